@@ -1,0 +1,140 @@
+#pragma once
+// The document: one receiver database, how it enters and leaves the system (image buffers and
+// .ird files) and the edit operations the pages use. Plain C++: where the editor needs the GUI
+// (a message box, refreshing the view, the modified flag) it calls its DocumentHost.
+#include "database/ChannelDatabase.h"
+#include "database/ModelLayout.h"
+#include "database/ModelTable.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmor2
+{
+
+class DocumentHost
+{
+public:
+    virtual ~DocumentHost() = default;
+    // A message box with an OK button in the editor; stderr in the command-line tool.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // Rebuild the sheet and refill both pages after a successful import.
+    virtual void RefreshAfterLoad() {}
+    virtual void ModifiedChanged(bool /*modified*/) {}
+};
+
+// Outcome of an operation that can be refused, with a message for the user.
+struct DocResult
+{
+    bool ok = true;
+    std::string message;
+
+    static DocResult Ok() { return {}; }
+    static DocResult Fail(std::string text) { return {false, std::move(text)}; }
+    explicit operator bool() const { return ok; }
+};
+
+inline constexpr const char* kInvalidMagicNumber = "Invalid Magic Number";
+
+// The values of a new service, as the Program Info dialog collects them.
+struct NewService
+{
+    int transponder = 0;
+    std::string name; // stored name bytes
+    int type = 0;     // 0 UNKNOWN, 1 TV, 2 RADIO
+    int ageLimit = 0;
+    bool cas = false;
+    bool lock = false;
+    std::uint32_t videoPid = 0;
+    std::uint32_t audioPid = 0;
+    std::uint32_t pcrPid = 0;
+    std::uint32_t teletextPid = 0;
+    std::uint32_t pmtPid = 0;
+    std::uint32_t serviceId = 0;
+};
+
+class CVelmor2Doc
+{
+public:
+    explicit CVelmor2Doc(DocumentHost* host = nullptr);
+    ~CVelmor2Doc();
+    CVelmor2Doc(const CVelmor2Doc&) = delete;
+    CVelmor2Doc& operator=(const CVelmor2Doc&) = delete;
+
+    void SetHost(DocumentHost* host) { host_ = host; }
+    [[nodiscard]] DocumentHost* Host() const { return host_; }
+
+    // --- The database and its counts ---------------------------------------------------------
+    ChannelDatabase db;
+    std::int32_t hasDatabase = 0;
+    std::uint32_t modelId = 0;
+    std::array<std::unique_ptr<ModelLayout>, 7> layouts; // one slot per ModelId, at most one filled
+    ModelLimits limits{};
+    std::int32_t numSatellites = 0;
+    std::int32_t numTransponders = 0;
+    std::int32_t numServices = 0;
+    std::int32_t numGroups = 0;
+    std::array<std::uint8_t, kImageHeaderSize> imageHeader{};
+
+    // The framework's modified flag.
+    void SetModifiedFlag(bool modified = true);
+    [[nodiscard]] bool IsModified() const { return modified_; }
+
+    // --- Models ------------------------------------------------------------------------------
+    int SelectModel(std::uint32_t id);
+    [[nodiscard]] ModelLayout* Layout() const; // the layout of modelId, or nullptr
+
+    // --- Images ------------------------------------------------------------------------------
+    // Tests a buffer (64-byte header, then the image) without touching the document: header
+    // present, known ModelId, image size within 0xE0000 and not below the model's image length,
+    // the buffer long enough, every count within the model's capacity.
+    [[nodiscard]] static DocResult CheckImage(ConstBytes buffer);
+    // Decodes a buffer into the database. A refused buffer leaves the document exactly as it was
+    // and shows its reason through the host.
+    DocResult DecodeImage(ConstBytes buffer);
+    // Encodes into `buffer` of kWorkBufferSize bytes; `length` receives the bytes written, header
+    // included, or 0 when there is no model to encode.
+    void EncodeImage(std::uint8_t* buffer, std::int32_t& length);
+    [[nodiscard]] std::vector<std::uint8_t> EncodeImage();
+
+    // --- .ird files --------------------------------------------------------------------------
+    DocResult LoadFile(const std::string& path);
+    // Writes to a temporary file beside `path`, renamed over it only when complete.
+    DocResult SaveFile(const std::string& path);
+
+    // --- Family conversions ------------------------------------------------------------------
+    void ImportDatabase(std::uint32_t id);
+    void ExportDatabase(std::uint32_t id);
+    int RefreshAfterLoad();
+
+    // --- Edit operations ---------------------------------------------------------------------
+    void DeleteSatellite(int s);
+    void DeleteTransponder(int t);
+    void DeleteService(int v);
+    void RemoveFromGroup(int g, int v, bool renumber);
+    bool AddSatellite(std::string_view name);
+    // 1 when done; 0 when refused (append at capacity, or an index or satellite naming no record).
+    int SetTransponder(std::uint32_t frequency, std::uint32_t symbolRate, int polarisation, int satellite,
+                       int index);
+    bool AddService(const NewService& values);
+    // 0 added, 1 already a member, 2 group full; -1 when the group or service does not exist.
+    int AddToGroup(int g, int v);
+    bool AddGroup(std::string_view name);
+    void DeleteGroup(int g);
+    bool RenameGroup(int g, std::string_view name);
+    // Places the member at `fromRow` in front of the member at `toRow`, or at the end when
+    // `toRow` is -1 or the group's count.
+    void MoveInGroup(int group, int fromRow, int toRow);
+
+private:
+    void ShowMessage(const std::string& text) const;
+
+    DocumentHost* host_ = nullptr;
+    bool modified_ = false;
+};
+
+} // namespace velmor2

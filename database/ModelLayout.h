@@ -1,0 +1,64 @@
+#pragma once
+// Staging object for one receiver model: its records in the receiver's own byte format, between
+// the image and the ChannelDatabase. One derived class per ModelId.
+#include "database/Endian.h"
+#include "database/ModelTable.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace velmor2
+{
+
+class ModelLayout
+{
+public:
+    virtual ~ModelLayout();
+
+    ModelLayout(const ModelLayout&) = delete;
+    ModelLayout& operator=(const ModelLayout&) = delete;
+
+    [[nodiscard]] const ModelInfo& Info() const { return *info_; }
+
+    // Record views; the index must be below the section's capacity.
+    [[nodiscard]] Bytes SatelliteRecord(int i);
+    [[nodiscard]] Bytes TransponderRecord(int i);
+    [[nodiscard]] Bytes ServiceRecord(int i);
+    [[nodiscard]] Bytes GroupRecord(int i);
+
+    ModelLimits limits;
+    std::vector<std::uint8_t> satellites;   // x05 only; empty in the x09 family
+    std::vector<std::uint8_t> transponders; // 4000 x 16
+    std::vector<std::uint8_t> services;
+    std::vector<std::uint8_t> groups;
+    std::vector<std::uint8_t> settings;     // x09: with the satellite records
+    std::array<std::uint8_t, 4> extraWord{};
+
+protected:
+    explicit ModelLayout(const ModelInfo& info);
+
+private:
+    const ModelInfo* info_;
+};
+
+template <std::uint32_t Id>
+class ModelLayoutOf final : public ModelLayout
+{
+public:
+    ModelLayoutOf() : ModelLayout(*FindModel(Id)) {}
+};
+
+using ModelLayout00000005 = ModelLayoutOf<0x00000005>;
+using ModelLayout00300005 = ModelLayoutOf<0x00300005>;
+using ModelLayout00400005 = ModelLayoutOf<0x00400005>;
+using ModelLayout00600005 = ModelLayoutOf<0x00600005>;
+using ModelLayout00000209 = ModelLayoutOf<0x00000209>;
+using ModelLayout00600009 = ModelLayoutOf<0x00600009>;
+using ModelLayout00008209 = ModelLayoutOf<0x00008209>;
+
+// A zero-filled layout of the model, or nullptr for an unknown ModelId.
+[[nodiscard]] std::unique_ptr<ModelLayout> CreateModelLayout(std::uint32_t modelId);
+
+} // namespace velmor2

@@ -1,0 +1,17 @@
+#pragma once
+// Sub-commands of velmor2-cli. Each returns the process exit code:
+// 0 success, 1 a check or transfer that failed, 2 bad arguments or a file that cannot be used.
+#include <string>
+#include <vector>
+
+namespace velmor2::cli
+{
+
+using Args = std::vector<std::string>;
+
+int CmdInfo(const Args& args);
+int CmdDump(const Args& args);
+int CmdCheck(const Args& args);
+int CmdResave(const Args& args);
+
+} // namespace velmor2::cli

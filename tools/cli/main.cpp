@@ -1,0 +1,55 @@
+// velmor2-cli: open, inspect, check, edit and transfer receiver databases without a display.
+#include "tools/cli/Commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace
+{
+
+struct Command
+{
+    const char* name;
+    int (*run)(const velmor2::cli::Args&);
+    const char* usage;
+};
+
+constexpr Command kCommands[] = {
+    {"info", velmor2::cli::CmdInfo, "info FILE                 model, image size, counts against capacities"},
+    {"dump", velmor2::cli::CmdDump, "dump FILE                 the decoded database as JSON"},
+    {"check", velmor2::cli::CmdCheck, "check FILE                header, CRC words and references"},
+    {"resave", velmor2::cli::CmdResave, "resave IN OUT             open IN and save it as OUT"},
+};
+
+void PrintUsage(std::FILE* to)
+{
+    std::fprintf(to, "usage: velmor2-cli COMMAND ARGS...\n");
+    for (const auto& c : kCommands)
+        std::fprintf(to, "  velmor2-cli %s\n", c.usage);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        PrintUsage(stderr);
+        return 2;
+    }
+    const std::string_view name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help")
+    {
+        PrintUsage(stdout);
+        return 0;
+    }
+    for (const auto& c : kCommands)
+    {
+        if (name == c.name)
+            return c.run(velmor2::cli::Args(argv + 2, argv + argc));
+    }
+    std::fprintf(stderr, "velmor2-cli: unknown command '%s'\n", argv[1]);
+    PrintUsage(stderr);
+    return 2;
+}
