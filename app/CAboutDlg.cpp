@@ -22,7 +22,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setPixmap(QApplication::windowIcon().pixmap(units.Size(20, 20).boundedTo(QSize(32, 32))));
     icon->setGeometry(units.Rect(11, 17, 20, 20));
 
-    auto* version = new QLabel(QStringLiteral("Velmor2 Version %1").arg(QApplication::applicationVersion()), this);
+    auto* version =
+        new QLabel(QStringLiteral("Velmor2 Version %1").arg(QApplication::applicationVersion()), this);
     version->setGeometry(units.Rect(40, 10, 119, 8));
     auto* company = new QLabel(QStringLiteral("Copyright (C) 2026 The Velmor2 developers"), this);
     company->setGeometry(units.Rect(40, 25, 140, 8));

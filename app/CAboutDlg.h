@@ -6,7 +6,7 @@ class CAboutDlg : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 
     static constexpr const char* kWebAddress = "https://velmor2.example.org";

@@ -57,7 +57,8 @@ constexpr CommandText kCommands[] = {
     {Cmd::SendToStb, "Send To STB", "", ""},
     {Cmd::ReceiveFromStb, "Receive From STB", "", ""},
     {Cmd::PortSetting, "Port Setting", "", ""},
-    {Cmd::AppAbout, "&About Velmor2...", "", "Display program information, version number and copyright\nAbout"},
+    {Cmd::AppAbout, "&About Velmor2...", "",
+     "Display program information, version number and copyright\nAbout"},
     {Cmd::AddSatellite, "Add Satellite", "", "Add Satellite"},
     {Cmd::DeleteSatellite, "Delete Satellite", "", ""},
     {Cmd::AddTransponder, "Add Transponder", "", ""},
@@ -104,7 +105,8 @@ struct MenuSpec
 };
 
 const MenuSpec kMenus[] = {
-    {"&File", {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
+    {"&File",
+     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting}},
@@ -112,8 +114,8 @@ const MenuSpec kMenus[] = {
 };
 
 // Toolbar 128, buttons of 16 x 15 pixels.
-constexpr int kToolbarButtons[] = {Cmd::FileOpen, Cmd::FileSave, kSeparator, Cmd::ReceiveFromStb, Cmd::SendToStb,
-                                   kSeparator, Cmd::AppAbout};
+constexpr int kToolbarButtons[] = {Cmd::FileOpen,  Cmd::FileSave, kSeparator,   Cmd::ReceiveFromStb,
+                                   Cmd::SendToStb, kSeparator,    Cmd::AppAbout};
 constexpr QSize kToolbarButtonSize(16, 15);
 
 constexpr int kRecentFileCount = 4;
@@ -132,12 +134,18 @@ QIcon ToolbarIcon(int id, const QStyle* style)
 {
     switch (id)
     {
-    case Cmd::FileOpen: return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case Cmd::FileSave: return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case Cmd::ReceiveFromStb: return style->standardIcon(QStyle::SP_ArrowDown);
-    case Cmd::SendToStb: return style->standardIcon(QStyle::SP_ArrowUp);
-    case Cmd::AppAbout: return style->standardIcon(QStyle::SP_MessageBoxQuestion);
-    default: return {};
+    case Cmd::FileOpen:
+        return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case Cmd::FileSave:
+        return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case Cmd::ReceiveFromStb:
+        return style->standardIcon(QStyle::SP_ArrowDown);
+    case Cmd::SendToStb:
+        return style->standardIcon(QStyle::SP_ArrowUp);
+    case Cmd::AppAbout:
+        return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+    default:
+        return {};
     }
 }
 
@@ -145,9 +153,11 @@ QIcon ToolbarIcon(int id, const QStyle* style)
 QString RecentDisplayName(int index, const QString& path)
 {
     const QFileInfo info(path);
-    QString name = info.absolutePath() == QDir::currentPath() ? info.fileName() : QDir::toNativeSeparators(path);
+    QString name =
+        info.absolutePath() == QDir::currentPath() ? info.fileName() : QDir::toNativeSeparators(path);
     if (name.size() > kRecentNameChars)
-        name = name.left(kRecentNameChars / 2 - 2) + QStringLiteral("...") + name.right(kRecentNameChars / 2 - 1);
+        name = name.left(kRecentNameChars / 2 - 2) + QStringLiteral("...") +
+               name.right(kRecentNameChars / 2 - 1);
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
 }
@@ -287,10 +297,12 @@ void CMainFrame::CreateStatusBar()
         indicators_[spec.id] = label;
     }
     // The message pane shows "Ready" whenever no prompt is showing.
-    connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
-        if (text.isEmpty())
-            bar->showMessage(QString::fromLatin1(kIdleText));
-    });
+    connect(bar, &QStatusBar::messageChanged, this,
+            [bar](const QString& text)
+            {
+                if (text.isEmpty())
+                    bar->showMessage(QString::fromLatin1(kIdleText));
+            });
     bar->showMessage(QString::fromLatin1(kIdleText));
 
     indicatorTimer_ = new QTimer(this);

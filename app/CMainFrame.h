@@ -19,7 +19,7 @@ class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 
-public:
+  public:
     CMainFrame(velmor2::gui::DocumentSession& session, velmor2::gui::RecentFileList& recent,
                QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -34,7 +34,7 @@ public:
     static constexpr const char* kMainTitle = "Velmor2Orvane";
     static constexpr const char* kIdleText = "Ready";
 
-public slots:
+  public slots:
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
@@ -54,11 +54,11 @@ public slots:
     void OnAddProgram();
     void OnDeleteProgram();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();

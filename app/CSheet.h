@@ -17,7 +17,7 @@ class CSheet : public QTabWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit CSheet(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
 
     [[nodiscard]] CPage1& Page1() const { return *page1_; }
@@ -26,7 +26,7 @@ public:
     // Shows the page at `index`; the first time a page is shown it runs its initialisation.
     void SetActivePage(int index);
 
-private:
+  private:
     CPage2* page2_;
     CPage1* page1_;
     std::array<bool, 2> initialised_{};

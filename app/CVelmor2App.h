@@ -17,7 +17,7 @@ class RecentFileList;
 
 class CVelmor2App
 {
-public:
+  public:
     CVelmor2App();
     ~CVelmor2App();
     CVelmor2App(const CVelmor2App&) = delete;
@@ -39,7 +39,7 @@ public:
 
     static constexpr int kRecentFileCount = 4;
 
-private:
+  private:
     std::unique_ptr<velmor2::gui::RecentFileList> recent_;
     std::unique_ptr<velmor2::gui::DocumentSession> session_;
     std::unique_ptr<CMainFrame> frame_;

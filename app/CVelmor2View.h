@@ -15,7 +15,7 @@ class CVelmor2View : public QScrollArea
 {
     Q_OBJECT
 
-public:
+  public:
     explicit CVelmor2View(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
     ~CVelmor2View() override;
 
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] QFrame* SheetFrame() const { return frame_; }
     [[nodiscard]] QWidget* Form() const { return form_; }
 
-private:
+  private:
     velmor2::CVelmor2Doc& doc_;
     QWidget* form_;
     QFrame* frame_;

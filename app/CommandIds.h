@@ -50,7 +50,13 @@ inline constexpr int SheetFrame = 1001;
 inline constexpr int IdOk = 1;
 } // namespace Ctl
 
-inline QString CommandName(int id) { return QStringLiteral("cmd%1").arg(id); }
-inline QString ControlName(int id) { return QStringLiteral("ctl%1").arg(id); }
+inline QString CommandName(int id)
+{
+    return QStringLiteral("cmd%1").arg(id);
+}
+inline QString ControlName(int id)
+{
+    return QStringLiteral("ctl%1").arg(id);
+}
 
 } // namespace velmor2::gui

@@ -10,7 +10,7 @@ namespace velmor2::gui
 
 class DialogUnits
 {
-public:
+  public:
     explicit DialogUnits(const QFont& font);
     DialogUnits(int baseX, int baseY) : baseX_(baseX), baseY_(baseY) {}
 
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] int BaseX() const { return baseX_; }
     [[nodiscard]] int BaseY() const { return baseY_; }
 
-private:
+  private:
     int baseX_;
     int baseY_;
 };

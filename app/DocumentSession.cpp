@@ -45,7 +45,8 @@ bool DocumentSession::OnNewDocument()
 
 bool DocumentSession::OnFileOpen()
 {
-    const QString path = FileDialog::GetOpenFileName(dialogParent_, QStringLiteral("Open"), QString::fromLatin1(kFilter));
+    const QString path =
+        FileDialog::GetOpenFileName(dialogParent_, QStringLiteral("Open"), QString::fromLatin1(kFilter));
     if (path.isEmpty())
         return false;
     return OpenDocumentFile(path);
@@ -98,7 +99,8 @@ bool DocumentSession::OnFileSave()
 
 bool DocumentSession::OnFileSaveAs()
 {
-    const QString proposed = pathName_.isEmpty() ? title_ + QString::fromLatin1(kDefaultExtension) : pathName_;
+    const QString proposed =
+        pathName_.isEmpty() ? title_ + QString::fromLatin1(kDefaultExtension) : pathName_;
     QString path = FileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), proposed,
                                                QString::fromLatin1(kFilter));
     if (path.isEmpty())

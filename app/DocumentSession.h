@@ -19,7 +19,7 @@ class DocumentSession : public QObject, public DocumentHost
 {
     Q_OBJECT
 
-public:
+  public:
     explicit DocumentSession(RecentFileList& recent, QObject* parent = nullptr);
     ~DocumentSession() override;
 
@@ -59,13 +59,13 @@ public:
     void RefreshAfterLoad() override;
     void ModifiedChanged(bool modified) override;
 
-signals:
+  signals:
     void TitleChanged(const QString& title);
     // Something the command states depend on changed (database present, file name, modified).
     void StateChanged();
     void RecentFilesChanged();
 
-private:
+  private:
     bool DoSave(const QString& path);
     void SetPathName(const QString& path);
 

@@ -9,7 +9,7 @@ namespace velmor2::gui
 
 class FileDialog
 {
-public:
+  public:
     // Empty when the user cancels.
     static QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter);
     static QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposedName,

@@ -19,7 +19,8 @@ std::optional<LockKeys> ReadLockKeys()
     if (display == nullptr)
         return std::nullopt;
     // Ask by indicator name: the bit each LED occupies differs between keyboard maps.
-    auto lit = [display](const char* name) {
+    auto lit = [display](const char* name)
+    {
         Bool on = False;
         const Atom atom = XInternAtom(display, name, True);
         if (atom == None || !XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr))

@@ -22,8 +22,8 @@ State& TheState()
 }
 } // namespace
 
-MessageBox::Button MessageBox::Show(QWidget* parent, const QString& text, Buttons buttons, Button defaultButton,
-                                    QMessageBox::Icon icon)
+MessageBox::Button MessageBox::Show(QWidget* parent, const QString& text, Buttons buttons,
+                                    Button defaultButton, QMessageBox::Icon icon)
 {
     State& s = TheState();
     s.shown.append(text);

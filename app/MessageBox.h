@@ -12,7 +12,7 @@ namespace velmor2::gui
 
 class MessageBox
 {
-public:
+  public:
     using Button = QMessageBox::StandardButton;
     using Buttons = QMessageBox::StandardButtons;
 

@@ -9,7 +9,7 @@ namespace velmor2::gui
 
 class RecentFileList
 {
-public:
+  public:
     explicit RecentFileList(int size = 4);
 
     void Load();
@@ -22,7 +22,7 @@ public:
 
     static constexpr const char* kSection = "Recent File List";
 
-private:
+  private:
     void Save() const;
 
     int size_;

@@ -11,7 +11,7 @@ class CPage1 : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit CPage1(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
 
     static constexpr const char* kCaption = "Satellite/Transponder";
@@ -21,7 +21,7 @@ public:
     // Refills the satellite list when the document holds a database.
     void RefreshSatellites();
 
-public slots:
+  public slots:
     // Commands of the page's context menus; they arrive through the main window.
     void OnAddSatellite();
     void OnDeleteSatellite();
@@ -29,6 +29,6 @@ public slots:
     void OnDeleteTransponder();
     void OnEditTransponder();
 
-private:
+  private:
     velmor2::CVelmor2Doc& doc_;
 };

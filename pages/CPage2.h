@@ -11,7 +11,7 @@ class CPage2 : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     explicit CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
 
     static constexpr const char* kCaption = "Group/Channel";
@@ -21,11 +21,11 @@ public:
     // Refills both combo boxes and both lists.
     void RefreshGroups();
 
-public slots:
+  public slots:
     // Commands of the page's context menu; they arrive through the main window.
     void OnAddProgram();
     void OnDeleteProgram();
 
-private:
+  private:
     velmor2::CVelmor2Doc& doc_;
 };

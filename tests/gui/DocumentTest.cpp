@@ -39,7 +39,7 @@ struct Snapshot
 
 class DocumentTest : public EditorTest
 {
-protected:
+  protected:
     Snapshot Take() const
     {
         const auto sheets = Sheets();

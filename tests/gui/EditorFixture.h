@@ -22,7 +22,7 @@ namespace velmor2::test
 
 class EditorTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -46,7 +46,7 @@ protected:
 
     std::unique_ptr<CVelmor2App> app_;
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

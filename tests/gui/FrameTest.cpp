@@ -238,8 +238,9 @@ TEST_F(EditorTest, StatusBarHasTheLockIndicators)
     ASSERT_TRUE(Start());
     auto* bar = Frame().findChild<QStatusBar*>(gui::ControlName(gui::Ctl::StatusBar));
     ASSERT_NE(bar, nullptr);
-    const std::pair<int, const char*> indicators[] = {
-        {gui::Ctl::IndicatorCaps, "CAP"}, {gui::Ctl::IndicatorNum, "NUM"}, {gui::Ctl::IndicatorScroll, "SCRL"}};
+    const std::pair<int, const char*> indicators[] = {{gui::Ctl::IndicatorCaps, "CAP"},
+                                                      {gui::Ctl::IndicatorNum, "NUM"},
+                                                      {gui::Ctl::IndicatorScroll, "SCRL"}};
     int previousX = -1;
     for (const auto& [id, text] : indicators)
     {
@@ -261,16 +262,18 @@ TEST_F(EditorTest, AboutIsShownModally)
     ASSERT_TRUE(Start());
     QString caption;
     bool modal = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (auto* about = qobject_cast<CAboutDlg*>(box))
-        {
-            caption = about->windowTitle();
-            modal = about->isModal();
-            about->findChild<QWidget*>(gui::ControlName(gui::Ctl::IdOk))->setFocus();
-            about->accept();
-        }
-    });
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           QWidget* box = QApplication::activeModalWidget();
+                           if (auto* about = qobject_cast<CAboutDlg*>(box))
+                           {
+                               caption = about->windowTitle();
+                               modal = about->isModal();
+                               about->findChild<QWidget*>(gui::ControlName(gui::Ctl::IdOk))->setFocus();
+                               about->accept();
+                           }
+                       });
     Command(Cmd::AppAbout)->trigger();
     EXPECT_TRUE(modal);
     EXPECT_TRUE(caption.startsWith("About Velmor2")) << caption.toStdString();
@@ -280,8 +283,8 @@ TEST_F(EditorTest, PageCommandsWithoutASheetDoNothing)
 {
     ASSERT_TRUE(Start());
     for (int id : {Cmd::AddSatellite, Cmd::DeleteSatellite, Cmd::AddTransponder, Cmd::DeleteTransponder,
-                   Cmd::EditTransponder, Cmd::AddProgram, Cmd::DeleteProgram, Cmd::PortSetting, Cmd::SendToStb,
-                   Cmd::ReceiveFromStb})
+                   Cmd::EditTransponder, Cmd::AddProgram, Cmd::DeleteProgram, Cmd::PortSetting,
+                   Cmd::SendToStb, Cmd::ReceiveFromStb})
     {
         QAction* a = Command(id);
         ASSERT_NE(a, nullptr) << id;

@@ -20,13 +20,11 @@ TEST(DialogUnitsTest, ScaleByQuarterWidthAndEighthHeightRounded)
         int baseX, baseY, duX, duY, x, y;
     };
     const Case cases[] = {
-        {6, 13, 443, 414, 665, 673}, // 664.5 and 672.75 round up
-        {6, 13, 430, 400, 645, 650},
-        {6, 13, 1, 1, 2, 2},         // 1.5 and 1.625
-        {6, 13, 0, 0, 0, 0},
-        {7, 16, 414, 7, 725, 14},    // 724.5
-        {5, 12, 7, 7, 9, 11},        // 8.75 and 10.5
-        {6, 13, -3, -3, -5, -5},     // -4.5 and -4.875 round away from zero
+        {6, 13, 443, 414, 665, 673},                           // 664.5 and 672.75 round up
+        {6, 13, 430, 400, 645, 650}, {6, 13, 1, 1, 2, 2},      // 1.5 and 1.625
+        {6, 13, 0, 0, 0, 0},         {7, 16, 414, 7, 725, 14}, // 724.5
+        {5, 12, 7, 7, 9, 11},                                  // 8.75 and 10.5
+        {6, 13, -3, -3, -5, -5},                               // -4.5 and -4.875 round away from zero
     };
     for (const Case& c : cases)
     {

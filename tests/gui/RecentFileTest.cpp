@@ -19,7 +19,7 @@ namespace Cmd = gui::Cmd;
 
 class RecentFileTest : public EditorTest
 {
-protected:
+  protected:
     void Open(const QString& path)
     {
         gui::FileDialog::SetNextFileName(path);
