@@ -54,23 +54,30 @@ bool DocumentSession::OnFileOpen()
 
 bool DocumentSession::OpenDocumentFile(const QString& path)
 {
+    return TryOpen(path) == OpenOutcome::Opened;
+}
+
+DocumentSession::OpenOutcome DocumentSession::TryOpen(const QString& path)
+{
     if (!SaveModified())
-        return false;
+        return OpenOutcome::Cancelled;
     messageShown_ = false;
     const DocResult result = doc_.LoadFile(QFile::encodeName(path).toStdString());
     if (!result)
     {
         // The document is as it was; the user hears why once, from the core or from here.
         if (!messageShown_)
-            MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
+            MessageBox::Information(dialogParent_, result.message.empty()
+                                                       ? QStringLiteral("Cannot open %1.").arg(path)
+                                                       : QString::fromStdString(result.message));
         emit StateChanged();
-        return false;
+        return OpenOutcome::Refused;
     }
     SetPathName(path);
     doc_.SetModifiedFlag(false);
     recent_.Add(path);
     emit RecentFilesChanged();
-    return true;
+    return OpenOutcome::Opened;
 }
 
 bool DocumentSession::OnOpenRecentFile(int index)
@@ -78,16 +85,14 @@ bool DocumentSession::OnOpenRecentFile(int index)
     if (index < 0 || index >= recent_.Entries().size())
         return false;
     const QString path = recent_.Entries()[index];
-    if (OpenDocumentFile(path))
-        return true;
-    // A recent file that cannot be opened leaves the list, unless the user merely cancelled the
-    // save prompt.
-    if (!doc_.IsModified())
+    const OpenOutcome outcome = TryOpen(path);
+    // A recent file that cannot be opened leaves the list.
+    if (outcome == OpenOutcome::Refused)
     {
         recent_.Remove(recent_.Entries().indexOf(path));
         emit RecentFilesChanged();
     }
-    return false;
+    return outcome == OpenOutcome::Opened;
 }
 
 bool DocumentSession::OnFileSave()

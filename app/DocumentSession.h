@@ -66,6 +66,13 @@ class DocumentSession : public QObject, public DocumentHost
     void RecentFilesChanged();
 
   private:
+    enum class OpenOutcome
+    {
+        Opened,
+        Refused,   // the file could not be used; the user has been told why
+        Cancelled, // the user cancelled the save prompt
+    };
+    OpenOutcome TryOpen(const QString& path);
     bool DoSave(const QString& path);
     void SetPathName(const QString& path);
 

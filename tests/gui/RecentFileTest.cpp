@@ -117,6 +117,28 @@ TEST_F(RecentFileTest, AnEntryThatCannotBeOpenedIsDropped)
     EXPECT_EQ(Doc().numSatellites, 1);
 }
 
+TEST_F(RecentFileTest, CancellingTheSavePromptKeepsTheEntry)
+{
+    ASSERT_TRUE(Start());
+    Open(MakeIrd("kept.ird", {}));
+    Open(MakeIrd("gone.ird", {}));
+    Open(PathOf("kept.ird"));
+    ASSERT_TRUE(QFile::remove(PathOf("gone.ird")));
+    Doc().SetModifiedFlag(true);
+
+    gui::MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    Command(Cmd::FileMru1 + 1)->trigger();
+    EXPECT_EQ(app_->RecentFiles().Entries(), Absolute({"kept.ird", "gone.ird"}));
+
+    // Declining to save, then failing to open: the entry goes, the change stays unsaved.
+    gui::MessageBox::ClearShown();
+    gui::MessageBox::SetNextAnswer(QMessageBox::No);
+    Command(Cmd::FileMru1 + 1)->trigger();
+    EXPECT_EQ(gui::MessageBox::Shown().size(), 2) << "the prompt, then the reason";
+    EXPECT_EQ(app_->RecentFiles().Entries(), Absolute({"kept.ird"}));
+    EXPECT_TRUE(Doc().IsModified());
+}
+
 TEST_F(RecentFileTest, ARefusedFileIsNotAdded)
 {
     ASSERT_TRUE(Start());
