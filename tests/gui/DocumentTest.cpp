@@ -7,6 +7,7 @@
 #include "app/MessageBox.h"
 #include "app/RecentFileList.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QPointer>
@@ -245,6 +246,29 @@ TEST_F(DocumentTest, SavePromptOnAModifiedDocument)
     MessageBox::ClearShown();
     EXPECT_TRUE(Frame().close());
     EXPECT_TRUE(MessageBox::Shown().isEmpty());
+}
+
+TEST_F(DocumentTest, AFailedSaveSaysWhyAndKeepsTheDocumentAsItWas)
+{
+    ASSERT_TRUE(Start({MakeIrd("kept.ird", {.satellites = 1})}));
+    Doc().SetModifiedFlag(true);
+    const Snapshot before = Take();
+
+    FileDialog::SetNextFileName(PathOf("no-such-dir/copy.ird"));
+    Command(Cmd::FileSaveAs)->trigger();
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_FALSE(MessageBox::Shown().front().trimmed().isEmpty());
+    EXPECT_EQ(Take(), before);
+    EXPECT_FALSE(QFileInfo::exists(PathOf("no-such-dir/copy.ird")));
+
+    // The save prompt's Yes that fails stops the new document too.
+    MessageBox::ClearShown();
+    QFile::remove(PathOf("kept.ird"));
+    ASSERT_TRUE(QDir().mkdir(PathOf("kept.ird"))); // a directory in the file's place
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(MessageBox::Shown().size(), 2) << "the prompt, then the reason";
+    EXPECT_EQ(Take(), before);
 }
 
 TEST_F(DocumentTest, ExitAsksToSaveThenCloses)
