@@ -1,7 +1,9 @@
 #pragma once
 // Identifiers of the editor's commands and controls. Every command and control carries its
 // identifier as its Qt object name ("cmd57601", "ctl1001"), so code and tests find them by number.
+#include <QAction>
 #include <QString>
+#include <QWidget>
 
 namespace velmor2::gui
 {
@@ -57,6 +59,13 @@ inline QString CommandName(int id)
 inline QString ControlName(int id)
 {
     return QStringLiteral("ctl%1").arg(id);
+}
+
+// The main window's action for command `id`, as seen from any widget inside it; nullptr outside
+// one. The pages put these into their context menus, so the commands travel through the frame.
+inline QAction* CommandAction(const QWidget* inside, int id)
+{
+    return inside->window()->findChild<QAction*>(CommandName(id), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace velmor2::gui

@@ -6,6 +6,8 @@
 #include "app/FileDialog.h"
 #include "app/MessageBox.h"
 #include "app/RecentFileList.h"
+#include "pages/CPage1.h"
+#include "pages/CPage2.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -127,6 +129,13 @@ TEST_F(DocumentTest, EachLoadLeavesExactlyOneSheetShowingItsFirstPage)
     EXPECT_EQ(second->geometry(), QRect(QPoint(0, 0), SheetFrame()->size()));
     EXPECT_EQ(Doc().modelId, 0x00000209u);
     EXPECT_EQ(Doc().numSatellites, 4);
+    // The pages reach the frame's commands for their context menus.
+    for (int id : {Cmd::AddSatellite, Cmd::DeleteSatellite, Cmd::AddTransponder, Cmd::DeleteTransponder,
+                   Cmd::EditTransponder, Cmd::AddProgram, Cmd::DeleteProgram})
+    {
+        EXPECT_EQ(gui::CommandAction(&second->Page1(), id), Command(id)) << id;
+        EXPECT_EQ(gui::CommandAction(&second->Page2(), id), Command(id)) << id;
+    }
 
     // The same file again still gives a fresh sheet.
     Open(b);
