@@ -12,9 +12,10 @@
 #include "database/NameCodec.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -109,22 +110,38 @@ struct ServiceDeletion
 };
 
 // Members removed from a group whose deleted services it lists at most once: deleting a service
-// removes its one member and nothing else.
+// removes its one member and nothing else. `atTime` holds -1 per deletion on entry and on return.
+// Returns false, with `out` unfilled, when the group lists a deleted service twice.
 bool RemovalsOfDistinctMembers(const FavouriteGroup& group, int members, const ServiceDeletion& del,
-                               std::vector<int>& seen, std::vector<Removal>& out)
+                               std::vector<int>& atTime, std::vector<Removal>& out)
 {
-    for (int p = 0; p < members; ++p)
+    int found = 0;
+    bool distinct = true;
+    for (int p = 0; p < members && distinct; ++p)
     {
         const int v = group.members[static_cast<std::size_t>(p)];
         if (v >= del.inUse || del.time[static_cast<std::size_t>(v)] < 0)
             continue;
-        if (seen[static_cast<std::size_t>(v)] >= 0)
-            return false; // listed twice
-        seen[static_cast<std::size_t>(v)] = p;
-        out.push_back({del.time[static_cast<std::size_t>(v)], p});
+        int& slot = atTime[static_cast<std::size_t>(del.time[static_cast<std::size_t>(v)])];
+        distinct = slot < 0;
+        if (distinct)
+        {
+            slot = p;
+            ++found;
+        }
     }
-    std::sort(out.begin(), out.end(), [](const Removal& a, const Removal& b) { return a.time < b.time; });
-    return true;
+    // In the order of deletion, without sorting: the deletions index `atTime`.
+    for (int j = 0; found > 0; ++j)
+    {
+        int& slot = atTime[static_cast<std::size_t>(j)];
+        if (slot < 0)
+            continue;
+        if (distinct)
+            out.push_back({j, slot});
+        slot = -1;
+        --found;
+    }
+    return distinct;
 }
 
 // Members removed from a group that lists a deleted service more than once. Deleting service d
@@ -180,68 +197,147 @@ void RemovalsOfRepeatedMembers(const FavouriteGroup& group, int members, const S
     }
 }
 
-// Replays a service cascade on one group: removes the members, renumbers the rest, and leaves
-// behind the count the values that deleting one member at a time leaves there (each removal moves
-// the members behind it down one place and keeps the former last member in its old slot).
-void ApplyToGroup(FavouriteGroup& group, const ServiceDeletion& del, std::vector<int>& seen,
-                  std::vector<Removal>& removals)
+// Replays a service cascade on the groups. Each removal moves the members behind it down one
+// place and keeps the former last member in its old slot, so the slots behind the new count hold,
+// one per removal, the last member still listed at that moment as numbered at that moment: its
+// value lowered by the deletions so far that lay below it.
+class GroupReplay
 {
-    const int members = GroupMembers(group);
-    if (members == 0)
-        return;
-
-    removals.clear();
-    if (!RemovalsOfDistinctMembers(group, members, del, seen, removals))
-        RemovalsOfRepeatedMembers(group, members, del, removals);
-    for (int p = 0; p < members; ++p) // reset for the next group
+public:
+    explicit GroupReplay(const ServiceDeletion& del) : del_(del), work_(Work())
     {
-        const int v = group.members[static_cast<std::size_t>(p)];
-        if (v < del.inUse)
-            seen[static_cast<std::size_t>(v)] = -1;
+        work_.atTime.assign(static_cast<std::size_t>(del.Deleted()), -1);
+        work_.queryTime.clear();
+        work_.leftBehind.clear();
     }
 
-    // The value left behind by each removal: the last member still listed, as numbered at that
-    // moment, that is its value lowered by the deletions so far that lay below it.
-    std::vector<bool> removed(static_cast<std::size_t>(members), false);
-    std::vector<std::uint16_t> leftBehind;
-    leftBehind.reserve(removals.size());
-    std::optional<DeletionCounter> counter;
-    if (!del.ascending && !removals.empty())
-        counter.emplace(del.inUse);
-    int added = 0;
-    int last = members - 1;
-    for (const Removal& r : removals)
+    void Apply(std::span<FavouriteGroup> groups)
     {
-        while (last >= 0 && removed[static_cast<std::size_t>(last)])
-            --last;
-        const int value = group.members[static_cast<std::size_t>(last)];
-        int below = 0;
-        if (del.ascending)
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            FindRemovals(groups[g], removed_[g], removedCount_[g]);
+        NumberLeftBehind();
+        std::size_t query = 0;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+        {
+            const auto count = static_cast<std::size_t>(removedCount_[g]);
+            Compact(groups[g], removed_[g], std::span(work_.leftBehind).subspan(query, count));
+            query += count;
+        }
+    }
+
+private:
+    // Buffers kept from one cascade to the next, so that a cascade at full capacity does not
+    // fetch and fault in fresh memory each time.
+    struct Buffers
+    {
+        std::vector<int> atTime;
+        std::vector<Removal> removals;
+        std::vector<int> queryTime;  // per removal of every group in turn: its time
+        std::vector<int> leftBehind; // and the value it leaves behind the count
+        std::vector<int> start;
+        std::vector<int> byTime;
+    };
+    static Buffers& Work()
+    {
+        thread_local Buffers buffers;
+        return buffers;
+    }
+
+    using Positions = std::bitset<kMemberSlots>;
+
+    void FindRemovals(const FavouriteGroup& group, Positions& removed, int& count)
+    {
+        auto& removals = work_.removals;
+        removals.clear();
+        const int members = GroupMembers(group);
+        if (members == 0)
+            return;
+        if (!RemovalsOfDistinctMembers(group, members, del_, work_.atTime, removals))
+            RemovalsOfRepeatedMembers(group, members, del_, removals);
+        // The last member still listed at each removal, as loaded.
+        int last = members - 1;
+        for (const Removal& r : removals)
+        {
+            while (removed[static_cast<std::size_t>(last)])
+                --last;
+            work_.queryTime.push_back(r.time);
+            work_.leftBehind.push_back(group.members[static_cast<std::size_t>(last)]);
+            removed[static_cast<std::size_t>(r.position)] = true;
+        }
+        count = static_cast<int>(removals.size());
+    }
+
+    // Lowers each value in leftBehind by the deletions before its removal that lay below it.
+    void NumberLeftBehind()
+    {
+        auto& leftBehind = work_.leftBehind;
+        const auto& queryTime = work_.queryTime;
+        if (del_.ascending)
         {
             // The first `time` deletions are the smallest ones.
-            const int allBelow = value < del.inUse ? value - del.remap[static_cast<std::size_t>(value)] : del.Deleted();
-            below = std::min(r.time, allBelow);
+            for (std::size_t q = 0; q < leftBehind.size(); ++q)
+            {
+                const int value = leftBehind[q];
+                const int allBelow =
+                    value < del_.inUse ? value - del_.remap[static_cast<std::size_t>(value)] : del_.Deleted();
+                leftBehind[q] = value - std::min(queryTime[q], allBelow);
+            }
+            return;
         }
-        else
+        // One sweep over the deletions in order, answering the removals of every group at their
+        // time.
+        const int k = del_.Deleted();
+        auto& start = work_.start;
+        auto& byTime = work_.byTime;
+        start.assign(static_cast<std::size_t>(k) + 1, 0);
+        for (const int t : queryTime)
+            ++start[static_cast<std::size_t>(t) + 1];
+        for (int j = 0; j < k; ++j)
+            start[static_cast<std::size_t>(j) + 1] += start[static_cast<std::size_t>(j)];
+        byTime.resize(queryTime.size());
+        for (std::size_t q = 0; q < queryTime.size(); ++q)
+            byTime[static_cast<std::size_t>(start[static_cast<std::size_t>(queryTime[q])]++)] = static_cast<int>(q);
+        // start[j] is now the end of time j's removals, that is the start of time j + 1's.
+        DeletionCounter counter(del_.inUse);
+        int i = 0;
+        for (int j = 0; j < k; ++j)
         {
-            for (; added < r.time; ++added)
-                counter->Add(del.order[static_cast<std::size_t>(added)]);
-            below = counter->Below(value);
+            for (; i < start[static_cast<std::size_t>(j)]; ++i)
+            {
+                int& value = leftBehind[static_cast<std::size_t>(byTime[static_cast<std::size_t>(i)])];
+                value -= counter.Below(value);
+            }
+            counter.Add(del_.order[static_cast<std::size_t>(j)]);
         }
-        leftBehind.push_back(static_cast<std::uint16_t>(value - below));
-        removed[static_cast<std::size_t>(r.position)] = true;
     }
 
-    int write = 0;
-    for (int p = 0; p < members; ++p)
+    void Compact(FavouriteGroup& group, const Positions& removed, std::span<const int> leftBehind)
     {
-        if (!removed[static_cast<std::size_t>(p)])
-            group.members[static_cast<std::size_t>(write++)] = del.Final(group.members[static_cast<std::size_t>(p)]);
+        if (leftBehind.empty())
+        {
+            // Nothing removed: every member is only renumbered.
+            const int members = GroupMembers(group);
+            for (int p = 0; p < members; ++p)
+                group.members[static_cast<std::size_t>(p)] = del_.Final(group.members[static_cast<std::size_t>(p)]);
+            return;
+        }
+        const int members = GroupMembers(group);
+        int write = 0;
+        for (int p = 0; p < members; ++p)
+        {
+            if (!removed[static_cast<std::size_t>(p)])
+                group.members[static_cast<std::size_t>(write++)] = del_.Final(group.members[static_cast<std::size_t>(p)]);
+        }
+        for (std::size_t e = 0; e < leftBehind.size(); ++e)
+            group.members[static_cast<std::size_t>(members - 1) - e] = static_cast<std::uint16_t>(leftBehind[e]);
+        group.count = static_cast<std::uint16_t>(write);
     }
-    for (std::size_t e = 0; e < leftBehind.size(); ++e)
-        group.members[static_cast<std::size_t>(members - 1) - e] = leftBehind[e];
-    group.count = static_cast<std::uint16_t>(write);
-}
+
+    const ServiceDeletion& del_;
+    Buffers& work_;
+    std::array<Positions, kGroupSlots> removed_{};
+    std::array<int, kGroupSlots> removedCount_{};
+};
 
 // Deletes services in the given order (original indices, distinct, all in use), as
 // DeleteService one after another would.
@@ -272,11 +368,7 @@ void DeleteServicesInOrder(CVelmor2Doc& doc, std::span<const int> order)
     db.settings.serviceCount = static_cast<std::uint16_t>(write);
     doc.numServices = write;
 
-    std::vector<int> seen(static_cast<std::size_t>(del.inUse), -1);
-    std::vector<Removal> removals;
-    const int groups = InUse(db.settings.groupCount, kGroupSlots);
-    for (int g = 0; g < groups; ++g)
-        ApplyToGroup(db.groups[static_cast<std::size_t>(g)], del, seen, removals);
+    GroupReplay(del).Apply(std::span(db.groups).first(static_cast<std::size_t>(InUse(db.settings.groupCount, kGroupSlots))));
 
     ClampCurrent(db.settings.currentService, write);
 }
