@@ -15,19 +15,6 @@ namespace
 
 using Names = std::vector<std::string>;
 
-// Test names from the cases' descriptions.
-struct
-{
-    template <typename Info>
-    std::string operator()(const Info& info) const
-    {
-        std::string name = info.param.what;
-        for (auto& ch : name)
-            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return name;
-    }
-} const CaseName;
-
 // Satellites A, B, C; transponders 11000..11004 on A, B, A, C, B; services a0 (on 11000),
 // b1 (11001), a2 (11002), c3 (11003), b4 (11004), b5 (11001); groups TV, Radio, All, Fav.
 std::unique_ptr<CVelmor2Doc> Sample()

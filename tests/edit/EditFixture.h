@@ -2,6 +2,7 @@
 // Small databases for the edit tests, filled field by field in the document's tables.
 #include "database/CVelmor2Doc.h"
 
+#include <cctype>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -48,6 +49,20 @@ std::string Difference(const CVelmor2Doc& a, const CVelmor2Doc& b);
 // Both counts of each table agree, no count exceeds the model, and every reference and member
 // names an entry in use; the first violation, or an empty string.
 std::string InvariantViolation(const CVelmor2Doc& doc);
+
+// Test names for parameterised cases, from their `what` descriptions.
+struct CaseNamer
+{
+    template <typename Info>
+    std::string operator()(const Info& info) const
+    {
+        std::string name = info.param.what;
+        for (auto& ch : name)
+            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    }
+};
+inline constexpr CaseNamer CaseName{};
 
 struct RandomShape
 {
