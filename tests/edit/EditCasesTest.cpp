@@ -889,3 +889,56 @@ TEST(EditMoveInGroup, NoSuchGroupChangesNothing)
 
 } // namespace
 } // namespace velmor2::test
+
+namespace velmor2::test
+{
+namespace
+{
+
+// Counts that no decoded image has (beyond the tables' slots, members beyond the group's
+// slots) are taken as the slots: no operation reaches past a table. Run under the address
+// sanitizer this shows any stray access.
+TEST(EditBounds, CountsPastTheSlotsStayInsideTheTables)
+{
+    auto doc = MakeDoc(0x00000005);
+    auto& st = doc->db.settings;
+    auto reset = [&] {
+        st.satelliteCount = 500;
+        st.transponderCount = 4500;
+        st.serviceCount = 4000;
+        st.groupCount = 40;
+        for (auto& g : doc->db.groups)
+        {
+            g.count = 5000;
+            g.members.fill(3899);
+        }
+        for (auto& t : doc->db.transponders)
+            SetBits(t.flags, TpFlags::satelliteIndex, 399);
+        for (auto& v : doc->db.services)
+            SetBits(v.flags, SvcFlags::transponderIndex, 3999);
+    };
+    reset();
+    doc->DeleteService(3899);
+    EXPECT_EQ(st.serviceCount, 3899);
+    EXPECT_EQ(doc->db.groups[29].count, 3899);
+    reset();
+    doc->DeleteSatellite(399);
+    EXPECT_EQ(st.satelliteCount, 399);
+    EXPECT_EQ(st.transponderCount, 0);
+    EXPECT_EQ(st.serviceCount, 0);
+    reset();
+    doc->RemoveFromGroup(29, 3899, true);
+    doc->MoveInGroup(29, 3899, 0);
+    EXPECT_EQ(doc->AddToGroup(28, 5), 2);
+    EXPECT_FALSE(doc->AddSatellite("X"));
+    EXPECT_EQ(doc->SetTransponder(1, 1, 0, 0, -1), 0);
+    EXPECT_FALSE(doc->AddService(NewService{}));
+    EXPECT_FALSE(doc->AddGroup("X"));
+    EXPECT_TRUE(doc->RenameGroup(29, "Renamed"));
+    doc->DeleteGroup(29);
+    EXPECT_EQ(st.groupCount, 29);
+    EXPECT_EQ(doc->db.groups[29], FavouriteGroup{});
+}
+
+} // namespace
+} // namespace velmor2::test
