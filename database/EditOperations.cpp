@@ -7,14 +7,16 @@
 // so the cascades here work out the whole set of deleted records first, compact each table in one
 // pass and renumber through remap tables. The result is the one of deleting the records one at a
 // time in the receiver's order, including on databases with dangling references and groups that
-// list a service twice (tests/edit keep the one-at-a-time version and compare against it).
+// list a service twice (tests/edit keep the one-at-a-time version and compare against it). That
+// covers every entry in use and every group record whole, member slots behind the count included,
+// since a group record is saved whole. Satellite, transponder and service slots behind their
+// counts are free space that is neither saved nor read, and may hold other stale copies.
 #include "database/CVelmor2Doc.h"
 #include "database/NameCodec.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cstring>
 #include <functional>
 #include <span>
 #include <utility>
