@@ -27,12 +27,20 @@ void CVelmor2Doc::SetModifiedFlag(bool modified)
 
 int CVelmor2Doc::SelectModel(std::uint32_t id)
 {
-    for (auto& slot : layouts)
-        slot.reset();
     const int slot = ModelSlot(id);
+    // Selecting the model that is already staged gives the same fresh, zero-filled layout; the
+    // object and its memory are reused instead of being made anew.
+    std::unique_ptr<ModelLayout> reuse;
+    if (slot >= 0 && layouts[static_cast<std::size_t>(slot)] != nullptr)
+    {
+        reuse = std::move(layouts[static_cast<std::size_t>(slot)]);
+        reuse->Clear();
+    }
+    for (auto& layout : layouts)
+        layout.reset();
     if (slot < 0)
         return 0;
-    layouts[static_cast<std::size_t>(slot)] = CreateModelLayout(id);
+    layouts[static_cast<std::size_t>(slot)] = reuse != nullptr ? std::move(reuse) : CreateModelLayout(id);
     limits = layouts[static_cast<std::size_t>(slot)]->limits;
     return 1;
 }

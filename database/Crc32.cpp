@@ -1,5 +1,9 @@
 #include "database/Crc32.h"
 
+#if VELMOR2_HAVE_ISAL
+#include <isa-l/crc.h>
+#endif
+
 namespace velmor2
 {
 namespace
@@ -56,7 +60,7 @@ std::uint32_t ComputeCrc32Bytewise(std::uint32_t start, const std::uint8_t* byte
     return v;
 }
 
-std::uint32_t ComputeCrc32(std::uint32_t start, const std::uint8_t* bytes, std::size_t length)
+std::uint32_t ComputeCrc32Sliced(std::uint32_t start, const std::uint8_t* bytes, std::size_t length)
 {
     std::uint32_t v = start;
     while (length >= 16)
@@ -68,6 +72,17 @@ std::uint32_t ComputeCrc32(std::uint32_t start, const std::uint8_t* bytes, std::
         length -= 16;
     }
     return ComputeCrc32Bytewise(v, bytes, length);
+}
+
+std::uint32_t ComputeCrc32(std::uint32_t start, const std::uint8_t* bytes, std::size_t length)
+{
+#if VELMOR2_HAVE_ISAL
+    // ISA-L's crc32_ieee is the same MSB-first CRC with the register inverted on entry and exit;
+    // it folds with carry-less multiplication where the processor has it.
+    if (length >= 64)
+        return ~crc32_ieee(~start, bytes, length);
+#endif
+    return ComputeCrc32Sliced(start, bytes, length);
 }
 
 } // namespace velmor2

@@ -5,6 +5,7 @@
 #include "database/NameCodec.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 namespace velmor2
@@ -36,52 +37,61 @@ void TransponderEntry::Write(Bytes rec) const
 namespace
 {
 
-// The receiver writes the degree sign in satellite names as 0xBA; the database holds it as the
-// two bytes 0xA1 0xC6.
-std::string WidenDegree(std::string_view bytes)
+// A name on its way between record and database, held without touching the heap.
+struct NameBuffer
 {
-    std::string out;
-    for (char c : bytes)
+    std::array<std::uint8_t, 2 * kSatelliteNameSize> bytes{};
+    std::size_t size = 0;
+
+    explicit NameBuffer(std::span<const std::uint8_t> field)
     {
-        if (static_cast<std::uint8_t>(c) == kReceiverDegree)
+        while (size < field.size() && field[size] != 0)
         {
-            out += static_cast<char>(kDegreeLead);
-            out += static_cast<char>(kDegreeTrail);
-        }
-        else
-        {
-            out += c;
+            bytes[size] = field[size];
+            ++size;
         }
     }
-    return out;
-}
 
-std::string NarrowDegree(std::string_view bytes)
-{
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
+    // The receiver writes the degree sign in satellite names as 0xBA; the database holds it as the
+    // two bytes 0xA1 0xC6.
+    void WidenDegree()
     {
-        if (static_cast<std::uint8_t>(bytes[i]) == kDegreeLead && i + 1 < bytes.size() &&
-            static_cast<std::uint8_t>(bytes[i + 1]) == kDegreeTrail)
+        NameBuffer out({});
+        for (std::size_t i = 0; i < size; ++i)
         {
-            out += static_cast<char>(kReceiverDegree);
-            ++i;
+            if (bytes[i] == kReceiverDegree)
+            {
+                out.bytes[out.size++] = kDegreeLead;
+                out.bytes[out.size++] = kDegreeTrail;
+            }
+            else
+            {
+                out.bytes[out.size++] = bytes[i];
+            }
         }
-        else
-        {
-            out += bytes[i];
-        }
+        *this = out;
     }
-    return out;
-}
 
-// Bounded copy: at most the field's width, stopping after the first zero, zero-padding the rest.
-void BoundedCopy(std::span<std::uint8_t> dst, std::string_view src)
-{
-    const std::size_t n = std::min(src.size(), dst.size());
-    std::memcpy(dst.data(), src.data(), n);
-    std::fill(dst.begin() + static_cast<std::ptrdiff_t>(n), dst.end(), std::uint8_t{0});
-}
+    void NarrowDegree()
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < size; ++i, ++n)
+        {
+            const bool pair = bytes[i] == kDegreeLead && i + 1 < size && bytes[i + 1] == kDegreeTrail;
+            bytes[n] = pair ? kReceiverDegree : bytes[i];
+            i += pair ? 1 : 0;
+        }
+        size = n;
+    }
+
+    // Bounded copy: at most the field's width, zero-padding the rest.
+    void CopyTo(std::span<std::uint8_t> dst) const
+    {
+        const std::size_t n = std::min(size, dst.size());
+        std::memcpy(dst.data(), bytes.data(), n);
+        std::fill(dst.begin() + static_cast<std::ptrdiff_t>(n), dst.end(), std::uint8_t{0});
+    }
+};
 
 // A zero-terminated text copied up to and including its zero, never beyond the field; the bytes
 // behind the zero keep their values.
@@ -114,13 +124,22 @@ struct Import
     {
         std::memcpy(v.data(), rec.data() + off, v.size());
     }
+    void Transponder(Bytes rec, TransponderEntry& t) const { t.Read(rec); }
+    void U16Array(Bytes rec, std::size_t off, std::span<std::uint16_t> v) const
+    {
+        const std::uint8_t* p = rec.subspan(off, 2 * v.size()).data();
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = static_cast<std::uint16_t>(p[2 * i] | p[2 * i + 1] << 8);
+    }
     void Text(Bytes rec, std::size_t off, std::span<std::uint8_t> v) const { CopyText(v, rec.subspan(off, v.size())); }
     void Name(Bytes rec, std::size_t off, std::size_t width, std::span<std::uint8_t> v, bool degree) const
     {
-        const std::string bytes = NameBytes(rec.subspan(off, width));
+        NameBuffer name(rec.subspan(off, width));
+        if (degree)
+            name.WidenDegree();
         // A 16-byte receiver name fills the whole 21-byte field, so no tail of an earlier name
         // shows behind it.
-        BoundedCopy(v, degree ? WidenDegree(bytes) : bytes);
+        name.CopyTo(v);
     }
 };
 
@@ -141,14 +160,26 @@ struct Export
     {
         std::memcpy(rec.data() + off, v.data(), v.size());
     }
+    void Transponder(Bytes rec, const TransponderEntry& t) const { t.Write(rec); }
+    void U16Array(Bytes rec, std::size_t off, std::span<const std::uint16_t> v) const
+    {
+        std::uint8_t* p = rec.subspan(off, 2 * v.size()).data();
+        for (std::size_t i = 0; i < v.size(); ++i)
+        {
+            p[2 * i] = static_cast<std::uint8_t>(v[i]);
+            p[2 * i + 1] = static_cast<std::uint8_t>(v[i] >> 8);
+        }
+    }
     void Text(Bytes rec, std::size_t off, std::span<const std::uint8_t> v) const
     {
         CopyText(rec.subspan(off, v.size()), v);
     }
     void Name(Bytes rec, std::size_t off, std::size_t width, std::span<const std::uint8_t> v, bool degree) const
     {
-        const std::string bytes = NameBytes(v);
-        BoundedCopy(rec.subspan(off, width), degree ? NarrowDegree(bytes) : bytes);
+        NameBuffer name(v);
+        if (degree)
+            name.NarrowDegree();
+        name.CopyTo(rec.subspan(off, width));
     }
 };
 
@@ -271,14 +302,35 @@ void WalkGroup(const Dir& d, Bytes rec, Group& g, int memberSlots)
 {
     d.Name(rec, 0, kGroupNameSize, g.name, false);
     d.U16(rec, 10, g.count);
-    const int count = std::min<int>(g.count, memberSlots);
-    for (int i = 0; i < count; ++i)
-        d.U16(rec, 12 + 2 * static_cast<std::size_t>(i), g.members[static_cast<std::size_t>(i)]);
+    const auto count = static_cast<std::size_t>(std::min<int>(g.count, memberSlots));
+    d.U16Array(rec, 12, std::span(g.members).first(count));
 }
 
 int Bounded(int count, int capacity)
 {
     return std::clamp(count, 0, capacity);
+}
+
+// The whole database in the order the receiver formats are walked: settings (which give the
+// counts), transponders, satellites, groups, services, the extra word.
+template <class Dir, class Db>
+void WalkDatabase(const Dir& d, ModelLayout& layout, Db& db)
+{
+    const ModelInfo& info = layout.Info();
+    const ModelLimits& lim = info.limits;
+    auto& s = db.settings;
+    WalkSettings(d, Bytes(layout.settings), s, info.settings, lim.groupCapacity);
+    for (int i = 0; i < Bounded(s.transponderCount, lim.transponderCapacity); ++i)
+        d.Transponder(layout.TransponderRecord(i), db.transponders[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < Bounded(s.satelliteCount, lim.satelliteCapacity); ++i)
+        WalkSatellite(d, layout.SatelliteRecord(i), db.satellites[static_cast<std::size_t>(i)], info.satelliteFormat);
+    const int slots = static_cast<int>(info.MemberSlots());
+    for (int i = 0; i < Bounded(s.groupCount, lim.groupCapacity); ++i)
+        WalkGroup(d, layout.GroupRecord(i), db.groups[static_cast<std::size_t>(i)], slots);
+    for (int i = 0; i < Bounded(s.serviceCount, lim.serviceCapacity); ++i)
+        WalkService(d, layout.ServiceRecord(i), db.services[static_cast<std::size_t>(i)], info.serviceFormat,
+                    lim.audioPidCount);
+    d.U32(layout.extraWord, 0, db.extraWord);
 }
 
 } // namespace
@@ -289,22 +341,7 @@ void CVelmor2Doc::ImportDatabase(std::uint32_t id)
     ModelLayout* layout = Layout();
     if (layout == nullptr || layout->Info().modelId != id)
         return;
-    const ModelInfo& info = layout->Info();
-    const Import d;
-    SystemSettings& s = db.settings;
-    WalkSettings(d, Bytes(layout->settings), s, info.settings, info.limits.groupCapacity);
-
-    for (int i = 0; i < Bounded(s.transponderCount, info.limits.transponderCapacity); ++i)
-        db.transponders[static_cast<std::size_t>(i)].Read(layout->TransponderRecord(i));
-    for (int i = 0; i < Bounded(s.satelliteCount, info.limits.satelliteCapacity); ++i)
-        WalkSatellite(d, layout->SatelliteRecord(i), db.satellites[static_cast<std::size_t>(i)], info.satelliteFormat);
-    const int slots = static_cast<int>(info.MemberSlots());
-    for (int i = 0; i < Bounded(s.groupCount, info.limits.groupCapacity); ++i)
-        WalkGroup(d, layout->GroupRecord(i), db.groups[static_cast<std::size_t>(i)], slots);
-    for (int i = 0; i < Bounded(s.serviceCount, info.limits.serviceCapacity); ++i)
-        WalkService(d, layout->ServiceRecord(i), db.services[static_cast<std::size_t>(i)], info.serviceFormat,
-                    info.limits.audioPidCount);
-    db.extraWord = ReadU32(layout->extraWord, 0);
+    WalkDatabase(Import{}, *layout, db);
     RefreshAfterLoad();
 }
 
@@ -313,22 +350,7 @@ void CVelmor2Doc::ExportDatabase(std::uint32_t id)
     ModelLayout* layout = Layout();
     if (layout == nullptr || layout->Info().modelId != id)
         return;
-    const ModelInfo& info = layout->Info();
-    const Export d;
-    const SystemSettings& s = db.settings;
-    WalkSettings(d, Bytes(layout->settings), s, info.settings, info.limits.groupCapacity);
-
-    for (int i = 0; i < Bounded(s.transponderCount, info.limits.transponderCapacity); ++i)
-        db.transponders[static_cast<std::size_t>(i)].Write(layout->TransponderRecord(i));
-    for (int i = 0; i < Bounded(s.satelliteCount, info.limits.satelliteCapacity); ++i)
-        WalkSatellite(d, layout->SatelliteRecord(i), db.satellites[static_cast<std::size_t>(i)], info.satelliteFormat);
-    const int slots = static_cast<int>(info.MemberSlots());
-    for (int i = 0; i < Bounded(s.groupCount, info.limits.groupCapacity); ++i)
-        WalkGroup(d, layout->GroupRecord(i), db.groups[static_cast<std::size_t>(i)], slots);
-    for (int i = 0; i < Bounded(s.serviceCount, info.limits.serviceCapacity); ++i)
-        WalkService(d, layout->ServiceRecord(i), db.services[static_cast<std::size_t>(i)], info.serviceFormat,
-                    info.limits.audioPidCount);
-    WriteU32(layout->extraWord, 0, db.extraWord);
+    WalkDatabase(Export{}, *layout, std::as_const(db));
 }
 
 } // namespace velmor2

@@ -1,5 +1,7 @@
 #include "database/ModelLayout.h"
 
+#include <algorithm>
+
 namespace velmor2
 {
 
@@ -11,6 +13,13 @@ ModelLayout::ModelLayout(const ModelInfo& info)
 }
 
 ModelLayout::~ModelLayout() = default;
+
+void ModelLayout::Clear()
+{
+    for (auto* bytes : {&satellites, &transponders, &services, &groups, &settings})
+        std::fill(bytes->begin(), bytes->end(), std::uint8_t{0});
+    extraWord.fill(0);
+}
 
 Bytes ModelLayout::SatelliteRecord(int i)
 {

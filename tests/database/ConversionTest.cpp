@@ -528,6 +528,23 @@ TEST(CarriedFields, LaterAudioEntriesAreDroppedByFortyFourByteRecords)
     EXPECT_TRUE(std::equal(rec.begin() + 28, rec.end(), orig.begin() + 28));
 }
 
+TEST(CarriedFields, X09SatelliteSlotsBehindTheCountTravelWithTheSettingsBlock)
+{
+    const TestModel& m = TestModelFor(0x00600009);
+    Buf input = ImageBuilder(m, 17).Build(Counts{3, 0, 0, 0});
+    auto doc = std::make_unique<CVelmor2Doc>();
+    ASSERT_TRUE(doc->DecodeImage(input).ok);
+    doc->numSatellites = 1;
+    doc->db.settings.satelliteCount = 1;
+    Buf out = doc->EncodeImage();
+    for (int i = 1; i < 3; ++i)
+    {
+        auto written = ImageBuilder::Satellite(m, out, i);
+        auto loaded = ImageBuilder::Satellite(m, input, i);
+        EXPECT_TRUE(std::equal(written.begin(), written.end(), loaded.begin())) << "slot " << i;
+    }
+}
+
 TEST(CarriedFields, DeletedSatelliteSlotKeepsItsUncarriedBytes)
 {
     // Record 0 after removing satellite 0: satellite 1's carried fields over record 0's
