@@ -13,5 +13,6 @@ int CmdInfo(const Args& args);
 int CmdDump(const Args& args);
 int CmdCheck(const Args& args);
 int CmdResave(const Args& args);
+int CmdEdit(const Args& args);
 
 } // namespace velmor2::cli
