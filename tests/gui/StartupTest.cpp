@@ -5,6 +5,8 @@
 #include "app/CommandIds.h"
 #include "app/MessageBox.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QStatusBar>
 
@@ -32,7 +34,8 @@ TEST_F(EditorTest, StartsWithANewDocumentAndAnEmptyFrame)
     EXPECT_TRUE(gui::MessageBox::Shown().isEmpty());
     EXPECT_EQ(app_->portIndex, 0);
     EXPECT_EQ(app_->baudIndex, 4);
-    EXPECT_FALSE(app_->StartupDirectory().empty());
+    // The whole directory, however long: the send transfer returns to it.
+    EXPECT_EQ(app_->StartupDirectory(), QDir::currentPath().toStdString());
 }
 
 TEST_F(EditorTest, FileOnTheCommandLineGetsItsSheetOnceTheWindowIsUp)
@@ -51,6 +54,20 @@ TEST_F(EditorTest, FileOnTheCommandLineGetsItsSheetOnceTheWindowIsUp)
     EXPECT_TRUE(Command(FileSave)->isEnabled());
     EXPECT_TRUE(Command(FileSaveAs)->isEnabled());
     EXPECT_TRUE(gui::MessageBox::Shown().isEmpty());
+}
+
+TEST_F(EditorTest, RecordsAStartUpDirectoryLongerThan260Characters)
+{
+    QString deep = PathOf("d");
+    while (deep.size() <= 300)
+        deep += QStringLiteral("/directory-name-of-some-length");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(deep));
+    const bool started = Start();
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(app_->StartupDirectory(), QFileInfo(deep).canonicalFilePath().toStdString());
 }
 
 struct BadStart
