@@ -1,5 +1,6 @@
 #include "link/CSerialPort.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -135,10 +136,12 @@ void CSerialPort::Close()
     ::tcflush(fd_, TCIOFLUSH);
     ::close(fd_);
     fd_ = -1;
+    pendingAt_ = pendingEnd_ = 0;
 }
 
 int CSerialPort::PurgeRx()
 {
+    pendingAt_ = pendingEnd_ = 0;
     if (fd_ < 0)
         return 0;
     return ::tcflush(fd_, TCIFLUSH) == 0 ? 1 : 0;
@@ -207,19 +210,40 @@ int CSerialPort::Write(const std::uint8_t* buffer, std::uint32_t length)
     return 1;
 }
 
-int CSerialPort::Read(std::uint8_t* buffer, std::uint32_t maxLength)
+std::uint32_t CSerialPort::Fill()
 {
-    if (fd_ < 0 || maxLength == 0)
-        return 0;
+    if (pendingAt_ < pendingEnd_)
+        return pendingEnd_ - pendingAt_;
+    pendingAt_ = pendingEnd_ = 0;
     for (;;)
     {
-        const ssize_t n = ::read(fd_, buffer, maxLength);
+        const ssize_t n = ::read(fd_, pending_, sizeof pending_);
         if (n > 0)
-            return static_cast<int>(n);
+        {
+            pendingEnd_ = static_cast<std::uint32_t>(n);
+            return pendingEnd_;
+        }
         if (n < 0 && errno == EINTR)
             continue;
         return 0; // nothing queued, or the other end has gone (EIO on a pty)
     }
+}
+
+int CSerialPort::Read(std::uint8_t* buffer, std::uint32_t maxLength)
+{
+    if (fd_ < 0 || maxLength == 0)
+        return 0;
+    std::uint32_t done = 0;
+    while (done < maxLength)
+    {
+        const std::uint32_t count = std::min(maxLength - done, Fill());
+        if (count == 0)
+            break;
+        std::memcpy(buffer + done, pending_ + pendingAt_, count);
+        pendingAt_ += count;
+        done += count;
+    }
+    return static_cast<int>(done);
 }
 
 int CSerialPort::ReadByte(std::uint8_t& byte)

@@ -58,8 +58,14 @@ public:
 
 private:
     bool WaitWritable();
+    std::uint32_t Fill();
     [[nodiscard]] bool Interrupted() const;
 
+    // Bytes taken from the driver in one read and not yet handed out: a byte-wise protocol would
+    // otherwise cost a system call per byte. They count as queued input (PurgeRx drops them).
+    std::uint8_t pending_[4096];
+    std::uint32_t pendingAt_ = 0;
+    std::uint32_t pendingEnd_ = 0;
     int fd_ = -1;
     int wake_[2] = {-1, -1}; // a pipe whose read end turns readable on Interrupt
     std::chrono::milliseconds budget_{kReadPolls};
