@@ -38,6 +38,9 @@ struct DocResult
     explicit operator bool() const { return ok; }
 };
 
+// Reads at most the largest image with its header from a file.
+DocResult ReadImageFile(const std::string& path, std::vector<std::uint8_t>& buffer);
+
 inline constexpr const char* kInvalidMagicNumber = "Invalid Magic Number";
 
 // The values of a new service, as the Program Info dialog collects them.

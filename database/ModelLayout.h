@@ -22,6 +22,9 @@ public:
 
     [[nodiscard]] const ModelInfo& Info() const { return *info_; }
 
+    // Back to the state of a new layout: every record byte zero.
+    void Clear();
+
     // Record views; the index must be below the section's capacity.
     [[nodiscard]] Bytes SatelliteRecord(int i);
     [[nodiscard]] Bytes TransponderRecord(int i);

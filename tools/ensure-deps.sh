@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libboost-dev
+  nlohmann-json3-dev libboost-dev libisal-dev
   clang libclang-rt-14-dev
   xvfb xauth imagemagick lrzsz
 )

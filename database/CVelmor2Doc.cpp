@@ -1,0 +1,213 @@
+#include "database/CVelmor2Doc.h"
+
+#include "database/Crc32.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmor2
+{
+
+CVelmor2Doc::CVelmor2Doc(DocumentHost* host) : host_(host) {}
+
+CVelmor2Doc::~CVelmor2Doc() = default;
+
+void CVelmor2Doc::ShowMessage(const std::string& text) const
+{
+    if (host_ != nullptr)
+        host_->ShowMessage(text);
+}
+
+void CVelmor2Doc::SetModifiedFlag(bool modified)
+{
+    modified_ = modified;
+    if (host_ != nullptr)
+        host_->ModifiedChanged(modified);
+}
+
+int CVelmor2Doc::SelectModel(std::uint32_t id)
+{
+    const int slot = ModelSlot(id);
+    // Selecting the model that is already staged gives the same fresh, zero-filled layout; the
+    // object and its memory are reused instead of being made anew.
+    std::unique_ptr<ModelLayout> reuse;
+    if (slot >= 0 && layouts[static_cast<std::size_t>(slot)] != nullptr)
+    {
+        reuse = std::move(layouts[static_cast<std::size_t>(slot)]);
+        reuse->Clear();
+    }
+    for (auto& layout : layouts)
+        layout.reset();
+    if (slot < 0)
+        return 0;
+    layouts[static_cast<std::size_t>(slot)] = reuse != nullptr ? std::move(reuse) : CreateModelLayout(id);
+    limits = layouts[static_cast<std::size_t>(slot)]->limits;
+    return 1;
+}
+
+ModelLayout* CVelmor2Doc::Layout() const
+{
+    const int slot = ModelSlot(modelId);
+    return slot < 0 ? nullptr : layouts[static_cast<std::size_t>(slot)].get();
+}
+
+int CVelmor2Doc::RefreshAfterLoad()
+{
+    if (host_ != nullptr)
+        host_->RefreshAfterLoad();
+    return 1;
+}
+
+namespace
+{
+
+std::string Hex(std::uint32_t v)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", v);
+    return text;
+}
+
+DocResult CountTooLarge(const char* what, std::uint32_t count, std::int32_t capacity, std::uint32_t modelId)
+{
+    return DocResult::Fail("The settings block holds " + std::to_string(count) + " " + what +
+                           ", more than the " + std::to_string(capacity) + " that model " + Hex(modelId) +
+                           " has room for.");
+}
+
+} // namespace
+
+DocResult CVelmor2Doc::CheckImage(ConstBytes buffer)
+{
+    if (buffer.size() < kImageHeaderSize)
+        return DocResult::Fail("The file holds " + std::to_string(buffer.size()) +
+                               " bytes, fewer than the 64 bytes of an image header.");
+    const ModelInfo* model = FindModel(ReadU32(buffer, HeaderField::modelId));
+    if (model == nullptr)
+        return DocResult::Fail(kInvalidMagicNumber);
+    const std::uint32_t imageSize = ReadU32(buffer, HeaderField::imageSize);
+    if (imageSize > kLargestImage)
+        return DocResult::Fail("The header gives an image size of " + std::to_string(imageSize) +
+                               " bytes, more than the largest image (" + std::to_string(kLargestImage) +
+                               " bytes).");
+    if (imageSize < model->imageLength)
+        return DocResult::Fail("The header gives an image size of " + std::to_string(imageSize) +
+                               " bytes, less than the " + std::to_string(model->imageLength) + " bytes of model " +
+                               Hex(model->modelId) + ".");
+    if (buffer.size() - kImageHeaderSize < imageSize)
+        return DocResult::Fail("The image is cut short: the header announces " + std::to_string(imageSize) +
+                               " bytes after the header, but only " +
+                               std::to_string(buffer.size() - kImageHeaderSize) + " follow.");
+
+    const ConstBytes image = buffer.subspan(kImageHeaderSize, imageSize);
+    const ConstBytes settings = image.subspan(model->settingsOffset, model->settings.size);
+    const ModelLimits& lim = model->limits;
+    const auto satellites = ReadU16(settings, SettingsCount::satelliteCount);
+    const auto transponders = ReadU16(settings, SettingsCount::transponderCount);
+    const auto services = ReadU16(settings, SettingsCount::serviceCount);
+    const auto groups = ReadU8(settings, SettingsCount::groupCount);
+    if (satellites > lim.satelliteCapacity)
+        return CountTooLarge("satellites", satellites, lim.satelliteCapacity, model->modelId);
+    if (transponders > lim.transponderCapacity)
+        return CountTooLarge("transponders", transponders, lim.transponderCapacity, model->modelId);
+    if (services > lim.serviceCapacity)
+        return CountTooLarge("services", services, lim.serviceCapacity, model->modelId);
+    if (groups > lim.groupCapacity)
+        return CountTooLarge("favourite groups", groups, lim.groupCapacity, model->modelId);
+    const std::uint32_t slots = model->MemberSlots();
+    for (std::uint32_t g = 0; g < groups; ++g)
+    {
+        const auto count = ReadU16(image, model->groups.offset + g * model->groups.recordSize + 10);
+        if (count > slots)
+            return DocResult::Fail("Group " + std::to_string(g) + " lists " + std::to_string(count) +
+                                   " members, more than its " + std::to_string(slots) + " member slots.");
+    }
+    return DocResult::Ok();
+}
+
+DocResult CVelmor2Doc::DecodeImage(ConstBytes buffer)
+{
+    // Everything is checked before anything is replaced, so a refused image leaves the document,
+    // its model layout included, as it was.
+    DocResult check = CheckImage(buffer);
+    if (!check)
+    {
+        ShowMessage(check.message);
+        return check;
+    }
+    std::copy_n(buffer.begin(), kImageHeaderSize, imageHeader.begin());
+    const std::uint32_t id = ReadU32(imageHeader, HeaderField::modelId);
+    SelectModel(id);
+    modelId = id;
+    ModelLayout& layout = *Layout();
+    const ModelInfo& info = layout.Info();
+    const ConstBytes image = buffer.subspan(kImageHeaderSize);
+
+    const auto section = [&](const TableSection& table, int count) {
+        return image.subspan(table.offset, static_cast<std::size_t>(count) * table.recordSize);
+    };
+    std::copy_n(image.begin() + info.settingsOffset, info.settings.size, layout.settings.begin());
+    numSatellites = ReadU16(layout.settings, SettingsCount::satelliteCount);
+    numTransponders = ReadU16(layout.settings, SettingsCount::transponderCount);
+    numServices = ReadU16(layout.settings, SettingsCount::serviceCount);
+    numGroups = ReadU8(layout.settings, SettingsCount::groupCount);
+
+    std::ranges::copy(section(info.services, numServices), layout.services.begin());
+    std::ranges::copy(section(info.transponders, numTransponders), layout.transponders.begin());
+    if (info.HasSatelliteSection())
+        std::ranges::copy(section(info.satellites, numSatellites), layout.satellites.begin());
+    std::ranges::copy(section(info.groups, numGroups), layout.groups.begin());
+    std::copy_n(image.begin() + info.extraWordOffset, 4, layout.extraWord.begin());
+
+    ImportDatabase(modelId);
+    return DocResult::Ok();
+}
+
+void CVelmor2Doc::EncodeImage(std::uint8_t* buffer, std::int32_t& length)
+{
+    length = 0;
+    ModelLayout* layout = Layout();
+    if (layout == nullptr)
+        return;
+    const ModelInfo& info = layout->Info();
+    const std::uint32_t total = info.ImageLengthWithHeader();
+    length = static_cast<std::int32_t>(total);
+    ExportDatabase(modelId);
+    BuildCrcTable();
+
+    // Bytes no section covers are zero.
+    std::memset(buffer, 0, total);
+    std::memcpy(buffer, imageHeader.data(), kImageHeaderSize);
+    std::uint8_t* image = buffer + kImageHeaderSize;
+    const Bytes out(image, info.imageLength);
+
+    const auto table = [&](const TableSection& t, const std::vector<std::uint8_t>& records, int count) {
+        const std::size_t used = static_cast<std::size_t>(std::clamp<int>(count, 0, static_cast<int>(t.capacity))) *
+                                 t.recordSize;
+        std::memcpy(image + t.offset, records.data(), used);
+        WriteU32(out, t.offset + used, ComputeCrc32(kCrcStart, records.data(), used));
+        WriteU32(out, t.offset + t.Bytes(), ComputeCrc32(kCrcStart, image + t.offset, t.Bytes()));
+    };
+    table(info.groups, layout->groups, numGroups);
+    table(info.services, layout->services, numServices);
+    table(info.transponders, layout->transponders, numTransponders);
+    if (info.HasSatelliteSection())
+        table(info.satellites, layout->satellites, numSatellites);
+
+    std::memcpy(image + info.settingsOffset, layout->settings.data(), info.settings.size);
+    WriteU32(out, info.settingsOffset + info.settings.size,
+             ComputeCrc32(kCrcStart, layout->settings.data(), info.settings.size));
+    std::memcpy(image + info.extraWordOffset, layout->extraWord.data(), 4);
+    WriteU32(out, info.extraWordOffset + 4, ComputeCrc32(kCrcStart, layout->extraWord.data(), 4));
+}
+
+std::vector<std::uint8_t> CVelmor2Doc::EncodeImage()
+{
+    std::vector<std::uint8_t> buffer(kWorkBufferSize);
+    std::int32_t length = 0;
+    EncodeImage(buffer.data(), length);
+    buffer.resize(static_cast<std::size_t>(length));
+    return buffer;
+}
+
+} // namespace velmor2

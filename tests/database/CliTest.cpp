@@ -1,0 +1,114 @@
+// velmor2-cli info, dump, check and resave, and the bundled demo database.
+#include "tests/database/ImageBuilder.h"
+#include "tests/database/RunTool.h"
+#include "tests/database/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace velmor2::test
+{
+namespace
+{
+
+using Buf = std::vector<std::uint8_t>;
+
+TEST(Demo, GeneratorReproducesTheBundledFile)
+{
+    TempDir dir;
+    ASSERT_EQ(RunTool("make-demo", {dir.File("demo.ird")}).exitCode, 0);
+    const Buf made = ReadBytes(dir.File("demo.ird"));
+    EXPECT_EQ(made.size(), 0xE0040u);
+    EXPECT_EQ(made, ReadBytes(SourcePath("samples/demo.ird")))
+        << "samples/demo.ird is out of date: run build/bin/make-demo samples/demo.ird";
+}
+
+TEST(Cli, InfoAndCheckOnTheDemo)
+{
+    const std::string demo = SourcePath("samples/demo.ird");
+    const ToolResult info = RunTool("velmor2-cli", {"info", demo});
+    EXPECT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_NE(info.out.find("0x00300005"), std::string::npos);
+    EXPECT_NE(info.out.find("Satellites:   4 of 360"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Groups:       5 of 30"), std::string::npos) << info.out;
+    const ToolResult check = RunTool("velmor2-cli", {"check", demo});
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+}
+
+TEST(Cli, DumpCarriesTheDecodedFields)
+{
+    TempDir dir;
+    const TestModel& m = TestModelFor(0x00400005);
+    Buf image = ImageBuilder(m, 3).Build(Counts{2, 3, 2, 3});
+    WriteBytes(dir.File("in.ird"), image);
+    const ToolResult r = RunTool("velmor2-cli", {"dump", dir.File("in.ird")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["modelId"], 0x00400005u);
+    EXPECT_EQ(j["numServices"], 2);
+    EXPECT_EQ(j["services"].size(), 2u);
+    EXPECT_EQ(j["services"][1]["flags"], Get32(ImageBuilder::Service(m, image, 1), 0));
+    EXPECT_EQ(j["services"][1]["audioPids"].size(), 20u);
+    EXPECT_EQ(j["services"][1]["blockA"].get<std::string>().size(), 12u);
+    EXPECT_EQ(j["transponders"][2]["frequency"], Get16(ImageBuilder::Transponder(m, image, 2), 4));
+    EXPECT_EQ(j["settings"]["groupHalf"].size(), 30u);
+    EXPECT_EQ(j["settings"]["bulk16k"].get<std::string>().size(), 32768u);
+    EXPECT_EQ(j["groups"][0]["members"].size(), j["groups"][0]["count"].get<std::size_t>());
+    EXPECT_EQ(j["imageHeader"].get<std::string>().substr(0, 8), "00252104");
+    EXPECT_EQ(j["extraWord"], Get32(ImageBuilder::Image(image), m.extraOff));
+}
+
+TEST(Cli, CheckReportsEachFinding)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    Buf image = ReadBytes(demo);
+    ASSERT_EQ(image.size(), 0xE0040u);
+    image[64 + 0x50000 + 5] ^= 0xFF;          // a service record: both service CRCs now differ
+    Put32(image, 64 + 0xA0000, 200u << 1);     // transponder 0 names satellite 200
+    WriteBytes(dir.File("bad.ird"), image);
+    const ToolResult r = RunTool("velmor2-cli", {"check", dir.File("bad.ird")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("services used-records CRC"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("services capacity CRC"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("transponder 0 names satellite 200"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("transponders used-records CRC"), std::string::npos) << r.out;
+
+    image.resize(100);
+    WriteBytes(dir.File("short.ird"), image);
+    const ToolResult s = RunTool("velmor2-cli", {"check", dir.File("short.ird")});
+    EXPECT_EQ(s.exitCode, 2);
+    EXPECT_NE(s.err.find("short.ird"), std::string::npos);
+}
+
+TEST(Cli, ResaveWritesWhatTheEditorWritesAndNeverEmptiesOut)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    ToolResult r = RunTool("velmor2-cli", {"resave", demo, dir.File("out.ird")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadBytes(dir.File("out.ird")), ReadBytes(demo));
+
+    Buf bad = ReadBytes(demo);
+    Put32(bad, 20, 0x00200005);
+    WriteBytes(dir.File("bad.ird"), bad);
+    r = RunTool("velmor2-cli", {"resave", dir.File("bad.ird"), dir.File("out.ird")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("Invalid Magic Number"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("bad.ird"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(dir.File("out.ird")), ReadBytes(demo)) << "OUT is untouched";
+    EXPECT_FALSE(std::filesystem::exists(dir.File("never.ird")));
+    r = RunTool("velmor2-cli", {"resave", dir.File("missing.ird"), dir.File("never.ird")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("never.ird")));
+}
+
+TEST(Cli, BadArgumentsExitTwo)
+{
+    EXPECT_EQ(RunTool("velmor2-cli", {}).exitCode, 2);
+    EXPECT_EQ(RunTool("velmor2-cli", {"frobnicate"}).exitCode, 2);
+    EXPECT_EQ(RunTool("velmor2-cli", {"info"}).exitCode, 2);
+}
+
+} // namespace
+} // namespace velmor2::test

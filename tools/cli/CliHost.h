@@ -1,0 +1,38 @@
+#pragma once
+// The command-line tool's document host: messages are kept and printed by the command, with the
+// name of the file they concern.
+#include "database/CVelmor2Doc.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmor2::cli
+{
+
+class CliHost final : public DocumentHost
+{
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
+};
+
+// Prints "velmor2-cli: FILE: text" on stderr.
+void PrintError(const std::string& file, const std::string& text);
+
+// Opens `path` as the editor's File > Open does; on refusal prints the reason and returns false.
+bool OpenDocument(CVelmor2Doc& doc, const std::string& path);
+
+// Saves as the editor's File > Save does; on failure prints the reason and returns false.
+bool SaveDocument(CVelmor2Doc& doc, const std::string& path);
+
+// The document, heap-allocated (its tables are large), with a CliHost.
+struct CliDocument
+{
+    CliHost host;
+    std::unique_ptr<CVelmor2Doc> doc = std::make_unique<CVelmor2Doc>(&host);
+};
+
+[[nodiscard]] std::string HexId(std::uint32_t id);
+
+} // namespace velmor2::cli
