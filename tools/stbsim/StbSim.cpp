@@ -186,6 +186,8 @@ public:
     }
 
     void WriteByte(std::uint8_t b) { Write(&b, 1); }
+    // Byte faults count from here: how many connect requests went before depends on timing.
+    void RestartCount() { written_ = 0; }
 
     // One byte that has arrived on the line by the deadline.
     bool ReadByte(std::uint8_t& b, Clock::time_point deadline)
@@ -356,6 +358,7 @@ public:
             if (Clock::now() > connectDeadline)
                 throw PeerGone{"CONNECT_ACK"};
         }
+        line_.RestartCount();
         Control("connect-re-ack", 0, kConnectReAck);
 
         for (int attempt = 0;; ++attempt)
@@ -558,7 +561,8 @@ void Usage()
         "  --timeout SECONDS      give up after this much silence from the editor (10)\n"
         "  --verbose              log the box's side on stderr\n"
         "faults:\n"
-        "  --drop-byte N | --corrupt-byte N    the N-th byte the box writes (from 0)\n"
+        "  --drop-byte N | --corrupt-byte N    the N-th byte the box writes (from 0; as sender,\n"
+        "                         counted from its CONNECT_RE_ACK)\n"
         "  --drop-packet K | --corrupt-packet K  data packet K, the first time it is sent\n"
         "  --bad-magic N          send the header with its magic bytes reversed N times\n"
         "  --bad-checksum | --unknown-model | --claim-size N   header faults\n"
