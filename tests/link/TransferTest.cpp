@@ -25,6 +25,8 @@ double Ms(Clock::duration d)
 }
 
 constexpr std::uint32_t kModel = 0x00300005;
+constexpr const char* kEndText = "Download end successfully.";
+constexpr const char* kFailText = "Download Fail.";
 
 struct Outcome
 {
@@ -81,7 +83,10 @@ protected:
             EXPECT_EQ(tx.Start(model, image), 1);
             r.parked = tx.WaitParked(60s);
         }
-        r.boxExit = box.Wait(3000ms);
+        // The box has ended too when the editor's machine heard its terminate request.
+        const auto messages = obs_.Messages();
+        const bool boxEnded = !messages.empty() && (messages.back() == kEndText || messages.back() == kFailText);
+        r.boxExit = box.Wait(boxEnded ? 3000ms : 0ms);
         r.succeeded = r.boxExit == 0;
         if (std::filesystem::exists(out))
             r.image = linktest::ReadFile(out);
