@@ -134,6 +134,7 @@ void CSerialPort::Close()
     if (fd_ < 0)
         return;
     ::tcflush(fd_, TCIOFLUSH);
+    ::ioctl(fd_, TIOCNXCL); // the next program may open the line again
     ::close(fd_);
     fd_ = -1;
     pendingAt_ = pendingEnd_ = 0;

@@ -20,7 +20,7 @@ public:
     static constexpr int kReadPolls = 50;
 
     CSerialPort();
-    // Does not close the port: the owner calls Close.
+    // The owner calls Close; a line it left open is released here all the same.
     virtual ~CSerialPort();
     CSerialPort(const CSerialPort&) = delete;
     CSerialPort& operator=(const CSerialPort&) = delete;

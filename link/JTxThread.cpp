@@ -115,8 +115,7 @@ void JTxThread::Cancel()
     worker_.Cancel();
     // The worker is parked now, so the end step runs here without a race; a message it shows
     // comes from this thread.
-    if (worker_.Created())
-        EndStep(std::stop_token{});
+    EndStep(std::stop_token{});
 }
 
 const char* JTxThread::StatusText(TxState state, bool lastPacket)

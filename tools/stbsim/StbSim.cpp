@@ -553,7 +553,7 @@ private:
     unsigned noiseAt_ = 0;
 };
 
-void Usage()
+void Usage(std::FILE* to = stderr)
 {
     std::fputs(
         "usage: stb-sim (--port DEV | --pty) (--send FILE.ird | --receive OUT.ird) [options]\n"
@@ -575,7 +575,7 @@ void Usage()
         "units: connect-req connect-ack connect-re-ack header-req header header-ack header-rcv-ack\n"
         "       data-req data data-ack data-rcv-ack terminate-req terminate-ack\n"
         "exit: 0 success, 1 the transfer ended in failure, 2 usage, 3 the editor fell silent\n",
-        stderr);
+        to);
 }
 
 bool ParseArgs(int argc, char** argv)
@@ -698,6 +698,11 @@ int OpenLine(int& keepSlave)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+    {
+        Usage(stdout);
+        return kExitSuccess;
+    }
     if (!ParseArgs(argc, argv))
     {
         Usage();
