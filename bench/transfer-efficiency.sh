@@ -105,8 +105,12 @@ while True:
 PY
     python3 "$relay" >"$work/relay.out" &
     local relay_pid=$!
-    sleep 0.5
-    read -r left right <"$work/relay.out"
+    local left="" right=""
+    for _ in $(seq 500); do # python may take a while to start on a busy machine
+        read -r left right <"$work/relay.out" || true
+        [ -n "$right" ] && break
+        sleep 0.02
+    done
     mkdir -p "$work/rz" && rm -f "$work/rz/"*
     local t0 t1
     (cd "$work/rz" && rz "${opt[@]}" -q <"$right" >"$right") &

@@ -24,9 +24,8 @@ struct BaudEntry
 };
 
 constexpr BaudEntry kBauds[] = {
-    {1200, B1200},     {2400, B2400},     {4800, B4800},     {9600, B9600},
-    {19200, B19200},   {38400, B38400},   {57600, B57600},   {115200, B115200},
-    {230400, B230400},
+    {1200, B1200},   {2400, B2400},   {4800, B4800},     {9600, B9600},     {19200, B19200},
+    {38400, B38400}, {57600, B57600}, {115200, B115200}, {230400, B230400},
 };
 
 bool SpeedFor(int rate, speed_t& speed)
@@ -90,7 +89,8 @@ int CSerialPort::SettingsBaud(const std::string& settings)
 int CSerialPort::Open(const std::string& name, const std::string& settings, const PortMessage& report)
 {
     Close();
-    const auto fail = [&] {
+    const auto fail = [&]
+    {
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;

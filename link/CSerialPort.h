@@ -15,7 +15,7 @@ using PortMessage = std::function<void(const std::string&)>;
 
 class CSerialPort
 {
-public:
+  public:
     // A silent line costs this many polls of 1 ms in ReadByte.
     static constexpr int kReadPolls = 50;
 
@@ -56,7 +56,7 @@ public:
     // The baud rate of a "%d,N,8,1" settings text, 0 when it names none.
     [[nodiscard]] static int SettingsBaud(const std::string& settings);
 
-private:
+  private:
     bool WaitWritable();
     std::uint32_t Fill();
     [[nodiscard]] bool Interrupted() const;

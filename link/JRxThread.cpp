@@ -4,6 +4,7 @@
 #include "link/PortConfig.h"
 
 #include <cstring>
+#include <iterator>
 #include <new>
 
 namespace velmor2::link
@@ -64,63 +65,93 @@ std::span<const std::uint8_t> JRxThread::Image() const
     return image_;
 }
 
+namespace
+{
+
+enum class Step : std::uint8_t
+{
+    Send,   // send `byte`, then `next`
+    Wait,   // wait for `byte`, then `next`
+    Header, // read and judge a header packet
+    Data,   // read and judge a data packet
+    End,
+    Idle,
+};
+
+struct Row
+{
+    const char* status; // shown before each step; nullptr leaves the field as it is
+    Step step;
+    std::uint8_t byte;
+    RxState next;
+};
+
+// One row per state, in the order of RxState.
+constexpr Row kRows[] = {
+    {"STATUS_WAIT_CONNECT_REQ", Step::Wait, CONNECT_REQ, STATUS_SEND_CONNECT_ACK},
+    {"STATUS_SEND_CONNECT_ACK", Step::Send, CONNECT_ACK, STATUS_WAIT_CONNECT_RE_ACK},
+    {"STATUS_WAIT_CONNECT_RE_ACK", Step::Wait, CONNECT_RE_ACK, STATUS_SEND_HEADER_REQ},
+    {"STATUS_SEND_HEADER_REQ", Step::Send, HEADER_REQ, STATUS_WAIT_HEADER},
+    {"STATUS_WAIT_HEADER", Step::Header, 0, STATUS_SEND_HEADER_ACK},
+    {"STATUS_SEND_HEADER_ACK", Step::Send, HEADER_ACK, STATUS_WAIT_HEADER_RCV_ACK},
+    {"STATUS_SEND_HEADER_NACK", Step::Send, HEADER_NACK, STATUS_WAIT_HEADER_RCV_NACK},
+    {"STATUS_WAIT_HEADER_RCV_ACK", Step::Wait, HEADER_RCV_ACK, STATUS_SEND_DATA_REQ},
+    {"STATUS_WAIT_HEADER_RCV_NACK", Step::Wait, HEADER_RCV_ACK, STATUS_SEND_HEADER_REQ},
+    {"STATUS_SEND_DATA_REQ", Step::Send, DATA_REQ, STATUS_WAIT_DATA},
+    {"STATUS_WAIT_DATA", Step::Data, 0, STATUS_SEND_DATA_ACK},
+    {"STATUS_SEND_DATA_ACK", Step::Send, DATA_ACK, STATUS_WAIT_DATA_RCV_ACK},
+    {"STATUS_SEND_DATA_NACK", Step::Send, DATA_NACK, STATUS_WAIT_DATA_RCV_NACK},
+    // After the last packet the next state is STATUS_SEND_TERMINATE_REQ instead.
+    {"STATUS_WAIT_DATA_RCV_ACK", Step::Wait, DATA_RCV_ACK, STATUS_SEND_DATA_REQ},
+    {"STATUS_WAIT_DATA_RCV_NACK", Step::Wait, DATA_RCV_ACK, STATUS_SEND_DATA_REQ},
+    {nullptr, Step::Send, SUCCESS_TERMINATE_REQ, STATUS_WAIT_TERMINATE_ACK},
+    {nullptr, Step::Wait, TERMINATE_ACK, STATUS_RCV_END},
+    {"STATUS_RCV_END", Step::End, 0, STATUS_RCV_NULL},
+    {"STATUS_RCV_END", Step::End, 0, STATUS_RCV_NULL}, // a failed end reads the same
+    {"STATUS_RCV_NULL", Step::Idle, 0, STATUS_RCV_NULL},
+};
+static_assert(std::size(kRows) == static_cast<std::size_t>(STATUS_RCV_NULL) + 1);
+
+const Row& RowOf(RxState state)
+{
+    return kRows[static_cast<std::size_t>(state)];
+}
+
+} // namespace
+
 const char* JRxThread::StatusText(RxState state)
 {
-    switch (state)
-    {
-    case STATUS_WAIT_CONNECT_REQ: return "STATUS_WAIT_CONNECT_REQ";
-    case STATUS_SEND_CONNECT_ACK: return "STATUS_SEND_CONNECT_ACK";
-    case STATUS_WAIT_CONNECT_RE_ACK: return "STATUS_WAIT_CONNECT_RE_ACK";
-    case STATUS_SEND_HEADER_REQ: return "STATUS_SEND_HEADER_REQ";
-    case STATUS_WAIT_HEADER: return "STATUS_WAIT_HEADER";
-    case STATUS_SEND_HEADER_ACK: return "STATUS_SEND_HEADER_ACK";
-    case STATUS_SEND_HEADER_NACK: return "STATUS_SEND_HEADER_NACK";
-    case STATUS_WAIT_HEADER_RCV_ACK: return "STATUS_WAIT_HEADER_RCV_ACK";
-    case STATUS_WAIT_HEADER_RCV_NACK: return "STATUS_WAIT_HEADER_RCV_NACK";
-    case STATUS_SEND_DATA_REQ: return "STATUS_SEND_DATA_REQ";
-    case STATUS_WAIT_DATA: return "STATUS_WAIT_DATA";
-    case STATUS_SEND_DATA_ACK: return "STATUS_SEND_DATA_ACK";
-    case STATUS_SEND_DATA_NACK: return "STATUS_SEND_DATA_NACK";
-    case STATUS_WAIT_DATA_RCV_ACK: return "STATUS_WAIT_DATA_RCV_ACK";
-    case STATUS_WAIT_DATA_RCV_NACK: return "STATUS_WAIT_DATA_RCV_NACK";
-    case STATUS_SEND_TERMINATE_REQ:
-    case STATUS_WAIT_TERMINATE_ACK: return nullptr;
-    case STATUS_RCV_END:
-    case STATUS_RCV_ERREND: return "STATUS_RCV_END"; // a failed end reads the same
-    case STATUS_RCV_NULL: return "STATUS_RCV_NULL";
-    }
-    return nullptr;
+    return RowOf(state).status;
 }
 
 bool JRxThread::Pass(std::stop_token stop)
 {
     const RxState state = state_.load();
-    if (const char* text = StatusText(state))
-        Observer().ShowStatus(text);
-    switch (state)
+    const Row& row = RowOf(state);
+    if (row.status != nullptr)
+        Observer().ShowStatus(row.status);
+    RxState next = row.next;
+    if (state == STATUS_WAIT_DATA_RCV_ACK && session_.rxLastPacket.load())
+        next = STATUS_SEND_TERMINATE_REQ;
+    switch (row.step)
     {
-    case STATUS_WAIT_CONNECT_REQ: Wait(CONNECT_REQ, STATUS_SEND_CONNECT_ACK); break;
-    case STATUS_SEND_CONNECT_ACK: SendStep(CONNECT_ACK, STATUS_WAIT_CONNECT_RE_ACK); break;
-    case STATUS_WAIT_CONNECT_RE_ACK: Wait(CONNECT_RE_ACK, STATUS_SEND_HEADER_REQ); break;
-    case STATUS_SEND_HEADER_REQ: SendStep(HEADER_REQ, STATUS_WAIT_HEADER); break;
-    case STATUS_WAIT_HEADER: HeaderStep(stop); break;
-    case STATUS_SEND_HEADER_ACK: SendStep(HEADER_ACK, STATUS_WAIT_HEADER_RCV_ACK); break;
-    case STATUS_SEND_HEADER_NACK: SendStep(HEADER_NACK, STATUS_WAIT_HEADER_RCV_NACK); break;
-    case STATUS_WAIT_HEADER_RCV_ACK: Wait(HEADER_RCV_ACK, STATUS_SEND_DATA_REQ); break;
-    case STATUS_WAIT_HEADER_RCV_NACK: Wait(HEADER_RCV_ACK, STATUS_SEND_HEADER_REQ); break;
-    case STATUS_SEND_DATA_REQ: SendStep(DATA_REQ, STATUS_WAIT_DATA); break;
-    case STATUS_WAIT_DATA: DataStep(stop); break;
-    case STATUS_SEND_DATA_ACK: SendStep(DATA_ACK, STATUS_WAIT_DATA_RCV_ACK); break;
-    case STATUS_SEND_DATA_NACK: SendStep(DATA_NACK, STATUS_WAIT_DATA_RCV_NACK); break;
-    case STATUS_WAIT_DATA_RCV_ACK:
-        Wait(DATA_RCV_ACK, session_.rxLastPacket.load() ? STATUS_SEND_TERMINATE_REQ : STATUS_SEND_DATA_REQ);
+    case Step::Send:
+        SendStep(row.byte, next);
         break;
-    case STATUS_WAIT_DATA_RCV_NACK: Wait(DATA_RCV_ACK, STATUS_SEND_DATA_REQ); break;
-    case STATUS_SEND_TERMINATE_REQ: SendStep(SUCCESS_TERMINATE_REQ, STATUS_WAIT_TERMINATE_ACK); break;
-    case STATUS_WAIT_TERMINATE_ACK: Wait(TERMINATE_ACK, STATUS_RCV_END); break;
-    case STATUS_RCV_END:
-    case STATUS_RCV_ERREND: EndStep(stop); return false;
-    case STATUS_RCV_NULL: return false;
+    case Step::Wait:
+        Wait(row.byte, next);
+        break;
+    case Step::Header:
+        HeaderStep(stop);
+        break;
+    case Step::Data:
+        DataStep(stop);
+        break;
+    case Step::End:
+        EndStep(stop);
+        return false;
+    case Step::Idle:
+        return false;
     }
     return FinishPass(stop, STATUS_RCV_NULL, STATUS_RCV_ERREND);
 }

@@ -13,7 +13,7 @@ namespace velmor2::link
 
 class JRxThread final : public TransferMachine<RxState>
 {
-public:
+  public:
     explicit JRxThread(LinkSession& session);
     // Cancels, joins the worker and closes the port.
     ~JRxThread() override;
@@ -34,7 +34,7 @@ public:
 
     [[nodiscard]] static const char* StatusText(RxState state);
 
-private:
+  private:
     bool Pass(std::stop_token stop) override;
     void Wait(std::uint8_t expected, RxState next);
     void HeaderStep(std::stop_token stop);

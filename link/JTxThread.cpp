@@ -5,6 +5,7 @@
 #include "link/PortConfig.h"
 
 #include <cstdio>
+#include <iterator>
 #include <new>
 
 namespace velmor2::link
@@ -12,7 +13,8 @@ namespace velmor2::link
 
 using enum TxState;
 
-JTxThread::JTxThread(LinkSession& session) : TransferMachine(session.txOutcome, STATUS_NULL), session_(session)
+JTxThread::JTxThread(LinkSession& session)
+    : TransferMachine(session.txOutcome, STATUS_NULL), session_(session)
 {
 }
 
@@ -61,9 +63,8 @@ int JTxThread::Start(CVelmor2Doc& doc)
         return 1;
     }
     // The document's own header stays home: the box gets a fresh one.
-    return Prepare(doc.modelId, std::span<const std::uint8_t>(work).subspan(kImageHeaderSize,
-                                                                            static_cast<std::size_t>(length) -
-                                                                                kImageHeaderSize));
+    return Prepare(doc.modelId, std::span<const std::uint8_t>(work).subspan(
+                                    kImageHeaderSize, static_cast<std::size_t>(length) - kImageHeaderSize));
 }
 
 int JTxThread::Start(std::uint32_t modelId, std::span<const std::uint8_t> image)
@@ -104,7 +105,8 @@ int JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8_t> imag
 std::string JTxThread::ExpectedText(std::uint32_t imageSize)
 {
     const std::uint32_t last = LastPacketIndex(imageSize);
-    const long seconds = static_cast<long>((imageSize + last * 300 + 64) / 14400 + (imageSize / 65536) * 2 + 2);
+    const long seconds =
+        static_cast<long>((imageSize + last * 300 + 64) / 14400 + (imageSize / 65536) * 2 + 2);
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02ld", static_cast<int>(seconds / 60), seconds % 60);
     return text;
@@ -118,68 +120,100 @@ void JTxThread::Cancel()
     EndStep(std::stop_token{});
 }
 
+namespace
+{
+
+enum class Step : std::uint8_t
+{
+    Send,   // send `byte`, then `next`
+    Wait,   // wait for `byte`, then `next`
+    Header, // write the header packet
+    Data,   // write the next data packet
+    End,
+    Idle,
+};
+
+struct Row
+{
+    const char* status; // shown before each step; nullptr leaves the field as it is
+    Step step;
+    std::uint8_t byte;
+    TxState next;
+};
+
+// One row per state, in the order of TxState.
+constexpr Row kRows[] = {
+    {"Sending connect request", Step::Send, CONNECT_REQ, STATUS_WAIT_CONNECT_ACK},
+    {"Waiting connect request ack", Step::Wait, CONNECT_ACK, STATUS_SEND_CONNECT_RE_ACK},
+    {"Sending connect request re ack", Step::Send, CONNECT_RE_ACK, STATUS_WAIT_HEADER_REQ},
+    {"Waiting header request", Step::Wait, HEADER_REQ, STATUS_SEND_HEADER},
+    {"Sending header request", Step::Header, 0, STATUS_WAIT_HEADER_ACK},
+    {"Waiting header ACK", Step::Wait, HEADER_ACK, STATUS_SEND_HEADER_RCV_ACK},
+    {"Sending header transfer ACK", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_DATA_REQ},
+    {"Sending header transfer NACK", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_HEADER_REQ},
+    {"Waiting data request", Step::Wait, DATA_REQ, STATUS_SEND_DATA},
+    {"Sendig data packet", Step::Data, 0, STATUS_WAIT_DATA_ACK},
+    {"Waiting data ACK", Step::Wait, DATA_ACK, STATUS_SEND_DATA_RCV_ACK},
+    // After the last packet: "Please wait for saving", then STATUS_WAIT_TERMINATE_REQ.
+    {"Sending data transfer ACK", Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
+    {"Sending data transfer NACK", Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
+    {"Waiting terminate request", Step::Wait, SUCCESS_TERMINATE_REQ, STATUS_SEND_SUCCESS_TERMINATE_ACK},
+    {"Sending success terminate ACK", Step::Send, TERMINATE_ACK, STATUS_END},
+    {"Sending fail terminate ACK", Step::Send, TERMINATE_ACK, STATUS_ERREND},
+    {nullptr, Step::End, 0, STATUS_NULL},
+    {nullptr, Step::End, 0, STATUS_NULL},
+    {nullptr, Step::Idle, 0, STATUS_NULL},
+};
+static_assert(std::size(kRows) == static_cast<std::size_t>(STATUS_NULL) + 1);
+
+const Row& RowOf(TxState state)
+{
+    return kRows[static_cast<std::size_t>(state)];
+}
+
+} // namespace
+
 const char* JTxThread::StatusText(TxState state, bool lastPacket)
 {
-    switch (state)
-    {
-    case STATUS_SEND_CONNECT_REQ: return "Sending connect request";
-    case STATUS_WAIT_CONNECT_ACK: return "Waiting connect request ack";
-    case STATUS_SEND_CONNECT_RE_ACK: return "Sending connect request re ack";
-    case STATUS_WAIT_HEADER_REQ: return "Waiting header request";
-    case STATUS_SEND_HEADER: return "Sending header request";
-    case STATUS_WAIT_HEADER_ACK: return "Waiting header ACK";
-    case STATUS_SEND_HEADER_RCV_ACK: return "Sending header transfer ACK";
-    case STATUS_SEND_HEADER_RCV_NACK: return "Sending header transfer NACK";
-    case STATUS_WAIT_DATA_REQ: return "Waiting data request";
-    case STATUS_SEND_DATA: return "Sendig data packet";
-    case STATUS_WAIT_DATA_ACK: return "Waiting data ACK";
-    case STATUS_SEND_DATA_RCV_ACK: return lastPacket ? "Please wait for saving" : "Sending data transfer ACK";
-    case STATUS_SEND_DATA_RCV_NACK: return "Sending data transfer NACK";
-    case STATUS_WAIT_TERMINATE_REQ: return "Waiting terminate request";
-    case STATUS_SEND_SUCCESS_TERMINATE_ACK: return "Sending success terminate ACK";
-    case STATUS_SEND_FAIL_TERMINATE_ACK: return "Sending fail terminate ACK";
-    case STATUS_END:
-    case STATUS_ERREND:
-    case STATUS_NULL: return nullptr;
-    }
-    return nullptr;
+    if (state == STATUS_SEND_DATA_RCV_ACK && lastPacket)
+        return "Please wait for saving";
+    return RowOf(state).status;
 }
 
 bool JTxThread::Pass(std::stop_token stop)
 {
     const TxState state = state_.load();
-    if (const char* text = StatusText(state, session_.txLastPacket.load()))
+    const bool lastPacket = session_.txLastPacket.load();
+    const Row& row = RowOf(state);
+    if (const char* text = StatusText(state, lastPacket))
         Observer().ShowStatus(text);
-    switch (state)
-    {
-    case STATUS_SEND_CONNECT_REQ:
+    TxState next = row.next;
+    if (state == STATUS_SEND_DATA_RCV_ACK && lastPacket)
+        next = STATUS_WAIT_TERMINATE_REQ;
+    if (state == STATUS_SEND_CONNECT_REQ)
         session_.txLastPacket = false;
-        SendStep(CONNECT_REQ, STATUS_WAIT_CONNECT_ACK);
-        break;
-    case STATUS_WAIT_CONNECT_ACK: Wait(CONNECT_ACK, STATUS_SEND_CONNECT_RE_ACK); break;
-    case STATUS_SEND_CONNECT_RE_ACK:
-        SendStep(CONNECT_RE_ACK, STATUS_WAIT_HEADER_REQ);
-        if (state_.load() == STATUS_WAIT_HEADER_REQ)
+    switch (row.step)
+    {
+    case Step::Send:
+        SendStep(row.byte, next);
+        // The elapsed clock runs from the confirmed connection.
+        if (state == STATUS_SEND_CONNECT_RE_ACK && state_.load() == next)
             Observer().StartClock();
         break;
-    case STATUS_WAIT_HEADER_REQ: Wait(HEADER_REQ, STATUS_SEND_HEADER); break;
-    case STATUS_SEND_HEADER: HeaderStep(); break;
-    case STATUS_WAIT_HEADER_ACK: Wait(HEADER_ACK, STATUS_SEND_HEADER_RCV_ACK); break;
-    case STATUS_SEND_HEADER_RCV_ACK: SendStep(HEADER_RCV_ACK, STATUS_WAIT_DATA_REQ); break;
-    case STATUS_SEND_HEADER_RCV_NACK: SendStep(HEADER_RCV_ACK, STATUS_WAIT_HEADER_REQ); break;
-    case STATUS_WAIT_DATA_REQ: Wait(DATA_REQ, STATUS_SEND_DATA); break;
-    case STATUS_SEND_DATA: DataStep(); break;
-    case STATUS_WAIT_DATA_ACK: Wait(DATA_ACK, STATUS_SEND_DATA_RCV_ACK); break;
-    case STATUS_SEND_DATA_RCV_ACK:
-        SendStep(DATA_RCV_ACK, session_.txLastPacket.load() ? STATUS_WAIT_TERMINATE_REQ : STATUS_WAIT_DATA_REQ);
+    case Step::Wait:
+        Wait(row.byte, next);
         break;
-    case STATUS_SEND_DATA_RCV_NACK: SendStep(DATA_RCV_ACK, STATUS_WAIT_DATA_REQ); break;
-    case STATUS_WAIT_TERMINATE_REQ: Wait(SUCCESS_TERMINATE_REQ, STATUS_SEND_SUCCESS_TERMINATE_ACK); break;
-    case STATUS_SEND_SUCCESS_TERMINATE_ACK: SendStep(TERMINATE_ACK, STATUS_END); break;
-    case STATUS_SEND_FAIL_TERMINATE_ACK: SendStep(TERMINATE_ACK, STATUS_ERREND); break;
-    case STATUS_END:
-    case STATUS_ERREND: EndStep(stop); return false;
-    case STATUS_NULL: return false;
+    case Step::Header:
+        HeaderStep();
+        break;
+    case Step::Data:
+        DataStep();
+        break;
+    case Step::End:
+        EndStep(stop);
+        return false;
+    case Step::Idle:
+        return false;
     }
     return FinishPass(stop, STATUS_NULL, STATUS_ERREND);
 }
@@ -208,11 +242,21 @@ bool JTxThread::Unexpected(std::uint8_t byte)
     TxState next{};
     switch (byte)
     {
-    case CONNECT_ACK: next = STATUS_WAIT_HEADER_REQ; break;
-    case HEADER_ACK: next = STATUS_SEND_HEADER_RCV_ACK; break;
-    case HEADER_NACK: next = STATUS_SEND_HEADER_RCV_NACK; break;
-    case DATA_REQ: next = STATUS_SEND_DATA; break;
-    case DATA_ACK: next = STATUS_SEND_DATA_RCV_ACK; break;
+    case CONNECT_ACK:
+        next = STATUS_WAIT_HEADER_REQ;
+        break;
+    case HEADER_ACK:
+        next = STATUS_SEND_HEADER_RCV_ACK;
+        break;
+    case HEADER_NACK:
+        next = STATUS_SEND_HEADER_RCV_NACK;
+        break;
+    case DATA_REQ:
+        next = STATUS_SEND_DATA;
+        break;
+    case DATA_ACK:
+        next = STATUS_SEND_DATA_RCV_ACK;
+        break;
     case DATA_NACK:
         next = STATUS_SEND_DATA_RCV_NACK;
         // The box wants the packet just written again.
@@ -229,7 +273,8 @@ bool JTxThread::Unexpected(std::uint8_t byte)
         next = STATUS_SEND_FAIL_TERMINATE_ACK;
         outcome_ = STATUS_ERREND;
         break;
-    default: return false;
+    default:
+        return false;
     }
     state_ = next;
     retry_ = 0;

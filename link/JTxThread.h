@@ -18,7 +18,7 @@ namespace velmor2::link
 
 class JTxThread final : public TransferMachine<TxState>
 {
-public:
+  public:
     explicit JTxThread(LinkSession& session);
     // Cancels, joins the worker and closes the port.
     ~JTxThread() override;
@@ -45,7 +45,7 @@ public:
     // the rate.
     [[nodiscard]] static std::string ExpectedText(std::uint32_t imageSize);
 
-private:
+  private:
     bool Pass(std::stop_token stop) override;
     void Wait(std::uint8_t expected, TxState next);
     bool Unexpected(std::uint8_t byte);

@@ -14,7 +14,7 @@ namespace velmor2::link
 
 class MachineWorker
 {
-public:
+  public:
     // `pass` runs one pass; it returns false to park. `wake` makes the pass's waits return early
     // (the port's Interrupt).
     MachineWorker(std::function<bool(std::stop_token)> pass, std::function<void()> wake);
@@ -38,7 +38,7 @@ public:
     // Stopped by Cancel since the last Run.
     [[nodiscard]] bool StopRequested() const;
 
-private:
+  private:
     void Main();
 
     std::function<bool(std::stop_token)> pass_;

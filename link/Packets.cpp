@@ -78,7 +78,8 @@ void BuildDataPacket(std::span<const std::uint8_t> image, std::uint32_t index, D
     const std::uint32_t count = PayloadLength(size, index);
     if (count > 0)
         std::memcpy(packet.data() + 1, image.data() + std::size_t{index} * kPayloadSize, count);
-    const std::uint16_t sum = DataChecksum(std::span<const std::uint8_t, kPayloadSize>(packet.data() + 1, kPayloadSize));
+    const std::uint16_t sum =
+        DataChecksum(std::span<const std::uint8_t, kPayloadSize>(packet.data() + 1, kPayloadSize));
     packet[1022] = static_cast<std::uint8_t>(sum >> 8);
     packet[1023] = static_cast<std::uint8_t>(sum);
 }
@@ -88,7 +89,8 @@ bool JudgeDataPacket(const DataPacket& packet)
     if (packet[0] != kPacketMark)
         return false;
     const std::uint16_t stored = static_cast<std::uint16_t>((packet[1022] << 8) | packet[1023]);
-    return stored == DataChecksum(std::span<const std::uint8_t, kPayloadSize>(packet.data() + 1, kPayloadSize));
+    return stored ==
+           DataChecksum(std::span<const std::uint8_t, kPayloadSize>(packet.data() + 1, kPayloadSize));
 }
 
 } // namespace velmor2::link

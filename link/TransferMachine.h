@@ -20,10 +20,9 @@ inline constexpr const char* kNowTransfering = "Now Transfering.";
 inline constexpr const char* kMallocError = "Malloc Error!";
 inline constexpr const char* kNoData = "No Data";
 
-template <class State>
-class TransferMachine
+template <class State> class TransferMachine
 {
-public:
+  public:
     static constexpr std::uint32_t kDefaultRetryLimit = 1000;
 
     virtual ~TransferMachine() = default;
@@ -41,7 +40,7 @@ public:
     // Tests shorten the port's poll; only while the worker is parked.
     void SetPollBudget(std::chrono::milliseconds budget) { port_.SetPollBudget(budget); }
 
-protected:
+  protected:
     TransferMachine(std::atomic<State>& outcome, State idle)
         : state_(idle), outcome_(outcome),
           worker_([this](std::stop_token stop) { return Pass(stop); }, [this] { port_.Interrupt(); })
@@ -109,7 +108,7 @@ protected:
 
     class Silent final : public TransferObserver
     {
-    public:
+      public:
         void ShowMessage(const std::string&, std::stop_token) override {}
     };
 

@@ -12,7 +12,7 @@ namespace velmor2::link
 
 class TransferObserver
 {
-public:
+  public:
     virtual ~TransferObserver() = default;
 
     // A message box with an OK button ("Download Fail.", "IRD No response: Retry download.", ...).

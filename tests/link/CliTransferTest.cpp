@@ -21,9 +21,9 @@ struct CliRun
 
 class CliTransfer : public ::testing::Test
 {
-protected:
+  protected:
     CliRun Transfer(const std::string& command, Strings boxArgs, Strings cliArgs, const std::string& file,
-               std::chrono::milliseconds interruptAfter = 0ms)
+                    std::chrono::milliseconds interruptAfter = 0ms)
     {
         boxArgs.insert(boxArgs.end(), {"--timeout", "5"});
         Box box(boxArgs);
@@ -43,7 +43,10 @@ protected:
         return r;
     }
 
-    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static bool Has(const std::string& text, const std::string& part)
+    {
+        return text.find(part) != std::string::npos;
+    }
 
     // Nothing but `names` in the folder: no temporary file left behind.
     void ExpectOnly(const Strings& names)
@@ -118,7 +121,7 @@ TEST_F(CliTransfer, CtrlCParksTheMachineAndExits130)
     WriteFile(dir_ / "out.ird", {9});
     const auto t0 = Clock::now();
     const CliRun r = Transfer("receive", {"--send", (dir_ / "box.ird").string(), "--silent-at", "data:1"}, {},
-                         (dir_ / "out.ird").string(), 400ms);
+                              (dir_ / "out.ird").string(), 400ms);
     EXPECT_EQ(r.code, 130) << r.err;
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - t0).count(), 3.0);
     EXPECT_EQ(ReadFile(dir_ / "out.ird"), std::vector<std::uint8_t>{9});
@@ -153,7 +156,8 @@ TEST_F(CliTransfer, BadArgumentsAndUnusableFilesExit2)
 TEST_F(CliTransfer, SendTheDemoDatabase)
 {
     const auto out = dir_ / "box-out.ird";
-    const CliRun r = Transfer("send", {"--receive", out.string()}, {"--retry-limit", "200"}, Source("samples/demo.ird"));
+    const CliRun r =
+        Transfer("send", {"--receive", out.string()}, {"--retry-limit", "200"}, Source("samples/demo.ird"));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.boxExit, 0);
     EXPECT_TRUE(Has(r.err, "Please wait for saving")) << r.err;
@@ -165,7 +169,7 @@ TEST_F(CliTransfer, SendTheDemoDatabase)
 TEST_F(CliTransfer, SendEndsWithFailure)
 {
     const CliRun r = Transfer("send", {"--receive", (dir_ / "o.ird").string(), "--fail-terminate"}, {},
-                         Source("samples/demo.ird"));
+                              Source("samples/demo.ird"));
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_TRUE(Has(r.err, "Sending fail terminate ACK")) << r.err;
     EXPECT_TRUE(Has(r.err, "Download Fail.")) << r.err;

@@ -72,8 +72,8 @@ inline std::vector<std::uint8_t> ReadFile(const std::filesystem::path& p)
 
 inline void WriteFile(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::string Bin(const std::string& tool)
@@ -91,7 +91,7 @@ inline std::string Source(const std::string& relative)
 // A folder of its own for one test.
 class Scratch
 {
-public:
+  public:
     Scratch()
     {
         std::string templ = (std::filesystem::temp_directory_path() / "velmor2-link-XXXXXX").string();
@@ -103,14 +103,14 @@ public:
     [[nodiscard]] std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
     [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // A child process with stdout on a pipe and stderr in a file; killed if still running at the end.
 class Child
 {
-public:
+  public:
     Child(const std::string& program, const std::vector<std::string>& args)
     {
         int out[2];
@@ -161,7 +161,8 @@ public:
                 buffer_.erase(0, nl + 1);
                 return line;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
             if (left <= 0)
                 return {};
             pollfd p{out_, POLLIN, 0};
@@ -205,7 +206,7 @@ public:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-private:
+  private:
     static int& Counter()
     {
         static int n = 0;
@@ -223,7 +224,7 @@ private:
 // stb-sim on a pty of its own; Device() is the line the editor opens.
 class Box
 {
-public:
+  public:
     explicit Box(std::vector<std::string> args)
         : child_(Bin("stb-sim"), WithPty(std::move(args))), device_(child_.ReadLine())
     {
@@ -232,7 +233,7 @@ public:
     int Wait(std::chrono::milliseconds timeout = 10000ms) { return child_.Wait(timeout); }
     [[nodiscard]] std::string Stderr() const { return child_.Stderr(); }
 
-private:
+  private:
     static std::vector<std::string> WithPty(std::vector<std::string> args)
     {
         args.insert(args.begin(), "--pty");
@@ -246,7 +247,7 @@ private:
 // is cancelled, as a modal box left open by the user would.
 class Recorder final : public link::TransferObserver
 {
-public:
+  public:
     void ShowMessage(const std::string& text, std::stop_token cancelled) override
     {
         {
@@ -363,7 +364,7 @@ public:
     std::atomic<int> clockStarts_{0};
     std::atomic<int> clockStops_{0};
 
-private:
+  private:
     std::mutex mutex_;
     std::condition_variable messageShown_;
     std::vector<std::string> messages_;

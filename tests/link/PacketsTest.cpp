@@ -1,5 +1,6 @@
-#include "link/JTxThread.h"
 #include "link/Packets.h"
+#include "link/JRxThread.h"
+#include "link/JTxThread.h"
 #include "tests/link/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,10 @@ std::span<const std::uint8_t, kHeaderPacketSize> H(const std::vector<std::uint8_
 
 TEST(Packets, ControlBytesHaveTheirValues)
 {
-    const std::uint8_t all[] = {CONNECT_REQ,    CONNECT_ACK, CONNECT_RE_ACK, HEADER_REQ,           HEADER_ACK,
-                                HEADER_NACK,    HEADER_RCV_ACK, DATA_REQ,    DATA_ACK,             DATA_NACK,
-                                DATA_RCV_ACK,   SUCCESS_TERMINATE_REQ, FAIL_TERMINATE_REQ, TERMINATE_ACK};
+    const std::uint8_t all[] = {CONNECT_REQ,        CONNECT_ACK,  CONNECT_RE_ACK, HEADER_REQ,
+                                HEADER_ACK,         HEADER_NACK,  HEADER_RCV_ACK, DATA_REQ,
+                                DATA_ACK,           DATA_NACK,    DATA_RCV_ACK,   SUCCESS_TERMINATE_REQ,
+                                FAIL_TERMINATE_REQ, TERMINATE_ACK};
     const std::uint8_t expected[] = {0xE1, 0xE2, 0xEF, 0xE3, 0xE4, 0xE5, 0xE6,
                                      0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEC, 0xED};
     EXPECT_TRUE(std::equal(std::begin(all), std::end(all), std::begin(expected)));
@@ -83,8 +85,9 @@ TEST(Packets, DataJudgement)
         std::size_t at;
         std::uint8_t xorWith;
     };
-    for (const Case c : {Case{"mark", 0, 0x01}, Case{"first payload byte", 1, 0x80}, Case{"last payload byte", 1021, 0x01},
-                         Case{"checksum high", 1022, 0x01}, Case{"checksum low", 1023, 0x01}})
+    for (const Case c :
+         {Case{"mark", 0, 0x01}, Case{"first payload byte", 1, 0x80}, Case{"last payload byte", 1021, 0x01},
+          Case{"checksum high", 1022, 0x01}, Case{"checksum low", 1023, 0x01}})
     {
         DataPacket bad = good;
         bad[c.at] ^= c.xorWith;
@@ -97,7 +100,8 @@ TEST(Packets, DataJudgement)
 TEST(Packets, HeaderChecksumAndJudgement)
 {
     const auto f = linktest::MakeIrd(2042);
-    EXPECT_EQ(HeaderChecksum(H(f)), f[60] | (f[61] << 8) | (f[62] << 16) | (static_cast<std::uint32_t>(f[63]) << 24));
+    EXPECT_EQ(HeaderChecksum(H(f)),
+              f[60] | (f[61] << 8) | (f[62] << 16) | (static_cast<std::uint32_t>(f[63]) << 24));
     EXPECT_EQ(JudgeHeader(H(f)), HeaderVerdict::Accepted);
 
     auto swapped = f; // the magic's bytes the other way round
@@ -146,6 +150,78 @@ TEST(Packets, ExpectedEstimate)
         {917504, "01:52"}, {851968, "01:44"}, {655360, "01:20"}, {589824, "01:12"}, {2042, "00:02"}};
     for (const auto& [size, text] : cases)
         EXPECT_EQ(JTxThread::ExpectedText(size), text) << size;
+}
+
+} // namespace
+} // namespace velmor2::link
+
+namespace velmor2::link
+{
+namespace
+{
+
+TEST(StatusTexts, EveryStateOfBothMachines)
+{
+    using enum RxState;
+    const std::pair<RxState, const char*> rx[] = {
+        {STATUS_WAIT_CONNECT_REQ, "STATUS_WAIT_CONNECT_REQ"},
+        {STATUS_SEND_CONNECT_ACK, "STATUS_SEND_CONNECT_ACK"},
+        {STATUS_WAIT_CONNECT_RE_ACK, "STATUS_WAIT_CONNECT_RE_ACK"},
+        {STATUS_SEND_HEADER_REQ, "STATUS_SEND_HEADER_REQ"},
+        {STATUS_WAIT_HEADER, "STATUS_WAIT_HEADER"},
+        {STATUS_SEND_HEADER_ACK, "STATUS_SEND_HEADER_ACK"},
+        {STATUS_SEND_HEADER_NACK, "STATUS_SEND_HEADER_NACK"},
+        {STATUS_WAIT_HEADER_RCV_ACK, "STATUS_WAIT_HEADER_RCV_ACK"},
+        {STATUS_WAIT_HEADER_RCV_NACK, "STATUS_WAIT_HEADER_RCV_NACK"},
+        {STATUS_SEND_DATA_REQ, "STATUS_SEND_DATA_REQ"},
+        {STATUS_WAIT_DATA, "STATUS_WAIT_DATA"},
+        {STATUS_SEND_DATA_ACK, "STATUS_SEND_DATA_ACK"},
+        {STATUS_SEND_DATA_NACK, "STATUS_SEND_DATA_NACK"},
+        {STATUS_WAIT_DATA_RCV_ACK, "STATUS_WAIT_DATA_RCV_ACK"},
+        {STATUS_WAIT_DATA_RCV_NACK, "STATUS_WAIT_DATA_RCV_NACK"},
+        {STATUS_SEND_TERMINATE_REQ, nullptr},
+        {STATUS_WAIT_TERMINATE_ACK, nullptr},
+        {STATUS_RCV_END, "STATUS_RCV_END"},
+        {STATUS_RCV_ERREND, "STATUS_RCV_END"},
+        {STATUS_RCV_NULL, "STATUS_RCV_NULL"},
+    };
+    for (const auto& [state, text] : rx)
+    {
+        const char* got = JRxThread::StatusText(state);
+        EXPECT_EQ(got == nullptr ? std::string("(none)") : got,
+                  text == nullptr ? std::string("(none)") : text);
+    }
+
+    using enum TxState;
+    const std::pair<TxState, const char*> tx[] = {
+        {STATUS_SEND_CONNECT_REQ, "Sending connect request"},
+        {STATUS_WAIT_CONNECT_ACK, "Waiting connect request ack"},
+        {STATUS_SEND_CONNECT_RE_ACK, "Sending connect request re ack"},
+        {STATUS_WAIT_HEADER_REQ, "Waiting header request"},
+        {STATUS_SEND_HEADER, "Sending header request"},
+        {STATUS_WAIT_HEADER_ACK, "Waiting header ACK"},
+        {STATUS_SEND_HEADER_RCV_ACK, "Sending header transfer ACK"},
+        {STATUS_SEND_HEADER_RCV_NACK, "Sending header transfer NACK"},
+        {STATUS_WAIT_DATA_REQ, "Waiting data request"},
+        {STATUS_SEND_DATA, "Sendig data packet"},
+        {STATUS_WAIT_DATA_ACK, "Waiting data ACK"},
+        {STATUS_SEND_DATA_RCV_ACK, "Sending data transfer ACK"},
+        {STATUS_SEND_DATA_RCV_NACK, "Sending data transfer NACK"},
+        {STATUS_WAIT_TERMINATE_REQ, "Waiting terminate request"},
+        {STATUS_SEND_SUCCESS_TERMINATE_ACK, "Sending success terminate ACK"},
+        {STATUS_SEND_FAIL_TERMINATE_ACK, "Sending fail terminate ACK"},
+        {STATUS_END, nullptr},
+        {STATUS_ERREND, nullptr},
+        {STATUS_NULL, nullptr},
+    };
+    for (const auto& [state, text] : tx)
+    {
+        const char* got = JTxThread::StatusText(state, false);
+        EXPECT_EQ(got == nullptr ? std::string("(none)") : got,
+                  text == nullptr ? std::string("(none)") : text);
+    }
+    EXPECT_STREQ(JTxThread::StatusText(STATUS_SEND_DATA_RCV_ACK, true), "Please wait for saving");
+    EXPECT_STREQ(JTxThread::StatusText(STATUS_WAIT_DATA_ACK, true), "Waiting data ACK");
 }
 
 } // namespace

@@ -18,13 +18,14 @@ using linktest::Clock;
 // A pty whose far side (the master) plays the line; the port under test opens the slave.
 class PtyLine : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         char name[256] = {};
         ASSERT_EQ(::openpty(&master_, &slave_, name, nullptr, nullptr), 0);
         device_ = name;
-        ASSERT_EQ(port_.Open(device_, "115200,N,8,1", [this](const std::string& m) { messages_.push_back(m); }), 1);
+        ASSERT_EQ(
+            port_.Open(device_, "115200,N,8,1", [this](const std::string& m) { messages_.push_back(m); }), 1);
     }
     void TearDown() override
     {
@@ -74,11 +75,13 @@ TEST_F(PtyLine, ReadByteWithAByteQueuedReturnsAtOnce)
 
 TEST_F(PtyLine, ReadByteTakesAByteArrivingLateInTheBudget)
 {
-    std::thread late([this] {
-        std::this_thread::sleep_for(40ms);
-        const std::uint8_t b = 0x47;
-        EXPECT_EQ(::write(master_, &b, 1), 1);
-    });
+    std::thread late(
+        [this]
+        {
+            std::this_thread::sleep_for(40ms);
+            const std::uint8_t b = 0x47;
+            EXPECT_EQ(::write(master_, &b, 1), 1);
+        });
     std::uint8_t b = 0;
     const auto t0 = Clock::now();
     EXPECT_EQ(port_.ReadByte(b), 1);
@@ -172,10 +175,12 @@ TEST_F(PtyLine, LineIsRawWithoutFlowControl)
 TEST_F(PtyLine, InterruptEndsAWaitAtOnce)
 {
     port_.SetPollBudget(5000ms);
-    std::thread cancel([this] {
-        std::this_thread::sleep_for(20ms);
-        port_.Interrupt();
-    });
+    std::thread cancel(
+        [this]
+        {
+            std::this_thread::sleep_for(20ms);
+            port_.Interrupt();
+        });
     std::uint8_t b = 0;
     const auto t0 = Clock::now();
     EXPECT_EQ(port_.ReadByte(b), 0);
@@ -197,7 +202,9 @@ TEST_F(PtyLine, SecondOpenOfTheSameLineFails)
 
 TEST(SerialPort, MissingComPortReportsOpenErrorAndStaysClosed)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat("/dev/ttyS8", &st) == 0)
         GTEST_SKIP() << "this machine has a /dev/ttyS8";
     CSerialPort port;

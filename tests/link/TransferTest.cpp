@@ -44,7 +44,7 @@ struct Timing
 
 class Transfer : public ::testing::Test
 {
-protected:
+  protected:
     // The box sends `file` with `faults`; the editor receives.
     Outcome Receive(const std::vector<std::uint8_t>& file, Strings faults, Timing t = {})
     {
@@ -69,7 +69,8 @@ protected:
     }
 
     // The editor sends `image` as model `model`; the box receives with `faults`.
-    Outcome Send(const std::vector<std::uint8_t>& image, Strings faults, Timing t = {}, std::uint32_t model = kModel)
+    Outcome Send(const std::vector<std::uint8_t>& image, Strings faults, Timing t = {},
+                 std::uint32_t model = kModel)
     {
         const auto out = dir_ / "box-out.ird";
         faults.insert(faults.end(), {"--receive", out.string(), "--timeout", "5"});
@@ -85,7 +86,8 @@ protected:
         }
         // The box has ended too when the editor's machine heard its terminate request.
         const auto messages = obs_.Messages();
-        const bool boxEnded = !messages.empty() && (messages.back() == kEndText || messages.back() == kFailText);
+        const bool boxEnded =
+            !messages.empty() && (messages.back() == kEndText || messages.back() == kFailText);
         r.boxExit = box.Wait(boxEnded ? 3000ms : 0ms);
         r.succeeded = r.boxExit == 0;
         if (std::filesystem::exists(out))
@@ -244,7 +246,8 @@ TEST_F(Transfer, ReceiveTerminateAckOutOfPlaceFails)
 
 TEST_F(Transfer, ReceiveSilenceEndsAtTheRetryLimitWithOneMessage)
 {
-    const Strings cases[] = {{"--silent-at", "header-rcv-ack"}, {"--drop-byte", "0"}, {"--silent-at", "terminate-ack"}};
+    const Strings cases[] = {
+        {"--silent-at", "header-rcv-ack"}, {"--drop-byte", "0"}, {"--silent-at", "terminate-ack"}};
     for (const auto& faults : cases)
     {
         obs_.Reset();
@@ -293,7 +296,7 @@ TEST_F(Transfer, ReceiveStartWhileRunningSaysNowTransfering)
 
 class Quiet : public Transfer
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_EQ(::openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
@@ -305,8 +308,7 @@ protected:
         ::close(master_);
     }
     // Cancel must return within a short time wherever the worker is.
-    template <class Machine>
-    void ExpectPromptCancel(Machine& m)
+    template <class Machine> void ExpectPromptCancel(Machine& m)
     {
         const auto t0 = Clock::now();
         m.Cancel();
@@ -416,7 +418,9 @@ TEST_F(Quiet, SendConnectPhaseNeverReachesTheLimitAndCancels)
 
 TEST_F(Transfer, CancelSendInEachPhase)
 {
-    const Strings cases[] = {{"--silent-at", "header-req"}, {"--silent-at", "header-ack"}, {"--silent-at", "data-ack:2"},
+    const Strings cases[] = {{"--silent-at", "header-req"},
+                             {"--silent-at", "header-ack"},
+                             {"--silent-at", "data-ack:2"},
                              {"--silent-at", "terminate-req"}};
     for (const auto& faults : cases)
     {
@@ -500,7 +504,7 @@ TEST_F(Transfer, SendRecoversFromRefusals)
         {{"--nack-packet", "5"}, "Sending data transfer NACK"},
         {{"--nack-packet", "10"}, "Sending data transfer NACK"}, // the last packet
         {{"--header-nack", "2"}, "Sending header transfer NACK"},
-        {{"--drop-byte", "0"}, nullptr},                         // CONNECT_ACK lost: asked again
+        {{"--drop-byte", "0"}, nullptr}, // CONNECT_ACK lost: asked again
         {{"--corrupt-byte", "0"}, nullptr},
         {{"--noise", "2"}, nullptr},
     };
@@ -584,12 +588,14 @@ TEST_F(Transfer, SendPreparationFromTheDocument)
         JTxThread tx(session_);
         tx.Open(&obs_, box.Device(), 115200);
         ASSERT_EQ(tx.Start(doc), 1);
-        EXPECT_EQ(tx.Header()[60] | (tx.Header()[61] << 8), [&] {
-            int s = 0;
-            for (int i = 0; i < 60; ++i)
-                s += tx.Header()[static_cast<std::size_t>(i)];
-            return s;
-        }());
+        EXPECT_EQ(tx.Header()[60] | (tx.Header()[61] << 8),
+                  [&]
+                  {
+                      int s = 0;
+                      for (int i = 0; i < 60; ++i)
+                          s += tx.Header()[static_cast<std::size_t>(i)];
+                      return s;
+                  }());
         ASSERT_TRUE(tx.WaitParked(30s));
     }
     ASSERT_EQ(box.Wait(3000ms), 0);

@@ -67,10 +67,11 @@ std::optional<TransferArgs> Parse(const Args& args, const char* command, bool wi
         double v = 0;
         if (a == "--port" && hasValue)
             t.port = args[++i];
-        else if (a == "--baud" && hasValue && ParseNumber(args[++i], v) && BaudIndexOf(static_cast<int>(v)) >= 0 &&
-                 v == static_cast<int>(v))
+        else if (a == "--baud" && hasValue && ParseNumber(args[++i], v) &&
+                 BaudIndexOf(static_cast<int>(v)) >= 0 && v == static_cast<int>(v))
             t.baud = static_cast<int>(v);
-        else if (a == "--retry-limit" && hasValue && ParseNumber(args[++i], v) && v == static_cast<std::uint32_t>(v))
+        else if (a == "--retry-limit" && hasValue && ParseNumber(args[++i], v) &&
+                 v == static_cast<std::uint32_t>(v))
             t.retryLimit = static_cast<std::uint32_t>(v);
         else if (withConnectTimeout && a == "--connect-timeout" && hasValue && ParseNumber(args[++i], v))
             t.connectTimeout = v;
@@ -103,7 +104,7 @@ std::string Clock2(long seconds)
 // terminal a progress line redrawn in place.
 class CliObserver final : public TransferObserver
 {
-public:
+  public:
     explicit CliObserver(bool verbose) : terminal_(::isatty(STDERR_FILENO) == 1), verbose_(verbose) {}
 
     void ShowMessage(const std::string& text, std::stop_token) override
@@ -167,12 +168,13 @@ public:
         const long elapsed = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - from).count();
         // A receive has no estimate of its own: 1027 bytes of line per packet at the rate.
         const std::string expected =
-            sending ? expected_ : Clock2(static_cast<long>(static_cast<double>(range) * 1027 * 10 / baud + 0.5));
+            sending ? expected_
+                    : Clock2(static_cast<long>(static_cast<double>(range) * 1027 * 10 / baud + 0.5));
         constexpr int kWidth = 24;
         const int filled = range > 0 ? std::min(kWidth, done * kWidth / range) : 0;
         std::fprintf(stderr, "\r[%.*s%.*s] %d/%d packets %ld/%ld bytes %s / %s  %-30.30s", filled,
-                     "########################", kWidth - filled, "------------------------", done, range, bytes,
-                     total, Clock2(elapsed).c_str(), expected.c_str(), status_.c_str());
+                     "########################", kWidth - filled, "------------------------", done, range,
+                     bytes, total, Clock2(elapsed).c_str(), expected.c_str(), status_.c_str());
         std::fflush(stderr);
         drawn_ = true;
     }
@@ -185,7 +187,7 @@ public:
         drawn_ = false;
     }
 
-private:
+  private:
     void Print(const std::string& text)
     {
         if (drawn_)
@@ -215,22 +217,29 @@ private:
 
 class StderrHost final : public DocumentHost
 {
-public:
+  public:
     explicit StderrHost(std::string file) : file_(std::move(file)) {}
-    void ShowMessage(const std::string& text) override { std::fprintf(stderr, "%s: %s\n", file_.c_str(), text.c_str()); }
+    void ShowMessage(const std::string& text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", file_.c_str(), text.c_str());
+    }
 
-private:
+  private:
     std::string file_;
 };
 
 // Ctrl+C only raises a flag; the main thread turns it into a Cancel.
 struct InterruptGuard
 {
-    struct sigaction old{};
+    struct sigaction old
+    {
+    };
     InterruptGuard()
     {
         gInterrupted = 0;
-        struct sigaction sa{};
+        struct sigaction sa
+        {
+        };
         sa.sa_handler = OnInterrupt;
         sigemptyset(&sa.sa_mask);
         ::sigaction(SIGINT, &sa, &old);
@@ -303,13 +312,15 @@ int CmdReceive(const Args& args)
     const auto image = rx.Image();
     if (!WriteAtomically(t->file, image))
     {
-        std::fprintf(stderr, "velmor2-cli receive: cannot write %s: %s\n", t->file.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "velmor2-cli receive: cannot write %s: %s\n", t->file.c_str(),
+                     std::strerror(errno));
         return kExitUsage;
     }
     // The bytes are the box's own and are kept either way; say whether the editor takes them.
     const DocResult check = CVelmor2Doc::CheckImage(image);
     if (check)
-        std::fprintf(stderr, "%s: %zu bytes received; the editor can open it.\n", t->file.c_str(), image.size());
+        std::fprintf(stderr, "%s: %zu bytes received; the editor can open it.\n", t->file.c_str(),
+                     image.size());
     else
         std::fprintf(stderr, "%s: %zu bytes received and kept, but the editor would refuse it: %s\n",
                      t->file.c_str(), image.size(), check.message.c_str());

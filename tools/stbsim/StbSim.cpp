@@ -5,11 +5,9 @@
 // The box's side of the protocol is written here on its own, from the box's point of view, and
 // shares no code with the editor's transfer machines, so that one mistake cannot hide in both.
 #include <algorithm>
-#include <cstdarg>
-#include <iterator>
-#include <type_traits>
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,12 +16,14 @@
 #include <fcntl.h>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <poll.h>
 #include <pty.h>
-#include <sys/prctl.h>
 #include <signal.h>
 #include <string>
+#include <sys/prctl.h>
 #include <termios.h>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -145,7 +145,7 @@ std::uint16_t Sum16(const std::uint8_t* p, std::size_t n)
 // fills the pty's buffer and waits (back-pressure).
 class Line
 {
-public:
+  public:
     explicit Line(int fd, int baud) : fd_(fd)
     {
         if (baud > 0)
@@ -174,7 +174,8 @@ public:
         // Byte k is on the far side when its 10 bits have gone out.
         const auto start = std::max(Clock::now(), txFree_);
         std::size_t sent = 0;
-        const std::size_t chunk = std::max<std::size_t>(1, static_cast<std::size_t>(Nanos(4'000'000) / byteTime_));
+        const std::size_t chunk =
+            std::max<std::size_t>(1, static_cast<std::size_t>(Nanos(4'000'000) / byteTime_));
         while (sent < out.size())
         {
             const std::size_t upto = std::min(out.size(), sent + chunk);
@@ -249,7 +250,7 @@ public:
             rx_.pop_front();
     }
 
-private:
+  private:
     static constexpr std::size_t kFifo = 4096; // the size of a serial driver's input queue
 
     void Deliver(const std::uint8_t* p, std::size_t n)
@@ -283,7 +284,8 @@ private:
         while (rx_.size() < (byteTime_.count() == 0 ? 65536 : kFifo))
         {
             std::uint8_t buf[256];
-            const std::size_t room = std::min(sizeof buf, (byteTime_.count() == 0 ? 65536 : kFifo) - rx_.size());
+            const std::size_t room =
+                std::min(sizeof buf, (byteTime_.count() == 0 ? 65536 : kFifo) - rx_.size());
             const ssize_t n = ::read(fd_, buf, room);
             if (n <= 0)
                 return;
@@ -308,7 +310,8 @@ private:
                 return;
             const bool room = rx_.size() < (byteTime_.count() == 0 ? 65536 : kFifo);
             const auto left = std::chrono::duration_cast<Nanos>(until - now);
-            timespec ts{static_cast<time_t>(left.count() / 1'000'000'000), static_cast<long>(left.count() % 1'000'000'000)};
+            timespec ts{static_cast<time_t>(left.count() / 1'000'000'000),
+                        static_cast<long>(left.count() % 1'000'000'000)};
             pollfd pf{room ? fd_ : -1, POLLIN, 0};
             const int r = ::ppoll(&pf, 1, &ts, nullptr);
             if (r > 0 && (pf.revents & (POLLHUP | POLLERR)) != 0 && (pf.revents & POLLIN) == 0)
@@ -332,7 +335,7 @@ private:
 // The box's side of the exchange.
 class Box
 {
-public:
+  public:
     explicit Box(Line& line) : line_(line) {}
 
     int Send(std::vector<std::uint8_t> file)
@@ -476,7 +479,7 @@ public:
         return f ? kExitSuccess : kExitUsage;
     }
 
-private:
+  private:
     static Nanos Timeout() { return Nanos(static_cast<long long>(gOpt.timeout * 1e9)); }
 
     // A unit the box sends, unless a fault replaces it. `name` and `k` (the packet number, or
@@ -555,27 +558,26 @@ private:
 
 void Usage(std::FILE* to = stderr)
 {
-    std::fputs(
-        "usage: stb-sim (--port DEV | --pty) (--send FILE.ird | --receive OUT.ird) [options]\n"
-        "  --baud RATE            pace both directions as a line at RATE (10 bit times a byte)\n"
-        "  --timeout SECONDS      give up after this much silence from the editor (10)\n"
-        "  --verbose              log the box's side on stderr\n"
-        "faults:\n"
-        "  --drop-byte N | --corrupt-byte N    the N-th byte the box writes (from 0; as sender,\n"
-        "                         counted from its CONNECT_RE_ACK)\n"
-        "  --drop-packet K | --corrupt-packet K  data packet K, the first time it is sent\n"
-        "  --bad-magic N          send the header with its magic bytes reversed N times\n"
-        "  --bad-checksum | --unknown-model | --claim-size N   header faults\n"
-        "  --header-nack N        refuse the first N headers\n"
-        "  --nack-packet K        answer DATA_NACK to packet K once\n"
-        "  --fail-terminate       end with FAIL_TERMINATE_REQ\n"
-        "  --terminate-ack-at UNIT[:K]   TERMINATE_ACK in place of that unit\n"
-        "  --silent-at UNIT[:K]   fall silent instead of sending that unit\n"
-        "  --noise N              N noise bytes before every control byte the box sends\n"
-        "units: connect-req connect-ack connect-re-ack header-req header header-ack header-rcv-ack\n"
-        "       data-req data data-ack data-rcv-ack terminate-req terminate-ack\n"
-        "exit: 0 success, 1 the transfer ended in failure, 2 usage, 3 the editor fell silent\n",
-        to);
+    std::fputs("usage: stb-sim (--port DEV | --pty) (--send FILE.ird | --receive OUT.ird) [options]\n"
+               "  --baud RATE            pace both directions as a line at RATE (10 bit times a byte)\n"
+               "  --timeout SECONDS      give up after this much silence from the editor (10)\n"
+               "  --verbose              log the box's side on stderr\n"
+               "faults:\n"
+               "  --drop-byte N | --corrupt-byte N    the N-th byte the box writes (from 0; as sender,\n"
+               "                         counted from its CONNECT_RE_ACK)\n"
+               "  --drop-packet K | --corrupt-packet K  data packet K, the first time it is sent\n"
+               "  --bad-magic N          send the header with its magic bytes reversed N times\n"
+               "  --bad-checksum | --unknown-model | --claim-size N   header faults\n"
+               "  --header-nack N        refuse the first N headers\n"
+               "  --nack-packet K        answer DATA_NACK to packet K once\n"
+               "  --fail-terminate       end with FAIL_TERMINATE_REQ\n"
+               "  --terminate-ack-at UNIT[:K]   TERMINATE_ACK in place of that unit\n"
+               "  --silent-at UNIT[:K]   fall silent instead of sending that unit\n"
+               "  --noise N              N noise bytes before every control byte the box sends\n"
+               "units: connect-req connect-ack connect-re-ack header-req header header-ack header-rcv-ack\n"
+               "       data-req data data-ack data-rcv-ack terminate-req terminate-ack\n"
+               "exit: 0 success, 1 the transfer ended in failure, 2 usage, 3 the editor fell silent\n",
+               to);
 }
 
 bool ParseArgs(int argc, char** argv)
@@ -583,7 +585,8 @@ bool ParseArgs(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
     {
         const std::string a = argv[i];
-        const auto value = [&](auto& field) {
+        const auto value = [&](auto& field)
+        {
             if (i + 1 >= argc)
                 return false;
             const char* v = argv[++i];
@@ -743,7 +746,8 @@ int main(int argc, char** argv)
     {
         // Stay on the line, saying nothing, until the editor gives up.
         std::uint8_t b = 0;
-        const auto until = Clock::now() + std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(gOpt.timeout));
+        const auto until =
+            Clock::now() + std::chrono::duration_cast<Nanos>(std::chrono::duration<double>(gOpt.timeout));
         while (line.ReadByte(b, until))
         {
         }
@@ -755,7 +759,7 @@ int main(int argc, char** argv)
         rc = kExitSilent;
     }
     Log("exit %d", rc);
-    std::printf("%s\n", rc == kExitSuccess ? "box: transfer ended with success"
+    std::printf("%s\n", rc == kExitSuccess     ? "box: transfer ended with success"
                         : rc == kExitFailedEnd ? "box: transfer ended with failure"
                                                : "box: the editor fell silent");
     std::fflush(stdout);
