@@ -190,6 +190,10 @@ class CliObserver final : public TransferObserver
   private:
     void Print(const std::string& text)
     {
+        // An end shows its text as status and as message: once is enough here.
+        if (text == lastLine_)
+            return;
+        lastLine_ = text;
         if (drawn_)
             std::fputs("\r\033[K", stderr);
         drawn_ = false;
@@ -202,6 +206,7 @@ class CliObserver final : public TransferObserver
     std::mutex mutex_;
     std::string status_;
     std::string lastPrinted_;
+    std::string lastLine_;
     std::string expected_ = "--:--";
     std::set<std::string> seen_;
     std::set<std::string> messages_;
