@@ -14,5 +14,7 @@ int CmdDump(const Args& args);
 int CmdCheck(const Args& args);
 int CmdResave(const Args& args);
 int CmdEdit(const Args& args);
+int CmdReceive(const Args& args);
+int CmdSend(const Args& args);
 
 } // namespace velmor2::cli

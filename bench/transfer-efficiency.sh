@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Transfer efficiency against the wire: a full 917504-byte image each way between velmor2-cli and
+# stb-sim, first through a pty paced at 115200 baud (10 bit times a byte, 11520 bytes/s), then
+# unpaced. Payload efficiency = image bytes / (seconds x 11520).
+#
+#   bench/transfer-efficiency.sh [BUILD_DIR]        (default: build)
+#   QUICK=1 bench/transfer-efficiency.sh            unpaced runs only
+#   LRZSZ=1 bench/transfer-efficiency.sh            also ZMODEM and YMODEM (lrzsz) on the same line
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+bin="$build/bin"
+image=samples/demo.ird
+image_bytes=917504
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# Starts stb-sim on a new pty with the given arguments; sets $dev and $sim_pid.
+start_box() {
+    "$bin/stb-sim" --pty --timeout 10 "$@" >"$work/box.out" 2>"$work/box.err" &
+    sim_pid=$!
+    for _ in $(seq 100); do
+        dev="$(head -n1 "$work/box.out" 2>/dev/null || true)"
+        [ -n "$dev" ] && return 0
+        sleep 0.02
+    done
+    echo "stb-sim did not start" >&2
+    exit 1
+}
+
+now() { date +%s.%N; }
+
+report() { # direction seconds paced
+    if [ "$3" = paced ]; then
+        awk -v d="$1" -v s="$2" -v b="$image_bytes" \
+            'BEGIN { printf "%-8s paced 115200: %7.2f s  efficiency %5.1f%%  (ceiling 1021/1027 = 99.4%%)\n", d, s, 100 * b / (s * 11520) }'
+    else
+        awk -v d="$1" -v s="$2" 'BEGIN { printf "%-8s unpaced:      %7.2f s  %s\n", d, s, (s < 2 ? "(< 2 s)" : "(NOT under 2 s)") }'
+    fi
+}
+
+run_receive() { # paced|unpaced
+    local baud=()
+    [ "$1" = paced ] && baud=(--baud 115200)
+    start_box --send "$image" "${baud[@]}"
+    local t0 t1
+    t0=$(now)
+    "$bin/velmor2-cli" receive --port "$dev" "$work/received.ird" 2>"$work/cli.err"
+    t1=$(now)
+    wait "$sim_pid"
+    cmp -s "$image" "$work/received.ird" || { echo "receive: image differs" >&2; exit 1; }
+    report receive "$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" "$1"
+}
+
+run_send() { # paced|unpaced
+    local baud=()
+    [ "$1" = paced ] && baud=(--baud 115200)
+    start_box --receive "$work/sent.ird" "${baud[@]}"
+    local t0 t1
+    t0=$(now)
+    "$bin/velmor2-cli" send --port "$dev" "$image" 2>"$work/cli.err"
+    t1=$(now)
+    wait "$sim_pid"
+    cmp -s <(tail -c +65 "$image") <(tail -c +65 "$work/sent.ird") || { echo "send: image differs" >&2; exit 1; }
+    report send "$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" "$1"
+}
+
+# ZMODEM / YMODEM through the same kind of paced line: a relay between two ptys that delivers
+# every byte 10 bit times after the one before, in both directions.
+run_lrzsz() { # name [sz/rz option]
+    local opt=()
+    [ -n "${2:-}" ] && opt=("$2")
+    local relay="$work/relay.py"
+    cat >"$relay" <<'PY'
+import os, pty, select, sys, time, tty
+byte_time = 10.0 / 115200
+pairs = [pty.openpty(), pty.openpty()]
+for m, s in pairs:
+    tty.setraw(s)
+print(os.ttyname(pairs[0][1]), os.ttyname(pairs[1][1]), flush=True)
+a, b = pairs[0][0], pairs[1][0]
+queues = {a: bytearray(), b: bytearray()}   # bytes on their way to that master
+free = {a: time.monotonic(), b: time.monotonic()}
+other = {a: b, b: a}
+while True:
+    now = time.monotonic()
+    for fd in (a, b):
+        q = queues[fd]
+        if q:
+            due = int((now - free[fd]) / byte_time)
+            if due > 0:
+                n = min(due, len(q))
+                os.write(fd, bytes(q[:n])); del q[:n]
+                free[fd] += n * byte_time
+        else:
+            free[fd] = max(free[fd], now)
+    waits = [fd for fd in (a, b) if len(queues[other[fd]]) < 4096]
+    r, _, _ = select.select(waits, [], [], 0.001)
+    for fd in r:
+        try:
+            data = os.read(fd, 4096)
+        except OSError:
+            sys.exit(0)
+        queues[other[fd]] += data
+PY
+    python3 "$relay" >"$work/relay.out" &
+    local relay_pid=$!
+    local left="" right=""
+    for _ in $(seq 500); do # python may take a while to start on a busy machine
+        read -r left right <"$work/relay.out" || true
+        [ -n "$right" ] && break
+        sleep 0.02
+    done
+    mkdir -p "$work/rz" && rm -f "$work/rz/"*
+    local t0 t1
+    (cd "$work/rz" && rz "${opt[@]}" -q <"$right" >"$right") &
+    local rz_pid=$!
+    t0=$(now)
+    sz "${opt[@]}" -q "$image" <"$left" >"$left"
+    wait "$rz_pid" || true
+    t1=$(now)
+    kill "$relay_pid" 2>/dev/null || true
+    awk -v d="$1" -v s="$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" -v bytes="$image_bytes" \
+        'BEGIN { printf "%-8s paced 115200: %7.2f s  efficiency %5.1f%%\n", d, s, 100 * bytes / (s * 11520) }'
+}
+
+echo "velmor2 transfer efficiency, $(nproc) CPUs, load $(cut -d' ' -f1 /proc/loadavg)"
+run_receive unpaced
+run_send unpaced
+if [ "${QUICK:-0}" != 1 ]; then
+    run_receive paced
+    run_send paced
+fi
+if [ "${LRZSZ:-0}" = 1 ] && command -v sz >/dev/null; then
+    run_lrzsz zmodem
+    run_lrzsz ymodem --ymodem
+fi

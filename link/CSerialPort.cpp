@@ -1,0 +1,287 @@
+#include "link/CSerialPort.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace velmor2::link
+{
+
+namespace
+{
+
+struct BaudEntry
+{
+    int rate;
+    speed_t speed;
+};
+
+constexpr BaudEntry kBauds[] = {
+    {1200, B1200},   {2400, B2400},   {4800, B4800},     {9600, B9600},     {19200, B19200},
+    {38400, B38400}, {57600, B57600}, {115200, B115200}, {230400, B230400},
+};
+
+bool SpeedFor(int rate, speed_t& speed)
+{
+    for (const auto& e : kBauds)
+    {
+        if (e.rate == rate)
+        {
+            speed = e.speed;
+            return true;
+        }
+    }
+    return false;
+}
+
+using Clock = std::chrono::steady_clock;
+
+} // namespace
+
+CSerialPort::CSerialPort()
+{
+    if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
+        wake_[0] = wake_[1] = -1;
+}
+
+CSerialPort::~CSerialPort()
+{
+    // The owner closes the line; only the wake pipe is ours alone.
+    if (fd_ >= 0)
+        ::close(fd_);
+    for (int& w : wake_)
+    {
+        if (w >= 0)
+            ::close(w);
+    }
+}
+
+std::string CSerialPort::DevicePath(const std::string& name)
+{
+    int number = 0;
+    char rest = 0;
+    if (std::sscanf(name.c_str(), "COM%d%c", &number, &rest) == 1 && number >= 1)
+        return "/dev/ttyS" + std::to_string(number - 1);
+    return name;
+}
+
+int CSerialPort::SettingsBaud(const std::string& settings)
+{
+    int rate = 0;
+    char parity = 0;
+    int bits = 0;
+    int stop = 0;
+    if (std::sscanf(settings.c_str(), "%d,%c,%d,%d", &rate, &parity, &bits, &stop) != 4)
+        return 0;
+    if ((parity != 'N' && parity != 'n') || bits != 8 || stop != 1)
+        return 0;
+    speed_t speed{};
+    return SpeedFor(rate, speed) ? rate : 0;
+}
+
+int CSerialPort::Open(const std::string& name, const std::string& settings, const PortMessage& report)
+{
+    Close();
+    const auto fail = [&]
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        if (report)
+            report(name + " Open Error!");
+        return 0;
+    };
+
+    fd_ = ::open(DevicePath(name).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0)
+        return fail();
+    // No sharing: a second editor on the same line would steal the box's replies.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+        return fail();
+    termios tio{};
+    if (::tcgetattr(fd_, &tio) != 0) // not a serial line
+        return fail();
+    speed_t speed{};
+    if (!SpeedFor(SettingsBaud(settings), speed))
+        return fail();
+    ::ioctl(fd_, TIOCEXCL);
+
+    ::cfmakeraw(&tio);
+    tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    tio.c_cflag |= CS8 | CREAD | CLOCAL;
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    ::cfsetispeed(&tio, speed);
+    ::cfsetospeed(&tio, speed);
+    ::tcflush(fd_, TCIOFLUSH);
+    ::tcsetattr(fd_, TCSANOW, &tio);
+    // A pty has no modem lines: these fail there with ENOTTY or EINVAL, which is harmless.
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    ::ioctl(fd_, TIOCMBIS, &lines);
+    return 1;
+}
+
+void CSerialPort::Close()
+{
+    if (fd_ < 0)
+        return;
+    ::tcflush(fd_, TCIOFLUSH);
+    ::ioctl(fd_, TIOCNXCL); // the next program may open the line again
+    ::close(fd_);
+    fd_ = -1;
+    pendingAt_ = pendingEnd_ = 0;
+}
+
+int CSerialPort::PurgeRx()
+{
+    pendingAt_ = pendingEnd_ = 0;
+    if (fd_ < 0)
+        return 0;
+    return ::tcflush(fd_, TCIFLUSH) == 0 ? 1 : 0;
+}
+
+void CSerialPort::Interrupt()
+{
+    if (wake_[1] >= 0)
+    {
+        const char one = 1;
+        [[maybe_unused]] const auto n = ::write(wake_[1], &one, 1);
+    }
+}
+
+void CSerialPort::ClearInterrupt()
+{
+    char sink[16];
+    while (wake_[0] >= 0 && ::read(wake_[0], sink, sizeof sink) > 0)
+    {
+    }
+}
+
+bool CSerialPort::Interrupted() const
+{
+    pollfd p{wake_[0], POLLIN, 0};
+    return wake_[0] >= 0 && ::poll(&p, 1, 0) > 0;
+}
+
+bool CSerialPort::WaitWritable()
+{
+    pollfd p[2] = {{fd_, POLLOUT, 0}, {wake_[0], POLLIN, 0}};
+    for (;;)
+    {
+        const int n = ::poll(p, wake_[0] >= 0 ? 2 : 1, -1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || (p[1].revents & POLLIN) != 0)
+            return false;
+        return (p[0].revents & POLLOUT) != 0;
+    }
+}
+
+int CSerialPort::Write(const std::uint8_t* buffer, std::uint32_t length)
+{
+    if (fd_ < 0)
+        return 0;
+    if (length == 0)
+        length = static_cast<std::uint32_t>(std::strlen(reinterpret_cast<const char*>(buffer)));
+    std::uint32_t done = 0;
+    while (done < length)
+    {
+        const ssize_t n = ::write(fd_, buffer + done, length - done);
+        if (n > 0)
+        {
+            done += static_cast<std::uint32_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A full output queue waits for the line; anything else (the line gone, a cancelled
+        // transfer) drops the rest, which the box notices as a missing unit.
+        if (n < 0 && errno == EAGAIN && WaitWritable())
+            continue;
+        break;
+    }
+    return 1;
+}
+
+std::uint32_t CSerialPort::Fill()
+{
+    if (pendingAt_ < pendingEnd_)
+        return pendingEnd_ - pendingAt_;
+    pendingAt_ = pendingEnd_ = 0;
+    for (;;)
+    {
+        const ssize_t n = ::read(fd_, pending_, sizeof pending_);
+        if (n > 0)
+        {
+            pendingEnd_ = static_cast<std::uint32_t>(n);
+            return pendingEnd_;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        return 0; // nothing queued, or the other end has gone (EIO on a pty)
+    }
+}
+
+int CSerialPort::Read(std::uint8_t* buffer, std::uint32_t maxLength)
+{
+    if (fd_ < 0 || maxLength == 0)
+        return 0;
+    std::uint32_t done = 0;
+    while (done < maxLength)
+    {
+        const std::uint32_t count = std::min(maxLength - done, Fill());
+        if (count == 0)
+            break;
+        std::memcpy(buffer + done, pending_ + pendingAt_, count);
+        pendingAt_ += count;
+        done += count;
+    }
+    return static_cast<int>(done);
+}
+
+int CSerialPort::ReadByte(std::uint8_t& byte)
+{
+    std::uint8_t got = 0;
+    if (Read(&got, 1) == 1)
+    {
+        byte = got;
+        return 1;
+    }
+    // Wait on readiness rather than sleeping between polls, so a byte is taken the moment it
+    // comes; a silent line still costs the whole budget.
+    const auto deadline = Clock::now() + budget_;
+    for (;;)
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || Interrupted())
+            return 0;
+        pollfd p[2] = {{fd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        const int n = ::poll(p, wake_[0] >= 0 ? 2 : 1, static_cast<int>(left));
+        if (n < 0 && errno != EINTR)
+            return 0;
+        if (n > 0 && (p[1].revents & POLLIN) != 0)
+            return 0;
+        if (fd_ >= 0 && n > 0 && (p[0].revents & POLLIN) != 0 && Read(&got, 1) == 1)
+        {
+            byte = got;
+            return 1;
+        }
+        if (n > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        {
+            // The far end has gone: the line stays silent, and silence costs the full budget.
+            pollfd w{wake_[0], POLLIN, 0};
+            ::poll(&w, wake_[0] >= 0 ? 1 : 0, static_cast<int>(left));
+            return 0;
+        }
+    }
+}
+
+} // namespace velmor2::link

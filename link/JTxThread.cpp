@@ -1,0 +1,331 @@
+#include "link/JTxThread.h"
+
+#include "database/CVelmor2Doc.h"
+#include "database/ModelTable.h"
+#include "link/PortConfig.h"
+
+#include <cstdio>
+#include <iterator>
+#include <new>
+
+namespace velmor2::link
+{
+
+using enum TxState;
+
+JTxThread::JTxThread(LinkSession& session)
+    : TransferMachine(session.txOutcome, STATUS_NULL), session_(session)
+{
+}
+
+JTxThread::~JTxThread()
+{
+    worker_.Shutdown();
+    port_.Close();
+}
+
+int JTxThread::Open(TransferObserver* observer, const std::string& portName, int baudRate)
+{
+    observer_ = observer;
+    state_ = STATUS_NULL;
+    if (!worker_.Create())
+    {
+        Observer().ShowMessage("JTxThread Create Fail", std::stop_token{});
+        return 0;
+    }
+    port_.Open(portName, SettingsText(baudRate),
+               [this](const std::string& text) { Observer().ShowMessage(text, std::stop_token{}); });
+    return 1;
+}
+
+int JTxThread::Start(CVelmor2Doc& doc)
+{
+    if (state_.load() != STATUS_NULL)
+    {
+        Observer().ShowMessage(kNowTransfering, std::stop_token{});
+        return 0;
+    }
+    std::vector<std::uint8_t> work;
+    try
+    {
+        work.resize(kWorkBufferSize);
+    }
+    catch (const std::bad_alloc&)
+    {
+        Observer().ShowMessage(kMallocError, std::stop_token{});
+        return 1;
+    }
+    std::int32_t length = 0;
+    doc.EncodeImage(work.data(), length);
+    if (length <= static_cast<std::int32_t>(kImageHeaderSize))
+    {
+        Observer().ShowMessage(kNoData, std::stop_token{});
+        return 1;
+    }
+    // The document's own header stays home: the box gets a fresh one.
+    return Prepare(doc.modelId, std::span<const std::uint8_t>(work).subspan(
+                                    kImageHeaderSize, static_cast<std::size_t>(length) - kImageHeaderSize));
+}
+
+int JTxThread::Start(std::uint32_t modelId, std::span<const std::uint8_t> image)
+{
+    if (state_.load() != STATUS_NULL)
+    {
+        Observer().ShowMessage(kNowTransfering, std::stop_token{});
+        return 0;
+    }
+    return Prepare(modelId, image);
+}
+
+int JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8_t> image)
+{
+    retry_ = 0;
+    packetIndex_ = 0;
+    try
+    {
+        image_.assign(image.begin(), image.end());
+    }
+    catch (const std::bad_alloc&)
+    {
+        Observer().ShowMessage(kMallocError, std::stop_token{});
+        return 1;
+    }
+    imageSize_ = static_cast<std::uint32_t>(image_.size());
+    header_ = BuildLinkHeader(modelId, imageSize_);
+    lastPacketIndex_ = LastPacketIndex(imageSize_);
+    Observer().SetProgressRange(static_cast<int>(lastPacketIndex_ + 1));
+    Observer().ShowTotal(static_cast<int>(imageSize_));
+    Observer().ShowExpected(ExpectedText(imageSize_));
+    state_ = STATUS_SEND_CONNECT_REQ;
+    port_.ClearInterrupt();
+    worker_.Run();
+    return 1;
+}
+
+std::string JTxThread::ExpectedText(std::uint32_t imageSize)
+{
+    const std::uint32_t last = LastPacketIndex(imageSize);
+    const long seconds =
+        static_cast<long>((imageSize + last * 300 + 64) / 14400 + (imageSize / 65536) * 2 + 2);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02ld", static_cast<int>(seconds / 60), seconds % 60);
+    return text;
+}
+
+void JTxThread::Cancel()
+{
+    worker_.Cancel();
+    // The worker is parked now, so the end step runs here without a race; a message it shows
+    // comes from this thread.
+    EndStep(std::stop_token{});
+}
+
+namespace
+{
+
+enum class Step : std::uint8_t
+{
+    Send,   // send `byte`, then `next`
+    Wait,   // wait for `byte`, then `next`
+    Header, // write the header packet
+    Data,   // write the next data packet
+    End,
+    Idle,
+};
+
+struct Row
+{
+    const char* status; // shown before each step; nullptr leaves the field as it is
+    Step step;
+    std::uint8_t byte;
+    TxState next;
+};
+
+// One row per state, in the order of TxState.
+constexpr Row kRows[] = {
+    {"Sending connect request", Step::Send, CONNECT_REQ, STATUS_WAIT_CONNECT_ACK},
+    {"Waiting connect request ack", Step::Wait, CONNECT_ACK, STATUS_SEND_CONNECT_RE_ACK},
+    {"Sending connect request re ack", Step::Send, CONNECT_RE_ACK, STATUS_WAIT_HEADER_REQ},
+    {"Waiting header request", Step::Wait, HEADER_REQ, STATUS_SEND_HEADER},
+    {"Sending header request", Step::Header, 0, STATUS_WAIT_HEADER_ACK},
+    {"Waiting header ACK", Step::Wait, HEADER_ACK, STATUS_SEND_HEADER_RCV_ACK},
+    {"Sending header transfer ACK", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_DATA_REQ},
+    {"Sending header transfer NACK", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_HEADER_REQ},
+    {"Waiting data request", Step::Wait, DATA_REQ, STATUS_SEND_DATA},
+    {"Sendig data packet", Step::Data, 0, STATUS_WAIT_DATA_ACK},
+    {"Waiting data ACK", Step::Wait, DATA_ACK, STATUS_SEND_DATA_RCV_ACK},
+    // After the last packet: "Please wait for saving", then STATUS_WAIT_TERMINATE_REQ.
+    {"Sending data transfer ACK", Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
+    {"Sending data transfer NACK", Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
+    {"Waiting terminate request", Step::Wait, SUCCESS_TERMINATE_REQ, STATUS_SEND_SUCCESS_TERMINATE_ACK},
+    {"Sending success terminate ACK", Step::Send, TERMINATE_ACK, STATUS_END},
+    {"Sending fail terminate ACK", Step::Send, TERMINATE_ACK, STATUS_ERREND},
+    {nullptr, Step::End, 0, STATUS_NULL},
+    {nullptr, Step::End, 0, STATUS_NULL},
+    {nullptr, Step::Idle, 0, STATUS_NULL},
+};
+static_assert(std::size(kRows) == static_cast<std::size_t>(STATUS_NULL) + 1);
+
+const Row& RowOf(TxState state)
+{
+    return kRows[static_cast<std::size_t>(state)];
+}
+
+} // namespace
+
+const char* JTxThread::StatusText(TxState state, bool lastPacket)
+{
+    if (state == STATUS_SEND_DATA_RCV_ACK && lastPacket)
+        return "Please wait for saving";
+    return RowOf(state).status;
+}
+
+bool JTxThread::Pass(std::stop_token stop)
+{
+    const TxState state = state_.load();
+    const bool lastPacket = session_.txLastPacket.load();
+    const Row& row = RowOf(state);
+    if (const char* text = StatusText(state, lastPacket))
+        Observer().ShowStatus(text);
+    TxState next = row.next;
+    if (state == STATUS_SEND_DATA_RCV_ACK && lastPacket)
+        next = STATUS_WAIT_TERMINATE_REQ;
+    if (state == STATUS_SEND_CONNECT_REQ)
+        session_.txLastPacket = false;
+    switch (row.step)
+    {
+    case Step::Send:
+        SendStep(row.byte, next);
+        // The elapsed clock runs from the confirmed connection.
+        if (state == STATUS_SEND_CONNECT_RE_ACK && state_.load() == next)
+            Observer().StartClock();
+        break;
+    case Step::Wait:
+        Wait(row.byte, next);
+        break;
+    case Step::Header:
+        HeaderStep();
+        break;
+    case Step::Data:
+        DataStep();
+        break;
+    case Step::End:
+        EndStep(stop);
+        return false;
+    case Step::Idle:
+        return false;
+    }
+    return FinishPass(stop, STATUS_NULL, STATUS_ERREND);
+}
+
+void JTxThread::Wait(std::uint8_t expected, TxState next)
+{
+    std::uint8_t byte = 0;
+    const TxState waiting = state_.load();
+    Heard heard = WaitStep(expected, next, byte);
+    if (heard != Heard::Nothing)
+        Observer().ShowAck(byte);
+    if (heard == Heard::Other && !Unexpected(byte))
+    {
+        ++retry_;
+        heard = Heard::Nothing;
+    }
+    // Without an answer to the connect request the request goes out again, for as long as it
+    // takes: the window's Cancel ends that.
+    if (heard == Heard::Nothing && waiting == STATUS_WAIT_CONNECT_ACK)
+        state_ = STATUS_SEND_CONNECT_REQ;
+}
+
+// The answers the box may give in any wait state; true when `byte` is one of them.
+bool JTxThread::Unexpected(std::uint8_t byte)
+{
+    TxState next{};
+    switch (byte)
+    {
+    case CONNECT_ACK:
+        next = STATUS_WAIT_HEADER_REQ;
+        break;
+    case HEADER_ACK:
+        next = STATUS_SEND_HEADER_RCV_ACK;
+        break;
+    case HEADER_NACK:
+        next = STATUS_SEND_HEADER_RCV_NACK;
+        break;
+    case DATA_REQ:
+        next = STATUS_SEND_DATA;
+        break;
+    case DATA_ACK:
+        next = STATUS_SEND_DATA_RCV_ACK;
+        break;
+    case DATA_NACK:
+        next = STATUS_SEND_DATA_RCV_NACK;
+        // The box wants the packet just written again.
+        if (session_.txLastPacket.load())
+            packetIndex_ = lastPacketIndex_;
+        else if (packetIndex_ > 0)
+            --packetIndex_;
+        break;
+    case SUCCESS_TERMINATE_REQ:
+        next = STATUS_SEND_SUCCESS_TERMINATE_ACK;
+        outcome_ = STATUS_END;
+        break;
+    case FAIL_TERMINATE_REQ:
+        next = STATUS_SEND_FAIL_TERMINATE_ACK;
+        outcome_ = STATUS_ERREND;
+        break;
+    default:
+        return false;
+    }
+    state_ = next;
+    retry_ = 0;
+    return true;
+}
+
+void JTxThread::HeaderStep()
+{
+    if (port_.Write(header_.data(), static_cast<std::uint32_t>(header_.size())) != 0)
+    {
+        retry_ = 0;
+        packetIndex_ = 0;
+    }
+    else
+    {
+        ++retry_;
+    }
+    state_ = STATUS_WAIT_HEADER_ACK;
+}
+
+void JTxThread::DataStep()
+{
+    const std::uint32_t i = packetIndex_;
+    BuildDataPacket(image_, i, packet_);
+    state_ = STATUS_WAIT_DATA_ACK;
+    if (port_.Write(packet_.data(), static_cast<std::uint32_t>(packet_.size())) == 0)
+    {
+        ++retry_;
+        return;
+    }
+    retry_ = 0;
+    const bool last = i == lastPacketIndex_;
+    packetIndex_ = last ? 0 : i + 1;
+    session_.txLastPacket = last;
+    Observer().SetProgressPos(static_cast<int>(packetIndex_));
+    Observer().ShowSent(static_cast<int>(packetIndex_ * kPayloadSize), static_cast<int>(packetIndex_));
+}
+
+void JTxThread::EndStep(std::stop_token stop)
+{
+    retry_ = 0;
+    const TxState outcome = outcome_.load();
+    if (outcome == STATUS_END || outcome == STATUS_ERREND)
+    {
+        const char* text = outcome == STATUS_END ? kDownloadEnd : kDownloadFail;
+        Observer().ShowStatus(text);
+        Observer().ShowMessage(text, stop);
+    }
+    Observer().StopClock();
+    state_ = STATUS_NULL;
+    outcome_ = STATUS_NULL;
+}
+
+} // namespace velmor2::link

@@ -1,0 +1,66 @@
+#pragma once
+// The send machine: the editor plays the sender and the box receives header and image.
+#include "link/LinkSession.h"
+#include "link/Packets.h"
+#include "link/TransferMachine.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velmor2
+{
+class CVelmor2Doc;
+}
+
+namespace velmor2::link
+{
+
+class JTxThread final : public TransferMachine<TxState>
+{
+  public:
+    explicit JTxThread(LinkSession& session);
+    // Cancels, joins the worker and closes the port.
+    ~JTxThread() override;
+
+    // Creates the worker, parked, then opens the port (a failure is told through the observer;
+    // every send step then fails and the transfer ends at its retry limit). 0, without opening
+    // the port, when the worker cannot be created.
+    int Open(TransferObserver* observer, const std::string& portName, int baudRate);
+    // Encodes the document and starts sending it. 1 also when the preparation stopped with a
+    // message ("Malloc Error!", "No Data"): the worker then stays parked. 0 with
+    // "Now Transfering." when a transfer is under way.
+    int Start(CVelmor2Doc& doc);
+    // Starts sending `image` (no header) as a box of model `modelId`; the same rules.
+    int Start(std::uint32_t modelId, std::span<const std::uint8_t> image);
+    [[nodiscard]] bool IsIdle() const { return state_.load() == TxState::STATUS_NULL; }
+    // Parks the worker, then runs the end step on the caller's thread.
+    void Cancel();
+
+    // The header of the transfer under way (built by Start).
+    [[nodiscard]] const HeaderPacket& Header() const { return header_; }
+
+    [[nodiscard]] static const char* StatusText(TxState state, bool lastPacket);
+    // The estimate of the whole transfer, "%02d:%02ld", taking 14400 bytes per second whatever
+    // the rate.
+    [[nodiscard]] static std::string ExpectedText(std::uint32_t imageSize);
+
+  private:
+    bool Pass(std::stop_token stop) override;
+    void Wait(std::uint8_t expected, TxState next);
+    bool Unexpected(std::uint8_t byte);
+    void HeaderStep();
+    void DataStep();
+    void EndStep(std::stop_token stop);
+    int Prepare(std::uint32_t modelId, std::span<const std::uint8_t> image);
+
+    LinkSession& session_;
+    std::vector<std::uint8_t> image_;
+    DataPacket packet_{};
+    HeaderPacket header_{};
+    std::uint32_t packetIndex_ = 0;
+    std::uint32_t imageSize_ = 0;
+    std::uint32_t lastPacketIndex_ = 0;
+};
+
+} // namespace velmor2::link

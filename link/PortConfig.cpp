@@ -1,0 +1,58 @@
+#include "link/PortConfig.h"
+
+#include "database/Endian.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+namespace velmor2::link
+{
+
+std::string PortConfig::PortName() const
+{
+    if (!device.empty())
+        return device;
+    return "COM" + std::to_string(portIndex + 1);
+}
+
+int PortConfig::BaudRate() const
+{
+    return baudIndex >= 0 && baudIndex < kBaudCount ? kBaudRates[baudIndex] : kBaudRates[kDefaultBaudIndex];
+}
+
+std::string SettingsText(int baudRate)
+{
+    return std::to_string(baudRate) + ",N,8,1";
+}
+
+int BaudIndexOf(int baudRate)
+{
+    for (int i = 0; i < kBaudCount; ++i)
+    {
+        if (kBaudRates[i] == baudRate)
+            return i;
+    }
+    return -1;
+}
+
+void LoadPortConfig(PortConfig& config, const std::string& path)
+{
+    config.portIndex = kDefaultPortIndex;
+    config.baudIndex = kDefaultBaudIndex;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return;
+    std::array<std::uint8_t, 12> bytes{};
+    in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+    const auto got = static_cast<std::size_t>(in.gcount());
+    std::int32_t* const fields[] = {&config.portIndex, &config.baudIndex, &config.reserved};
+    for (std::size_t w = 0; w < 3 && (w + 1) * 4 <= got; ++w)
+        *fields[w] = static_cast<std::int32_t>(ReadU32(bytes, w * 4));
+    if (config.portIndex < 0)
+        config.portIndex = kDefaultPortIndex;
+    if (config.baudIndex < 0 || config.baudIndex >= kBaudCount)
+        config.baudIndex = kDefaultBaudIndex;
+}
+
+} // namespace velmor2::link

@@ -1,0 +1,248 @@
+#include "link/CSerialPort.h"
+#include "tests/link/LinkTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <thread>
+
+namespace velmor2::link
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using linktest::Clock;
+
+// A pty whose far side (the master) plays the line; the port under test opens the slave.
+class PtyLine : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        char name[256] = {};
+        ASSERT_EQ(::openpty(&master_, &slave_, name, nullptr, nullptr), 0);
+        device_ = name;
+        ASSERT_EQ(
+            port_.Open(device_, "115200,N,8,1", [this](const std::string& m) { messages_.push_back(m); }), 1);
+    }
+    void TearDown() override
+    {
+        port_.Close();
+        if (slave_ >= 0)
+            ::close(slave_);
+        if (master_ >= 0)
+            ::close(master_);
+    }
+
+    void Send(std::initializer_list<std::uint8_t> bytes)
+    {
+        const std::vector<std::uint8_t> v(bytes);
+        ASSERT_EQ(::write(master_, v.data(), v.size()), static_cast<ssize_t>(v.size()));
+        ::usleep(2000); // let the pty hand it over
+    }
+
+    std::vector<std::uint8_t> Drain()
+    {
+        std::vector<std::uint8_t> got;
+        ::usleep(2000);
+        std::uint8_t buf[256];
+        ::fcntl(master_, F_SETFL, O_NONBLOCK);
+        for (ssize_t n; (n = ::read(master_, buf, sizeof buf)) > 0;)
+            got.insert(got.end(), buf, buf + n);
+        return got;
+    }
+
+    static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+    int master_ = -1;
+    int slave_ = -1;
+    std::string device_;
+    CSerialPort port_;
+    std::vector<std::string> messages_;
+};
+
+TEST_F(PtyLine, ReadByteWithAByteQueuedReturnsAtOnce)
+{
+    Send({0xE2});
+    std::uint8_t b = 0;
+    const auto t0 = Clock::now();
+    EXPECT_EQ(port_.ReadByte(b), 1);
+    EXPECT_LT(Ms(Clock::now() - t0), 10.0);
+    EXPECT_EQ(b, 0xE2);
+}
+
+TEST_F(PtyLine, ReadByteTakesAByteArrivingLateInTheBudget)
+{
+    std::thread late(
+        [this]
+        {
+            std::this_thread::sleep_for(40ms);
+            const std::uint8_t b = 0x47;
+            EXPECT_EQ(::write(master_, &b, 1), 1);
+        });
+    std::uint8_t b = 0;
+    const auto t0 = Clock::now();
+    EXPECT_EQ(port_.ReadByte(b), 1);
+    const double took = Ms(Clock::now() - t0);
+    late.join();
+    EXPECT_EQ(b, 0x47);
+    EXPECT_GE(took, 35.0);
+    EXPECT_LT(took, 50.0 + 20.0); // taken when it came, not at the end of a sleep
+}
+
+TEST_F(PtyLine, ReadByteOnASilentLineCostsTheBudgetAndKeepsTheDestination)
+{
+    std::uint8_t b = 0x5A;
+    const auto t0 = Clock::now();
+    EXPECT_EQ(port_.ReadByte(b), 0);
+    EXPECT_GE(Ms(Clock::now() - t0), 49.0);
+    EXPECT_EQ(b, 0x5A);
+}
+
+TEST_F(PtyLine, ReadAfterTheFarEndClosedStillCostsTheBudget)
+{
+    ::close(master_);
+    master_ = -1;
+    std::uint8_t b = 0x11;
+    const auto t0 = Clock::now();
+    EXPECT_EQ(port_.ReadByte(b), 0);
+    EXPECT_GE(Ms(Clock::now() - t0), 49.0);
+    EXPECT_EQ(b, 0x11);
+}
+
+TEST_F(PtyLine, ReadTakesWhatIsQueuedWithoutWaiting)
+{
+    Send({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    std::uint8_t buf[64] = {};
+    EXPECT_EQ(port_.Read(buf, 64), 10);
+    EXPECT_EQ(buf[9], 10);
+    const auto t0 = Clock::now();
+    EXPECT_EQ(port_.Read(buf, 64), 0);
+    EXPECT_LT(Ms(Clock::now() - t0), 5.0);
+}
+
+TEST_F(PtyLine, ReadIsLimitedToTheMaximum)
+{
+    Send({1, 2, 3, 4, 5});
+    std::uint8_t buf[8] = {};
+    EXPECT_EQ(port_.Read(buf, 2), 2);
+    EXPECT_EQ(port_.Read(buf, 8), 3);
+    EXPECT_EQ(buf[0], 3);
+}
+
+TEST_F(PtyLine, PurgeRxDropsEverythingUnread)
+{
+    Send({1, 2, 3, 4, 5});
+    std::uint8_t b = 0;
+    ASSERT_EQ(port_.ReadByte(b), 1); // the rest now sits in the port's own queue
+    port_.PurgeRx();
+    port_.SetPollBudget(5ms);
+    EXPECT_EQ(port_.ReadByte(b), 0);
+    EXPECT_EQ(b, 1);
+}
+
+TEST_F(PtyLine, WriteOfATextAndOfSingleBytes)
+{
+    EXPECT_EQ(port_.Write("abc"), 1);
+    EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(port_.Write(""), 1);
+    EXPECT_TRUE(Drain().empty());
+    EXPECT_EQ(port_.WriteByte(0x00), 1);
+    EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{0x00}));
+}
+
+TEST_F(PtyLine, LineIsRawWithoutFlowControl)
+{
+    // XON/XOFF, CR and the other bytes a cooked line would act on pass both ways untouched.
+    const std::vector<std::uint8_t> bytes{0x11, 0x13, 0x0D, 0x0A, 0x03, 0x04, 0x7F, 0x00, 0xFF};
+    EXPECT_EQ(port_.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size())), 1);
+    EXPECT_EQ(Drain(), bytes);
+    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    std::vector<std::uint8_t> got;
+    for (std::uint8_t b = 0; got.size() < bytes.size() && port_.ReadByte(b) == 1;)
+        got.push_back(b);
+    EXPECT_EQ(got, bytes);
+    termios tio{};
+    ASSERT_EQ(::tcgetattr(slave_, &tio), 0);
+    EXPECT_EQ(tio.c_iflag & (IXON | IXOFF), 0u);
+    EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(tio.c_cflag & (PARENB | CSTOPB), 0u);
+    EXPECT_EQ(cfgetospeed(&tio), static_cast<speed_t>(B115200));
+}
+
+TEST_F(PtyLine, InterruptEndsAWaitAtOnce)
+{
+    port_.SetPollBudget(5000ms);
+    std::thread cancel(
+        [this]
+        {
+            std::this_thread::sleep_for(20ms);
+            port_.Interrupt();
+        });
+    std::uint8_t b = 0;
+    const auto t0 = Clock::now();
+    EXPECT_EQ(port_.ReadByte(b), 0);
+    cancel.join();
+    EXPECT_LT(Ms(Clock::now() - t0), 500.0);
+    port_.ClearInterrupt();
+    Send({0x33});
+    EXPECT_EQ(port_.ReadByte(b), 1);
+}
+
+TEST_F(PtyLine, SecondOpenOfTheSameLineFails)
+{
+    CSerialPort second;
+    std::string message;
+    EXPECT_EQ(second.Open(device_, "9600,N,8,1", [&](const std::string& m) { message = m; }), 0);
+    EXPECT_EQ(message, device_ + " Open Error!");
+    EXPECT_FALSE(second.IsOpen());
+}
+
+TEST(SerialPort, MissingComPortReportsOpenErrorAndStaysClosed)
+{
+    struct stat st
+    {
+    };
+    if (::stat("/dev/ttyS8", &st) == 0)
+        GTEST_SKIP() << "this machine has a /dev/ttyS8";
+    CSerialPort port;
+    std::vector<std::string> messages;
+    EXPECT_EQ(port.Open("COM9", "115200,N,8,1", [&](const std::string& m) { messages.push_back(m); }), 0);
+    EXPECT_EQ(messages, std::vector<std::string>{"COM9 Open Error!"});
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(port.WriteByte(0xE1), 0);
+    std::uint8_t b = 0x77;
+    port.SetPollBudget(5ms);
+    EXPECT_EQ(port.ReadByte(b), 0);
+    EXPECT_EQ(b, 0x77);
+    std::uint8_t buf[4];
+    EXPECT_EQ(port.Read(buf, 4), 0);
+    port.Close(); // closing a port that is not open does nothing
+}
+
+TEST(SerialPort, NamesAndSettings)
+{
+    EXPECT_EQ(CSerialPort::DevicePath("COM1"), "/dev/ttyS0");
+    EXPECT_EQ(CSerialPort::DevicePath("COM12"), "/dev/ttyS11");
+    EXPECT_EQ(CSerialPort::DevicePath("/dev/ttyUSB0"), "/dev/ttyUSB0");
+    EXPECT_EQ(CSerialPort::SettingsBaud("9600,N,8,1"), 9600);
+    EXPECT_EQ(CSerialPort::SettingsBaud("115200,N,8,1"), 115200);
+    EXPECT_EQ(CSerialPort::SettingsBaud("115200,E,8,1"), 0);
+    EXPECT_EQ(CSerialPort::SettingsBaud("12345,N,8,1"), 0);
+}
+
+TEST(SerialPort, ARegularFileIsNotAPort)
+{
+    linktest::Scratch dir;
+    linktest::WriteFile(dir / "plain", {1, 2, 3});
+    CSerialPort port;
+    std::string message;
+    const std::string name = (dir / "plain").string();
+    EXPECT_EQ(port.Open(name, "115200,N,8,1", [&](const std::string& m) { message = m; }), 0);
+    EXPECT_EQ(message, name + " Open Error!");
+}
+
+} // namespace
+} // namespace velmor2::link

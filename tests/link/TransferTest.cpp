@@ -1,0 +1,610 @@
+// Both transfer machines over real ptys against stb-sim.
+#include "database/CVelmor2Doc.h"
+#include "link/JRxThread.h"
+#include "link/JTxThread.h"
+#include "tests/link/LinkTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <thread>
+
+namespace velmor2::link
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using linktest::Box;
+using linktest::Clock;
+using linktest::Recorder;
+using Strings = std::vector<std::string>;
+
+double Ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+constexpr std::uint32_t kModel = 0x00300005;
+constexpr const char* kEndText = "Download end successfully.";
+constexpr const char* kFailText = "Download Fail.";
+
+struct Outcome
+{
+    bool parked = false;
+    bool succeeded = false;
+    std::vector<std::uint8_t> image; // receive: what the machine holds; send: what the box wrote
+    int boxExit = -2;
+};
+
+struct Timing
+{
+    std::uint32_t retryLimit = 40;
+    std::chrono::milliseconds budget = 50ms;
+};
+
+class Transfer : public ::testing::Test
+{
+  protected:
+    // The box sends `file` with `faults`; the editor receives.
+    Outcome Receive(const std::vector<std::uint8_t>& file, Strings faults, Timing t = {})
+    {
+        const auto path = dir_ / "box.ird";
+        linktest::WriteFile(path, file);
+        faults.insert(faults.end(), {"--send", path.string(), "--timeout", "5"});
+        Box box(faults);
+        Outcome r;
+        {
+            JRxThread rx(session_);
+            rx.SetRetryLimit(t.retryLimit);
+            rx.SetPollBudget(t.budget);
+            rx.Open(&obs_, box.Device(), 115200);
+            EXPECT_EQ(rx.Start(), 1);
+            r.parked = rx.WaitParked(60s);
+            r.succeeded = rx.Succeeded();
+            const auto img = rx.Image();
+            r.image.assign(img.begin(), img.end());
+        }
+        r.boxExit = box.Wait(r.succeeded ? 3000ms : 0ms);
+        return r;
+    }
+
+    // The editor sends `image` as model `model`; the box receives with `faults`.
+    Outcome Send(const std::vector<std::uint8_t>& image, Strings faults, Timing t = {},
+                 std::uint32_t model = kModel)
+    {
+        const auto out = dir_ / "box-out.ird";
+        faults.insert(faults.end(), {"--receive", out.string(), "--timeout", "5"});
+        Box box(faults);
+        Outcome r;
+        {
+            JTxThread tx(session_);
+            tx.SetRetryLimit(t.retryLimit);
+            tx.SetPollBudget(t.budget);
+            tx.Open(&obs_, box.Device(), 115200);
+            EXPECT_EQ(tx.Start(model, image), 1);
+            r.parked = tx.WaitParked(60s);
+        }
+        // The box has ended too when the editor's machine heard its terminate request.
+        const auto messages = obs_.Messages();
+        const bool boxEnded =
+            !messages.empty() && (messages.back() == kEndText || messages.back() == kFailText);
+        r.boxExit = box.Wait(boxEnded ? 3000ms : 0ms);
+        r.succeeded = r.boxExit == 0;
+        if (std::filesystem::exists(out))
+            r.image = linktest::ReadFile(out);
+        return r;
+    }
+
+    static std::vector<std::uint8_t> ImageOf(const std::vector<std::uint8_t>& file)
+    {
+        return {file.begin() + 64, file.end()};
+    }
+
+    LinkSession session_;
+    Recorder obs_;
+    linktest::Scratch dir_;
+};
+
+const std::string kEnd = "Download end successfully.";
+const std::string kFail = "Download Fail.";
+const std::string kNoResponse = "IRD No response: Retry download.";
+
+// ---------------------------------------------------------------------------------------------
+// Receive
+
+TEST_F(Transfer, ReceiveWholeImagesByteIdentical)
+{
+    struct Case
+    {
+        std::uint32_t size;
+        int range;
+        int lastPos;
+    };
+    for (const Case c : {Case{2042, 3, 2}, Case{3063, 4, 3}, Case{917504, 899, 898}})
+    {
+        obs_.Reset();
+        const auto file = linktest::MakeIrd(c.size, kModel, false, c.size);
+        const Outcome r = Receive(file, {});
+        ASSERT_TRUE(r.parked) << c.size;
+        EXPECT_TRUE(r.succeeded) << c.size;
+        EXPECT_EQ(r.image, file) << c.size;
+        EXPECT_EQ(obs_.range_, c.range) << c.size;
+        EXPECT_EQ(obs_.maxPos_, c.lastPos) << c.size;
+        EXPECT_TRUE(obs_.okEnabled_) << c.size;
+        EXPECT_EQ(obs_.Messages(), Strings{kEnd}) << c.size;
+        EXPECT_EQ(obs_.Statuses().front(), "STATUS_WAIT_CONNECT_REQ");
+        EXPECT_TRUE(obs_.SawStatus("STATUS_RCV_END"));
+        EXPECT_EQ(obs_.LastStatus(), kEnd);
+        EXPECT_EQ(r.boxExit, 0) << c.size;
+        EXPECT_EQ(session_.rxOutcome.load(), RxState::STATUS_RCV_NULL);
+    }
+}
+
+TEST_F(Transfer, ReceiveWrongMagicOnceIsAskedForAgain)
+{
+    const auto file = linktest::MakeIrd(2042);
+    const Outcome r = Receive(file, {"--bad-magic", "1"});
+    EXPECT_TRUE(r.succeeded);
+    EXPECT_EQ(r.image, file);
+    EXPECT_TRUE(obs_.SawStatus("STATUS_SEND_HEADER_NACK"));
+    EXPECT_TRUE(obs_.SawStatus("STATUS_WAIT_HEADER_RCV_NACK"));
+    EXPECT_EQ(session_.headerRejects.load(), 1u);
+}
+
+TEST_F(Transfer, ReceiveHeaderRejectCounterRunsAcrossTransfers)
+{
+    struct Case
+    {
+        std::uint32_t before;
+        int badMagic;
+        bool success;
+    };
+    for (const Case c : {Case{0, 19, true}, Case{0, 20, false}, Case{15, 4, true}, Case{15, 5, false}})
+    {
+        obs_.Reset();
+        session_.headerRejects = c.before;
+        const auto file = linktest::MakeIrd(2042);
+        const Outcome r = Receive(file, {"--bad-magic", std::to_string(c.badMagic)});
+        ASSERT_TRUE(r.parked);
+        EXPECT_EQ(r.succeeded, c.success) << c.before << "+" << c.badMagic;
+        if (c.success)
+        {
+            EXPECT_EQ(session_.headerRejects.load(), c.before + static_cast<std::uint32_t>(c.badMagic));
+            continue;
+        }
+        // The twentieth rejection ends the transfer quietly and starts the count again.
+        EXPECT_EQ(session_.headerRejects.load(), 0u);
+        EXPECT_TRUE(obs_.Messages().empty());
+        EXPECT_EQ(obs_.LastStatus(), "STATUS_RCV_END");
+        EXPECT_FALSE(obs_.okEnabled_);
+        EXPECT_TRUE(r.image.empty());
+    }
+}
+
+TEST_F(Transfer, ReceiveBadHeadersEndAtOnceWithoutMessage)
+{
+    const Strings cases[] = {
+        {"--unknown-model"},
+        {"--bad-checksum"},
+        {"--claim-size", std::to_string(0xE0001)}, // above the largest image
+        {"--claim-size", "4000000000"},
+    };
+    for (const auto& faults : cases)
+    {
+        obs_.Reset();
+        const auto t0 = Clock::now();
+        const Outcome r = Receive(linktest::MakeIrd(2042), faults);
+        ASSERT_TRUE(r.parked) << faults[0];
+        EXPECT_LT(Ms(Clock::now() - t0), 3000.0) << faults[0];
+        EXPECT_FALSE(r.succeeded) << faults[0];
+        EXPECT_TRUE(r.image.empty()) << faults[0];
+        EXPECT_TRUE(obs_.Messages().empty()) << faults[0];
+        EXPECT_EQ(obs_.LastStatus(), "STATUS_RCV_END") << faults[0];
+        EXPECT_FALSE(obs_.okEnabled_) << faults[0];
+        EXPECT_FALSE(obs_.SawStatus("STATUS_SEND_HEADER_ACK")) << faults[0];
+    }
+}
+
+TEST_F(Transfer, ReceiveDamagedDataIsAskedForAgain)
+{
+    struct Case
+    {
+        Strings faults;
+        bool nack;
+        Timing timing;
+    };
+    // Byte faults count from the box's CONNECT_RE_ACK: byte 100 lies inside packet 0.
+    const Case cases[] = {
+        {{"--corrupt-packet", "1"}, true, {}},
+        {{"--corrupt-byte", "100"}, true, {}},
+        {{"--drop-byte", "1500"}, true, {}},
+        {{"--drop-packet", "1"}, true, {400, 1ms}}, // 1024 silent reads, kept short
+        {{"--noise", "3"}, false, {}},
+    };
+    for (const auto& c : cases)
+    {
+        obs_.Reset();
+        const auto file = linktest::MakeIrd(5105);
+        const Outcome r = Receive(file, c.faults, c.timing);
+        ASSERT_TRUE(r.parked) << c.faults[0];
+        EXPECT_TRUE(r.succeeded) << c.faults[0];
+        EXPECT_EQ(r.image, file) << c.faults[0];
+        EXPECT_EQ(obs_.SawStatus("STATUS_SEND_DATA_NACK"), c.nack) << c.faults[0];
+        EXPECT_EQ(obs_.Messages(), Strings{kEnd}) << c.faults[0];
+    }
+}
+
+TEST_F(Transfer, ReceiveTerminateAckOutOfPlaceFails)
+{
+    const Outcome r = Receive(linktest::MakeIrd(2042), {"--terminate-ack-at", "connect-re-ack"});
+    ASSERT_TRUE(r.parked);
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(obs_.Messages(), Strings{kFail});
+    EXPECT_EQ(obs_.LastStatus(), kFail);
+    EXPECT_FALSE(obs_.okEnabled_);
+}
+
+TEST_F(Transfer, ReceiveSilenceEndsAtTheRetryLimitWithOneMessage)
+{
+    const Strings cases[] = {
+        {"--silent-at", "header-rcv-ack"}, {"--drop-byte", "0"}, {"--silent-at", "terminate-ack"}};
+    for (const auto& faults : cases)
+    {
+        obs_.Reset();
+        const Outcome r = Receive(linktest::MakeIrd(2042), faults, {10, 10ms});
+        ASSERT_TRUE(r.parked) << faults[1];
+        EXPECT_FALSE(r.succeeded) << faults[1];
+        EXPECT_EQ(obs_.Messages(), Strings{kNoResponse}) << faults[1];
+        EXPECT_EQ(obs_.maxRetry_.load(), 11u) << faults[1];
+        EXPECT_FALSE(obs_.okEnabled_) << faults[1];
+    }
+}
+
+TEST_F(Transfer, ReceiveFromAMissingDeviceReportsAndRunsIntoTheLimit)
+{
+    JRxThread rx(session_);
+    rx.SetRetryLimit(5);
+    rx.SetPollBudget(5ms);
+    EXPECT_EQ(rx.Open(&obs_, "/dev/velmor2-no-such-line", 115200), 1);
+    EXPECT_FALSE(rx.PortIsOpen());
+    EXPECT_EQ(rx.Start(), 1);
+    ASSERT_TRUE(rx.WaitParked(5s));
+    EXPECT_EQ(obs_.Messages(), (Strings{"/dev/velmor2-no-such-line Open Error!", kNoResponse}));
+    EXPECT_FALSE(rx.Succeeded());
+    EXPECT_TRUE(rx.IsIdle());
+}
+
+TEST_F(Transfer, ReceiveStartWhileRunningSaysNowTransfering)
+{
+    int master = -1, slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const std::string device = ::ttyname(slave);
+    {
+        JRxThread rx(session_);
+        rx.Open(&obs_, device, 115200);
+        ASSERT_EQ(rx.Start(), 1);
+        EXPECT_EQ(rx.Start(), 0);
+        EXPECT_EQ(obs_.Messages(), Strings{"Now Transfering."});
+        rx.Cancel();
+    }
+    ::close(slave);
+    ::close(master);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cancel and destruction
+
+class Quiet : public Transfer
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(::openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
+        device_ = ::ttyname(slave_);
+    }
+    void TearDown() override
+    {
+        ::close(slave_);
+        ::close(master_);
+    }
+    // Cancel must return within a short time wherever the worker is.
+    template <class Machine> void ExpectPromptCancel(Machine& m)
+    {
+        const auto t0 = Clock::now();
+        m.Cancel();
+        EXPECT_LT(Ms(Clock::now() - t0), 300.0);
+        EXPECT_TRUE(m.IsParked());
+    }
+    int master_ = -1;
+    int slave_ = -1;
+    std::string device_;
+};
+
+TEST_F(Quiet, CancelReceiveWhileWaitingToConnect)
+{
+    JRxThread rx(session_);
+    rx.Open(&obs_, device_, 115200);
+    rx.Start();
+    std::this_thread::sleep_for(120ms);
+    ExpectPromptCancel(rx);
+    // Parked where it was: the dialog closes, nothing resumes it.
+    EXPECT_EQ(rx.GetState(), RxState::STATUS_WAIT_CONNECT_REQ);
+    EXPECT_FALSE(rx.IsIdle());
+    EXPECT_TRUE(obs_.Messages().empty());
+}
+
+TEST_F(Transfer, CancelReceiveInsideADataPacket)
+{
+    const auto path = dir_ / "box.ird";
+    linktest::WriteFile(path, linktest::MakeIrd(5105));
+    Box box({"--send", path.string(), "--silent-at", "data:1", "--timeout", "5"});
+    JRxThread rx(session_);
+    rx.Open(&obs_, box.Device(), 115200);
+    rx.Start();
+    // Packet 1 never comes: the machine reads 1024 silent positions of 50 ms each.
+    const auto deadline = Clock::now() + 5s;
+    while (obs_.maxPos_ < 1 && Clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(obs_.maxPos_, 1);
+    std::this_thread::sleep_for(150ms);
+    const auto t0 = Clock::now();
+    rx.Cancel();
+    EXPECT_LT(Ms(Clock::now() - t0), 300.0);
+    EXPECT_EQ(rx.GetState(), RxState::STATUS_WAIT_DATA);
+    EXPECT_TRUE(obs_.Messages().empty());
+    EXPECT_TRUE(rx.Image().empty());
+}
+
+TEST_F(Quiet, CancelWhileAMessageBoxIsUp)
+{
+    obs_.HoldMessages();
+    JRxThread rx(session_);
+    rx.SetRetryLimit(2);
+    rx.SetPollBudget(5ms);
+    rx.Open(&obs_, device_, 115200);
+    rx.Start();
+    ASSERT_TRUE(obs_.WaitForMessage(5s));
+    EXPECT_FALSE(rx.WaitParked(50ms)); // the worker waits on the box
+    ExpectPromptCancel(rx);
+    EXPECT_EQ(obs_.Messages(), Strings{kNoResponse});
+}
+
+TEST_F(Quiet, DestroyingMachinesWhileTheyRunOrWaitOnAMessage)
+{
+    for (const bool hold : {false, true})
+    {
+        Recorder obs;
+        if (hold)
+            obs.HoldMessages();
+        const auto t0 = Clock::now();
+        {
+            JRxThread rx(session_);
+            JTxThread tx(session_);
+            rx.SetRetryLimit(2);
+            rx.SetPollBudget(5ms);
+            rx.Open(&obs, device_, 115200);
+            tx.Open(&obs, "/dev/velmor2-no-such-line", 115200);
+            tx.SetRetryLimit(2);
+            rx.Start();
+            tx.Start(kModel, linktest::MakeIrd(2042));
+            std::this_thread::sleep_for(200ms);
+        }
+        EXPECT_LT(Ms(Clock::now() - t0), 600.0) << hold;
+    }
+}
+
+TEST_F(Quiet, SendConnectPhaseNeverReachesTheLimitAndCancels)
+{
+    JTxThread tx(session_);
+    tx.SetRetryLimit(3);
+    tx.SetPollBudget(5ms);
+    tx.Open(&obs_, device_, 115200);
+    tx.Start(kModel, linktest::MakeIrd(2042));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(tx.IsParked());
+    EXPECT_LE(obs_.maxRetry_.load(), 1u);
+    EXPECT_TRUE(obs_.SawStatus("Sending connect request"));
+    EXPECT_TRUE(obs_.SawStatus("Waiting connect request ack"));
+    ExpectPromptCancel(tx);
+    EXPECT_TRUE(tx.IsIdle());
+    EXPECT_TRUE(obs_.Messages().empty());
+    EXPECT_EQ(obs_.clockStarts_, 0);
+    // The box side saw only connect requests.
+    std::uint8_t buf[256];
+    const ssize_t n = ::read(master_, buf, sizeof buf);
+    ASSERT_GT(n, 1);
+    EXPECT_TRUE(std::all_of(buf, buf + n, [](std::uint8_t b) { return b == CONNECT_REQ; }));
+}
+
+TEST_F(Transfer, CancelSendInEachPhase)
+{
+    const Strings cases[] = {{"--silent-at", "header-req"},
+                             {"--silent-at", "header-ack"},
+                             {"--silent-at", "data-ack:2"},
+                             {"--silent-at", "terminate-req"}};
+    for (const auto& faults : cases)
+    {
+        Recorder obs;
+        Box box({faults[0], faults[1], "--receive", (dir_ / "o.ird").string(), "--timeout", "5"});
+        JTxThread tx(session_);
+        tx.Open(&obs, box.Device(), 115200);
+        tx.Start(kModel, linktest::MakeIrd(5105));
+        const auto deadline = Clock::now() + 5s;
+        while (obs.maxRetry_ < 3 && Clock::now() < deadline) // stuck in that phase
+            std::this_thread::sleep_for(5ms);
+        const auto t0 = Clock::now();
+        tx.Cancel();
+        EXPECT_LT(Ms(Clock::now() - t0), 300.0) << faults[1];
+        EXPECT_TRUE(tx.IsIdle()) << faults[1];
+        EXPECT_TRUE(obs.Messages().empty()) << faults[1];
+        EXPECT_GE(obs.clockStops_, 1) << faults[1];
+        EXPECT_EQ(session_.txOutcome.load(), TxState::STATUS_NULL);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Send
+
+TEST_F(Transfer, SendWholeImagesByteIdentical)
+{
+    struct Case
+    {
+        std::uint32_t size;
+        const char* expected;
+        int range;
+    };
+    for (const Case c : {Case{2042, "00:02", 3}, Case{3063, "00:02", 4}, Case{917504, "01:52", 899}})
+    {
+        obs_.Reset();
+        const auto image = ImageOf(linktest::MakeIrd(c.size, kModel, false, c.size + 1));
+        const Outcome r = Send(image, {});
+        ASSERT_TRUE(r.parked) << c.size;
+        ASSERT_EQ(r.boxExit, 0) << c.size;
+        ASSERT_EQ(r.image.size(), image.size() + 64) << c.size;
+        EXPECT_TRUE(std::equal(image.begin(), image.end(), r.image.begin() + 64)) << c.size;
+        // A fresh header: magic, the model and the size.
+        EXPECT_EQ(std::vector<std::uint8_t>(r.image.begin(), r.image.begin() + 4),
+                  (std::vector<std::uint8_t>{0x00, 0x25, 0x21, 0x04}));
+        EXPECT_EQ(r.image[20] | (r.image[21] << 8) | (r.image[22] << 16), static_cast<int>(kModel));
+        EXPECT_EQ(r.image[28] | (r.image[29] << 8) | (r.image[30] << 16), static_cast<int>(c.size));
+        EXPECT_EQ(obs_.Expected(), c.expected);
+        EXPECT_EQ(obs_.total_, static_cast<int>(c.size));
+        EXPECT_EQ(obs_.range_, c.range);
+        EXPECT_EQ(obs_.Messages(), Strings{kEnd});
+        EXPECT_EQ(obs_.Sent().back(), std::make_pair(0, 0)); // after the last packet all read 0
+        EXPECT_TRUE(obs_.SawStatus("Please wait for saving"));
+        EXPECT_TRUE(obs_.SawStatus("Sending success terminate ACK"));
+        EXPECT_EQ(obs_.LastStatus(), kEnd);
+        EXPECT_EQ(obs_.clockStarts_, 1);
+        EXPECT_GE(obs_.clockStops_, 1);
+        EXPECT_EQ(session_.txOutcome.load(), TxState::STATUS_NULL);
+    }
+}
+
+TEST_F(Transfer, SendCountsBytesAndPacketsAsTheyGo)
+{
+    const Outcome r = Send(ImageOf(linktest::MakeIrd(3063)), {});
+    ASSERT_EQ(r.boxExit, 0);
+    using P = std::pair<int, int>;
+    EXPECT_EQ(obs_.Sent(), (std::vector<P>{{1021, 1}, {2042, 2}, {3063, 3}, {0, 0}}));
+    const auto acks = obs_.Acks();
+    ASSERT_FALSE(acks.empty());
+    EXPECT_EQ(acks.front(), CONNECT_ACK);
+    EXPECT_EQ(acks.back(), SUCCESS_TERMINATE_REQ);
+}
+
+TEST_F(Transfer, SendRecoversFromRefusals)
+{
+    struct Case
+    {
+        Strings faults;
+        const char* status; // shown on the way, or nullptr
+    };
+    const Case cases[] = {
+        {{"--nack-packet", "5"}, "Sending data transfer NACK"},
+        {{"--nack-packet", "10"}, "Sending data transfer NACK"}, // the last packet
+        {{"--header-nack", "2"}, "Sending header transfer NACK"},
+        {{"--drop-byte", "0"}, nullptr}, // CONNECT_ACK lost: asked again
+        {{"--corrupt-byte", "0"}, nullptr},
+        {{"--noise", "2"}, nullptr},
+    };
+    const auto image = ImageOf(linktest::MakeIrd(10210)); // 11 packets, the last empty
+    for (const auto& c : cases)
+    {
+        obs_.Reset();
+        const Outcome r = Send(image, c.faults);
+        ASSERT_TRUE(r.parked) << c.faults[0] << c.faults[1];
+        ASSERT_EQ(r.boxExit, 0) << c.faults[0] << c.faults[1];
+        EXPECT_TRUE(std::equal(image.begin(), image.end(), r.image.begin() + 64)) << c.faults[0];
+        EXPECT_EQ(obs_.Messages(), Strings{kEnd}) << c.faults[0];
+        if (c.status != nullptr)
+        {
+            EXPECT_TRUE(obs_.SawStatus(c.status)) << c.faults[0];
+        }
+    }
+    obs_.Reset();
+    Send(image, {"--noise", "1"});
+    const auto acks = obs_.Acks(); // the Ack field shows every byte, noise included
+    EXPECT_NE(std::find(acks.begin(), acks.end(), 0x00), acks.end());
+    EXPECT_NE(std::find(acks.begin(), acks.end(), CONNECT_ACK), acks.end());
+}
+
+TEST_F(Transfer, SendEndsAsTheBoxSays)
+{
+    struct Case
+    {
+        Strings faults;
+        Strings messages;
+        const char* status;
+    };
+    const Case cases[] = {
+        {{"--fail-terminate"}, {kFail}, "Sending fail terminate ACK"},
+        {{"--silent-at", "data-ack:1"}, {kNoResponse}, nullptr},
+        {{"--corrupt-byte", "3"}, {kNoResponse}, nullptr}, // DATA_REQ garbled: both sides wait
+    };
+    for (const auto& c : cases)
+    {
+        obs_.Reset();
+        const Outcome r = Send(ImageOf(linktest::MakeIrd(5105)), c.faults, {10, 10ms});
+        ASSERT_TRUE(r.parked) << c.faults[0];
+        EXPECT_EQ(obs_.Messages(), c.messages) << c.faults[0];
+        if (c.status != nullptr)
+        {
+            EXPECT_TRUE(obs_.SawStatus(c.status)) << c.faults[0];
+        }
+        EXPECT_EQ(session_.txOutcome.load(), TxState::STATUS_NULL);
+    }
+}
+
+TEST_F(Transfer, SendToAMissingDeviceEndsAtTheLimit)
+{
+    JTxThread tx(session_);
+    tx.SetRetryLimit(5);
+    EXPECT_EQ(tx.Open(&obs_, "COM99", 115200), 1);
+    tx.Start(kModel, linktest::MakeIrd(2042));
+    ASSERT_TRUE(tx.WaitParked(5s));
+    EXPECT_EQ(obs_.Messages(), (Strings{"COM99 Open Error!", kNoResponse}));
+}
+
+TEST_F(Transfer, SendPreparationFromTheDocument)
+{
+    {
+        JTxThread tx(session_);
+        tx.Open(&obs_, "/dev/velmor2-no-such-line", 115200);
+        CVelmor2Doc empty;
+        EXPECT_EQ(tx.Start(empty), 1);
+        EXPECT_TRUE(tx.IsIdle());
+        EXPECT_TRUE(tx.IsParked());
+        EXPECT_EQ(obs_.Messages().back(), "No Data");
+    }
+    obs_.Reset();
+    CVelmor2Doc doc;
+    ASSERT_TRUE(doc.LoadFile(linktest::Source("samples/demo.ird")));
+    const std::vector<std::uint8_t> encoded = doc.EncodeImage();
+    ASSERT_GT(encoded.size(), 64u);
+    const auto out = dir_ / "box-out.ird";
+    Box box({"--receive", out.string(), "--timeout", "5"});
+    {
+        JTxThread tx(session_);
+        tx.Open(&obs_, box.Device(), 115200);
+        ASSERT_EQ(tx.Start(doc), 1);
+        EXPECT_EQ(tx.Header()[60] | (tx.Header()[61] << 8),
+                  [&]
+                  {
+                      int s = 0;
+                      for (int i = 0; i < 60; ++i)
+                          s += tx.Header()[static_cast<std::size_t>(i)];
+                      return s;
+                  }());
+        ASSERT_TRUE(tx.WaitParked(30s));
+    }
+    ASSERT_EQ(box.Wait(3000ms), 0);
+    const auto got = linktest::ReadFile(out);
+    ASSERT_EQ(got.size(), encoded.size());
+    EXPECT_TRUE(std::equal(encoded.begin() + 64, encoded.end(), got.begin() + 64));
+    EXPECT_EQ(got[20] | (got[21] << 8) | (got[22] << 16) | (got[23] << 24), static_cast<int>(doc.modelId));
+    EXPECT_EQ(obs_.Messages(), Strings{kEnd});
+}
+
+} // namespace
+} // namespace velmor2::link

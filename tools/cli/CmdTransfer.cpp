@@ -1,0 +1,386 @@
+// velmor2-cli receive / send: the two transfers with a box, headless.
+#include "database/CVelmor2Doc.h"
+#include "link/JRxThread.h"
+#include "link/JTxThread.h"
+#include "link/PortConfig.h"
+#include "tools/cli/Commands.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmor2::cli
+{
+
+namespace
+{
+
+using namespace velmor2::link;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitInterrupted = 130;
+
+volatile std::sig_atomic_t gInterrupted = 0;
+
+extern "C" void OnInterrupt(int)
+{
+    gInterrupted = 1;
+}
+
+struct TransferArgs
+{
+    std::string port;
+    int baud = 115200;
+    std::uint32_t retryLimit = TransferMachine<RxState>::kDefaultRetryLimit;
+    double connectTimeout = 60.0;
+    bool verbose = false;
+    std::string file;
+};
+
+bool ParseNumber(const std::string& text, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == 0 && value >= 0;
+}
+
+std::optional<TransferArgs> Parse(const Args& args, const char* command, bool withConnectTimeout)
+{
+    TransferArgs t;
+    for (std::size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        double v = 0;
+        if (a == "--port" && hasValue)
+            t.port = args[++i];
+        else if (a == "--baud" && hasValue && ParseNumber(args[++i], v) &&
+                 BaudIndexOf(static_cast<int>(v)) >= 0 && v == static_cast<int>(v))
+            t.baud = static_cast<int>(v);
+        else if (a == "--retry-limit" && hasValue && ParseNumber(args[++i], v) &&
+                 v == static_cast<std::uint32_t>(v))
+            t.retryLimit = static_cast<std::uint32_t>(v);
+        else if (withConnectTimeout && a == "--connect-timeout" && hasValue && ParseNumber(args[++i], v))
+            t.connectTimeout = v;
+        else if (a == "--verbose")
+            t.verbose = true;
+        else if (!a.starts_with("--") && t.file.empty())
+            t.file = a;
+        else
+        {
+            std::fprintf(stderr, "velmor2-cli %s: bad argument '%s'\n", command, a.c_str());
+            return std::nullopt;
+        }
+    }
+    if (t.port.empty() || t.file.empty())
+    {
+        std::fprintf(stderr, "velmor2-cli %s: --port DEV and a file are needed\n", command);
+        return std::nullopt;
+    }
+    return t;
+}
+
+std::string Clock2(long seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", seconds / 60, seconds % 60);
+    return text;
+}
+
+// Shows a transfer on stderr: each status text the first time it comes, every message, and on a
+// terminal a progress line redrawn in place.
+class CliObserver final : public TransferObserver
+{
+  public:
+    explicit CliObserver(bool verbose) : terminal_(::isatty(STDERR_FILENO) == 1), verbose_(verbose) {}
+
+    void ShowMessage(const std::string& text, std::stop_token) override
+    {
+        std::lock_guard lock(mutex_);
+        Print(text);
+        messages_.insert(text);
+    }
+    void ShowStatus(const std::string& text) override
+    {
+        std::lock_guard lock(mutex_);
+        status_ = text;
+        if (verbose_ ? text != lastPrinted_ : seen_.insert(text).second)
+            Print(text);
+        lastPrinted_ = text;
+    }
+    void SetProgressRange(int upper) override { range_ = upper; }
+    void SetProgressPos(int pos) override { pos_ = pos; }
+    void ShowSent(int /*bytes*/, int packets) override
+    {
+        if (packets > 0)
+            sentPackets_ = packets;
+        else
+            sentPackets_ = range_.load(); // after the last packet the dialog's fields read 0
+    }
+    void ShowTotal(int bytes) override { total_ = bytes; }
+    void ShowExpected(const std::string& text) override
+    {
+        std::lock_guard lock(mutex_);
+        expected_ = text;
+    }
+    void StartClock() override
+    {
+        std::lock_guard lock(mutex_);
+        clockStart_ = Clock::now();
+        connected_ = true;
+    }
+
+    [[nodiscard]] bool Connected()
+    {
+        std::lock_guard lock(mutex_);
+        return connected_;
+    }
+    [[nodiscard]] bool Saw(const char* message)
+    {
+        std::lock_guard lock(mutex_);
+        return messages_.count(message) != 0;
+    }
+
+    // The progress line: packets, bytes, elapsed and expected time.
+    void Draw(bool sending, int baud)
+    {
+        if (!terminal_)
+            return;
+        std::lock_guard lock(mutex_);
+        const int range = range_.load();
+        const int done = sending ? sentPackets_.load() : pos_.load();
+        const long total = sending ? total_.load() : std::max(0L, static_cast<long>(range - 1) * 1021);
+        const long bytes = std::min<long>(total, static_cast<long>(done) * 1021);
+        const auto from = connected_ ? clockStart_ : started_;
+        const long elapsed = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - from).count();
+        // A receive has no estimate of its own: 1027 bytes of line per packet at the rate.
+        const std::string expected =
+            sending ? expected_
+                    : Clock2(static_cast<long>(static_cast<double>(range) * 1027 * 10 / baud + 0.5));
+        constexpr int kWidth = 24;
+        const int filled = range > 0 ? std::min(kWidth, done * kWidth / range) : 0;
+        std::fprintf(stderr, "\r[%.*s%.*s] %d/%d packets %ld/%ld bytes %s / %s  %-30.30s", filled,
+                     "########################", kWidth - filled, "------------------------", done, range,
+                     bytes, total, Clock2(elapsed).c_str(), expected.c_str(), status_.c_str());
+        std::fflush(stderr);
+        drawn_ = true;
+    }
+
+    void EndLine()
+    {
+        std::lock_guard lock(mutex_);
+        if (drawn_)
+            std::fputc('\n', stderr);
+        drawn_ = false;
+    }
+
+  private:
+    void Print(const std::string& text)
+    {
+        // An end shows its text as status and as message: once is enough here.
+        if (text == lastLine_)
+            return;
+        lastLine_ = text;
+        if (drawn_)
+            std::fputs("\r\033[K", stderr);
+        drawn_ = false;
+        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fflush(stderr);
+    }
+
+    const bool terminal_;
+    const bool verbose_;
+    std::mutex mutex_;
+    std::string status_;
+    std::string lastPrinted_;
+    std::string lastLine_;
+    std::string expected_ = "--:--";
+    std::set<std::string> seen_;
+    std::set<std::string> messages_;
+    std::atomic<int> range_{0};
+    std::atomic<int> pos_{0};
+    std::atomic<int> sentPackets_{0};
+    std::atomic<long> total_{0};
+    bool connected_ = false;
+    bool drawn_ = false;
+    Clock::time_point started_ = Clock::now();
+    Clock::time_point clockStart_ = started_;
+};
+
+class StderrHost final : public DocumentHost
+{
+  public:
+    explicit StderrHost(std::string file) : file_(std::move(file)) {}
+    void ShowMessage(const std::string& text) override
+    {
+        std::fprintf(stderr, "%s: %s\n", file_.c_str(), text.c_str());
+    }
+
+  private:
+    std::string file_;
+};
+
+// Ctrl+C only raises a flag; the main thread turns it into a Cancel.
+struct InterruptGuard
+{
+    struct sigaction old
+    {
+    };
+    InterruptGuard()
+    {
+        gInterrupted = 0;
+        struct sigaction sa
+        {
+        };
+        sa.sa_handler = OnInterrupt;
+        sigemptyset(&sa.sa_mask);
+        ::sigaction(SIGINT, &sa, &old);
+    }
+    ~InterruptGuard() { ::sigaction(SIGINT, &old, nullptr); }
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+};
+
+// Writes beside `path` and renames over it only when every byte is on disk.
+bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    std::size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    // mkstemp makes the file private; the received database gets the usual permissions.
+    const bool ok = done == bytes.size() && ::fsync(fd) == 0 && ::fchmod(fd, 0666 & ~mask) == 0;
+    if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0)
+    {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int CmdReceive(const Args& args)
+{
+    const auto t = Parse(args, "receive", false);
+    if (!t)
+        return kExitUsage;
+    LinkSession session;
+    CliObserver observer(t->verbose);
+    JRxThread rx(session);
+    rx.SetRetryLimit(t->retryLimit);
+    if (rx.Open(&observer, t->port, t->baud) == 0 || !rx.PortIsOpen())
+        return kExitUsage;
+    InterruptGuard guard;
+    rx.Start();
+    while (!rx.WaitParked(std::chrono::milliseconds(100)))
+    {
+        observer.Draw(false, t->baud);
+        if (gInterrupted != 0)
+        {
+            rx.Cancel();
+            observer.EndLine();
+            std::fprintf(stderr, "Interrupted: %s left untouched.\n", t->file.c_str());
+            return kExitInterrupted;
+        }
+    }
+    observer.Draw(false, t->baud);
+    observer.EndLine();
+    if (!rx.Succeeded())
+        return kExitFailed;
+    const auto image = rx.Image();
+    if (!WriteAtomically(t->file, image))
+    {
+        std::fprintf(stderr, "velmor2-cli receive: cannot write %s: %s\n", t->file.c_str(),
+                     std::strerror(errno));
+        return kExitUsage;
+    }
+    // The bytes are the box's own and are kept either way; say whether the editor takes them.
+    const DocResult check = CVelmor2Doc::CheckImage(image);
+    if (check)
+        std::fprintf(stderr, "%s: %zu bytes received; the editor can open it.\n", t->file.c_str(),
+                     image.size());
+    else
+        std::fprintf(stderr, "%s: %zu bytes received and kept, but the editor would refuse it: %s\n",
+                     t->file.c_str(), image.size(), check.message.c_str());
+    return kExitOk;
+}
+
+int CmdSend(const Args& args)
+{
+    const auto t = Parse(args, "send", true);
+    if (!t)
+        return kExitUsage;
+    StderrHost host(t->file);
+    CVelmor2Doc doc(&host);
+    if (!doc.LoadFile(t->file))
+        return kExitUsage;
+    if (doc.hasDatabase == 0)
+    {
+        std::fprintf(stderr, "%s: no database to send\n", t->file.c_str());
+        return kExitUsage;
+    }
+    LinkSession session;
+    CliObserver observer(t->verbose);
+    JTxThread tx(session);
+    tx.SetRetryLimit(t->retryLimit);
+    if (tx.Open(&observer, t->port, t->baud) == 0 || !tx.PortIsOpen())
+        return kExitUsage;
+    InterruptGuard guard;
+    tx.Start(doc);
+    if (tx.IsIdle())
+        return kExitUsage; // the preparation stopped with its message
+    const auto started = Clock::now();
+    while (!tx.WaitParked(std::chrono::milliseconds(100)))
+    {
+        observer.Draw(true, t->baud);
+        if (gInterrupted != 0)
+        {
+            tx.Cancel();
+            observer.EndLine();
+            std::fprintf(stderr, "Interrupted.\n");
+            return kExitInterrupted;
+        }
+        // Without a box the connect requests would go out for ever.
+        if (!observer.Connected() &&
+            std::chrono::duration<double>(Clock::now() - started).count() > t->connectTimeout)
+        {
+            tx.Cancel();
+            observer.EndLine();
+            std::fprintf(stderr, "velmor2-cli send: no box answered on %s within %g s\n", t->port.c_str(),
+                         t->connectTimeout);
+            return kExitFailed;
+        }
+    }
+    observer.Draw(true, t->baud);
+    observer.EndLine();
+    return observer.Saw(kDownloadEnd) ? kExitOk : kExitFailed;
+}
+
+} // namespace velmor2::cli
