@@ -5,6 +5,7 @@
 #include "database/NameCodec.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 namespace velmor2
@@ -123,6 +124,7 @@ struct Import
     {
         std::memcpy(v.data(), rec.data() + off, v.size());
     }
+    void Transponder(Bytes rec, TransponderEntry& t) const { t.Read(rec); }
     void U16Array(Bytes rec, std::size_t off, std::span<std::uint16_t> v) const
     {
         const std::uint8_t* p = rec.subspan(off, 2 * v.size()).data();
@@ -158,6 +160,7 @@ struct Export
     {
         std::memcpy(rec.data() + off, v.data(), v.size());
     }
+    void Transponder(Bytes rec, const TransponderEntry& t) const { t.Write(rec); }
     void U16Array(Bytes rec, std::size_t off, std::span<const std::uint16_t> v) const
     {
         std::uint8_t* p = rec.subspan(off, 2 * v.size()).data();
@@ -308,6 +311,28 @@ int Bounded(int count, int capacity)
     return std::clamp(count, 0, capacity);
 }
 
+// The whole database in the order the receiver formats are walked: settings (which give the
+// counts), transponders, satellites, groups, services, the extra word.
+template <class Dir, class Db>
+void WalkDatabase(const Dir& d, ModelLayout& layout, Db& db)
+{
+    const ModelInfo& info = layout.Info();
+    const ModelLimits& lim = info.limits;
+    auto& s = db.settings;
+    WalkSettings(d, Bytes(layout.settings), s, info.settings, lim.groupCapacity);
+    for (int i = 0; i < Bounded(s.transponderCount, lim.transponderCapacity); ++i)
+        d.Transponder(layout.TransponderRecord(i), db.transponders[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < Bounded(s.satelliteCount, lim.satelliteCapacity); ++i)
+        WalkSatellite(d, layout.SatelliteRecord(i), db.satellites[static_cast<std::size_t>(i)], info.satelliteFormat);
+    const int slots = static_cast<int>(info.MemberSlots());
+    for (int i = 0; i < Bounded(s.groupCount, lim.groupCapacity); ++i)
+        WalkGroup(d, layout.GroupRecord(i), db.groups[static_cast<std::size_t>(i)], slots);
+    for (int i = 0; i < Bounded(s.serviceCount, lim.serviceCapacity); ++i)
+        WalkService(d, layout.ServiceRecord(i), db.services[static_cast<std::size_t>(i)], info.serviceFormat,
+                    lim.audioPidCount);
+    d.U32(layout.extraWord, 0, db.extraWord);
+}
+
 } // namespace
 
 void CVelmor2Doc::ImportDatabase(std::uint32_t id)
@@ -316,22 +341,7 @@ void CVelmor2Doc::ImportDatabase(std::uint32_t id)
     ModelLayout* layout = Layout();
     if (layout == nullptr || layout->Info().modelId != id)
         return;
-    const ModelInfo& info = layout->Info();
-    const Import d;
-    SystemSettings& s = db.settings;
-    WalkSettings(d, Bytes(layout->settings), s, info.settings, info.limits.groupCapacity);
-
-    for (int i = 0; i < Bounded(s.transponderCount, info.limits.transponderCapacity); ++i)
-        db.transponders[static_cast<std::size_t>(i)].Read(layout->TransponderRecord(i));
-    for (int i = 0; i < Bounded(s.satelliteCount, info.limits.satelliteCapacity); ++i)
-        WalkSatellite(d, layout->SatelliteRecord(i), db.satellites[static_cast<std::size_t>(i)], info.satelliteFormat);
-    const int slots = static_cast<int>(info.MemberSlots());
-    for (int i = 0; i < Bounded(s.groupCount, info.limits.groupCapacity); ++i)
-        WalkGroup(d, layout->GroupRecord(i), db.groups[static_cast<std::size_t>(i)], slots);
-    for (int i = 0; i < Bounded(s.serviceCount, info.limits.serviceCapacity); ++i)
-        WalkService(d, layout->ServiceRecord(i), db.services[static_cast<std::size_t>(i)], info.serviceFormat,
-                    info.limits.audioPidCount);
-    db.extraWord = ReadU32(layout->extraWord, 0);
+    WalkDatabase(Import{}, *layout, db);
     RefreshAfterLoad();
 }
 
@@ -340,22 +350,7 @@ void CVelmor2Doc::ExportDatabase(std::uint32_t id)
     ModelLayout* layout = Layout();
     if (layout == nullptr || layout->Info().modelId != id)
         return;
-    const ModelInfo& info = layout->Info();
-    const Export d;
-    const SystemSettings& s = db.settings;
-    WalkSettings(d, Bytes(layout->settings), s, info.settings, info.limits.groupCapacity);
-
-    for (int i = 0; i < Bounded(s.transponderCount, info.limits.transponderCapacity); ++i)
-        db.transponders[static_cast<std::size_t>(i)].Write(layout->TransponderRecord(i));
-    for (int i = 0; i < Bounded(s.satelliteCount, info.limits.satelliteCapacity); ++i)
-        WalkSatellite(d, layout->SatelliteRecord(i), db.satellites[static_cast<std::size_t>(i)], info.satelliteFormat);
-    const int slots = static_cast<int>(info.MemberSlots());
-    for (int i = 0; i < Bounded(s.groupCount, info.limits.groupCapacity); ++i)
-        WalkGroup(d, layout->GroupRecord(i), db.groups[static_cast<std::size_t>(i)], slots);
-    for (int i = 0; i < Bounded(s.serviceCount, info.limits.serviceCapacity); ++i)
-        WalkService(d, layout->ServiceRecord(i), db.services[static_cast<std::size_t>(i)], info.serviceFormat,
-                    info.limits.audioPidCount);
-    WriteU32(layout->extraWord, 0, db.extraWord);
+    WalkDatabase(Export{}, *layout, std::as_const(db));
 }
 
 } // namespace velmor2

@@ -7,7 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libboost-dev libisal-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick lrzsz
+  libx11-dev
+  xvfb xauth imagemagick x11-utils lrzsz
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,7 @@ int CmdInfo(const Args& args);
 int CmdDump(const Args& args);
 int CmdCheck(const Args& args);
 int CmdResave(const Args& args);
+int CmdEdit(const Args& args);
 int CmdReceive(const Args& args);
 int CmdSend(const Args& args);
 

@@ -20,6 +20,7 @@ constexpr Command kCommands[] = {
     {"dump", velmor2::cli::CmdDump, "dump FILE                 the decoded database as JSON"},
     {"check", velmor2::cli::CmdCheck, "check FILE                header, CRC words and references"},
     {"resave", velmor2::cli::CmdResave, "resave IN OUT             open IN and save it as OUT"},
+    {"edit", velmor2::cli::CmdEdit, "edit IN OUT OPS.json      apply the edit operations of OPS.json to IN, save as OUT"},
     {"receive", velmor2::cli::CmdReceive, "receive --port DEV [--baud RATE] [--retry-limit N] OUT   receive from the box"},
     {"send", velmor2::cli::CmdSend, "send --port DEV [--baud RATE] [--retry-limit N] [--connect-timeout S] IN   send to the box"},
 };

@@ -1,0 +1,21 @@
+#pragma once
+// The per-user settings store of the editor. It holds the recent-file list and nothing else.
+#include <QSettings>
+
+#include <memory>
+
+namespace velmor2::gui
+{
+
+inline constexpr const char* kSettingsCompany = "Local AppWizard-Generated Applications";
+inline constexpr const char* kAppTitle = "Velmor2";
+
+// The store under the company key and the application title, in the user's scope. Tests move it
+// with QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir).
+[[nodiscard]] inline std::unique_ptr<QSettings> OpenSettings()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QString::fromLatin1(kSettingsCompany), QString::fromLatin1(kAppTitle));
+}
+
+} // namespace velmor2::gui

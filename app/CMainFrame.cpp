@@ -1,0 +1,460 @@
+#include "app/CMainFrame.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CSheet.h"
+#include "app/CVelmor2View.h"
+#include "app/CommandIds.h"
+#include "app/DocumentSession.h"
+#include "app/LockKeyState.h"
+#include "app/RecentFileList.h"
+#include "pages/CPage1.h"
+#include "pages/CPage2.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace velmor2::gui;
+
+namespace
+{
+
+// One command: its menu text, its keys, and the status-bar prompt with the tooltip after "\n".
+struct CommandText
+{
+    int id;
+    const char* text;
+    const char* keys; // accelerators, separated by "; "
+    const char* prompt;
+};
+
+// Every command of the menu, the toolbar and the accelerator table.
+constexpr CommandText kCommands[] = {
+    {Cmd::FileNew, "&New", "Ctrl+N", "Create a new document\nNew"},
+    {Cmd::FileOpen, "&Open...", "Ctrl+O", "Open an existing document\nOpen"},
+    {Cmd::FileSave, "&Save", "Ctrl+S", "Save the active document\nSave"},
+    {Cmd::FileSaveAs, "Save &As...", "", "Save the active document with a new name\nSave As"},
+    {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
+    {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
+    {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
+    {Cmd::EditCut, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
+    {Cmd::EditCopy, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
+    {Cmd::EditPaste, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
+    {Cmd::NextPane, "Next Pane", "F6", "Switch to the next window pane\nNext Pane"},
+    {Cmd::PrevPane, "Previous Pane", "Shift+F6", "Switch back to the previous window pane\nPrevious Pane"},
+    {Cmd::ViewToolbar, "&Toolbar", "", "Show or hide the toolbar\nToggle ToolBar"},
+    {Cmd::ViewStatusBar, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar"},
+    {Cmd::SendToStb, "Send To STB", "", ""},
+    {Cmd::ReceiveFromStb, "Receive From STB", "", ""},
+    {Cmd::PortSetting, "Port Setting", "", ""},
+    {Cmd::AppAbout, "&About Velmor2...", "",
+     "Display program information, version number and copyright\nAbout"},
+    {Cmd::AddSatellite, "Add Satellite", "", "Add Satellite"},
+    {Cmd::DeleteSatellite, "Delete Satellite", "", ""},
+    {Cmd::AddTransponder, "Add Transponder", "", ""},
+    {Cmd::DeleteTransponder, "Delete Transponder", "", ""},
+    {Cmd::EditTransponder, "Edit Transponder", "", ""},
+    {Cmd::AddProgram, "Add Program", "", ""},
+    {Cmd::DeleteProgram, "Delete Program", "", ""},
+};
+
+// Who carries out each command. A command missing here has no handler: it stays disabled, and
+// its keys do nothing.
+struct Route
+{
+    int id;
+    void (CMainFrame::*handler)();
+};
+
+constexpr Route kRoutes[] = {
+    {Cmd::FileNew, &CMainFrame::OnFileNew},
+    {Cmd::FileOpen, &CMainFrame::OnFileOpen},
+    {Cmd::FileSave, &CMainFrame::OnFileSave},
+    {Cmd::FileSaveAs, &CMainFrame::OnFileSaveAs},
+    {Cmd::AppExit, &CMainFrame::OnAppExit},
+    {Cmd::AppAbout, &CMainFrame::OnAppAbout},
+    {Cmd::PortSetting, &CMainFrame::OnPortSetting},
+    {Cmd::ReceiveFromStb, &CMainFrame::OnReceiveFromStb},
+    {Cmd::SendToStb, &CMainFrame::OnSendToStb},
+    {Cmd::AddSatellite, &CMainFrame::OnAddSatellite},
+    {Cmd::DeleteSatellite, &CMainFrame::OnDeleteSatellite},
+    {Cmd::AddTransponder, &CMainFrame::OnAddTransponder},
+    {Cmd::DeleteTransponder, &CMainFrame::OnDeleteTransponder},
+    {Cmd::EditTransponder, &CMainFrame::OnEditTransponder},
+    {Cmd::AddProgram, &CMainFrame::OnAddProgram},
+    {Cmd::DeleteProgram, &CMainFrame::OnDeleteProgram},
+};
+
+constexpr int kSeparator = 0;
+constexpr int kRecentFiles = -1; // where the recent files go in the File menu
+
+struct MenuSpec
+{
+    const char* title;
+    std::initializer_list<int> items;
+};
+
+const MenuSpec kMenus[] = {
+    {"&File",
+     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
+    {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
+    {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
+    {"&Tools", {Cmd::PortSetting}},
+    {"&Help", {Cmd::AppAbout}},
+};
+
+// Toolbar 128, buttons of 16 x 15 pixels.
+constexpr int kToolbarButtons[] = {Cmd::FileOpen,  Cmd::FileSave, kSeparator,   Cmd::ReceiveFromStb,
+                                   Cmd::SendToStb, kSeparator,    Cmd::AppAbout};
+constexpr QSize kToolbarButtonSize(16, 15);
+
+constexpr int kRecentFileCount = 4;
+constexpr int kRecentNameChars = 40; // longer paths are shortened in the middle
+constexpr int kIndicatorPollMs = 250;
+
+struct IndicatorSpec
+{
+    int id;
+    const char* text;
+};
+constexpr IndicatorSpec kIndicators[] = {
+    {Ctl::IndicatorCaps, "CAP"}, {Ctl::IndicatorNum, "NUM"}, {Ctl::IndicatorScroll, "SCRL"}};
+
+QIcon ToolbarIcon(int id, const QStyle* style)
+{
+    switch (id)
+    {
+    case Cmd::FileOpen:
+        return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case Cmd::FileSave:
+        return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case Cmd::ReceiveFromStb:
+        return style->standardIcon(QStyle::SP_ArrowDown);
+    case Cmd::SendToStb:
+        return style->standardIcon(QStyle::SP_ArrowUp);
+    case Cmd::AppAbout:
+        return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+    default:
+        return {};
+    }
+}
+
+// "&1 name": the file name alone for a file in the working directory, else the path, shortened.
+QString RecentDisplayName(int index, const QString& path)
+{
+    const QFileInfo info(path);
+    QString name =
+        info.absolutePath() == QDir::currentPath() ? info.fileName() : QDir::toNativeSeparators(path);
+    if (name.size() > kRecentNameChars)
+        name = name.left(kRecentNameChars / 2 - 2) + QStringLiteral("...") +
+               name.right(kRecentNameChars / 2 - 1);
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(DocumentSession& session, RecentFileList& recent, QWidget* parent)
+    : QMainWindow(parent), session_(session), recent_(recent)
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    // A new main window takes three quarters of the screen until it is fitted to its form.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() * 3 / 4);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+
+    view_ = new CVelmor2View(session_.Doc(), this);
+    setCentralWidget(view_);
+
+    connect(&session_, &DocumentSession::TitleChanged, this, &CMainFrame::UpdateTitle);
+    connect(&session_, &DocumentSession::StateChanged, this, &CMainFrame::UpdateCommandUi);
+    connect(&session_, &DocumentSession::RecentFilesChanged, this, &CMainFrame::RebuildRecentFileMenu);
+    RebuildRecentFileMenu();
+    UpdateTitle();
+    UpdateCommandUi();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::Action(int id) const
+{
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateActions()
+{
+    for (const CommandText& c : kCommands)
+    {
+        auto* action = new QAction(QString::fromLatin1(c.text), this);
+        action->setObjectName(CommandName(c.id));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(c.keys)));
+        const QStringList prompt = QString::fromLatin1(c.prompt).split(QLatin1Char('\n'));
+        action->setStatusTip(prompt.value(0));
+        action->setToolTip(prompt.value(1));
+        action->setProperty("velmor2HasTip", prompt.size() > 1);
+        action->setEnabled(false);
+        addAction(action); // the accelerators work whether or not the action is in a menu
+        actions_[c.id] = action;
+    }
+    for (const Route& r : kRoutes)
+    {
+        QAction* action = actions_.at(r.id);
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, r.handler);
+    }
+    for (int i = 0; i < kRecentFileCount; ++i)
+    {
+        auto* action = new QAction(this);
+        action->setObjectName(CommandName(Cmd::FileMru1 + i));
+        action->setStatusTip(QStringLiteral("Open this document"));
+        connect(action, &QAction::triggered, this, [this, i] { session_.OnOpenRecentFile(i); });
+        recentActions_.append(action);
+    }
+
+    QAction* toolbar = actions_.at(Cmd::ViewToolbar);
+    toolbar->setCheckable(true);
+    toolbar->setChecked(true);
+    toolbar->setEnabled(true);
+    connect(toolbar, &QAction::toggled, this, [this](bool on) { toolBar_->setVisible(on); });
+    QAction* statusBarAction = actions_.at(Cmd::ViewStatusBar);
+    statusBarAction->setCheckable(true);
+    statusBarAction->setChecked(true);
+    statusBarAction->setEnabled(true);
+    connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (const MenuSpec& m : kMenus)
+    {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        for (int id : m.items)
+        {
+            if (id == kSeparator)
+                menu->addSeparator();
+            else if (id == kRecentFiles)
+                menu->addActions(recentActions_);
+            else
+                menu->addAction(actions_.at(id));
+        }
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    // The top tool-bar area is the band container; the toolbar is its one band, with a gripper.
+    toolBar_ = new QToolBar(QStringLiteral("Standard"), this);
+    toolBar_->setObjectName(ControlName(Ctl::Toolbar));
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(false);
+    toolBar_->setAllowedAreas(Qt::TopToolBarArea);
+    toolBar_->setIconSize(kToolbarButtonSize);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (int id : kToolbarButtons)
+    {
+        if (id == kSeparator)
+        {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = actions_.at(id);
+        action->setIcon(ToolbarIcon(id, style()));
+        toolBar_->addAction(action);
+        toolBar_->widgetForAction(action)->installEventFilter(this);
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    connect(toolBar_, &QToolBar::visibilityChanged, actions_.at(Cmd::ViewToolbar), &QAction::setChecked);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(ControlName(Ctl::StatusBar));
+    for (const IndicatorSpec& spec : kIndicators)
+    {
+        auto* label = new QLabel(QString::fromLatin1(spec.text), bar);
+        label->setObjectName(ControlName(spec.id));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
+        label->setEnabled(false); // dim until the platform reports the key as locked
+        bar->addPermanentWidget(label);
+        indicators_[spec.id] = label;
+    }
+    // The message pane shows "Ready" whenever no prompt is showing.
+    connect(bar, &QStatusBar::messageChanged, this,
+            [bar](const QString& text)
+            {
+                if (text.isEmpty())
+                    bar->showMessage(QString::fromLatin1(kIdleText));
+            });
+    bar->showMessage(QString::fromLatin1(kIdleText));
+
+    indicatorTimer_ = new QTimer(this);
+    connect(indicatorTimer_, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
+    if (ReadLockKeys())
+        indicatorTimer_->start(kIndicatorPollMs);
+    UpdateIndicators();
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    const auto keys = ReadLockKeys();
+    if (!keys)
+        return;
+    indicators_.at(Ctl::IndicatorCaps)->setEnabled(keys->caps);
+    indicators_.at(Ctl::IndicatorNum)->setEnabled(keys->num);
+    indicators_.at(Ctl::IndicatorScroll)->setEnabled(keys->scroll);
+}
+
+void CMainFrame::RebuildRecentFileMenu()
+{
+    const QStringList& entries = recent_.Entries();
+    for (int i = 0; i < recentActions_.size(); ++i)
+    {
+        QAction* action = recentActions_[i];
+        if (i < entries.size())
+        {
+            action->setText(RecentDisplayName(i, entries[i]));
+            action->setEnabled(true);
+            action->setVisible(true);
+        }
+        else if (i == 0)
+        {
+            action->setText(QStringLiteral("Recent File")); // the greyed place-holder
+            action->setEnabled(false);
+            action->setVisible(true);
+        }
+        else
+        {
+            action->setVisible(false);
+        }
+    }
+}
+
+void CMainFrame::UpdateTitle()
+{
+    setWindowTitle(session_.Title() + QStringLiteral(" - ") + QString::fromLatin1(kMainTitle));
+}
+
+void CMainFrame::UpdateCommandUi()
+{
+    const bool canSave = session_.CanSave();
+    actions_.at(Cmd::FileSave)->setEnabled(canSave);
+    actions_.at(Cmd::FileSaveAs)->setEnabled(canSave);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Toolbar buttons whose command has no tooltip text show none (Qt would show the label).
+    if (event->type() == QEvent::ToolTip)
+    {
+        if (auto* button = qobject_cast<QToolButton*>(watched);
+            button && button->defaultAction() && !button->defaultAction()->property("velmor2HasTip").toBool())
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!session_.SaveModified())
+    {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::OnFileNew()
+{
+    session_.OnNewDocument();
+}
+
+void CMainFrame::OnFileOpen()
+{
+    session_.OnFileOpen();
+}
+
+void CMainFrame::OnFileSave()
+{
+    session_.OnFileSave();
+}
+
+void CMainFrame::OnFileSaveAs()
+{
+    session_.OnFileSaveAs();
+}
+
+void CMainFrame::OnAppExit()
+{
+    close();
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg dlg(this);
+    dlg.exec();
+}
+
+// Until the serial link is part of the editor these commands have nothing to start.
+void CMainFrame::OnPortSetting() {}
+void CMainFrame::OnReceiveFromStb() {}
+void CMainFrame::OnSendToStb() {}
+
+void CMainFrame::OnAddSatellite()
+{
+    if (CSheet* sheet = view_->Sheet())
+        sheet->Page1().OnAddSatellite();
+}
+
+void CMainFrame::OnDeleteSatellite()
+{
+    if (CSheet* sheet = view_->Sheet())
+        sheet->Page1().OnDeleteSatellite();
+}
+
+void CMainFrame::OnAddTransponder()
+{
+    if (CSheet* sheet = view_->Sheet())
+        sheet->Page1().OnAddTransponder();
+}
+
+void CMainFrame::OnDeleteTransponder()
+{
+    if (CSheet* sheet = view_->Sheet())
+        sheet->Page1().OnDeleteTransponder();
+}
+
+void CMainFrame::OnEditTransponder()
+{
+    if (CSheet* sheet = view_->Sheet())
+        sheet->Page1().OnEditTransponder();
+}
+
+void CMainFrame::OnAddProgram()
+{
+    if (CSheet* sheet = view_->Sheet())
+        sheet->Page2().OnAddProgram();
+}
+
+void CMainFrame::OnDeleteProgram()
+{
+    if (CSheet* sheet = view_->Sheet())
+        sheet->Page2().OnDeleteProgram();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The main window: menu, toolbar in its band, status bar with the lock-key indicators, the
+// accelerators, and the routing of every command to the document, a dialog or a page.
+#include <QMainWindow>
+
+#include <map>
+
+class CVelmor2View;
+class QLabel;
+class QTimer;
+
+namespace velmor2::gui
+{
+class DocumentSession;
+class RecentFileList;
+} // namespace velmor2::gui
+
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+
+  public:
+    CMainFrame(velmor2::gui::DocumentSession& session, velmor2::gui::RecentFileList& recent,
+               QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    [[nodiscard]] CVelmor2View* View() const { return view_; }
+    // The action of command `id`, or nullptr. Pages put these into their context menus.
+    [[nodiscard]] QAction* Action(int id) const;
+    // Enables, disables and checks the commands for the present state.
+    void UpdateCommandUi();
+    void UpdateIndicators();
+
+    static constexpr const char* kMainTitle = "Velmor2Orvane";
+    static constexpr const char* kIdleText = "Ready";
+
+  public slots:
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnAppExit();
+    void OnAppAbout();
+    // The link commands; their dialogs come with the serial link.
+    void OnPortSetting();
+    void OnReceiveFromStb();
+    void OnSendToStb();
+    // The pages' context-menu commands, handed to the page through the view's sheet.
+    void OnAddSatellite();
+    void OnDeleteSatellite();
+    void OnAddTransponder();
+    void OnDeleteTransponder();
+    void OnEditTransponder();
+    void OnAddProgram();
+    void OnDeleteProgram();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void RebuildRecentFileMenu();
+    void UpdateTitle();
+
+    velmor2::gui::DocumentSession& session_;
+    velmor2::gui::RecentFileList& recent_;
+    CVelmor2View* view_ = nullptr;
+    std::map<int, QAction*> actions_;
+    QList<QAction*> recentActions_;
+    QToolBar* toolBar_ = nullptr;
+    std::map<int, QLabel*> indicators_;
+    QTimer* indicatorTimer_ = nullptr;
+};

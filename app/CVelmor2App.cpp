@@ -1,0 +1,54 @@
+#include "app/CVelmor2App.h"
+
+#include "app/AppSettings.h"
+#include "app/CMainFrame.h"
+#include "app/CVelmor2View.h"
+#include "app/DocumentSession.h"
+#include "app/RecentFileList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+using namespace velmor2::gui;
+
+CVelmor2App::CVelmor2App() = default;
+
+CVelmor2App::~CVelmor2App()
+{
+    // The window goes before the document it shows.
+    frame_.reset();
+    session_.reset();
+}
+
+bool CVelmor2App::InitInstance(const QStringList& arguments)
+{
+    // The settings store lives under the company key and the application title; it holds the
+    // recent-file list only.
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsCompany));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    recent_ = std::make_unique<RecentFileList>(kRecentFileCount);
+    recent_->Load();
+
+    // The single document with its frame and view.
+    session_ = std::make_unique<DocumentSession>(*recent_);
+    frame_ = std::make_unique<CMainFrame>(*session_, *recent_);
+
+    // The command line: a new document, or the file named.
+    const QString file = arguments.value(0);
+    if (!file.isEmpty() && !session_->OpenDocumentFile(file))
+        return false;
+
+    frame_->show();
+    frame_->View()->OnInitialUpdate();
+    // The view can take its sheet now; a file from the command line gets it here.
+    session_->AttachView(frame_->View(), frame_.get());
+    frame_->repaint();
+
+    startupDirectory_ = QDir::currentPath().toStdString();
+
+    // The port defaults stand until the serial link reads its configuration file.
+    portReserved = 0;
+    portIndex = 0;
+    baudIndex = 4;
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The application object: starts the editor in a fixed order and holds what lives for the whole
+// run (the start-up directory, the port configuration, the document and the main window).
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CMainFrame;
+
+namespace velmor2::gui
+{
+class DocumentSession;
+class RecentFileList;
+} // namespace velmor2::gui
+
+class CVelmor2App
+{
+  public:
+    CVelmor2App();
+    ~CVelmor2App();
+    CVelmor2App(const CVelmor2App&) = delete;
+    CVelmor2App& operator=(const CVelmor2App&) = delete;
+
+    // Start-up with the command line (program name left out): nothing, or one .ird file. False
+    // when start-up fails and the program must end; the user has been told why.
+    bool InitInstance(const QStringList& arguments);
+
+    [[nodiscard]] CMainFrame* MainFrame() const { return frame_.get(); }
+    [[nodiscard]] velmor2::gui::DocumentSession& Session() const { return *session_; }
+    [[nodiscard]] velmor2::gui::RecentFileList& RecentFiles() const { return *recent_; }
+    [[nodiscard]] const std::string& StartupDirectory() const { return startupDirectory_; }
+
+    // The port configuration: reserved word, port index (0 is the first port), baud-rate index.
+    std::int32_t portReserved = 0;
+    std::int32_t portIndex = 0;
+    std::int32_t baudIndex = 4;
+
+    static constexpr int kRecentFileCount = 4;
+
+  private:
+    std::unique_ptr<velmor2::gui::RecentFileList> recent_;
+    std::unique_ptr<velmor2::gui::DocumentSession> session_;
+    std::unique_ptr<CMainFrame> frame_;
+    std::string startupDirectory_;
+};

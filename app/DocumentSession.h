@@ -1,0 +1,89 @@
+#pragma once
+// The editor's single document: the CVelmor2Doc, the file it came from, its title, and the
+// single-document conventions around it (open, save, save as, new, the save prompt, the recent
+// files). It is the document's host, so the core reaches the view and the message boxes here.
+#include "database/CVelmor2Doc.h"
+
+#include <QObject>
+#include <QString>
+
+class CVelmor2View;
+class QWidget;
+
+namespace velmor2::gui
+{
+
+class RecentFileList;
+
+class DocumentSession : public QObject, public DocumentHost
+{
+    Q_OBJECT
+
+  public:
+    explicit DocumentSession(RecentFileList& recent, QObject* parent = nullptr);
+    ~DocumentSession() override;
+
+    [[nodiscard]] CVelmor2Doc& Doc() { return doc_; }
+    [[nodiscard]] const CVelmor2Doc& Doc() const { return doc_; }
+
+    // From here on the refresh after a load reaches `view`; a refresh that came before runs now.
+    void AttachView(CVelmor2View* view, QWidget* dialogParent);
+
+    [[nodiscard]] const QString& PathName() const { return pathName_; }
+    // The file name of the document, or "Velmor2" for a new one.
+    [[nodiscard]] const QString& Title() const { return title_; }
+    // Save and Save As need a database to write.
+    [[nodiscard]] bool CanSave() const { return doc_.hasDatabase != 0; }
+
+    // Ctrl+N: after the save prompt the document forgets its file name and modified flag; the
+    // database stays.
+    bool OnNewDocument();
+    // The open dialog, then OpenDocumentFile.
+    bool OnFileOpen();
+    // Asks to save a modified document, then loads `path`. A refused file leaves everything as
+    // it was and says why in a message box.
+    bool OpenDocumentFile(const QString& path);
+    bool OnOpenRecentFile(int index);
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    // "Save changes to ...?" for a modified document. False when the user cancels or the save
+    // fails: the caller must then stop what it was doing.
+    bool SaveModified();
+
+    static constexpr const char* kBaseTitle = "Velmor2";
+    static constexpr const char* kFilter = "IRD Files (*.ird);;All Files (*)";
+    static constexpr const char* kDefaultExtension = ".ird";
+
+    // DocumentHost
+    void ShowMessage(const std::string& text) override;
+    void RefreshAfterLoad() override;
+    void ModifiedChanged(bool modified) override;
+
+  signals:
+    void TitleChanged(const QString& title);
+    // Something the command states depend on changed (database present, file name, modified).
+    void StateChanged();
+    void RecentFilesChanged();
+
+  private:
+    enum class OpenOutcome
+    {
+        Opened,
+        Refused,   // the file could not be used; the user has been told why
+        Cancelled, // the user cancelled the save prompt
+    };
+    OpenOutcome TryOpen(const QString& path);
+    bool DoSave(const QString& path);
+    void SetPathName(const QString& path);
+
+    CVelmor2Doc doc_;
+    RecentFileList& recent_;
+    CVelmor2View* view_ = nullptr;
+    QWidget* dialogParent_ = nullptr;
+    bool refreshPending_ = false;
+    bool messageShown_ = false; // the core showed a message during the current load or save
+    QString pathName_;
+    QString title_ = QString::fromLatin1(kBaseTitle);
+};
+
+} // namespace velmor2::gui

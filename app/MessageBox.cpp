@@ -1,0 +1,72 @@
+#include "app/MessageBox.h"
+
+#include <QApplication>
+#include <QQueue>
+
+namespace velmor2::gui
+{
+
+namespace
+{
+struct State
+{
+    QQueue<MessageBox::Button> answers;
+    bool unattended = false;
+    QStringList shown;
+};
+
+State& TheState()
+{
+    static State state;
+    return state;
+}
+} // namespace
+
+MessageBox::Button MessageBox::Show(QWidget* parent, const QString& text, Buttons buttons,
+                                    Button defaultButton, QMessageBox::Icon icon)
+{
+    State& s = TheState();
+    s.shown.append(text);
+    if (!s.answers.isEmpty())
+        return s.answers.dequeue();
+    if (s.unattended)
+        return defaultButton;
+
+    QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return static_cast<Button>(box.exec());
+}
+
+void MessageBox::Information(QWidget* parent, const QString& text)
+{
+    Show(parent, text);
+}
+
+MessageBox::Button MessageBox::AskYesNoCancel(QWidget* parent, const QString& text)
+{
+    return Show(parent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                QMessageBox::Warning);
+}
+
+void MessageBox::SetNextAnswer(Button answer)
+{
+    TheState().answers.enqueue(answer);
+}
+
+void MessageBox::SetUnattended(bool on)
+{
+    TheState().unattended = on;
+}
+
+QStringList MessageBox::Shown()
+{
+    return TheState().shown;
+}
+
+void MessageBox::ClearShown()
+{
+    TheState().shown.clear();
+    TheState().answers.clear();
+}
+
+} // namespace velmor2::gui

@@ -1,0 +1,37 @@
+#pragma once
+// Every message box of the editor goes through here, so a test can answer a box before it
+// appears and no test ever waits on a modal window.
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace velmor2::gui
+{
+
+class MessageBox
+{
+  public:
+    using Button = QMessageBox::StandardButton;
+    using Buttons = QMessageBox::StandardButtons;
+
+    // A box with the application title as caption. Returns the button chosen.
+    static Button Show(QWidget* parent, const QString& text, Buttons buttons = QMessageBox::Ok,
+                       Button defaultButton = QMessageBox::Ok, QMessageBox::Icon icon = QMessageBox::NoIcon);
+    // The editor's fixed messages: an OK button and no icon.
+    static void Information(QWidget* parent, const QString& text);
+    // Yes / No / Cancel, Yes the default, with the warning icon.
+    static Button AskYesNoCancel(QWidget* parent, const QString& text);
+
+    // --- For tests ---------------------------------------------------------------------------
+    // The next box returns `answer` at once without being shown.
+    static void SetNextAnswer(Button answer);
+    // While on, a box with no answer waiting is not shown either: it returns its default button.
+    static void SetUnattended(bool on);
+    // The texts of the boxes since the last ClearShown(), shown or answered in advance.
+    [[nodiscard]] static QStringList Shown();
+    static void ClearShown();
+};
+
+} // namespace velmor2::gui

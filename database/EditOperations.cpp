@@ -1,0 +1,688 @@
+// Edit operations on the channel database. The tables are dense and refer to each other by index,
+// so every insertion goes at the end of a table and every deletion closes its gap, deletes what
+// pointed at the deleted record and renumbers what pointed past it.
+//
+// The deletions cascade (satellite -> transponders -> services -> group members). Deleting one
+// record at a time and rescanning every group after each service is quadratic at full capacity,
+// so the cascades here work out the whole set of deleted records first, compact each table in one
+// pass and renumber through remap tables. The result is the one of deleting the records one at a
+// time in the receiver's order, including on databases with dangling references and groups that
+// list a service twice (tests/edit keep the one-at-a-time version and compare against it). That
+// covers every entry in use and every group record whole, member slots behind the count included,
+// since a group record is saved whole. Satellite, transponder and service slots behind their
+// counts are free space that is neither saved nor read, and may hold other stale copies.
+#include "database/CVelmor2Doc.h"
+#include "database/NameCodec.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <functional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace velmor2
+{
+namespace
+{
+
+// Entries in use of a table: its settings count, never more than the table's slots, so that a
+// database whose count went wrong cannot make an operation reach past the table.
+int InUse(int count, int slots)
+{
+    return std::clamp(count, 0, slots);
+}
+
+int GroupMembers(const FavouriteGroup& g)
+{
+    return std::min<int>(g.count, kMemberSlots);
+}
+
+// A current position after a deletion: within the table, or 0 when the table is empty.
+template <typename T>
+void ClampCurrent(T& current, int count)
+{
+    if (count <= 0)
+        current = 0;
+    else if (current > count - 1)
+        current = static_cast<T>(count - 1);
+}
+
+// The name bytes to store: up to the first zero byte, cut to the field without splitting a
+// degree sign.
+std::string FieldName(std::string_view name, std::size_t width)
+{
+    const auto zero = name.find('\0');
+    if (zero != std::string_view::npos)
+        name = name.substr(0, zero);
+    return CutName(name, width);
+}
+
+// Prefix counts over the deleted services, answering "how many of the first j deletions lie below
+// index o" for a deletion order that need not be ascending.
+class DeletionCounter
+{
+public:
+    explicit DeletionCounter(int size) : tree_(static_cast<std::size_t>(size) + 1, 0) {}
+
+    void Add(int index)
+    {
+        for (auto i = static_cast<std::size_t>(index) + 1; i < tree_.size(); i += i & (~i + 1))
+            ++tree_[i];
+    }
+
+    [[nodiscard]] int Below(int index) const
+    {
+        int sum = 0;
+        for (auto i = std::min(static_cast<std::size_t>(index), tree_.size() - 1); i > 0; i -= i & (~i + 1))
+            sum += tree_[i];
+        return sum;
+    }
+
+private:
+    std::vector<int> tree_;
+};
+
+// One member leaving a group: at which deletion (its place in the deletion order) and from which
+// position of the group as it stood before the cascade.
+struct Removal
+{
+    int time;
+    int position;
+};
+
+// A service cascade: the services to delete, in the order they are deleted, and what every
+// group needs to replay it.
+struct ServiceDeletion
+{
+    std::span<const int> order; // original indices, distinct, below `inUse`
+    int inUse = 0;              // services in use before the cascade
+    std::vector<int> time;      // per original index: its place in `order`, -1 when it stays
+    std::vector<int> remap;     // per original index: services that stay below it
+    bool ascending = true;
+
+    [[nodiscard]] int Deleted() const { return static_cast<int>(order.size()); }
+
+    // A member's value once the cascade is over (a dangling value moves down past every deletion).
+    [[nodiscard]] std::uint16_t Final(std::uint16_t value) const
+    {
+        return static_cast<std::uint16_t>(value < inUse ? remap[value] : value - Deleted());
+    }
+};
+
+// Members removed from a group whose deleted services it lists at most once: deleting a service
+// removes its one member and nothing else. `atTime` holds -1 per deletion on entry and on return.
+// Returns false, with `out` unfilled, when the group lists a deleted service twice.
+bool RemovalsOfDistinctMembers(const FavouriteGroup& group, int members, const ServiceDeletion& del,
+                               std::vector<int>& atTime, std::vector<Removal>& out)
+{
+    int found = 0;
+    bool distinct = true;
+    for (int p = 0; p < members && distinct; ++p)
+    {
+        const int v = group.members[static_cast<std::size_t>(p)];
+        if (v >= del.inUse || del.time[static_cast<std::size_t>(v)] < 0)
+            continue;
+        int& slot = atTime[static_cast<std::size_t>(del.time[static_cast<std::size_t>(v)])];
+        distinct = slot < 0;
+        if (distinct)
+        {
+            slot = p;
+            ++found;
+        }
+    }
+    // In the order of deletion, without sorting: the deletions index `atTime`.
+    for (int j = 0; found > 0; ++j)
+    {
+        int& slot = atTime[static_cast<std::size_t>(j)];
+        if (slot < 0)
+            continue;
+        if (distinct)
+            out.push_back({j, slot});
+        slot = -1;
+        --found;
+    }
+    return distinct;
+}
+
+// Members removed from a group that lists a deleted service more than once. Deleting service d
+// removes only the first member equal to d; the other members equal to d now name the service
+// that moved into d's place, that is the next service not yet deleted. Each service keeps the
+// positions that name it as a min-heap; a deleted service hands its remaining positions on to the
+// next surviving service.
+void RemovalsOfRepeatedMembers(const FavouriteGroup& group, int members, const ServiceDeletion& del,
+                               std::vector<Removal>& out)
+{
+    const int n = del.inUse;
+    std::vector<std::vector<int>> naming(static_cast<std::size_t>(n) + 1);
+    for (int p = 0; p < members; ++p)
+    {
+        const int v = group.members[static_cast<std::size_t>(p)];
+        if (v < n)
+            naming[static_cast<std::size_t>(v)].push_back(p); // ascending: already a min-heap
+    }
+    // next[i]: i itself while service i stays, else a step towards the next one that does.
+    std::vector<int> next(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i)
+        next[static_cast<std::size_t>(i)] = i;
+    auto find = [&next](int i) {
+        int root = i;
+        while (next[static_cast<std::size_t>(root)] != root)
+            root = next[static_cast<std::size_t>(root)];
+        while (next[static_cast<std::size_t>(i)] != root)
+            i = std::exchange(next[static_cast<std::size_t>(i)], root);
+        return root;
+    };
+    const std::greater<int> minHeap;
+    out.clear();
+    for (int j = 0; j < del.Deleted(); ++j)
+    {
+        const int d = del.order[static_cast<std::size_t>(j)];
+        auto& heap = naming[static_cast<std::size_t>(d)];
+        if (!heap.empty())
+        {
+            std::pop_heap(heap.begin(), heap.end(), minHeap);
+            out.push_back({j, heap.back()});
+            heap.pop_back();
+        }
+        next[static_cast<std::size_t>(d)] = d + 1;
+        auto& successor = naming[static_cast<std::size_t>(find(d + 1))];
+        if (heap.size() > successor.size())
+            heap.swap(successor);
+        for (const int p : heap)
+        {
+            successor.push_back(p);
+            std::push_heap(successor.begin(), successor.end(), minHeap);
+        }
+        heap.clear();
+    }
+}
+
+// Replays a service cascade on the groups. Each removal moves the members behind it down one
+// place and keeps the former last member in its old slot, so the slots behind the new count hold,
+// one per removal, the last member still listed at that moment as numbered at that moment: its
+// value lowered by the deletions so far that lay below it.
+class GroupReplay
+{
+public:
+    explicit GroupReplay(const ServiceDeletion& del) : del_(del), work_(Work())
+    {
+        work_.atTime.assign(static_cast<std::size_t>(del.Deleted()), -1);
+        work_.queryTime.clear();
+        work_.leftBehind.clear();
+    }
+
+    void Apply(std::span<FavouriteGroup> groups)
+    {
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            FindRemovals(groups[g], removed_[g], removedCount_[g]);
+        NumberLeftBehind();
+        std::size_t query = 0;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+        {
+            const auto count = static_cast<std::size_t>(removedCount_[g]);
+            Compact(groups[g], removed_[g], std::span(work_.leftBehind).subspan(query, count));
+            query += count;
+        }
+    }
+
+private:
+    // Buffers kept from one cascade to the next, so that a cascade at full capacity does not
+    // fetch and fault in fresh memory each time.
+    struct Buffers
+    {
+        std::vector<int> atTime;
+        std::vector<Removal> removals;
+        std::vector<int> queryTime;  // per removal of every group in turn: its time
+        std::vector<int> leftBehind; // and the value it leaves behind the count
+        std::vector<int> start;
+        std::vector<int> byTime;
+    };
+    static Buffers& Work()
+    {
+        thread_local Buffers buffers;
+        return buffers;
+    }
+
+    using Positions = std::bitset<kMemberSlots>;
+
+    void FindRemovals(const FavouriteGroup& group, Positions& removed, int& count)
+    {
+        auto& removals = work_.removals;
+        removals.clear();
+        const int members = GroupMembers(group);
+        if (members == 0)
+            return;
+        if (!RemovalsOfDistinctMembers(group, members, del_, work_.atTime, removals))
+            RemovalsOfRepeatedMembers(group, members, del_, removals);
+        // The last member still listed at each removal, as loaded.
+        int last = members - 1;
+        for (const Removal& r : removals)
+        {
+            while (removed[static_cast<std::size_t>(last)])
+                --last;
+            work_.queryTime.push_back(r.time);
+            work_.leftBehind.push_back(group.members[static_cast<std::size_t>(last)]);
+            removed[static_cast<std::size_t>(r.position)] = true;
+        }
+        count = static_cast<int>(removals.size());
+    }
+
+    // Lowers each value in leftBehind by the deletions before its removal that lay below it.
+    void NumberLeftBehind()
+    {
+        auto& leftBehind = work_.leftBehind;
+        const auto& queryTime = work_.queryTime;
+        if (del_.ascending)
+        {
+            // The first `time` deletions are the smallest ones.
+            for (std::size_t q = 0; q < leftBehind.size(); ++q)
+            {
+                const int value = leftBehind[q];
+                const int allBelow =
+                    value < del_.inUse ? value - del_.remap[static_cast<std::size_t>(value)] : del_.Deleted();
+                leftBehind[q] = value - std::min(queryTime[q], allBelow);
+            }
+            return;
+        }
+        // One sweep over the deletions in order, answering the removals of every group at their
+        // time.
+        const int k = del_.Deleted();
+        auto& start = work_.start;
+        auto& byTime = work_.byTime;
+        start.assign(static_cast<std::size_t>(k) + 1, 0);
+        for (const int t : queryTime)
+            ++start[static_cast<std::size_t>(t) + 1];
+        for (int j = 0; j < k; ++j)
+            start[static_cast<std::size_t>(j) + 1] += start[static_cast<std::size_t>(j)];
+        byTime.resize(queryTime.size());
+        for (std::size_t q = 0; q < queryTime.size(); ++q)
+            byTime[static_cast<std::size_t>(start[static_cast<std::size_t>(queryTime[q])]++)] = static_cast<int>(q);
+        // start[j] is now the end of time j's removals, that is the start of time j + 1's.
+        DeletionCounter counter(del_.inUse);
+        int i = 0;
+        for (int j = 0; j < k; ++j)
+        {
+            for (; i < start[static_cast<std::size_t>(j)]; ++i)
+            {
+                int& value = leftBehind[static_cast<std::size_t>(byTime[static_cast<std::size_t>(i)])];
+                value -= counter.Below(value);
+            }
+            counter.Add(del_.order[static_cast<std::size_t>(j)]);
+        }
+    }
+
+    void Compact(FavouriteGroup& group, const Positions& removed, std::span<const int> leftBehind)
+    {
+        if (leftBehind.empty())
+        {
+            // Nothing removed: every member is only renumbered.
+            const int members = GroupMembers(group);
+            for (int p = 0; p < members; ++p)
+                group.members[static_cast<std::size_t>(p)] = del_.Final(group.members[static_cast<std::size_t>(p)]);
+            return;
+        }
+        const int members = GroupMembers(group);
+        int write = 0;
+        for (int p = 0; p < members; ++p)
+        {
+            if (!removed[static_cast<std::size_t>(p)])
+                group.members[static_cast<std::size_t>(write++)] = del_.Final(group.members[static_cast<std::size_t>(p)]);
+        }
+        for (std::size_t e = 0; e < leftBehind.size(); ++e)
+            group.members[static_cast<std::size_t>(members - 1) - e] = static_cast<std::uint16_t>(leftBehind[e]);
+        group.count = static_cast<std::uint16_t>(write);
+    }
+
+    const ServiceDeletion& del_;
+    Buffers& work_;
+    std::array<Positions, kGroupSlots> removed_{};
+    std::array<int, kGroupSlots> removedCount_{};
+};
+
+// Deletes services in the given order (original indices, distinct, all in use), as
+// DeleteService one after another would.
+void DeleteServicesInOrder(CVelmor2Doc& doc, std::span<const int> order)
+{
+    if (order.empty())
+        return;
+    auto& db = doc.db;
+    ServiceDeletion del;
+    del.order = order;
+    del.inUse = InUse(db.settings.serviceCount, kServiceSlots);
+    del.time.assign(static_cast<std::size_t>(del.inUse), -1);
+    for (std::size_t j = 0; j < order.size(); ++j)
+        del.time[static_cast<std::size_t>(order[j])] = static_cast<int>(j);
+    del.ascending = std::is_sorted(order.begin(), order.end());
+
+    del.remap.resize(static_cast<std::size_t>(del.inUse));
+    int write = 0;
+    for (int i = 0; i < del.inUse; ++i)
+    {
+        del.remap[static_cast<std::size_t>(i)] = write;
+        if (del.time[static_cast<std::size_t>(i)] >= 0)
+            continue;
+        if (write != i)
+            db.services[static_cast<std::size_t>(write)] = db.services[static_cast<std::size_t>(i)];
+        ++write;
+    }
+    db.settings.serviceCount = static_cast<std::uint16_t>(write);
+    doc.numServices = write;
+
+    GroupReplay(del).Apply(std::span(db.groups).first(static_cast<std::size_t>(InUse(db.settings.groupCount, kGroupSlots))));
+
+    ClampCurrent(db.settings.currentService, write);
+}
+
+// Deletes transponders (original indices, ascending, distinct, all in use) with their services,
+// as DeleteTransponder one after another would.
+void DeleteTranspondersAscending(CVelmor2Doc& doc, std::span<const int> deleted)
+{
+    if (deleted.empty())
+        return;
+    auto& db = doc.db;
+    const int inUse = InUse(db.settings.transponderCount, kTransponderSlots);
+    const int count = static_cast<int>(deleted.size());
+
+    // remap: transponders that stay below each index; -1 marks a deleted one.
+    std::vector<int> remap(static_cast<std::size_t>(inUse));
+    std::vector<int> rank(static_cast<std::size_t>(inUse), -1); // place in the deletion order
+    for (int j = 0; j < count; ++j)
+        rank[static_cast<std::size_t>(deleted[static_cast<std::size_t>(j)])] = j;
+    int write = 0;
+    for (int i = 0; i < inUse; ++i)
+    {
+        if (rank[static_cast<std::size_t>(i)] >= 0)
+        {
+            remap[static_cast<std::size_t>(i)] = -1;
+            continue;
+        }
+        remap[static_cast<std::size_t>(i)] = write;
+        if (write != i)
+            db.transponders[static_cast<std::size_t>(write)] = db.transponders[static_cast<std::size_t>(i)];
+        ++write;
+    }
+    db.settings.transponderCount = static_cast<std::uint16_t>(write);
+    doc.numTransponders = write;
+
+    // Services on a deleted transponder go, transponder by transponder in the order deleted and
+    // by position within each; the others follow their transponder to its new index.
+    const int services = InUse(db.settings.serviceCount, kServiceSlots);
+    std::vector<int> perTransponder(static_cast<std::size_t>(count) + 1, 0);
+    std::vector<int> victims;
+    for (int i = 0; i < services; ++i)
+    {
+        auto& flags = db.services[static_cast<std::size_t>(i)].flags;
+        const auto t = static_cast<int>(GetBits(flags, SvcFlags::transponderIndex));
+        if (t < inUse && remap[static_cast<std::size_t>(t)] < 0)
+        {
+            ++perTransponder[static_cast<std::size_t>(rank[static_cast<std::size_t>(t)]) + 1];
+            victims.push_back(i);
+        }
+        else
+        {
+            SetBits(flags, SvcFlags::transponderIndex,
+                    static_cast<std::uint32_t>(t < inUse ? remap[static_cast<std::size_t>(t)] : t - count));
+        }
+    }
+    std::vector<int> order(victims.size());
+    for (int j = 0; j < count; ++j)
+        perTransponder[static_cast<std::size_t>(j) + 1] += perTransponder[static_cast<std::size_t>(j)];
+    for (const int i : victims)
+    {
+        const auto t = GetBits(db.services[static_cast<std::size_t>(i)].flags, SvcFlags::transponderIndex);
+        order[static_cast<std::size_t>(perTransponder[static_cast<std::size_t>(rank[t])]++)] = i;
+    }
+    DeleteServicesInOrder(doc, order);
+
+    ClampCurrent(db.settings.currentTransponder, write);
+}
+
+} // namespace
+
+void CVelmor2Doc::DeleteSatellite(int s)
+{
+    const int inUse = InUse(db.settings.satelliteCount, kSatelliteSlots);
+    if (s < 0 || s >= inUse)
+        return;
+    std::copy(db.satellites.begin() + s + 1, db.satellites.begin() + inUse, db.satellites.begin() + s);
+    db.settings.satelliteCount = static_cast<std::uint16_t>(inUse - 1);
+    numSatellites = inUse - 1;
+
+    std::vector<int> deleted;
+    const int transponders = InUse(db.settings.transponderCount, kTransponderSlots);
+    for (int i = 0; i < transponders; ++i)
+    {
+        auto& flags = db.transponders[static_cast<std::size_t>(i)].flags;
+        const auto owner = static_cast<int>(GetBits(flags, TpFlags::satelliteIndex));
+        if (owner == s)
+            deleted.push_back(i);
+        else if (owner > s)
+            SetBits(flags, TpFlags::satelliteIndex, static_cast<std::uint32_t>(owner - 1));
+    }
+    DeleteTranspondersAscending(*this, deleted);
+
+    ClampCurrent(db.settings.currentSatellite, inUse - 1);
+}
+
+void CVelmor2Doc::DeleteTransponder(int t)
+{
+    if (t < 0 || t >= InUse(db.settings.transponderCount, kTransponderSlots))
+        return;
+    const int deleted[] = {t};
+    DeleteTranspondersAscending(*this, deleted);
+}
+
+void CVelmor2Doc::DeleteService(int v)
+{
+    if (v < 0 || v >= InUse(db.settings.serviceCount, kServiceSlots))
+        return;
+    const int deleted[] = {v};
+    DeleteServicesInOrder(*this, deleted);
+}
+
+void CVelmor2Doc::RemoveFromGroup(int g, int v, bool renumber)
+{
+    if (g < 0 || g >= InUse(db.settings.groupCount, kGroupSlots))
+        return;
+    if (v < 0 || v >= InUse(db.settings.serviceCount, kServiceSlots))
+        return;
+    auto& group = db.groups[static_cast<std::size_t>(g)];
+    const int members = GroupMembers(group);
+    if (members == 0)
+        return;
+    auto lower = [&](std::uint16_t value) {
+        return renumber && value > v ? static_cast<std::uint16_t>(value - 1) : value;
+    };
+    int p = 0;
+    for (; p < members && group.members[static_cast<std::size_t>(p)] != v; ++p)
+        group.members[static_cast<std::size_t>(p)] = lower(group.members[static_cast<std::size_t>(p)]);
+    if (p == members)
+        return;
+    for (; p + 1 < members; ++p)
+        group.members[static_cast<std::size_t>(p)] = lower(group.members[static_cast<std::size_t>(p) + 1]);
+    group.count = static_cast<std::uint16_t>(members - 1);
+}
+
+bool CVelmor2Doc::AddSatellite(std::string_view name)
+{
+    const int n = db.settings.satelliteCount;
+    if (n >= std::min(limits.satelliteCapacity, kSatelliteSlots))
+        return false;
+    db.settings.currentSatellite = static_cast<std::uint16_t>(n);
+
+    // A new satellite inherits nothing from what the slot held before.
+    SatelliteEntry sat{};
+    SetBits(sat.flags, SatFlags::mode, GetBits(db.settings.options, kOptionsNewSatelliteMode));
+    SetBits(sat.flags, SatFlags::active, 1);
+    StoreName(sat.name, FieldName(name, kSatelliteNameSize));
+    sat.lnbFreqHigh = 5150;
+    sat.lnbFreqLow = 5150;
+    db.satellites[static_cast<std::size_t>(n)] = sat;
+
+    db.settings.satelliteCount = static_cast<std::uint16_t>(n + 1);
+    numSatellites = n + 1;
+    return true;
+}
+
+int CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRate, int polarisation, int satellite,
+                                int index)
+{
+    const int n = db.settings.transponderCount;
+    if (index != -1)
+    {
+        if (index < 0 || index >= InUse(n, kTransponderSlots))
+            return 0;
+        auto& tp = db.transponders[static_cast<std::size_t>(index)];
+        tp.frequency = static_cast<std::uint16_t>(frequency);
+        tp.symbolRate = static_cast<std::uint16_t>(symbolRate);
+        SetBits(tp.flags, TpFlags::polarisation, static_cast<std::uint32_t>(polarisation) & 3u);
+        return 1;
+    }
+    if (n >= std::min(limits.transponderCapacity, kTransponderSlots))
+        return 0;
+    if (satellite < 0 || satellite >= InUse(db.settings.satelliteCount, kSatelliteSlots))
+        return 0;
+
+    // Bits 20-31 of flags and the values the receiver does not interpret start at zero.
+    TransponderEntry tp{};
+    SetBits(tp.flags, TpFlags::satelliteIndex, static_cast<std::uint32_t>(satellite) & 0x1FFu);
+    SetBits(tp.flags, TpFlags::polarisation, static_cast<std::uint32_t>(polarisation) & 3u);
+    tp.frequency = static_cast<std::uint16_t>(frequency);
+    tp.symbolRate = static_cast<std::uint16_t>(symbolRate);
+    tp.tag = {' ', 0};
+    db.transponders[static_cast<std::size_t>(n)] = tp;
+
+    db.settings.transponderCount = static_cast<std::uint16_t>(n + 1);
+    numTransponders = n + 1;
+    return 1;
+}
+
+bool CVelmor2Doc::AddService(const NewService& values)
+{
+    const int n = db.settings.serviceCount;
+    if (n >= std::min(limits.serviceCapacity, kServiceSlots))
+        return false;
+    if (values.transponder < 0 || values.transponder >= InUse(db.settings.transponderCount, kTransponderSlots))
+        return false;
+
+    ServiceEntry svc{};
+    SetBits(svc.flags, SvcFlags::locked, values.lock ? 1u : 0u);
+    StoreName(svc.name, FieldName(values.name, kServiceNameSize));
+    SetBits(svc.flags, SvcFlags::transponderIndex, static_cast<std::uint32_t>(values.transponder) & 0xFFFu);
+    SetBits(svc.flags, SvcFlags::ageLimit, static_cast<std::uint32_t>(values.ageLimit) & 0x1Fu);
+    svc.audioPids[0] = static_cast<std::uint16_t>(values.audioPid);
+    SetBits(svc.flags, SvcFlags::scramble, values.cas ? kScrambled : 1u);
+    svc.pcrPid = static_cast<std::uint16_t>(values.pcrPid);
+    SetBits(svc.flags, SvcFlags::serviceType, static_cast<std::uint32_t>(values.type) & 3u);
+    svc.teletextPid = static_cast<std::uint16_t>(values.teletextPid);
+    svc.videoPid = static_cast<std::uint16_t>(values.videoPid);
+    SetBits(svc.flags, SvcFlags::flagsAuxB, 1);
+    svc.pmtPid = static_cast<std::uint16_t>(values.pmtPid);
+    svc.extraPid = 0x1FFF;
+    svc.serviceId = static_cast<std::uint16_t>(values.serviceId);
+
+    // TV, or unknown with a video PID, goes to the TV list; everything else to the radio list.
+    // Every new service also goes to the list of added services.
+    const bool tv = values.type == static_cast<int>(kServiceTypeTv) ||
+                    (values.type == static_cast<int>(kServiceTypeUnknown) && svc.videoPid != 0);
+    auto& list = db.groups[tv ? kTvGroup : kRadioGroup];
+    auto& added = db.groups[kAllServicesGroup];
+    const int memberLimit = std::min(limits.serviceCapacity, kMemberSlots);
+    if (list.count >= memberLimit || added.count >= memberLimit)
+        return false;
+
+    db.services[static_cast<std::size_t>(n)] = svc;
+    db.settings.serviceCount = static_cast<std::uint16_t>(n + 1);
+    numServices = n + 1;
+    list.members[list.count++] = static_cast<std::uint16_t>(n);
+    added.members[added.count++] = static_cast<std::uint16_t>(n);
+
+    // Only a satellite in use is marked; a transponder may name one that is gone.
+    const auto owner = static_cast<int>(
+        GetBits(db.transponders[static_cast<std::size_t>(values.transponder)].flags, TpFlags::satelliteIndex));
+    if (owner < InUse(db.settings.satelliteCount, kSatelliteSlots))
+        SetBits(db.satellites[static_cast<std::size_t>(owner)].flags, SatFlags::active, 1);
+    return true;
+}
+
+int CVelmor2Doc::AddToGroup(int g, int v)
+{
+    if (g < 0 || g >= InUse(db.settings.groupCount, kGroupSlots))
+        return -1;
+    if (v < 0 || v >= InUse(db.settings.serviceCount, kServiceSlots))
+        return -1;
+    auto& group = db.groups[static_cast<std::size_t>(g)];
+    const int members = GroupMembers(group);
+    if (members >= std::min(limits.serviceCapacity, kMemberSlots))
+        return 2;
+    const auto end = group.members.begin() + members;
+    if (std::find(group.members.begin(), end, v) != end)
+        return 1;
+    group.members[static_cast<std::size_t>(members)] = static_cast<std::uint16_t>(v);
+    group.count = static_cast<std::uint16_t>(members + 1);
+    return 0;
+}
+
+bool CVelmor2Doc::AddGroup(std::string_view name)
+{
+    const int n = db.settings.groupCount;
+    if (n >= std::min(limits.groupCapacity, kGroupSlots))
+        return false;
+    auto& group = db.groups[static_cast<std::size_t>(n)];
+    group = FavouriteGroup{};
+    StoreName(group.name, FieldName(name, kGroupNameSize));
+    db.settings.groupCount = static_cast<std::uint8_t>(n + 1);
+    numGroups = n + 1;
+    return true;
+}
+
+void CVelmor2Doc::DeleteGroup(int g)
+{
+    const int n = InUse(db.settings.groupCount, kGroupSlots);
+    if (g < 0 || g >= n)
+        return;
+    std::copy(db.groups.begin() + g + 1, db.groups.begin() + n, db.groups.begin() + g);
+    db.groups[static_cast<std::size_t>(n - 1)] = FavouriteGroup{};
+    db.settings.groupCount = static_cast<std::uint8_t>(n - 1);
+    numGroups = n - 1;
+    ClampCurrent(db.settings.currentGroup, n - 1);
+}
+
+bool CVelmor2Doc::RenameGroup(int g, std::string_view name)
+{
+    const int n = InUse(db.settings.groupCount, kGroupSlots);
+    if (g < 0 || g >= n)
+        return false;
+    // Compared as it would be stored, so two groups can never end up with the same name.
+    const std::string stored = FieldName(name, kGroupNameSize);
+    for (int i = 0; i < n; ++i)
+    {
+        if (i != g && NameBytes(db.groups[static_cast<std::size_t>(i)].name) == stored)
+            return false;
+    }
+    StoreName(db.groups[static_cast<std::size_t>(g)].name, stored);
+    return true;
+}
+
+void CVelmor2Doc::MoveInGroup(int group, int fromRow, int toRow)
+{
+    if (group < 0 || group >= InUse(db.settings.groupCount, kGroupSlots))
+        return;
+    auto& members = db.groups[static_cast<std::size_t>(group)].members;
+    const int count = GroupMembers(db.groups[static_cast<std::size_t>(group)]);
+    if (toRow == -1)
+        toRow = count;
+    if (fromRow < 0 || fromRow >= count || toRow < 0 || toRow > count)
+        return;
+    // In front of the member dropped on: dropping just behind itself changes nothing.
+    const auto from = members.begin() + fromRow;
+    const auto to = members.begin() + toRow;
+    if (toRow > fromRow)
+        std::rotate(from, from + 1, to);
+    else
+        std::rotate(to, from, from + 1);
+}
+
+} // namespace velmor2

@@ -1,0 +1,192 @@
+// velmor2-cli edit on the bundled demo database: the printed results, the saved file read back,
+// and malformed operation lists that must leave no file behind.
+#include "tests/database/RunTool.h"
+#include "tests/database/TempDir.h"
+#include "tests/edit/EditFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace velmor2::test
+{
+namespace
+{
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The demo (model 0x00300005): satellites "Astra 19.2°E", "Hotbird 13.0°E", "Astra 28.2°E",
+// "Thor 0.8°W"; 8 transponders (0-2 on Astra 19.2°E, 3-4 on Hotbird, 5 on Astra 28.2°E, 6-7 on
+// Thor); 13 services; groups TV, Radio, All, Favourites, News.
+TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    auto before = MakeDoc();
+    ASSERT_TRUE(before->LoadFile(demo).ok);
+    ASSERT_EQ(before->db.settings.satelliteCount, 4);
+    ASSERT_EQ(SatelliteName(*before, 3), "Thor 0.8\xA1\xC6W");
+    ASSERT_EQ(before->db.settings.transponderCount, 8);
+    ASSERT_EQ(before->db.settings.serviceCount, 13);
+    ASSERT_EQ(before->db.settings.groupCount, 5);
+
+    WriteText(dir.File("ops.json"), R"([
+        {"op":"DeleteSatellite","index":3},
+        {"op":"AddSatellite","name":"Eutelsat 5°W"},
+        {"op":"SetTransponder","frequency":11494,"symbolRate":22000,"polarisation":1,"satellite":3,"index":-1},
+        {"op":"AddService","transponder":6,"name":"Météo","type":1,"ageLimit":12,"cas":true,"lock":false,
+         "videoPid":101,"audioPid":102,"pcrPid":101,"teletextPid":0,"pmtPid":100,"serviceId":28},
+        {"op":"AddToGroup","group":3,"service":11},
+        {"op":"AddToGroup","group":3,"service":11},
+        {"op":"AddGroup","name":"Films"},
+        {"op":"RenameGroup","group":5,"name":"TV"},
+        {"op":"RenameGroup","group":5,"name":"Cinéma"},
+        {"op":"MoveInGroup","group":3,"from":4,"to":0},
+        {"op":"SetTransponder","frequency":1,"symbolRate":1,"polarisation":0,"satellite":9,"index":-1},
+        {"op":"DeleteService","index":0}
+    ])");
+    const ToolResult r =
+        RunTool("velmor2-cli", {"edit", demo, dir.File("out.ird"), dir.File("ops.json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out),
+              nlohmann::json::parse("[null,true,true,true,0,1,true,false,true,null,false,null]"));
+
+    auto after = MakeDoc();
+    ASSERT_TRUE(after->LoadFile(dir.File("out.ird")).ok);
+    const auto& st = after->db.settings;
+    // Thor went with transponders 6-7 and their services Nordic News (8) and Nordic Pop (12).
+    ASSERT_EQ(st.satelliteCount, 4);
+    EXPECT_EQ(SatelliteName(*after, 3), "Eutelsat 5\xA1\xC6W");
+    EXPECT_EQ(GetBits(after->db.satellites[3].flags, SatFlags::active), 1u);
+    ASSERT_EQ(st.transponderCount, 7);
+    EXPECT_EQ(after->db.transponders[6].frequency, 11494);
+    EXPECT_EQ(SatelliteOf(*after, 6), 3);
+    // 13 - 2 deleted + 1 added - DeleteService 0 = 11.
+    ASSERT_EQ(st.serviceCount, 11);
+    EXPECT_EQ(ServiceNames(*after),
+              (std::vector<std::string>{"Velmor One", "Cinema Plus", "Sport Live", "Kids Zone", "Docu World",
+                                        "Music Hits TV", "Weather Now", "Radio Classic", "Jazz FM", "Talk Radio",
+                                        "M\xE9t\xE9o"}));
+    const auto& added = after->db.services[10];
+    EXPECT_EQ(TransponderOf(*after, 10), 6);
+    EXPECT_EQ(GetBits(added.flags, SvcFlags::serviceType), 1u);
+    EXPECT_EQ(GetBits(added.flags, SvcFlags::scramble), 2u);
+    EXPECT_EQ(GetBits(added.flags, SvcFlags::ageLimit), 12u);
+    EXPECT_EQ(added.videoPid, 101);
+    EXPECT_EQ(added.audioPids[0], 102);
+    EXPECT_EQ(added.pmtPid, 100);
+    EXPECT_EQ(added.serviceId, 28);
+    EXPECT_EQ(added.extraPid, 0x1FFF);
+
+    ASSERT_EQ(st.groupCount, 6);
+    EXPECT_EQ(MemberNames(*after, 0),
+              (std::vector<std::string>{"Velmor One", "Cinema Plus", "Sport Live", "Kids Zone", "Docu World",
+                                        "Music Hits TV", "Weather Now", "M\xE9t\xE9o"}));
+    EXPECT_EQ(MemberNames(*after, 1), (std::vector<std::string>{"Radio Classic", "Jazz FM", "Talk Radio"}));
+    EXPECT_EQ(MemberNames(*after, 2).back(), "M\xE9t\xE9o");
+    // Favourites was Velmor One, Sport Live, Radio Classic, Docu World; the new service was
+    // added at the end and moved to the front.
+    EXPECT_EQ(MemberNames(*after, 3),
+              (std::vector<std::string>{"M\xE9t\xE9o", "Velmor One", "Sport Live", "Radio Classic", "Docu World"}));
+    EXPECT_EQ(MemberNames(*after, 4), (std::vector<std::string>{"Weather Now"})); // News lost two
+    EXPECT_EQ(GroupName(*after, 5), "Cin\xE9ma");
+    EXPECT_EQ(InvariantViolation(*after), "");
+}
+
+struct MalformedCase
+{
+    const char* what;
+    const char* ops;
+    const char* message; // part of the one line on stderr
+};
+
+class CliEditMalformed : public ::testing::TestWithParam<MalformedCase>
+{
+};
+
+TEST_P(CliEditMalformed, ExitTwoAndNothingWritten)
+{
+    const auto& c = GetParam();
+    TempDir dir;
+    WriteText(dir.File("ops.json"), c.ops);
+    const ToolResult r = RunTool("velmor2-cli", {"edit", SourcePath("samples/demo.ird"), dir.File("out.ird"),
+                                                 dir.File("ops.json")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
+}
+
+const char kGood[] = R"({"op":"AddGroup","name":"Films"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliEditMalformed,
+    ::testing::Values(
+        MalformedCase{"not JSON", "[{\"op\":", "not valid JSON"},
+        MalformedCase{"not an array", kGood, "must hold an array"},
+        MalformedCase{"unknown op", R"([{"op":"AddGroup","name":"A"},{"op":"Explode"}])",
+                      "operation 2 of 2 (Explode): unknown operation"},
+        MalformedCase{"op not a string", R"([{"op":7}])", "operation 1 of 1: \"op\""},
+        MalformedCase{"not an object", R"([3])", "operation 1 of 1: must be an object"},
+        MalformedCase{"missing argument", R"([{"op":"DeleteSatellite"}])",
+                      "operation 1 of 1 (DeleteSatellite): \"index\" is missing"},
+        MalformedCase{"index as text", R"([{"op":"DeleteService","index":"3"}])", "\"index\" must be an integer"},
+        MalformedCase{"index as a fraction", R"([{"op":"DeleteService","index":1.5}])",
+                      "\"index\" must be an integer"},
+        MalformedCase{"index beyond int", R"([{"op":"DeleteService","index":4294967296}])",
+                      "\"index\" must be an integer"},
+        MalformedCase{"renumber not a flag", R"([{"op":"RemoveFromGroup","group":3,"service":1,"renumber":1}])",
+                      "\"renumber\" must be true or false"},
+        MalformedCase{"frequency past 16 bits",
+                      R"([{"op":"SetTransponder","frequency":70000,"symbolRate":1,"polarisation":0,"satellite":0,"index":-1}])",
+                      "\"frequency\" must be an integer from 0 to 65535"},
+        MalformedCase{"polarisation 4",
+                      R"([{"op":"SetTransponder","frequency":1,"symbolRate":1,"polarisation":4,"satellite":0,"index":-1}])",
+                      "\"polarisation\""},
+        MalformedCase{"type 3",
+                      R"([{"op":"AddService","transponder":0,"name":"X","type":3,"ageLimit":0,"cas":false,"lock":false,"videoPid":1,"audioPid":1,"pcrPid":1,"teletextPid":0,"pmtPid":1,"serviceId":1}])",
+                      "\"type\" must be an integer from 0 to 2"},
+        MalformedCase{"name not storable", R"([{"op":"AddGroup","name":"Ω"}])", "cannot store"},
+        MalformedCase{"name with a zero character", R"([{"op":"AddGroup","name":"A\u0000B"}])", "cannot store"},
+        MalformedCase{"name not a string", R"([{"op":"AddGroup","name":5}])", "\"name\" must be a string"},
+        MalformedCase{"unknown argument", R"([{"op":"AddGroup","name":"A","nmae":"B"}])",
+                      "unknown argument \"nmae\""},
+        // The last operation is malformed: the earlier ones are not applied to any file either.
+        MalformedCase{"last of several", R"([{"op":"DeleteSatellite","index":0},{"op":"DeleteGroup"}])",
+                      "operation 2 of 2 (DeleteGroup): \"group\" is missing"}),
+    CaseName);
+
+TEST(CliEdit, UnreadableInputOrOperationsExitTwo)
+{
+    TempDir dir;
+    WriteText(dir.File("ops.json"), "[]");
+    const ToolResult noIn =
+        RunTool("velmor2-cli", {"edit", dir.File("missing.ird"), dir.File("out.ird"), dir.File("ops.json")});
+    EXPECT_EQ(noIn.exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
+    const ToolResult noOps = RunTool(
+        "velmor2-cli", {"edit", SourcePath("samples/demo.ird"), dir.File("out.ird"), dir.File("missing.json")});
+    EXPECT_EQ(noOps.exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
+    const ToolResult usage = RunTool("velmor2-cli", {"edit", SourcePath("samples/demo.ird")});
+    EXPECT_EQ(usage.exitCode, 2);
+}
+
+TEST(CliEdit, EmptyListSavesTheSameDatabase)
+{
+    TempDir dir;
+    WriteText(dir.File("ops.json"), "[]");
+    const std::string demo = SourcePath("samples/demo.ird");
+    const ToolResult r = RunTool("velmor2-cli", {"edit", demo, dir.File("out.ird"), dir.File("ops.json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "[]\n");
+    EXPECT_EQ(ReadBytes(dir.File("out.ird")), ReadBytes(demo));
+}
+
+} // namespace
+} // namespace velmor2::test

@@ -1,0 +1,71 @@
+#include "tests/gui/EditorFixture.h"
+
+#include "app/CSheet.h"
+#include "app/CVelmor2View.h"
+#include "app/CommandIds.h"
+#include "app/FileDialog.h"
+#include "app/MessageBox.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QSettings>
+#include <QTest>
+
+namespace velmor2::test
+{
+
+void EditorTest::SetUp()
+{
+    ASSERT_TRUE(dir_.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsDir());
+    gui::MessageBox::ClearShown();
+    gui::MessageBox::SetUnattended(true);
+    gui::FileDialog::Reset();
+    gui::FileDialog::SetUnattended(true);
+    app_ = std::make_unique<CVelmor2App>();
+}
+
+void EditorTest::TearDown()
+{
+    app_.reset();
+    QApplication::processEvents();
+    gui::MessageBox::ClearShown();
+    gui::FileDialog::Reset();
+}
+
+bool EditorTest::Start(const QStringList& arguments)
+{
+    if (!app_->InitInstance(arguments))
+        return false;
+    Frame().activateWindow();
+    return QTest::qWaitForWindowActive(&Frame());
+}
+
+QString EditorTest::MakeIrd(const QString& name, const IrdSpec& spec)
+{
+    const QString path = PathOf(name);
+    WriteBytes(path.toStdString(), BuildIrd(spec));
+    return path;
+}
+
+QAction* EditorTest::Command(int id) const
+{
+    return Frame().findChild<QAction*>(gui::CommandName(id));
+}
+
+QFrame* EditorTest::SheetFrame() const
+{
+    return Frame().findChild<QFrame*>(gui::ControlName(gui::Ctl::SheetFrame));
+}
+
+QList<CSheet*> EditorTest::Sheets() const
+{
+    return SheetFrame()->findChildren<CSheet*>();
+}
+
+void EditorTest::Press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&Frame(), static_cast<Qt::Key>(key), modifiers);
+}
+
+} // namespace velmor2::test

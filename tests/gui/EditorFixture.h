@@ -1,0 +1,53 @@
+#pragma once
+// A started editor in a temporary directory, with the settings store moved there and every
+// message box and file dialog answered by the test (an unanswered one takes its default).
+#include "app/CMainFrame.h"
+#include "app/CVelmor2App.h"
+#include "app/DocumentSession.h"
+#include "tests/gui/IrdFixture.h"
+
+#include <QAction>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class CSheet;
+class QFrame;
+
+namespace velmor2::test
+{
+
+class EditorTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the editor with `arguments` as its command line.
+    bool Start(const QStringList& arguments = {});
+    // Writes an .ird file into the temporary directory and returns its path.
+    QString MakeIrd(const QString& name, const IrdSpec& spec);
+    [[nodiscard]] QString PathOf(const QString& name) const { return dir_.filePath(name); }
+    [[nodiscard]] QString SettingsDir() const { return dir_.filePath(QStringLiteral("settings")); }
+
+    [[nodiscard]] CMainFrame& Frame() const { return *app_->MainFrame(); }
+    [[nodiscard]] gui::DocumentSession& Session() const { return app_->Session(); }
+    [[nodiscard]] CVelmor2Doc& Doc() const { return app_->Session().Doc(); }
+    [[nodiscard]] QAction* Command(int id) const;
+    [[nodiscard]] QFrame* SheetFrame() const;
+    // The sheets inside frame 1001 (there must never be more than one).
+    [[nodiscard]] QList<CSheet*> Sheets() const;
+    [[nodiscard]] QString Title() const { return Frame().windowTitle(); }
+    // Sends a key to the active main window, as the user would type it.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    std::unique_ptr<CVelmor2App> app_;
+
+  private:
+    QTemporaryDir dir_;
+};
+
+} // namespace velmor2::test

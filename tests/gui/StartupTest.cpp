@@ -1,0 +1,115 @@
+// Start-up without a file, with a file, and with a file that cannot be opened.
+#include "tests/gui/EditorFixture.h"
+
+#include "app/CSheet.h"
+#include "app/CommandIds.h"
+#include "app/MessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QStatusBar>
+
+namespace velmor2::test
+{
+namespace
+{
+
+using gui::Cmd::FileSave;
+using gui::Cmd::FileSaveAs;
+
+TEST_F(EditorTest, StartsWithANewDocumentAndAnEmptyFrame)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(Title(), "Velmor2 - Velmor2Orvane");
+    ASSERT_NE(SheetFrame(), nullptr);
+    EXPECT_TRUE(SheetFrame()->isVisible());
+    EXPECT_EQ(SheetFrame()->frameShape(), QFrame::Box);
+    EXPECT_TRUE(Sheets().isEmpty());
+    EXPECT_EQ(Doc().hasDatabase, 0);
+    EXPECT_FALSE(Command(FileSave)->isEnabled());
+    EXPECT_FALSE(Command(FileSaveAs)->isEnabled());
+    EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
+    EXPECT_TRUE(gui::MessageBox::Shown().isEmpty());
+    EXPECT_EQ(app_->portIndex, 0);
+    EXPECT_EQ(app_->baudIndex, 4);
+    // The whole directory, however long: the send transfer returns to it.
+    EXPECT_EQ(app_->StartupDirectory(), QDir::currentPath().toStdString());
+}
+
+TEST_F(EditorTest, FileOnTheCommandLineGetsItsSheetOnceTheWindowIsUp)
+{
+    const QString path = MakeIrd("start.ird", {.modelId = 0x00300005, .satellites = 2});
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Title(), "start.ird - Velmor2Orvane");
+    EXPECT_EQ(Doc().hasDatabase, 1);
+    EXPECT_EQ(Doc().modelId, 0x00300005u);
+    EXPECT_FALSE(Doc().IsModified());
+    ASSERT_EQ(Sheets().size(), 1);
+    CSheet* sheet = Sheets().front();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->currentIndex(), 0);
+    EXPECT_EQ(sheet->geometry(), QRect(QPoint(0, 0), SheetFrame()->size()));
+    EXPECT_TRUE(Command(FileSave)->isEnabled());
+    EXPECT_TRUE(Command(FileSaveAs)->isEnabled());
+    EXPECT_TRUE(gui::MessageBox::Shown().isEmpty());
+}
+
+TEST_F(EditorTest, RecordsAStartUpDirectoryLongerThan260Characters)
+{
+    QString deep = PathOf("d");
+    while (deep.size() <= 300)
+        deep += QStringLiteral("/directory-name-of-some-length");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(deep));
+    const bool started = Start();
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(app_->StartupDirectory(), QFileInfo(deep).canonicalFilePath().toStdString());
+}
+
+struct BadStart
+{
+    const char* label;
+    const char* name;
+    IrdSpec spec;
+    bool create;
+    const char* message; // the exact text, or nullptr when any clear reason will do
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const BadStart& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class BadStartTest : public EditorTest, public ::testing::WithParamInterface<BadStart>
+{
+};
+
+TEST_P(BadStartTest, EndsStartUpWithAMessage)
+{
+    const BadStart& c = GetParam();
+    const QString path = c.create ? MakeIrd(c.name, c.spec) : PathOf(c.name);
+    EXPECT_FALSE(Start({path}));
+    ASSERT_EQ(gui::MessageBox::Shown().size(), 1);
+    if (c.message != nullptr)
+        EXPECT_EQ(gui::MessageBox::Shown().front(), c.message);
+    else
+        EXPECT_FALSE(gui::MessageBox::Shown().front().trimmed().isEmpty());
+    EXPECT_FALSE(app_->MainFrame() != nullptr && app_->MainFrame()->isVisible());
+    EXPECT_EQ(Doc().hasDatabase, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadStartTest,
+    ::testing::Values(
+        BadStart{"UnknownModel", "magic.ird", {.modelId = 0x00200005}, true, "Invalid Magic Number"},
+        BadStart{"Missing", "missing.ird", {}, false, nullptr},
+        BadStart{"Truncated", "short.ird", {.truncate = 100}, true, nullptr}),
+    [](const auto& param) { return std::string(param.param.label); });
+
+} // namespace
+} // namespace velmor2::test

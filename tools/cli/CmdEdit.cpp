@@ -1,0 +1,313 @@
+// edit IN OUT OPS.json: applies the editor's edit operations to a database file. Every operation
+// of OPS.json is checked before IN is opened, so a malformed one leaves nothing written.
+#include "database/NameCodec.h"
+#include "tools/cli/CliHost.h"
+#include "tools/cli/Commands.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmor2::cli
+{
+namespace
+{
+
+using Json = nlohmann::json;
+
+// How an argument is read from the operation's object.
+enum class Kind
+{
+    Index,        // any int; one that names no record changes nothing
+    Word,         // 0 to 65535, a 16-bit field
+    Polarisation, // 0 to 3
+    Type,         // 0 UNKNOWN, 1 TV, 2 RADIO
+    AgeLimit,     // 0 to 20
+    Flag,         // true or false
+    Name          // UTF-8 text; the degree sign is stored as the receiver's byte pair
+};
+
+struct Param
+{
+    const char* key;
+    Kind kind;
+};
+
+// The arguments of one operation, read and checked.
+struct Values
+{
+    std::map<std::string, long long> numbers;
+    std::map<std::string, bool> flags;
+    std::map<std::string, std::string> names; // stored name bytes
+
+    [[nodiscard]] int Int(const char* key) const { return static_cast<int>(numbers.at(key)); }
+    [[nodiscard]] std::uint32_t Word(const char* key) const { return static_cast<std::uint32_t>(numbers.at(key)); }
+};
+
+struct Operation
+{
+    const char* name;
+    std::vector<Param> params;
+    std::function<Json(CVelmor2Doc&, const Values&)> run;
+};
+
+const std::vector<Operation>& Operations()
+{
+    static const std::vector<Operation> operations = {
+        {"DeleteSatellite", {{"index", Kind::Index}},
+         [](CVelmor2Doc& d, const Values& v) {
+             d.DeleteSatellite(v.Int("index"));
+             return Json(nullptr);
+         }},
+        {"DeleteTransponder", {{"index", Kind::Index}},
+         [](CVelmor2Doc& d, const Values& v) {
+             d.DeleteTransponder(v.Int("index"));
+             return Json(nullptr);
+         }},
+        {"DeleteService", {{"index", Kind::Index}},
+         [](CVelmor2Doc& d, const Values& v) {
+             d.DeleteService(v.Int("index"));
+             return Json(nullptr);
+         }},
+        {"RemoveFromGroup", {{"group", Kind::Index}, {"service", Kind::Index}, {"renumber", Kind::Flag}},
+         [](CVelmor2Doc& d, const Values& v) {
+             d.RemoveFromGroup(v.Int("group"), v.Int("service"), v.flags.at("renumber"));
+             return Json(nullptr);
+         }},
+        {"AddSatellite", {{"name", Kind::Name}},
+         [](CVelmor2Doc& d, const Values& v) { return Json(d.AddSatellite(v.names.at("name"))); }},
+        {"SetTransponder",
+         {{"frequency", Kind::Word},
+          {"symbolRate", Kind::Word},
+          {"polarisation", Kind::Polarisation},
+          {"satellite", Kind::Index},
+          {"index", Kind::Index}},
+         [](CVelmor2Doc& d, const Values& v) {
+             return Json(d.SetTransponder(v.Word("frequency"), v.Word("symbolRate"), v.Int("polarisation"),
+                                          v.Int("satellite"), v.Int("index")) == 1);
+         }},
+        {"AddService",
+         {{"transponder", Kind::Index},
+          {"name", Kind::Name},
+          {"type", Kind::Type},
+          {"ageLimit", Kind::AgeLimit},
+          {"cas", Kind::Flag},
+          {"lock", Kind::Flag},
+          {"videoPid", Kind::Word},
+          {"audioPid", Kind::Word},
+          {"pcrPid", Kind::Word},
+          {"teletextPid", Kind::Word},
+          {"pmtPid", Kind::Word},
+          {"serviceId", Kind::Word}},
+         [](CVelmor2Doc& d, const Values& v) {
+             NewService s;
+             s.transponder = v.Int("transponder");
+             s.name = v.names.at("name");
+             s.type = v.Int("type");
+             s.ageLimit = v.Int("ageLimit");
+             s.cas = v.flags.at("cas");
+             s.lock = v.flags.at("lock");
+             s.videoPid = v.Word("videoPid");
+             s.audioPid = v.Word("audioPid");
+             s.pcrPid = v.Word("pcrPid");
+             s.teletextPid = v.Word("teletextPid");
+             s.pmtPid = v.Word("pmtPid");
+             s.serviceId = v.Word("serviceId");
+             return Json(d.AddService(s));
+         }},
+        {"AddToGroup", {{"group", Kind::Index}, {"service", Kind::Index}},
+         [](CVelmor2Doc& d, const Values& v) { return Json(d.AddToGroup(v.Int("group"), v.Int("service"))); }},
+        {"AddGroup", {{"name", Kind::Name}},
+         [](CVelmor2Doc& d, const Values& v) { return Json(d.AddGroup(v.names.at("name"))); }},
+        {"DeleteGroup", {{"group", Kind::Index}},
+         [](CVelmor2Doc& d, const Values& v) {
+             d.DeleteGroup(v.Int("group"));
+             return Json(nullptr);
+         }},
+        {"RenameGroup", {{"group", Kind::Index}, {"name", Kind::Name}},
+         [](CVelmor2Doc& d, const Values& v) { return Json(d.RenameGroup(v.Int("group"), v.names.at("name"))); }},
+        {"MoveInGroup", {{"group", Kind::Index}, {"from", Kind::Index}, {"to", Kind::Index}},
+         [](CVelmor2Doc& d, const Values& v) {
+             d.MoveInGroup(v.Int("group"), v.Int("from"), v.Int("to"));
+             return Json(nullptr);
+         }},
+    };
+    return operations;
+}
+
+struct Malformed : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+std::pair<long long, long long> RangeOf(Kind kind)
+{
+    switch (kind)
+    {
+    case Kind::Word:
+        return {0, 0xFFFF};
+    case Kind::Polarisation:
+        return {0, 3};
+    case Kind::Type:
+        return {0, 2};
+    case Kind::AgeLimit:
+        return {0, 20};
+    default:
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    }
+}
+
+void ReadParam(const Json& object, const Param& param, Values& values)
+{
+    const std::string key = param.key;
+    const auto it = object.find(key);
+    if (it == object.end())
+        throw Malformed("\"" + key + "\" is missing");
+    const Json& value = *it;
+    switch (param.kind)
+    {
+    case Kind::Flag:
+        if (!value.is_boolean())
+            throw Malformed("\"" + key + "\" must be true or false");
+        values.flags[key] = value.get<bool>();
+        return;
+    case Kind::Name:
+    {
+        if (!value.is_string())
+            throw Malformed("\"" + key + "\" must be a string");
+        std::string bad;
+        const auto stored = Utf8ToName(value.get<std::string>(), &bad);
+        if (!stored)
+            throw Malformed("\"" + key + "\" holds a character the receiver cannot store (" + bad + ")");
+        values.names[key] = *stored;
+        return;
+    }
+    default:
+    {
+        const auto [lo, hi] = RangeOf(param.kind);
+        const bool integer = value.is_number_integer();
+        const long long number = !integer                  ? 0
+                                 : value.is_number_unsigned() ? static_cast<long long>(std::min<std::uint64_t>(
+                                                                    value.get<std::uint64_t>(),
+                                                                    std::numeric_limits<long long>::max()))
+                                                              : value.get<long long>();
+        if (!integer || number < lo || number > hi)
+            throw Malformed("\"" + key + "\" must be an integer from " + std::to_string(lo) + " to " +
+                            std::to_string(hi));
+        values.numbers[key] = number;
+        return;
+    }
+    }
+}
+
+struct Step
+{
+    const Operation* operation;
+    Values values;
+};
+
+Step ReadStep(const Json& object)
+{
+    if (!object.is_object())
+        throw Malformed("must be an object");
+    const auto op = object.find("op");
+    if (op == object.end() || !op->is_string())
+        throw Malformed("\"op\" must name an operation");
+    const std::string name = op->get<std::string>();
+    for (const Operation& operation : Operations())
+    {
+        if (name != operation.name)
+            continue;
+        Step step{&operation, {}};
+        for (const Param& param : operation.params)
+            ReadParam(object, param, step.values);
+        for (const auto& [key, unused] : object.items())
+        {
+            const bool known = key == "op" || std::any_of(operation.params.begin(), operation.params.end(),
+                                                          [&key](const Param& p) { return key == p.key; });
+            if (!known)
+                throw Malformed("unknown argument \"" + key + "\"");
+        }
+        return step;
+    }
+    throw Malformed("unknown operation \"" + name + "\"");
+}
+
+// Reads and checks every operation; prints the first fault and returns false.
+bool ReadSteps(const std::string& path, std::vector<Step>& steps)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        PrintError(path, "cannot be read");
+        return false;
+    }
+    Json ops;
+    try
+    {
+        ops = Json::parse(in);
+    }
+    catch (const Json::exception& e)
+    {
+        PrintError(path, std::string("not valid JSON: ") + e.what());
+        return false;
+    }
+    if (!ops.is_array())
+    {
+        PrintError(path, "must hold an array of operations");
+        return false;
+    }
+    for (std::size_t i = 0; i < ops.size(); ++i)
+    {
+        try
+        {
+            steps.push_back(ReadStep(ops[i]));
+        }
+        catch (const Malformed& e)
+        {
+            std::string op;
+            if (ops[i].is_object() && ops[i].contains("op") && ops[i]["op"].is_string())
+                op = " (" + ops[i]["op"].get<std::string>() + ")";
+            PrintError(path, "operation " + std::to_string(i + 1) + " of " + std::to_string(ops.size()) + op + ": " +
+                                 e.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int CmdEdit(const Args& args)
+{
+    if (args.size() != 3)
+    {
+        std::fprintf(stderr, "usage: velmor2-cli edit IN OUT OPS.json\n");
+        return 2;
+    }
+    std::vector<Step> steps;
+    if (!ReadSteps(args[2], steps))
+        return 2;
+    CliDocument d;
+    if (!OpenDocument(*d.doc, args[0]))
+        return 2;
+    Json results = Json::array();
+    for (const Step& step : steps)
+        results.push_back(step.operation->run(*d.doc, step.values));
+    if (!SaveDocument(*d.doc, args[1]))
+        return 2;
+    std::cout << results.dump() << '\n';
+    return 0;
+}
+
+} // namespace velmor2::cli
