@@ -169,9 +169,9 @@ void CPage1::CreateControls()
         return box;
     };
 
-    // The receiver keeps 21 bytes of a satellite name; the box takes no more.
+    // The box takes no more of a name than the model keeps, so no name is cut on saving.
     name_ = edit(kIdName, units.Rect(52, 270, 53, 14));
-    name_->setValidator(new velmor2::gui::NameValidator(velmor2::kSatelliteNameSize, name_));
+    name_->setValidator(new velmor2::gui::NameValidator(SatelliteNameBytes(), name_));
     lnbType_ = combo(kIdLnbType, 170, 270, 48, {QStringLiteral("Standard"), QStringLiteral("Universal")});
     diseqcPort_ = combo(kIdDiseqcPort, 285, 270, 48,
                         {QStringLiteral("Off"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Port 1"),
@@ -384,10 +384,10 @@ void CPage1::OnUpdate()
     std::string nameBytes;
     if (!gui::ReadName(name_, nameBytes))
         return;
-    if (static_cast<int>(nameBytes.size()) > kSatelliteNameSize)
+    if (static_cast<int>(nameBytes.size()) > SatelliteNameBytes())
     {
         // Only a degree sign can make the text longer in bytes than it shows.
-        gui::FailField(name_, gui::MaxCharsMessage(kSatelliteNameSize) +
+        gui::FailField(name_, gui::MaxCharsMessage(SatelliteNameBytes()) +
                                   QStringLiteral(" The degree sign \u00B0 counts as two."));
         return;
     }
@@ -420,7 +420,7 @@ void CPage1::OnUpdate()
 
 void CPage1::OnAddSatellite()
 {
-    CNameDlg dialog(velmor2::kSatelliteNameSize, window());
+    CNameDlg dialog(SatelliteNameBytes(), window());
     if (dialog.DoModal() != QDialog::Accepted)
         return;
     // A full satellite table ends here without a word.
@@ -486,6 +486,12 @@ void CPage1::OnDeleteTransponder()
     doc_.DeleteTransponder(transponderRowMap_[static_cast<std::size_t>(row)]);
     FillTransponderList(currentSatellite_);
     RefreshGroupPage();
+}
+
+int CPage1::SatelliteNameBytes() const
+{
+    const int model = doc_.limits.satelliteNameLength;
+    return model > 0 && model < velmor2::kSatelliteNameSize ? model : velmor2::kSatelliteNameSize;
 }
 
 void CPage1::RefreshGroupPage()
