@@ -54,9 +54,14 @@ struct Label
     int controlX; // the label ends before its control
 };
 constexpr Label kLabels[] = {
-    {"Name", 25, 272, 52},        {"LNB Type", 115, 270, 170},       {"Diseqc Port", 240, 270, 285},
-    {"22 kHz", 240, 292, 285},    {"0/12 V", 240, 314, 285},         {"LNB Freq. High", 115, 295, 170},
-    {"LNB Freq. Low", 115, 320, 170}, {"Motor", 240, 336, 285},
+    {"Name", 25, 272, 52},
+    {"LNB Type", 115, 270, 170},
+    {"Diseqc Port", 240, 270, 285},
+    {"22 kHz", 240, 292, 285},
+    {"0/12 V", 240, 314, 285},
+    {"LNB Freq. High", 115, 295, 170},
+    {"LNB Freq. Low", 115, 320, 170},
+    {"Motor", 240, 336, 285},
 };
 
 QString Bracketed(const QString& text)
@@ -133,7 +138,8 @@ void CPage1::CreateControls()
     const DialogUnits units(font);
     setFixedSize(units.Size(420, 375));
 
-    auto group = [&](const char* title, QRect rect) {
+    auto group = [&](const char* title, QRect rect)
+    {
         auto* box = new QGroupBox(QString::fromLatin1(title), this);
         box->setGeometry(rect);
         return box;
@@ -149,20 +155,23 @@ void CPage1::CreateControls()
     hiddenLabel_->hide();
     group("Sat. Info", units.Rect(19, 250, 332, 106));
 
-    auto edit = [&](int id, QRect rect) {
+    auto edit = [&](int id, QRect rect)
+    {
         auto* field = new QLineEdit(this);
         field->setObjectName(ControlName(id));
         field->setGeometry(rect);
         return field;
     };
-    auto combo = [&](int id, int x, int y, int width, const QStringList& items) {
+    auto combo = [&](int id, int x, int y, int width, const QStringList& items)
+    {
         auto* box = new QComboBox(this);
         box->setObjectName(ControlName(id));
         box->addItems(items);
         box->setGeometry(units.Rect(x, y, width, kComboHeight));
         return box;
     };
-    auto check = [&](int id, const char* text, QRect rect) {
+    auto check = [&](int id, const char* text, QRect rect)
+    {
         auto* box = new QCheckBox(QString::fromLatin1(text), this);
         box->setObjectName(ControlName(id));
         box->setGeometry(rect);
@@ -173,9 +182,10 @@ void CPage1::CreateControls()
     name_ = edit(kIdName, units.Rect(52, 270, 53, 14));
     name_->setValidator(new velmor2::gui::NameValidator(SatelliteNameBytes(), name_));
     lnbType_ = combo(kIdLnbType, 170, 270, 48, {QStringLiteral("Standard"), QStringLiteral("Universal")});
-    diseqcPort_ = combo(kIdDiseqcPort, 285, 270, 48,
-                        {QStringLiteral("Off"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Port 1"),
-                         QStringLiteral("Port 2"), QStringLiteral("Port 3"), QStringLiteral("Port 4")});
+    diseqcPort_ =
+        combo(kIdDiseqcPort, 285, 270, 48,
+              {QStringLiteral("Off"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Port 1"),
+               QStringLiteral("Port 2"), QStringLiteral("Port 3"), QStringLiteral("Port 4")});
     tone22k_ = check(kIdTone22k, "On", units.Rect(285, 290, 25, 10));
     // A sorted list: "0 V" before "12 V", so the index is the value.
     QStringList volts{QStringLiteral("12 V"), QStringLiteral("0 V")};
@@ -213,12 +223,16 @@ void CPage1::CreateControls()
     satMenu_->setObjectName(QStringLiteral("SatMenu"));
     tpMenu_ = new QMenu(QStringLiteral("TpMenu"), this);
     tpMenu_->setObjectName(QStringLiteral("TpMenu"));
-    connect(satellites_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        ShowMenu(satMenu_, {Cmd::AddSatellite, Cmd::DeleteSatellite}, satellites_, pos);
-    });
-    connect(transponders_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        ShowMenu(tpMenu_, {Cmd::AddTransponder, Cmd::DeleteTransponder, Cmd::EditTransponder}, transponders_, pos);
-    });
+    connect(satellites_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) {
+                ShowMenu(satMenu_, {Cmd::AddSatellite, Cmd::DeleteSatellite}, satellites_, pos);
+            });
+    connect(transponders_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos)
+            {
+                ShowMenu(tpMenu_, {Cmd::AddTransponder, Cmd::DeleteTransponder, Cmd::EditTransponder},
+                         transponders_, pos);
+            });
 }
 
 void CPage1::ShowMenu(QMenu* menu, const QList<int>& commands, QTableWidget* list, const QPoint& pos)
@@ -242,7 +256,8 @@ void CPage1::OnInitDialog()
 
     const int wt = clientWidth(transponders_);
     transponders_->setColumnCount(3);
-    transponders_->setHorizontalHeaderLabels({QStringLiteral("Freq "), QStringLiteral("Symbol"), QStringLiteral("Polar")});
+    transponders_->setHorizontalHeaderLabels(
+        {QStringLiteral("Freq "), QStringLiteral("Symbol"), QStringLiteral("Polar")});
     transponders_->setColumnWidth(0, (wt / 5) * 2);
     transponders_->setColumnWidth(1, (wt / 5) * 2);
     transponders_->setColumnWidth(2, wt - (wt / 5) * 4);
@@ -313,7 +328,8 @@ int CPage1::FillTransponderList(int s)
     transponders_->setRowCount(rows);
     for (int row = 0; row < rows; ++row)
     {
-        const auto& tp = doc_.db.transponders[static_cast<std::size_t>(transponderRowMap_[static_cast<std::size_t>(row)])];
+        const auto& tp =
+            doc_.db.transponders[static_cast<std::size_t>(transponderRowMap_[static_cast<std::size_t>(row)])];
         const bool vertical = velmor2::GetBits(tp.flags, velmor2::TpFlags::polarisation) == 0;
         transponders_->setItem(row, 0, TextItem(QString::number(tp.frequency)));
         transponders_->setItem(row, 1, TextItem(QString::number(tp.symbolRate)));
@@ -403,7 +419,9 @@ void CPage1::OnUpdate()
     SetBits(sat.lnbFlags, LnbFlags::motor, motor_->isChecked() ? 1u : 0u);
     const Qt::CheckState selected = selected_->checkState();
     SetBits(sat.flags, SatFlags::selected,
-            selected == Qt::Checked ? 1u : selected == Qt::Unchecked ? 0u : shownSelected_ & 3u);
+            selected == Qt::Checked     ? 1u
+            : selected == Qt::Unchecked ? 0u
+                                        : shownSelected_ & 3u);
     SetBits(sat.lnbFlags, LnbFlags::lnb12V, index(lnb12V_) & 1u);
     SetBits(sat.lnbFlags, LnbFlags::diseqcPort, index(diseqcPort_) & 7u);
     SetBits(sat.lnbFlags, LnbFlags::lnbType, index(lnbType_) & 3u);

@@ -70,7 +70,8 @@ CTransponderInfoDlg::CTransponderInfoDlg(QWidget* parent) : QDialog(parent)
 
     polarisation_ = new QComboBox(this);
     polarisation_->setObjectName(ControlName(kIdPolarisation));
-    polarisation_->addItems({QStringLiteral("Vertical"), QStringLiteral("Horizontal"), QStringLiteral("Auto")});
+    polarisation_->addItems(
+        {QStringLiteral("Vertical"), QStringLiteral("Horizontal"), QStringLiteral("Auto")});
     polarisation_->setGeometry(units.Rect(kFieldX, 85, kFieldWidth, kFieldHeight));
     AddLabel(this, units, QStringLiteral("Polarization"), 85, polarisation_);
 
@@ -95,7 +96,8 @@ CTransponderInfoDlg::CTransponderInfoDlg(QWidget* parent) : QDialog(parent)
 int CTransponderInfoDlg::DoModal()
 {
     // A value with no entry (a stored 3) shows no choice.
-    polarisation_->setCurrentIndex(polarisation >= 0 && polarisation < polarisation_->count() ? polarisation : -1);
+    polarisation_->setCurrentIndex(polarisation >= 0 && polarisation < polarisation_->count() ? polarisation
+                                                                                              : -1);
     satellite_->setText(satelliteText);
     frequency_->setText(QString::number(frequency));
     symbolRate_->setText(QString::number(symbolRate));

@@ -42,8 +42,7 @@ inline void Type(QWidget* widget, const QString& text)
     }
 }
 
-template <typename T = QWidget>
-T* Control(const QWidget& parent, int id)
+template <typename T = QWidget> T* Control(const QWidget& parent, int id)
 {
     return parent.findChild<T*>(QStringLiteral("ctl%1").arg(id));
 }

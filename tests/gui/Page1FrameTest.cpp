@@ -97,10 +97,12 @@ TEST_F(Page1InEditor, ContextMenuCommandsTravelThroughTheMainWindow)
     EXPECT_EQ(List(1004)->rowCount(), 3);
 
     // Add Transponder from the menu opens the dialog on the page's current satellite.
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        Control<QLineEdit>(d, 1049)->setText(QStringLiteral("12188"));
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            Control<QLineEdit>(d, 1049)->setText(QStringLiteral("12188"));
+            ClickOk(d);
+        });
     tpMenu = RightClick(List(1004), 0, "TpMenu");
     ASSERT_NE(tpMenu, nullptr);
     Choose(tpMenu, Command(32772));
@@ -114,10 +116,12 @@ TEST_F(Page1InEditor, ContextMenuCommandsTravelThroughTheMainWindow)
 TEST_F(Page1InEditor, AddSatelliteFromTheMenuMarksTheDocumentModified)
 {
     ASSERT_TRUE(Start({MakeIrd(QStringLiteral("one.ird"), {.satellites = 1})}));
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        Type(Control<QLineEdit>(d, 1005), QStringLiteral("Badr 26\u00B0E"));
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            Type(Control<QLineEdit>(d, 1005), QStringLiteral("Badr 26\u00B0E"));
+            ClickOk(d);
+        });
     QMenu* satMenu = RightClick(List(1003), 0, "SatMenu");
     ASSERT_NE(satMenu, nullptr);
     Choose(satMenu, Command(32778));

@@ -74,7 +74,8 @@ class Page1 : public DialogTest
         doc_.numSatellites = s + 1;
         return s;
     }
-    int AddTp(int sat, std::uint16_t frequency, std::uint16_t symbolRate = 27500, std::uint32_t polarisation = 0)
+    int AddTp(int sat, std::uint16_t frequency, std::uint16_t symbolRate = 27500,
+              std::uint32_t polarisation = 0)
     {
         const int t = doc_.db.settings.transponderCount;
         auto& tp = doc_.db.transponders[static_cast<std::size_t>(t)];
@@ -100,11 +101,7 @@ class Page1 : public DialogTest
     [[nodiscard]] CPage1& Page() const { return sheet_->Page1(); }
     [[nodiscard]] QTableWidget* Sats() const { return Control<QTableWidget>(Page(), 1003); }
     [[nodiscard]] QTableWidget* Tps() const { return Control<QTableWidget>(Page(), 1004); }
-    template <typename T>
-    [[nodiscard]] T* Ctl(int id) const
-    {
-        return Control<T>(Page(), id);
-    }
+    template <typename T> [[nodiscard]] T* Ctl(int id) const { return Control<T>(Page(), id); }
 
     static QStringList Column(const QTableWidget* list, int column)
     {
@@ -133,8 +130,14 @@ class Page1 : public DialogTest
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    [[nodiscard]] const SatelliteEntry& Sat(int s) const { return doc_.db.satellites[static_cast<std::size_t>(s)]; }
-    [[nodiscard]] const TransponderEntry& Tp(int t) const { return doc_.db.transponders[static_cast<std::size_t>(t)]; }
+    [[nodiscard]] const SatelliteEntry& Sat(int s) const
+    {
+        return doc_.db.satellites[static_cast<std::size_t>(s)];
+    }
+    [[nodiscard]] const TransponderEntry& Tp(int t) const
+    {
+        return doc_.db.transponders[static_cast<std::size_t>(t)];
+    }
 
     CVelmor2Doc doc_;
     std::unique_ptr<CSheet> sheet_;
@@ -157,7 +160,8 @@ TEST_F(Page1, ControlsListsAndColumns)
     };
     const int ws = Sats()->width() - 2 * Sats()->frameWidth();
     const int wt = Tps()->width() - 2 * Tps()->frameWidth();
-    const Column columns[] = {{Sats(), 0, "Sat Name"}, {Tps(), 0, "Freq "}, {Tps(), 1, "Symbol"}, {Tps(), 2, "Polar"}};
+    const Column columns[] = {
+        {Sats(), 0, "Sat Name"}, {Tps(), 0, "Freq "}, {Tps(), 1, "Symbol"}, {Tps(), 2, "Polar"}};
     const int widths[] = {(ws / 10) * 9, (wt / 5) * 2, (wt / 5) * 2, wt - (wt / 5) * 4};
     EXPECT_EQ(Sats()->columnCount(), 1);
     EXPECT_EQ(Tps()->columnCount(), 3);
@@ -237,8 +241,16 @@ TEST_F(Page1, EmptyDatabaseShowsTheInitialValues)
 
 TEST_F(Page1, SatellitesListedAndTheFirstShown)
 {
-    AddSat("Astra 19.2\xA1\xC6" "E", {.lnbType = 1, .diseqcPort = 2, .tone22k = 1, .lnb12V = 1, .motor = 1,
-                                       .selected = 1, .high = 10600, .low = 9750});
+    AddSat("Astra 19.2\xA1\xC6"
+           "E",
+           {.lnbType = 1,
+            .diseqcPort = 2,
+            .tone22k = 1,
+            .lnb12V = 1,
+            .motor = 1,
+            .selected = 1,
+            .high = 10600,
+            .low = 9750});
     AddSat("Hotbird");
     AddTp(0, 11494, 22000, 1);
     AddTp(1, 10719);
@@ -459,7 +471,8 @@ TEST_F(Page1, ComboWithoutAChoiceStoredAsAllOnes)
         BitGroup field;
         std::uint32_t stored;
     };
-    const Case cases[] = {{1007, LnbFlags::lnbType, 3}, {1008, LnbFlags::diseqcPort, 7}, {1010, LnbFlags::lnb12V, 1}};
+    const Case cases[] = {
+        {1007, LnbFlags::lnbType, 3}, {1008, LnbFlags::diseqcPort, 7}, {1010, LnbFlags::lnb12V, 1}};
     for (const auto& c : cases)
     {
         doc_.db.settings.satelliteCount = 0;
@@ -489,8 +502,8 @@ TEST_F(Page1, LnbFrequenciesKeepTheirLowSixteenBits)
     };
     const QString positive = QStringLiteral("Please enter a positive integer.");
     const Case cases[] = {
-        {"65536", "65535", {}, 0, 65535},       {"70000", "5150", {}, 4464, 5150},
-        {"", "9750", positive, 1111, 2222},     {"10600", "", positive, 1111, 2222},
+        {"65536", "65535", {}, 0, 65535},           {"70000", "5150", {}, 4464, 5150},
+        {"", "9750", positive, 1111, 2222},         {"10600", "", positive, 1111, 2222},
         {"99999999999", "1", positive, 1111, 2222},
     };
     for (const auto& c : cases)
@@ -504,7 +517,8 @@ TEST_F(Page1, LnbFrequenciesKeepTheirLowSixteenBits)
         QTest::mouseClick(Ctl<QPushButton>(1015), Qt::LeftButton);
         EXPECT_EQ(Sat(0).lnbFreqHigh, c.storedHigh) << c.high;
         EXPECT_EQ(Sat(0).lnbFreqLow, c.storedLow) << c.low;
-        EXPECT_EQ(MessageBox::Shown(), c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.high;
+        EXPECT_EQ(MessageBox::Shown(), c.message.isEmpty() ? QStringList{} : QStringList{c.message})
+            << c.high;
     }
     // Digits only, as typed.
     auto* high = Ctl<QLineEdit>(1011);
@@ -544,7 +558,8 @@ TEST_F(Page1, DegreeSignShownAndStoredAndNamesNeverCut)
     name->selectAll();
     Type(name, QStringLiteral("Eutelsat 36") + kDegree + QStringLiteral("E"));
     QTest::mouseClick(Ctl<QPushButton>(1015), Qt::LeftButton);
-    EXPECT_EQ(NameBytes(Sat(0).name), "Eutelsat 36\xA1\xC6" "E");
+    EXPECT_EQ(NameBytes(Sat(0).name), "Eutelsat 36\xA1\xC6"
+                                      "E");
     EXPECT_EQ(Sats()->item(0, 0)->text(), QStringLiteral("[Eutelsat 36") + kDegree + QStringLiteral("E]"));
 
     // The box takes what the 21-byte field holds, "°" counting two, and nothing it cannot store.
@@ -559,7 +574,8 @@ TEST_F(Page1, DegreeSignShownAndStoredAndNamesNeverCut)
     name->setText(kDegree.repeated(11));
     QTest::mouseClick(Ctl<QPushButton>(1015), Qt::LeftButton);
     EXPECT_EQ(MessageBox::Shown(),
-              QStringList{QStringLiteral("Please enter no more than 21 characters. The degree sign \u00B0 counts as two.")});
+              QStringList{QStringLiteral(
+                  "Please enter no more than 21 characters. The degree sign \u00B0 counts as two.")});
     EXPECT_EQ(NameBytes(Sat(0).name), "ABCDEFGHIJKLMNOPQRS\xA1\xC6");
 }
 
@@ -571,24 +587,29 @@ TEST_F(Page1, AddSatelliteThroughTheNameDialog)
     ClickRow(Sats(), 1);
 
     // Cancel changes nothing.
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        Type(Control<QLineEdit>(d, 1005), QStringLiteral("Nope"));
-        ClickCancel(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            Type(Control<QLineEdit>(d, 1005), QStringLiteral("Nope"));
+            ClickCancel(d);
+        });
     Page().OnAddSatellite();
     EXPECT_EQ(Sats()->rowCount(), 2);
     EXPECT_FALSE(doc_.IsModified());
 
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("Name"));
-        auto* edit = Control<QLineEdit>(d, 1005);
-        EXPECT_TRUE(edit->text().isEmpty());
-        Type(edit, QStringLiteral("Astra 23.5") + kDegree + QStringLiteral("E"));
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Name"));
+            auto* edit = Control<QLineEdit>(d, 1005);
+            EXPECT_TRUE(edit->text().isEmpty());
+            Type(edit, QStringLiteral("Astra 23.5") + kDegree + QStringLiteral("E"));
+            ClickOk(d);
+        });
     Page().OnAddSatellite();
     EXPECT_EQ(Column(Sats(), 0), (QStringList{"[A]", "[B]", QStringLiteral("[Astra 23.5") + kDegree + "E]"}));
-    EXPECT_EQ(NameBytes(Sat(2).name), "Astra 23.5\xA1\xC6" "E");
+    EXPECT_EQ(NameBytes(Sat(2).name), "Astra 23.5\xA1\xC6"
+                                      "E");
     EXPECT_TRUE(doc_.IsModified());
     // The page stays on its satellite; the database's own current satellite moved.
     EXPECT_EQ(Page().CurrentSatellite(), 1);
@@ -602,10 +623,12 @@ TEST_F(Page1, AddSatelliteToAFullTableEndsSilently)
     for (int i = 0; i < doc_.limits.satelliteCapacity; ++i)
         AddSat("S" + std::to_string(i));
     Open();
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        Type(Control<QLineEdit>(d, 1005), QStringLiteral("One too many"));
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            Type(Control<QLineEdit>(d, 1005), QStringLiteral("One too many"));
+            ClickOk(d);
+        });
     Page().OnAddSatellite();
     EXPECT_EQ(Sats()->rowCount(), doc_.limits.satelliteCapacity);
     EXPECT_FALSE(doc_.IsModified());
@@ -615,21 +638,24 @@ TEST_F(Page1, AddSatelliteToAFullTableEndsSilently)
 TEST_F(Page1, AddTransponderThroughTheInfoDialog)
 {
     AddSat("Other");
-    AddSat("Astra 19.2\xA1\xC6" "E");
+    AddSat("Astra 19.2\xA1\xC6"
+           "E");
     AddTp(1, 10700);
     Open();
     ClickRow(Sats(), 1);
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        EXPECT_EQ(d.windowTitle(), QStringLiteral("Transponder Info."));
-        EXPECT_EQ(Control<QLineEdit>(d, 1052)->text(), QStringLiteral("Astra 19.2\u00B0E"));
-        EXPECT_EQ(Control<QComboBox>(d, 1051)->currentIndex(), 0);
-        EXPECT_EQ(Control<QLineEdit>(d, 1049)->text(), QStringLiteral("0"));
-        EXPECT_EQ(Control<QLineEdit>(d, 1050)->text(), QStringLiteral("0"));
-        Control<QLineEdit>(d, 1049)->setText(QStringLiteral("12603"));
-        Control<QLineEdit>(d, 1050)->setText(QStringLiteral("22000"));
-        Control<QComboBox>(d, 1051)->setCurrentIndex(2);
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Transponder Info."));
+            EXPECT_EQ(Control<QLineEdit>(d, 1052)->text(), QStringLiteral("Astra 19.2\u00B0E"));
+            EXPECT_EQ(Control<QComboBox>(d, 1051)->currentIndex(), 0);
+            EXPECT_EQ(Control<QLineEdit>(d, 1049)->text(), QStringLiteral("0"));
+            EXPECT_EQ(Control<QLineEdit>(d, 1050)->text(), QStringLiteral("0"));
+            Control<QLineEdit>(d, 1049)->setText(QStringLiteral("12603"));
+            Control<QLineEdit>(d, 1050)->setText(QStringLiteral("22000"));
+            Control<QComboBox>(d, 1051)->setCurrentIndex(2);
+            ClickOk(d);
+        });
     Page().OnAddTransponder();
     ASSERT_EQ(doc_.db.settings.transponderCount, 2);
     EXPECT_EQ(Tp(1).frequency, 12603);
@@ -653,14 +679,16 @@ TEST_F(Page1, EditTransponderByDoubleClick)
     AddTp(0, 11200, 22000, 1);
     Open();
     // Polarisation 3 has no entry: the dialog opens without a choice and OK stores 3 again.
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        EXPECT_EQ(Control<QComboBox>(d, 1051)->currentIndex(), -1);
-        EXPECT_EQ(Control<QLineEdit>(d, 1049)->text(), QStringLiteral("11000"));
-        EXPECT_EQ(Control<QLineEdit>(d, 1050)->text(), QStringLiteral("22000"));
-        auto* frequency = Control<QLineEdit>(d, 1049);
-        frequency->setText(QStringLiteral("11001"));
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            EXPECT_EQ(Control<QComboBox>(d, 1051)->currentIndex(), -1);
+            EXPECT_EQ(Control<QLineEdit>(d, 1049)->text(), QStringLiteral("11000"));
+            EXPECT_EQ(Control<QLineEdit>(d, 1050)->text(), QStringLiteral("22000"));
+            auto* frequency = Control<QLineEdit>(d, 1049);
+            frequency->setText(QStringLiteral("11001"));
+            ClickOk(d);
+        });
     DoubleClickRow(Tps(), 1);
     EXPECT_EQ(DialogRunner::Opened(), QStringList{"dlg141"});
     EXPECT_EQ(Page().CurrentTransponderRow(), 1);
@@ -672,14 +700,17 @@ TEST_F(Page1, EditTransponderByDoubleClick)
     EXPECT_EQ(Selected(Tps()), QList<int>{1});
 
     // A rejected value keeps the dialog open; Cancel then leaves the transponder as it was.
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        Control<QLineEdit>(d, 1049)->setText(QStringLiteral("65536"));
-        ClickOk(d);
-        EXPECT_TRUE(d.isVisible());
-        ClickCancel(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            Control<QLineEdit>(d, 1049)->setText(QStringLiteral("65536"));
+            ClickOk(d);
+            EXPECT_TRUE(d.isVisible());
+            ClickCancel(d);
+        });
     Page().OnEditTransponder();
-    EXPECT_EQ(MessageBox::Shown(), QStringList{QStringLiteral("Please enter an integer between 0 and 65535.")});
+    EXPECT_EQ(MessageBox::Shown(),
+              QStringList{QStringLiteral("Please enter an integer between 0 and 65535.")});
     EXPECT_EQ(Tp(1).frequency, 11001);
 
     // Without a selected row, Edit does nothing.

@@ -33,7 +33,9 @@ TEST_F(TransponderInfoDlg, TemplateCaptionAndControls)
         int y;
         const char* label;
     };
-    const Field fields[] = {{1052, 10, "Satellite"}, {1049, 35, "Frequency(Mhz)"}, {1050, 60, "Symbol Rate"},
+    const Field fields[] = {{1052, 10, "Satellite"},
+                            {1049, 35, "Frequency(Mhz)"},
+                            {1050, 60, "Symbol Rate"},
                             {1051, 85, "Polarization"}};
     for (const auto& f : fields)
     {
@@ -45,8 +47,8 @@ TEST_F(TransponderInfoDlg, TemplateCaptionAndControls)
         bool labelled = false;
         for (auto* label : dialog.findChildren<QLabel*>())
             labelled = labelled || (label->text() == QLatin1String(f.label) && label->buddy() == control &&
-                                    label->geometry().right() < control->x() &&
-                                    label->y() >= control->y() && label->y() < control->geometry().bottom());
+                                    label->geometry().right() < control->x() && label->y() >= control->y() &&
+                                    label->y() < control->geometry().bottom());
         EXPECT_TRUE(labelled) << f.label;
     }
     EXPECT_TRUE(Control<QLineEdit>(dialog, 1052)->isReadOnly());
@@ -82,16 +84,11 @@ TEST_F(TransponderInfoDlg, OkChecksTheNumbersInOrder)
         int focus;
     };
     const Case cases[] = {
-        {"65535", "27500", {}, 0},
-        {"0", "0", {}, 0},
-        {"65536", "27500", range, 1049},
-        {"12000", "65536", range, 1050},
-        {"12000", "abc", positive, 1050},
-        {"12000", "27 500", positive, 1050},
-        {"", "27500", positive, 1049},
-        {"12000", "", positive, 1050},
-        {"12000", "-1", positive, 1050},
-        {"99999999999", "27500", positive, 1049},
+        {"65535", "27500", {}, 0},        {"0", "0", {}, 0},
+        {"65536", "27500", range, 1049},  {"12000", "65536", range, 1050},
+        {"12000", "abc", positive, 1050}, {"12000", "27 500", positive, 1050},
+        {"", "27500", positive, 1049},    {"12000", "", positive, 1050},
+        {"12000", "-1", positive, 1050},  {"99999999999", "27500", positive, 1049},
         {"70000", "abc", range, 1049},
     };
     for (const auto& c : cases)
@@ -103,15 +100,17 @@ TEST_F(TransponderInfoDlg, OkChecksTheNumbersInOrder)
         dialog.symbolRate = 22;
         bool stayedOpen = false;
         QWidget* focus = nullptr;
-        DialogRunner::SetNextDriver([&](QDialog& d) {
-            Control<QLineEdit>(d, 1049)->setText(QString::fromLatin1(c.frequency));
-            Control<QLineEdit>(d, 1050)->setText(QString::fromLatin1(c.symbolRate));
-            ClickOk(d);
-            stayedOpen = d.isVisible();
-            focus = d.focusWidget();
-            if (stayedOpen)
-                ClickCancel(d);
-        });
+        DialogRunner::SetNextDriver(
+            [&](QDialog& d)
+            {
+                Control<QLineEdit>(d, 1049)->setText(QString::fromLatin1(c.frequency));
+                Control<QLineEdit>(d, 1050)->setText(QString::fromLatin1(c.symbolRate));
+                ClickOk(d);
+                stayedOpen = d.isVisible();
+                focus = d.focusWidget();
+                if (stayedOpen)
+                    ClickCancel(d);
+            });
         const int result = dialog.DoModal();
         const std::string label = std::string(c.frequency) + " / " + c.symbolRate;
         if (c.message.isEmpty())
@@ -139,22 +138,24 @@ TEST_F(TransponderInfoDlg, OkChecksTheNumbersInOrder)
 TEST_F(TransponderInfoDlg, FrequencyTakesDigitsOnlySymbolRateAnything)
 {
     CTransponderInfoDlg dialog;
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        auto* frequency = Control<QLineEdit>(d, 1049);
-        auto* symbolRate = Control<QLineEdit>(d, 1050);
-        frequency->clear();
-        symbolRate->clear();
-        QTest::keyClicks(frequency, QStringLiteral("12a-3 4"));
-        EXPECT_EQ(frequency->text(), QStringLiteral("1234"));
-        QTest::keyClicks(symbolRate, QStringLiteral("27x"));
-        EXPECT_EQ(symbolRate->text(), QStringLiteral("27x"));
-        ClickOk(d);
-        EXPECT_EQ(MessageBox::Shown(), QStringList{QStringLiteral("Please enter a positive integer.")});
-        EXPECT_EQ(d.focusWidget(), symbolRate);
-        QTest::keyClick(symbolRate, Qt::Key_End);
-        QTest::keyClick(symbolRate, Qt::Key_Backspace);
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            auto* frequency = Control<QLineEdit>(d, 1049);
+            auto* symbolRate = Control<QLineEdit>(d, 1050);
+            frequency->clear();
+            symbolRate->clear();
+            QTest::keyClicks(frequency, QStringLiteral("12a-3 4"));
+            EXPECT_EQ(frequency->text(), QStringLiteral("1234"));
+            QTest::keyClicks(symbolRate, QStringLiteral("27x"));
+            EXPECT_EQ(symbolRate->text(), QStringLiteral("27x"));
+            ClickOk(d);
+            EXPECT_EQ(MessageBox::Shown(), QStringList{QStringLiteral("Please enter a positive integer.")});
+            EXPECT_EQ(d.focusWidget(), symbolRate);
+            QTest::keyClick(symbolRate, Qt::Key_End);
+            QTest::keyClick(symbolRate, Qt::Key_Backspace);
+            ClickOk(d);
+        });
     ASSERT_EQ(dialog.DoModal(), QDialog::Accepted);
     EXPECT_EQ(dialog.frequency, 1234u);
     EXPECT_EQ(dialog.symbolRate, 27u);
@@ -166,12 +167,13 @@ TEST_F(TransponderInfoDlg, PolarisationShownAndTaken)
     struct Case
     {
         int preset;
-        int shown;    // chosen entry when the dialog opens
-        int choose;   // entry chosen before OK; -2 keeps what is shown
+        int shown;  // chosen entry when the dialog opens
+        int choose; // entry chosen before OK; -2 keeps what is shown
         int taken;
     };
     const Case cases[] = {
-        {0, 0, -2, 0}, {1, 1, -2, 1}, {2, 2, -2, 2}, {3, -1, -2, -1}, {-1, -1, -2, -1}, {3, -1, 2, 2}, {0, 0, 1, 1},
+        {0, 0, -2, 0},    {1, 1, -2, 1}, {2, 2, -2, 2}, {3, -1, -2, -1},
+        {-1, -1, -2, -1}, {3, -1, 2, 2}, {0, 0, 1, 1},
     };
     for (const auto& c : cases)
     {
@@ -180,16 +182,18 @@ TEST_F(TransponderInfoDlg, PolarisationShownAndTaken)
         dialog.satelliteText = QStringLiteral("Astra 19.2\u00B0E");
         dialog.frequency = 11362;
         dialog.symbolRate = 22000;
-        DialogRunner::SetNextDriver([&](QDialog& d) {
-            auto* combo = Control<QComboBox>(d, 1051);
-            EXPECT_EQ(combo->currentIndex(), c.shown) << c.preset;
-            EXPECT_EQ(Control<QLineEdit>(d, 1052)->text(), QStringLiteral("Astra 19.2\u00B0E"));
-            EXPECT_EQ(Control<QLineEdit>(d, 1049)->text(), QStringLiteral("11362"));
-            EXPECT_EQ(Control<QLineEdit>(d, 1050)->text(), QStringLiteral("22000"));
-            if (c.choose != -2)
-                combo->setCurrentIndex(c.choose);
-            ClickOk(d);
-        });
+        DialogRunner::SetNextDriver(
+            [&](QDialog& d)
+            {
+                auto* combo = Control<QComboBox>(d, 1051);
+                EXPECT_EQ(combo->currentIndex(), c.shown) << c.preset;
+                EXPECT_EQ(Control<QLineEdit>(d, 1052)->text(), QStringLiteral("Astra 19.2\u00B0E"));
+                EXPECT_EQ(Control<QLineEdit>(d, 1049)->text(), QStringLiteral("11362"));
+                EXPECT_EQ(Control<QLineEdit>(d, 1050)->text(), QStringLiteral("22000"));
+                if (c.choose != -2)
+                    combo->setCurrentIndex(c.choose);
+                ClickOk(d);
+            });
         ASSERT_EQ(dialog.DoModal(), QDialog::Accepted) << c.preset;
         EXPECT_EQ(dialog.polarisation, c.taken) << c.preset;
         EXPECT_EQ(dialog.frequency, 11362u);
