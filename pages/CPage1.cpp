@@ -475,6 +475,9 @@ void CPage1::OnAddTransponder()
 
 void CPage1::OnEditTransponder()
 {
+    // With no satellite listed, the transponder rows left showing name deleted transponders.
+    if (satelliteRows_ == 0)
+        return;
     const int row = SingleSelectedRow(transponders_);
     if (row < 0 || row >= transponderRows_)
         return;
@@ -497,6 +500,9 @@ void CPage1::OnEditTransponder()
 
 void CPage1::OnDeleteTransponder()
 {
+    // With no satellite listed, the rows left showing would delete whatever now has their index.
+    if (satelliteRows_ == 0)
+        return;
     const int row = SingleSelectedRow(transponders_);
     if (row < 0 || row >= transponderRows_)
         return;

@@ -342,6 +342,30 @@ TEST_F(Page1, DeletingTheOnlySatelliteEmptiesTheSatelliteList)
     EXPECT_FALSE(doc_.IsModified());
 }
 
+// The transponder rows left showing after the last satellite went name transponders that are
+// gone; their indices now belong to others (here transponders of no listed satellite), which a
+// stale Edit or Delete must not touch.
+TEST_F(Page1, RowsLeftShowingAfterTheLastSatelliteAreInert)
+{
+    AddSat("Only");
+    AddTp(0, 10700);
+    AddTp(5, 11000); // belongs to no satellite of the table
+    AddTp(5, 11100);
+    AddTp(0, 10800);
+    Open();
+    Page().OnDeleteSatellite();
+    ASSERT_EQ(doc_.db.settings.transponderCount, 2);
+    ASSERT_EQ(Column(Tps(), 0), (QStringList{"10700", "10800"}));
+    ClickRow(Tps(), 0);
+    Page().OnDeleteTransponder();
+    Page().OnEditTransponder();
+    DoubleClickRow(Tps(), 1);
+    EXPECT_EQ(doc_.db.settings.transponderCount, 2);
+    EXPECT_EQ(Tp(0).frequency, 11000);
+    EXPECT_EQ(Tp(1).frequency, 11100);
+    EXPECT_TRUE(DialogRunner::Opened().isEmpty());
+}
+
 TEST_F(Page1, DeletingTheCurrentSatelliteShowsTheOneInItsPlace)
 {
     for (const char* name : {"A", "B", "C"})
