@@ -4,11 +4,11 @@
 #include "app/DataExchange.h"
 #include "app/DialogUnits.h"
 #include "app/NameText.h"
+#include "pages/DialogButtons.h"
 #include "pages/DialogRunner.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -19,7 +19,6 @@ namespace
 {
 constexpr int kPointSize = 10;
 constexpr int kIdName = 1005;
-constexpr int kIdCancel = 2;
 
 // Takes what fits: at most `maxChars` characters and `maxBytes` stored bytes, every character one
 // the receiver can store. Anything else is refused as it is typed or pasted.
@@ -63,16 +62,7 @@ CNameDlg::CNameDlg(int maxBytes, QWidget* parent)
     edit_->setGeometry(units.Rect(70, 15, 70, 14));
     edit_->setValidator(new NameInputValidator(MaxChars(), maxBytes_, edit_));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(ControlName(velmor2::gui::Ctl::IdOk));
-    ok->setGeometry(units.Rect(15, 55, 50, 14));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(ControlName(kIdCancel));
-    cancel->setGeometry(units.Rect(125, 55, 50, 14));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    velmor2::gui::AddOkCancel(this, units.Rect(15, 55, 50, 14), units.Rect(125, 55, 50, 14));
 }
 
 int CNameDlg::MaxChars() const

@@ -460,56 +460,58 @@ void CPage1::OnAddTransponder()
     // A transponder belongs to a satellite: with none listed there is nothing to add to.
     if (satelliteRows_ == 0)
         return;
-    CTransponderInfoDlg dialog(window());
-    dialog.satelliteText =
-        velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(currentSatellite_)].name);
-    dialog.polarisation = 0;
-    dialog.frequency = 0;
-    dialog.symbolRate = 0;
-    if (dialog.DoModal() != QDialog::Accepted)
-        return;
-    doc_.SetTransponder(dialog.frequency & 0xFFFFu, dialog.symbolRate & 0xFFFFu, dialog.polarisation,
-                        currentSatellite_, -1);
-    FillTransponderList(currentSatellite_);
+    RunTransponderDialog(-1, 0, 0, 0);
 }
 
 void CPage1::OnEditTransponder()
 {
-    // With no satellite listed, the transponder rows left showing name deleted transponders.
-    if (satelliteRows_ == 0)
+    const int row = TakeTransponderRow();
+    if (row < 0)
         return;
-    const int row = SingleSelectedRow(transponders_);
-    if (row < 0 || row >= transponderRows_)
-        return;
-    currentTransponderRow_ = row;
     const int t = transponderRowMap_[static_cast<std::size_t>(row)];
     const auto& tp = doc_.db.transponders[static_cast<std::size_t>(t)];
-
-    CTransponderInfoDlg dialog(window());
-    dialog.satelliteText =
-        velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(currentSatellite_)].name);
-    dialog.polarisation = static_cast<int>(velmor2::GetBits(tp.flags, velmor2::TpFlags::polarisation));
-    dialog.frequency = tp.frequency;
-    dialog.symbolRate = tp.symbolRate;
-    if (dialog.DoModal() != QDialog::Accepted)
-        return;
-    doc_.SetTransponder(dialog.frequency & 0xFFFFu, dialog.symbolRate & 0xFFFFu, dialog.polarisation,
-                        currentSatellite_, t);
-    FillTransponderList(currentSatellite_);
+    RunTransponderDialog(t, static_cast<int>(velmor2::GetBits(tp.flags, velmor2::TpFlags::polarisation)),
+                         tp.frequency, tp.symbolRate);
 }
 
 void CPage1::OnDeleteTransponder()
 {
-    // With no satellite listed, the rows left showing would delete whatever now has their index.
-    if (satelliteRows_ == 0)
+    const int row = TakeTransponderRow();
+    if (row < 0)
         return;
-    const int row = SingleSelectedRow(transponders_);
-    if (row < 0 || row >= transponderRows_)
-        return;
-    currentTransponderRow_ = row;
     doc_.DeleteTransponder(transponderRowMap_[static_cast<std::size_t>(row)]);
     FillTransponderList(currentSatellite_);
     RefreshGroupPage();
+}
+
+int CPage1::TakeTransponderRow()
+{
+    // With no satellite listed, the rows left showing name transponders that are gone; their
+    // indices now belong to others.
+    if (satelliteRows_ == 0)
+        return -1;
+    const int row = SingleSelectedRow(transponders_);
+    if (row < 0 || row >= transponderRows_)
+        return -1;
+    currentTransponderRow_ = row;
+    return row;
+}
+
+void CPage1::RunTransponderDialog(int index, int polarisation, std::uint32_t frequency,
+                                  std::uint32_t symbolRate)
+{
+    CTransponderInfoDlg dialog(window());
+    dialog.satelliteText =
+        velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(currentSatellite_)].name);
+    dialog.polarisation = polarisation;
+    dialog.frequency = frequency;
+    dialog.symbolRate = symbolRate;
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    // The dialog allows nothing above 16 bits; the fields hold 16.
+    doc_.SetTransponder(dialog.frequency & 0xFFFFu, dialog.symbolRate & 0xFFFFu, dialog.polarisation,
+                        currentSatellite_, index);
+    FillTransponderList(currentSatellite_);
 }
 
 int CPage1::SatelliteNameBytes() const

@@ -70,6 +70,12 @@ class CPage1 : public QWidget
     // Bytes of a satellite name the loaded model keeps: what the Name boxes accept.
     [[nodiscard]] int SatelliteNameBytes() const;
     void ShowHiddenTransponders();
+    // The one selected transponder row, which becomes the current row; -1 when there is none to
+    // act on.
+    int TakeTransponderRow();
+    // The Transponder Info dialog for transponder `index` (-1: a new one) of the current
+    // satellite; OK stores the values and refills the list.
+    void RunTransponderDialog(int index, int polarisation, std::uint32_t frequency, std::uint32_t symbolRate);
 
     velmor2::CVelmor2Doc& doc_;
 

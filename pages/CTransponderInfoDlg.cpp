@@ -3,12 +3,12 @@
 #include "app/CommandIds.h"
 #include "app/DataExchange.h"
 #include "app/DialogUnits.h"
+#include "pages/DialogButtons.h"
 #include "pages/DialogRunner.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 using velmor2::gui::ControlName;
 using velmor2::gui::DialogUnits;
@@ -20,7 +20,6 @@ constexpr int kIdFrequency = 1049;
 constexpr int kIdSymbolRate = 1050;
 constexpr int kIdPolarisation = 1051;
 constexpr int kIdSatellite = 1052;
-constexpr int kIdCancel = 2;
 constexpr int kLabelX = 15;
 constexpr int kFieldX = 95;
 constexpr int kFieldWidth = 50;
@@ -75,22 +74,7 @@ CTransponderInfoDlg::CTransponderInfoDlg(QWidget* parent) : QDialog(parent)
     polarisation_->setGeometry(units.Rect(kFieldX, 85, kFieldWidth, kFieldHeight));
     AddLabel(this, units, QStringLiteral("Polarization"), 85, polarisation_);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(ControlName(velmor2::gui::Ctl::IdOk));
-    ok->setGeometry(units.Rect(15, 110, 50, 14));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(ControlName(kIdCancel));
-    cancel->setGeometry(units.Rect(95, 110, 50, 14));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    setTabOrder(satellite_, frequency_);
-    setTabOrder(frequency_, symbolRate_);
-    setTabOrder(symbolRate_, polarisation_);
-    setTabOrder(polarisation_, ok);
-    setTabOrder(ok, cancel);
+    velmor2::gui::AddOkCancel(this, units.Rect(15, 110, 50, 14), units.Rect(95, 110, 50, 14));
 }
 
 int CTransponderInfoDlg::DoModal()

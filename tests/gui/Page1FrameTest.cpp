@@ -21,16 +21,9 @@ using gui::DialogRunner;
 class Page1InEditor : public EditorTest
 {
   protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        DialogRunner::Reset();
-        DialogRunner::SetUnattended(true);
-    }
     void TearDown() override
     {
-        EXPECT_EQ(DialogRunner::PendingDrivers(), 0);
-        DialogRunner::Reset();
+        EXPECT_EQ(DialogRunner::PendingDrivers(), 0) << "a dialog the test expected never opened";
         EditorTest::TearDown();
     }
 
