@@ -413,6 +413,7 @@ void CPage1::OnUpdate()
         return;
 
     auto& sat = doc_.db.satellites[static_cast<std::size_t>(currentSatellite_)];
+    const velmor2::SatelliteEntry before = sat;
     // A list without a choice gives -1: all ones of the field.
     auto index = [](const QComboBox* box) { return static_cast<std::uint32_t>(box->currentIndex()); };
     SetBits(sat.lnbFlags, LnbFlags::tone22k, tone22k_->isChecked() ? 1u : 0u);
@@ -434,6 +435,7 @@ void CPage1::OnUpdate()
 
     if (nameChanged)
         satellites_->item(currentSatellite_, 0)->setText(Bracketed(gui::NameFieldToText(sat.name)));
+    MarkModifiedIf(sat != before);
 }
 
 void CPage1::OnAddSatellite()
@@ -450,9 +452,11 @@ void CPage1::OnAddSatellite()
 
 void CPage1::OnDeleteSatellite()
 {
+    const int before = doc_.db.settings.satelliteCount;
     doc_.DeleteSatellite(currentSatellite_);
     RefreshSatellites();
     RefreshGroupPage();
+    MarkModifiedIf(doc_.db.settings.satelliteCount != before);
 }
 
 void CPage1::OnAddTransponder()
@@ -479,9 +483,11 @@ void CPage1::OnDeleteTransponder()
     const int row = TakeTransponderRow();
     if (row < 0)
         return;
+    const int before = doc_.db.settings.transponderCount;
     doc_.DeleteTransponder(transponderRowMap_[static_cast<std::size_t>(row)]);
     FillTransponderList(currentSatellite_);
     RefreshGroupPage();
+    MarkModifiedIf(doc_.db.settings.transponderCount != before);
 }
 
 int CPage1::TakeTransponderRow()
@@ -508,10 +514,22 @@ void CPage1::RunTransponderDialog(int index, int polarisation, std::uint32_t fre
     dialog.symbolRate = symbolRate;
     if (dialog.DoModal() != QDialog::Accepted)
         return;
+    const int count = doc_.db.settings.transponderCount;
+    const velmor2::TransponderEntry before =
+        index >= 0 ? doc_.db.transponders[static_cast<std::size_t>(index)] : velmor2::TransponderEntry{};
     // The dialog allows nothing above 16 bits; the fields hold 16.
     doc_.SetTransponder(dialog.frequency & 0xFFFFu, dialog.symbolRate & 0xFFFFu, dialog.polarisation,
                         currentSatellite_, index);
     FillTransponderList(currentSatellite_);
+    MarkModifiedIf(index < 0 ? doc_.db.settings.transponderCount != count
+                             : doc_.db.transponders[static_cast<std::size_t>(index)] != before);
+}
+
+void CPage1::MarkModifiedIf(bool changed)
+{
+    // Every change to the database marks the document, so closing the editor offers to save it.
+    if (changed)
+        doc_.SetModifiedFlag(true);
 }
 
 int CPage1::SatelliteNameBytes() const

@@ -67,6 +67,7 @@ class CPage1 : public QWidget
     void OnSatelliteSelectionChanged();
     void ShowMenu(QMenu* menu, const QList<int>& commands, QTableWidget* list, const QPoint& pos);
     void RefreshGroupPage();
+    void MarkModifiedIf(bool changed);
     // Bytes of a satellite name the loaded model keeps: what the Name boxes accept.
     [[nodiscard]] int SatelliteNameBytes() const;
     void ShowHiddenTransponders();

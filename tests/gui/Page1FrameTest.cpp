@@ -101,9 +101,8 @@ TEST_F(Page1InEditor, ContextMenuCommandsTravelThroughTheMainWindow)
     Choose(tpMenu, Command(32772));
     EXPECT_EQ(Doc().db.settings.transponderCount, 4);
     EXPECT_EQ(List(1004)->item(3, 0)->text(), QStringLiteral("12188"));
-    // Only Add Satellite marks the document modified.
-    EXPECT_FALSE(Doc().IsModified());
-    EXPECT_FALSE(Title().contains(QLatin1Char('*')));
+    // The changes mark the document, so closing the editor offers to save them.
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 TEST_F(Page1InEditor, AddSatelliteFromTheMenuMarksTheDocumentModified)

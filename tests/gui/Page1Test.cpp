@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <functional>
 #include <memory>
 
 namespace velmor2::test
@@ -339,7 +340,7 @@ TEST_F(Page1, DeletingTheOnlySatelliteEmptiesTheSatelliteList)
     EXPECT_EQ(Column(Tps(), 0), QStringList{"11000"});
     EXPECT_EQ(Ctl<QLineEdit>(1005)->text(), QStringLiteral("Only"));
     EXPECT_EQ(Ctl<QLineEdit>(1011)->text(), QStringLiteral("11475"));
-    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_TRUE(doc_.IsModified());
 }
 
 // The transponder rows left showing after the last satellite went name transponders that are
@@ -412,7 +413,7 @@ TEST_F(Page1, AfterDeletingATransponderTheNextRowIsSelected)
     Page().OnDeleteTransponder(); // nothing selected: nothing happens
     EXPECT_EQ(Column(Tps(), 0), QStringList{"10800"});
     EXPECT_EQ(Column(Sats(), 0), (QStringList{"[S]", "[T]"}));
-    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_TRUE(doc_.IsModified());
 }
 
 TEST_F(Page1, TransponderRowKeptWhenAnotherSatelliteIsChosen)
@@ -448,6 +449,7 @@ TEST_F(Page1, UpdateRewritesTheListTextOnlyForANewName)
     Sats()->item(1, 0)->setText(QStringLiteral("mark1"));
     QTest::mouseClick(Ctl<QPushButton>(1015), Qt::LeftButton);
     EXPECT_EQ(Column(Sats(), 0), (QStringList{"mark0", "mark1"}));
+    EXPECT_FALSE(doc_.IsModified()); // nothing changed
 
     auto* name = Ctl<QLineEdit>(1005);
     name->selectAll();
@@ -457,7 +459,7 @@ TEST_F(Page1, UpdateRewritesTheListTextOnlyForANewName)
     EXPECT_EQ(NameBytes(Sat(1).name), "Gamma");
     EXPECT_EQ(Sat(1).name[5], 0); // no trace of the longer name before
     EXPECT_EQ(NameBytes(Sat(0).name), "Alpha");
-    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_TRUE(doc_.IsModified());
 }
 
 // What Update writes from each control into the current satellite.
@@ -688,7 +690,7 @@ TEST_F(Page1, AddTransponderThroughTheInfoDialog)
     EXPECT_EQ(GetBits(Tp(1).flags, TpFlags::satelliteIndex), 1u);
     EXPECT_EQ(Column(Tps(), 0), (QStringList{"10700", "12603"}));
     EXPECT_EQ(Column(Tps(), 2), (QStringList{"Ver", "Hor"}));
-    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_TRUE(doc_.IsModified());
 
     DialogRunner::SetNextDriver([](QDialog& d) { ClickCancel(d); });
     Page().OnAddTransponder();
@@ -741,7 +743,81 @@ TEST_F(Page1, EditTransponderByDoubleClick)
     Tps()->clearSelection();
     Page().OnEditTransponder();
     EXPECT_EQ(DialogRunner::Opened().size(), 2);
-    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_TRUE(doc_.IsModified());
+}
+
+// Every change to the database marks the document, so closing the editor offers to save it;
+// what changes nothing leaves the flag alone.
+TEST_F(Page1, ModifiedExactlyWhenTheDatabaseChanges)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        bool modified;
+    };
+    const auto ok = [](QDialog& d) { ClickOk(d); };
+    const auto cancel = [](QDialog& d) { ClickCancel(d); };
+    const auto update = [this] { QTest::mouseClick(Ctl<QPushButton>(1015), Qt::LeftButton); };
+    const Case cases[] = {
+        {"Update unchanged", update, false},
+        {"Update with a new LNB frequency",
+         [&]
+         {
+             Ctl<QLineEdit>(1011)->setText(QStringLiteral("10750"));
+             update();
+         },
+         true},
+        {"Update refused",
+         [&]
+         {
+             Ctl<QLineEdit>(1011)->clear();
+             update();
+         },
+         false},
+        {"Edit, OK with the same values",
+         [&]
+         {
+             ClickRow(Tps(), 1);
+             DialogRunner::SetNextDriver(ok);
+             Page().OnEditTransponder();
+         },
+         false},
+        {"Edit, new frequency",
+         [&]
+         {
+             ClickRow(Tps(), 1);
+             DialogRunner::SetNextDriver(
+                 [](QDialog& d)
+                 {
+                     Control<QLineEdit>(d, 1049)->setText(QStringLiteral("12000"));
+                     ClickOk(d);
+                 });
+             Page().OnEditTransponder();
+         },
+         true},
+        {"Add cancelled",
+         [&]
+         {
+             DialogRunner::SetNextDriver(cancel);
+             Page().OnAddTransponder();
+         },
+         false},
+        {"Delete with no row selected", [&] { Page().OnDeleteTransponder(); }, false},
+        {"Delete Satellite", [&] { Page().OnDeleteSatellite(); }, true},
+    };
+    for (const auto& c : cases)
+    {
+        doc_.db.settings.satelliteCount = 0;
+        doc_.db.settings.transponderCount = 0;
+        AddSat("S", {.lnbType = 1, .diseqcPort = 1, .lnb12V = 0});
+        AddTp(0, 10700);
+        AddTp(0, 10800);
+        Open();
+        doc_.SetModifiedFlag(false);
+        c.act();
+        EXPECT_EQ(doc_.IsModified(), c.modified) << c.what;
+    }
 }
 
 } // namespace
