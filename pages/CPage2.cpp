@@ -6,6 +6,7 @@
 #include "app/NameText.h"
 #include "database/CVelmor2Doc.h"
 #include "database/NameCodec.h"
+#include "pages/CNameDlg.h"
 #include "pages/CProgramInfoDlg.h"
 #include "pages/FormControls.h"
 
@@ -37,12 +38,10 @@ const QString CPage2::kServiceTableFullMessage =
 namespace
 {
 constexpr int kFontPointSize = 10;
-// Marks a row of list 1017 as the place a dragged entry would be dropped.
-constexpr int kDropHighlightRole = Qt::UserRole + 1;
 
-int InUse(int count, int slots)
+int InUse(int count, int tableSlots)
 {
-    return std::clamp(count, 0, slots);
+    return std::clamp(count, 0, tableSlots);
 }
 
 QListWidget* MakeList(QWidget* parent, int id, const DialogUnits& units, int x, int y, int width, int height)
@@ -195,8 +194,8 @@ void CPage2::RefreshGroups()
     listCombo_->addItem(velmor2::gui::NameFieldToText(groups[velmor2::kRadioGroup].name));
     listCombo_->setCurrentIndex(0);
 
-    const std::string data = velmor2::NameBytes(groups[velmor2::kDataGroup].name);
-    if (data.compare(0, 4, "Data") == 0)
+    const std::string group3 = velmor2::NameBytes(groups[velmor2::kDataGroup].name);
+    if (group3.compare(0, 4, "Data") == 0)
         firstFavourite_ = velmor2::kDataGroup + 1;
     FillGroupCombo();
     groupCombo_->setCurrentIndex(groupCombo_->count() > 0 ? 0 : -1);
@@ -402,4 +401,108 @@ void CPage2::OnAddToFavourites()
     }
     if (doc_.AddToGroup(currentFavourite_, channelMap_[static_cast<std::size_t>(row)]) == 0)
         FillFavouriteList(currentFavourite_ - firstFavourite_);
+}
+
+void CPage2::OnAddGroup()
+{
+    CNameDlg dialog(velmor2::kGroupNameSize, this);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    // A full group table ends the command without a message.
+    if (!doc_.AddGroup(dialog.nameBytes))
+        return;
+    RefreshGroups();
+    doc_.SetModifiedFlag(true);
+}
+
+void CPage2::OnRenameGroup()
+{
+    if (!FavouriteGroupExists())
+    {
+        MessageBox::Information(this, kNoFavouriteGroupMessage);
+        return;
+    }
+    CNameDlg dialog(velmor2::kGroupNameSize, this);
+    dialog.name = velmor2::gui::NameFieldToText(doc_.db.groups[static_cast<std::size_t>(currentFavourite_)].name);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    if (!doc_.RenameGroup(currentFavourite_, dialog.nameBytes))
+    {
+        MessageBox::Information(this, QStringLiteral("Name exists"));
+        return;
+    }
+    FillGroupCombo();
+    groupCombo_->setCurrentIndex(currentFavourite_ - firstFavourite_);
+    doc_.SetModifiedFlag(true);
+}
+
+void CPage2::OnDeleteGroup()
+{
+    if (!FavouriteGroupExists())
+        return;
+    doc_.DeleteGroup(currentFavourite_);
+    FillGroupCombo();
+    currentFavourite_ = std::max(currentFavourite_ - 1, firstFavourite_);
+    const int entry = currentFavourite_ - firstFavourite_;
+    FillFavouriteList(entry);
+    groupCombo_->setCurrentIndex(entry < groupCombo_->count() ? entry : -1);
+}
+
+// --- Context menu commands ---------------------------------------------------------------------
+
+void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
+{
+    // The entries are the main window's own commands, so they travel through the frame.
+    QMenu menu(QStringLiteral("PopMenu"), this);
+    menu.setObjectName(QStringLiteral("menu143"));
+    for (int id : {velmor2::gui::Cmd::AddProgram, velmor2::gui::Cmd::DeleteProgram})
+    {
+        if (QAction* action = velmor2::gui::CommandAction(this, id))
+            menu.addAction(action);
+    }
+    if (!menu.isEmpty())
+        menu.exec(list->viewport()->mapToGlobal(pos));
+}
+
+void CPage2::OnAddProgram()
+{
+    if (doc_.hasDatabase == 0)
+        return;
+    if (InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots) == 0)
+    {
+        MessageBox::Information(this, kNoTransponderMessage);
+        return;
+    }
+    CProgramInfoDlg dialog(doc_, this);
+    dialog.satelliteChoice = 0;
+    dialog.transponder = 0;
+    dialog.type = 0;
+    dialog.ageLimit = 0;
+    dialog.audioLanguage = 0;
+    dialog.cas = 0;
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    if (!doc_.AddService(dialog.Values()))
+        MessageBox::Information(this, kServiceTableFullMessage);
+    RefreshGroups();
+}
+
+void CPage2::OnDeleteProgram()
+{
+    QListWidget* list = lastList_ == 1 ? favouriteList_ : channelList_;
+    const int row = SelectedRow(list);
+    if (row < 0)
+        return;
+    if (lastList_ == 0)
+    {
+        channelRow_ = row;
+        doc_.DeleteService(channelMap_[static_cast<std::size_t>(row)]);
+        FillChannelList(listCombo_->currentIndex());
+    }
+    else
+    {
+        favouriteRow_ = row;
+        doc_.RemoveFromGroup(currentFavourite_, favouriteMap_[static_cast<std::size_t>(row)], false);
+    }
+    FillFavouriteList(groupCombo_->currentIndex());
 }

@@ -4,6 +4,7 @@
 #include "app/DataExchange.h"
 #include "app/MessageBox.h"
 #include "app/NameText.h"
+#include "pages/DialogRunner.h"
 #include "pages/FormControls.h"
 
 #include <QCheckBox>
@@ -21,9 +22,9 @@ namespace
 {
 constexpr int kFontPointSize = 10;
 
-int InUse(int count, int slots)
+int InUse(int count, int tableSlots)
 {
-    return std::clamp(count, 0, slots);
+    return std::clamp(count, 0, tableSlots);
 }
 
 // Reads one number field into `value`; on failure the message has been shown.
@@ -105,7 +106,7 @@ void CProgramInfoDlg::BuildControls()
 int CProgramInfoDlg::DoModal()
 {
     OnInitDialog();
-    return exec();
+    return velmor2::gui::DialogRunner::Run(*this);
 }
 
 void CProgramInfoDlg::OnInitDialog()

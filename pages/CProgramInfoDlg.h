@@ -2,8 +2,8 @@
 // "Program Info" (dialog 144): the values of a new service. The transponder is chosen by
 // satellite, then among that satellite's transponders. The dialog only reads the database.
 //
-// Tests drive it without a modal loop: set the members, call OnInitDialog(), work the controls
-// (found by object name, "ctl1066"...) and click OK; result() then tells whether it closed.
+// DoModal runs through DialogRunner, so tests work the dialog with DialogRunner::SetNextDriver.
+// Controls carry their identifiers ("ctl1066"...); the dialog itself is "dlg144".
 #include "database/CVelmor2Doc.h"
 
 #include <QDialog>
