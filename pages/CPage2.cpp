@@ -37,7 +37,9 @@ const QString CPage2::kServiceTableFullMessage =
 
 namespace
 {
-constexpr int kFontPointSize = 10;
+// The sheet lays its pages out in its own dialog font, the form's 8-point face, so the page's
+// 419 x 375 units fit the sheet inside frame 1001.
+constexpr int kFontPointSize = 8;
 
 int InUse(int count, int tableSlots)
 {
@@ -54,7 +56,6 @@ QListWidget* MakeList(QWidget* parent, int id, const DialogUnits& units, int x, 
     list->setFlow(QListView::TopToBottom);
     list->setWrapping(true);
     list->setResizeMode(QListView::Adjust);
-    list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -83,7 +84,7 @@ void CPage2::BuildControls()
     setFont(font);
     const FormControls form(this, DialogUnits(font));
     const DialogUnits& units = form.Units();
-    setMinimumSize(units.Size(419, 375));
+    setFixedSize(units.Size(419, 375));
 
     form.GroupBox(QStringLiteral("TV/Radio"), 20, 5, 100, 260);
     listCombo_ = form.DropDownList(1053, 30, 20, 65, 55);
@@ -353,9 +354,14 @@ void CPage2::OnUpdate()
         !ReadUnsigned(audioEdit_, audio) || !ReadUnsigned(serviceIdEdit_, serviceId) || !ReadUnsigned(pmtEdit_, pmt))
         return;
 
-    const int service = lastList_ == 1 ? favouriteMap_[static_cast<std::size_t>(favouriteRow_)]
-                                       : channelMap_[static_cast<std::size_t>(channelRow_)];
-    if (!ServiceInUse(service))
+    // The remembered row of the list clicked last; before any click, row 0 of list 1016. A row
+    // the list no longer has (its group was emptied or switched) names no service: its map slot
+    // holds 0, and the fields shown belong to another service.
+    const bool favourites = lastList_ == 1;
+    const int row = favourites ? favouriteRow_ : channelRow_;
+    const int rows = favourites ? favouriteRows_ : channelRows_;
+    const int service = (favourites ? favouriteMap_ : channelMap_)[static_cast<std::size_t>(row)];
+    if (row >= rows || !ServiceInUse(service))
     {
         MessageBox::Information(this, kNoServiceMessage);
         return;
@@ -376,8 +382,8 @@ void CPage2::OnUpdate()
     svc.pmtPid = static_cast<std::uint16_t>(pmt);
 
     const QString text = RowText(service);
-    auto rename = [&](QListWidget* list, const std::vector<int>& map, int rows) {
-        const auto end = map.begin() + rows;
+    auto rename = [&](QListWidget* list, const std::vector<int>& map, int listRows) {
+        const auto end = map.begin() + listRows;
         const auto it = std::find(map.begin(), end, service);
         if (it != end)
             list->item(static_cast<int>(it - map.begin()))->setText(text);

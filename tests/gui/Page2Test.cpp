@@ -226,6 +226,47 @@ TEST_F(Page2, UpdateWithNoServiceTellsWhy)
     EXPECT_EQ(Doc().db.services[0], before);
 }
 
+// The remembered row of an emptied list names no service: UPDATE must not write the fields
+// shown into service 0.
+TEST_F(Page2, UpdateAfterTheListWasEmptiedTellsWhy)
+{
+    Load([](CVelmor2Doc& doc) {
+        SetCounts(doc, 3, 3, 7, 6);
+        PutGroup(doc, 5, "Empty", {});
+    });
+    ClickRow(1017, 3); // D
+    Choose(1018, 2);   // the empty group
+    EXPECT_TRUE(Rows(1017).isEmpty());
+    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("D"));
+    const auto before = Doc().db.services;
+    QTest::mouseClick(Button(1015), Qt::LeftButton);
+    EXPECT_EQ(MessageBox::Shown(), QStringList{CPage2::kNoServiceMessage});
+    EXPECT_TRUE(Doc().db.services == before);
+
+    // Back in a list with rows, UPDATE works again.
+    MessageBox::ClearShown();
+    Choose(1018, 0);
+    ClickRow(1017, 1);
+    Edit(1005)->clear();
+    Type(Edit(1005), QStringLiteral("Bee"));
+    QTest::mouseClick(Button(1015), Qt::LeftButton);
+    EXPECT_TRUE(MessageBox::Shown().isEmpty());
+    EXPECT_EQ(ServiceName(Doc(), 1), "Bee");
+}
+
+// Members that name no service in use show an empty name and are never read past the table.
+TEST_F(Page2, MembersNamingNoServiceShowEmpty)
+{
+    Load([](CVelmor2Doc& doc) { PutGroup(doc, 3, "Fav1", {0, 7, 65535, 1}); });
+    EXPECT_EQ(Rows(1017), (QStringList{"[A]", "[]", "[]", "[B]"}));
+    ClickRow(1017, 0);
+    ClickRow(1017, 2);
+    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("A")) << "the fields stay as they were";
+    QTest::mouseClick(Button(1015), Qt::LeftButton);
+    EXPECT_EQ(MessageBox::Shown(), QStringList{CPage2::kNoServiceMessage});
+    EXPECT_EQ(ServiceName(Doc(), 0), "A");
+}
+
 TEST_F(Page2, AddToFavourites)
 {
     Load();
