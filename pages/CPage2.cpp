@@ -64,7 +64,8 @@ QListWidget* MakeList(QWidget* parent, int id, const DialogUnits& units, int x, 
 } // namespace
 
 CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), channelMap_(velmor2::kMemberSlots, 0), favouriteMap_(velmor2::kMemberSlots, 0)
+    : QWidget(parent), doc_(doc), channelMap_(velmor2::kMemberSlots, 0),
+      favouriteMap_(velmor2::kMemberSlots, 0)
 {
     setObjectName(QStringLiteral("page%1").arg(kId));
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -129,9 +130,12 @@ void CPage2::BuildControls()
         QLineEdit** edit;
     };
     const NumberField numbers[] = {
-        {1028, "Video PID", 215, 305, 255, 300, &videoEdit_}, {1029, "PCR PID", 215, 325, 255, 320, &pcrEdit_},
-        {1030, "TText PID", 215, 345, 255, 342, &teletextEdit_}, {1031, "Audio PID", 305, 305, 350, 300, &audioEdit_},
-        {1032, "Service ID", 305, 325, 350, 320, &serviceIdEdit_}, {1033, "PMT", 305, 345, 350, 340, &pmtEdit_},
+        {1028, "Video PID", 215, 305, 255, 300, &videoEdit_},
+        {1029, "PCR PID", 215, 325, 255, 320, &pcrEdit_},
+        {1030, "TText PID", 215, 345, 255, 342, &teletextEdit_},
+        {1031, "Audio PID", 305, 305, 350, 300, &audioEdit_},
+        {1032, "Service ID", 305, 325, 350, 320, &serviceIdEdit_},
+        {1033, "PMT", 305, 345, 350, 340, &pmtEdit_},
     };
     for (const NumberField& n : numbers)
     {
@@ -141,10 +145,12 @@ void CPage2::BuildControls()
     QPushButton* update = form.Button(1015, QStringLiteral("UPDATE"), 30, 340, 31, 14);
 
     connect(listCombo_, &QComboBox::activated, this, &CPage2::FillChannelList);
-    connect(groupCombo_, &QComboBox::activated, this, [this](int entry) {
-        currentFavourite_ = firstFavourite_ + entry;
-        FillFavouriteList(entry);
-    });
+    connect(groupCombo_, &QComboBox::activated, this,
+            [this](int entry)
+            {
+                currentFavourite_ = firstFavourite_ + entry;
+                FillFavouriteList(entry);
+            });
     connect(channelList_, &QListWidget::itemSelectionChanged, this, &CPage2::OnChannelSelection);
     connect(favouriteList_, &QListWidget::itemSelectionChanged, this, &CPage2::OnFavouriteSelection);
     connect(channelList_, &QWidget::customContextMenuRequested, this,
@@ -222,7 +228,8 @@ void CPage2::FillChannelList(int list)
 void CPage2::FillFavouriteList(int entry)
 {
     // With no favourite group there is no entry to give, and no other group's members show.
-    FillList(favouriteList_, favouriteMap_, favouriteRows_, favouriteRow_, entry < 0 ? -1 : firstFavourite_ + entry);
+    FillList(favouriteList_, favouriteMap_, favouriteRows_, favouriteRow_,
+             entry < 0 ? -1 : firstFavourite_ + entry);
 }
 
 void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& currentRow, int group)
@@ -270,9 +277,10 @@ bool CPage2::FavouriteGroupExists() const
 QString CPage2::RowText(int service) const
 {
     // A member naming no service in use shows an empty name rather than a stale or absent slot.
-    const QString name = ServiceInUse(service)
-                             ? velmor2::gui::NameFieldToText(doc_.db.services[static_cast<std::size_t>(service)].name)
-                             : QString();
+    const QString name =
+        ServiceInUse(service)
+            ? velmor2::gui::NameFieldToText(doc_.db.services[static_cast<std::size_t>(service)].name)
+            : QString();
     return QStringLiteral("[%1]").arg(name);
 }
 
@@ -315,10 +323,12 @@ void CPage2::ShowService(int service)
     const auto transponder = static_cast<int>(GetBits(svc.flags, SvcFlags::transponderIndex));
     if (transponder < InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots))
     {
-        const auto owner = static_cast<int>(GetBits(doc_.db.transponders[static_cast<std::size_t>(transponder)].flags,
-                                                    velmor2::TpFlags::satelliteIndex));
+        const auto owner =
+            static_cast<int>(GetBits(doc_.db.transponders[static_cast<std::size_t>(transponder)].flags,
+                                     velmor2::TpFlags::satelliteIndex));
         if (owner < InUse(doc_.db.settings.satelliteCount, velmor2::kSatelliteSlots))
-            satellite = velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(owner)].name);
+            satellite =
+                velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(owner)].name);
     }
     satelliteText_->setText(satellite);
     casBox_->setChecked(GetBits(svc.flags, SvcFlags::scramble) == velmor2::kScrambled);
@@ -350,8 +360,9 @@ void CPage2::OnUpdate()
         return;
     }
     using velmor2::gui::ReadUnsigned;
-    if (!ReadUnsigned(videoEdit_, video) || !ReadUnsigned(pcrEdit_, pcr) || !ReadUnsigned(teletextEdit_, teletext) ||
-        !ReadUnsigned(audioEdit_, audio) || !ReadUnsigned(serviceIdEdit_, serviceId) || !ReadUnsigned(pmtEdit_, pmt))
+    if (!ReadUnsigned(videoEdit_, video) || !ReadUnsigned(pcrEdit_, pcr) ||
+        !ReadUnsigned(teletextEdit_, teletext) || !ReadUnsigned(audioEdit_, audio) ||
+        !ReadUnsigned(serviceIdEdit_, serviceId) || !ReadUnsigned(pmtEdit_, pmt))
         return;
 
     // The remembered row of the list clicked last; before any click, row 0 of list 1016. A row
@@ -382,7 +393,8 @@ void CPage2::OnUpdate()
     svc.pmtPid = static_cast<std::uint16_t>(pmt);
 
     const QString text = RowText(service);
-    auto rename = [&](QListWidget* list, const std::vector<int>& map, int listRows) {
+    auto rename = [&](QListWidget* list, const std::vector<int>& map, int listRows)
+    {
         const auto end = map.begin() + listRows;
         const auto it = std::find(map.begin(), end, service);
         if (it != end)
@@ -429,7 +441,8 @@ void CPage2::OnRenameGroup()
         return;
     }
     CNameDlg dialog(velmor2::kGroupNameSize, this);
-    dialog.name = velmor2::gui::NameFieldToText(doc_.db.groups[static_cast<std::size_t>(currentFavourite_)].name);
+    dialog.name =
+        velmor2::gui::NameFieldToText(doc_.db.groups[static_cast<std::size_t>(currentFavourite_)].name);
     if (dialog.DoModal() != QDialog::Accepted)
         return;
     if (!doc_.RenameGroup(currentFavourite_, dialog.nameBytes))
@@ -459,7 +472,7 @@ void CPage2::OnDeleteGroup()
 void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
 {
     // The entries are the main window's own commands, so they travel through the frame.
-    QMenu menu(QStringLiteral("PopMenu"), this);
+    QMenu menu(QStringLiteral("PopMenu"), window());
     menu.setObjectName(QStringLiteral("menu143"));
     for (int id : {velmor2::gui::Cmd::AddProgram, velmor2::gui::Cmd::DeleteProgram})
     {

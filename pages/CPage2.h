@@ -121,21 +121,21 @@ class CPage2 : public QWidget
     QPoint pressedAt_;
 
     // Controls.
-    QComboBox* listCombo_ = nullptr;      // 1053
-    QListWidget* channelList_ = nullptr;  // 1016
-    QComboBox* groupCombo_ = nullptr;     // 1018
+    QComboBox* listCombo_ = nullptr;       // 1053
+    QListWidget* channelList_ = nullptr;   // 1016
+    QComboBox* groupCombo_ = nullptr;      // 1018
     QListWidget* favouriteList_ = nullptr; // 1017
-    QLabel* satelliteText_ = nullptr;     // 1068
-    QLineEdit* nameEdit_ = nullptr;       // 1005
-    QComboBox* typeBox_ = nullptr;        // 1022
-    QCheckBox* casBox_ = nullptr;         // 1023
-    QCheckBox* lockBox_ = nullptr;        // 1024
-    QComboBox* ageBox_ = nullptr;         // 1026
-    QComboBox* languageBox_ = nullptr;    // 1027
-    QLineEdit* videoEdit_ = nullptr;      // 1028
-    QLineEdit* pcrEdit_ = nullptr;        // 1029
-    QLineEdit* teletextEdit_ = nullptr;   // 1030
-    QLineEdit* audioEdit_ = nullptr;      // 1031
-    QLineEdit* serviceIdEdit_ = nullptr;  // 1032
-    QLineEdit* pmtEdit_ = nullptr;        // 1033
+    QLabel* satelliteText_ = nullptr;      // 1068
+    QLineEdit* nameEdit_ = nullptr;        // 1005
+    QComboBox* typeBox_ = nullptr;         // 1022
+    QCheckBox* casBox_ = nullptr;          // 1023
+    QCheckBox* lockBox_ = nullptr;         // 1024
+    QComboBox* ageBox_ = nullptr;          // 1026
+    QComboBox* languageBox_ = nullptr;     // 1027
+    QLineEdit* videoEdit_ = nullptr;       // 1028
+    QLineEdit* pcrEdit_ = nullptr;         // 1029
+    QLineEdit* teletextEdit_ = nullptr;    // 1030
+    QLineEdit* audioEdit_ = nullptr;       // 1031
+    QLineEdit* serviceIdEdit_ = nullptr;   // 1032
+    QLineEdit* pmtEdit_ = nullptr;         // 1033
 };

@@ -25,14 +25,16 @@ bool CPage2::eventFilter(QObject* watched, QEvent* event)
 
     switch (event->type())
     {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = favouriteList_->indexAt(mouse->position().toPoint());
         pressedRow_ = mouse->button() == Qt::LeftButton && index.isValid() ? index.row() : -1;
         pressedAt_ = mouse->position().toPoint();
         return false; // the list selects the row as usual
     }
-    case QEvent::MouseMove: {
+    case QEvent::MouseMove:
+    {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (pressedRow_ < 0 || !(mouse->buttons() & Qt::LeftButton))
             return false;
@@ -107,7 +109,8 @@ QListWidget* CPage2::ListUnder(const QPoint& globalPos) const
 
 void CPage2::SetDropHighlight(int row, bool on)
 {
-    auto mark = [this, on](QListWidgetItem* item) {
+    auto mark = [this, on](QListWidgetItem* item)
+    {
         item->setData(kDropHighlightRole, on ? QVariant(true) : QVariant());
         item->setData(Qt::BackgroundRole, on ? palette().brush(QPalette::Highlight) : QVariant());
         item->setData(Qt::ForegroundRole, on ? palette().brush(QPalette::HighlightedText) : QVariant());

@@ -39,7 +39,8 @@ bool ExchangeNumber(QLineEdit* field, std::uint32_t& value, bool save)
 }
 } // namespace
 
-CProgramInfoDlg::CProgramInfoDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent) : QDialog(parent), doc_(doc)
+CProgramInfoDlg::CProgramInfoDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent)
+    : QDialog(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("dlg%1").arg(kId));
     setWindowTitle(QStringLiteral("Program Info"));
@@ -83,8 +84,8 @@ void CProgramInfoDlg::BuildControls()
         QLineEdit** edit;
     };
     const NumberField numbers[] = {
-        {1060, "Video PID", 65, &videoEdit_},  {1061, "Audio PID", 86, &audioEdit_},
-        {1062, "PCR PID", 105, &pcrEdit_},     {1063, "Service ID", 126, &serviceIdEdit_},
+        {1060, "Video PID", 65, &videoEdit_},     {1061, "Audio PID", 86, &audioEdit_},
+        {1062, "PCR PID", 105, &pcrEdit_},        {1063, "Service ID", 126, &serviceIdEdit_},
         {1064, "TText PID", 148, &teletextEdit_}, {1065, "PMT", 170, &pmtEdit_},
     };
     for (const NumberField& n : numbers)
@@ -116,7 +117,8 @@ void CProgramInfoDlg::OnInitDialog()
     satellites_->clear();
     const int satelliteCount = InUse(doc_.db.settings.satelliteCount, velmor2::kSatelliteSlots);
     for (int s = 0; s < satelliteCount; ++s)
-        satellites_->addItem(velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(s)].name));
+        satellites_->addItem(
+            velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(s)].name));
 
     // The satellite of the table's first transponder. With no transponder there is none to
     // follow and the first satellite is offered; a transponder naming no satellite leaves the
@@ -124,7 +126,8 @@ void CProgramInfoDlg::OnInitDialog()
     int preselected = 0;
     if (doc_.db.settings.transponderCount > 0)
     {
-        preselected = static_cast<int>(velmor2::GetBits(doc_.db.transponders[0].flags, velmor2::TpFlags::satelliteIndex));
+        preselected = static_cast<int>(
+            velmor2::GetBits(doc_.db.transponders[0].flags, velmor2::TpFlags::satelliteIndex));
         if (preselected >= satelliteCount)
             preselected = -1;
     }
@@ -141,8 +144,8 @@ void CProgramInfoDlg::OnSatelliteChange()
     const int transponderCount = InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots);
     for (int t = 0; t < transponderCount && transponderListCount < kListedTransponders; ++t)
     {
-        const auto owner = static_cast<int>(
-            velmor2::GetBits(doc_.db.transponders[static_cast<std::size_t>(t)].flags, velmor2::TpFlags::satelliteIndex));
+        const auto owner = static_cast<int>(velmor2::GetBits(
+            doc_.db.transponders[static_cast<std::size_t>(t)].flags, velmor2::TpFlags::satelliteIndex));
         if (owner == satelliteChoice)
             transponderList[static_cast<std::size_t>(transponderListCount++)] = t;
     }
@@ -174,13 +177,15 @@ QString CProgramInfoDlg::TransponderText(int index) const
 
 bool CProgramInfoDlg::UpdateData(bool save)
 {
-    auto check = [save](QCheckBox* box, int& value) {
+    auto check = [save](QCheckBox* box, int& value)
+    {
         if (save)
             value = box->isChecked() ? 1 : 0;
         else
             box->setChecked(value != 0);
     };
-    auto choice = [save](QComboBox* box, int& value) {
+    auto choice = [save](QComboBox* box, int& value)
+    {
         if (save)
             value = box->currentIndex();
         else
@@ -212,8 +217,8 @@ bool CProgramInfoDlg::UpdateData(bool save)
         nameEdit_->setText(name);
     }
     return ExchangeNumber(pcrEdit_, pcrPid, save) && ExchangeNumber(pmtEdit_, pmtPid, save) &&
-           ExchangeNumber(serviceIdEdit_, serviceId, save) && ExchangeNumber(teletextEdit_, teletextPid, save) &&
-           ExchangeNumber(videoEdit_, videoPid, save);
+           ExchangeNumber(serviceIdEdit_, serviceId, save) &&
+           ExchangeNumber(teletextEdit_, teletextPid, save) && ExchangeNumber(videoEdit_, videoPid, save);
 }
 
 void CProgramInfoDlg::accept()

@@ -55,9 +55,9 @@ class CProgramInfoDlg : public QDialog
     std::uint32_t videoPid = 0;
 
     // OK while the chosen satellite lists no transponder.
-    static inline const QString kNoTransponderMessage =
-        QStringLiteral("The chosen satellite has no transponder. Choose a satellite with a transponder for the "
-                       "program.");
+    static inline const QString kNoTransponderMessage = QStringLiteral(
+        "The chosen satellite has no transponder. Choose a satellite with a transponder for the "
+        "program.");
 
   public slots:
     // OK: the transponder, then every field in exchange order; the first failure keeps the
@@ -73,18 +73,18 @@ class CProgramInfoDlg : public QDialog
     [[nodiscard]] QString TransponderText(int index) const;
 
     const velmor2::CVelmor2Doc& doc_;
-    QComboBox* satellites_ = nullptr;   // 1066
-    QComboBox* transponders_ = nullptr; // 1067
-    QLineEdit* nameEdit_ = nullptr;     // 1054
-    QComboBox* typeBox_ = nullptr;      // 1055
-    QComboBox* ageBox_ = nullptr;       // 1056
-    QComboBox* languageBox_ = nullptr;  // 1057
-    QCheckBox* casBox_ = nullptr;       // 1058
-    QCheckBox* lockBox_ = nullptr;      // 1059
-    QLineEdit* videoEdit_ = nullptr;    // 1060
-    QLineEdit* audioEdit_ = nullptr;    // 1061
-    QLineEdit* pcrEdit_ = nullptr;      // 1062
+    QComboBox* satellites_ = nullptr;    // 1066
+    QComboBox* transponders_ = nullptr;  // 1067
+    QLineEdit* nameEdit_ = nullptr;      // 1054
+    QComboBox* typeBox_ = nullptr;       // 1055
+    QComboBox* ageBox_ = nullptr;        // 1056
+    QComboBox* languageBox_ = nullptr;   // 1057
+    QCheckBox* casBox_ = nullptr;        // 1058
+    QCheckBox* lockBox_ = nullptr;       // 1059
+    QLineEdit* videoEdit_ = nullptr;     // 1060
+    QLineEdit* audioEdit_ = nullptr;     // 1061
+    QLineEdit* pcrEdit_ = nullptr;       // 1062
     QLineEdit* serviceIdEdit_ = nullptr; // 1063
-    QLineEdit* teletextEdit_ = nullptr; // 1064
-    QLineEdit* pmtEdit_ = nullptr;      // 1065
+    QLineEdit* teletextEdit_ = nullptr;  // 1064
+    QLineEdit* pmtEdit_ = nullptr;       // 1065
 };

@@ -44,7 +44,8 @@ QLineEdit* FormControls::NumberEdit(int id, int x, int y, int width, int height)
     return edit;
 }
 
-QComboBox* FormControls::DropDownList(int id, int x, int y, int width, int height, const QStringList& items) const
+QComboBox* FormControls::DropDownList(int id, int x, int y, int width, int height,
+                                      const QStringList& items) const
 {
     auto* combo = new QComboBox(host_);
     combo->setObjectName(ControlName(id));

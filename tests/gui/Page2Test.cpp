@@ -28,7 +28,8 @@ using gui::MessageBox;
 // Works the Name dialog: types `name` over its text and presses OK.
 DialogRunner::Driver EnterName(const QString& name)
 {
-    return [name](QDialog& d) {
+    return [name](QDialog& d)
+    {
         auto* edit = Control<QLineEdit>(d, 1005);
         edit->clear();
         Type(edit, name);
@@ -96,19 +97,21 @@ TEST_F(Page2, ADataListAsGroup3IsNoFavouriteGroup)
 
 TEST_F(Page2, ChoosingARowShowsItsService)
 {
-    Load([](CVelmor2Doc& doc) {
-        auto& svc = doc.db.services[1];
-        SetBits(svc.flags, SvcFlags::scramble, kScrambled);
-        SetBits(svc.flags, SvcFlags::locked, 1);
-        SetBits(svc.flags, SvcFlags::serviceType, kServiceTypeTv);
-        SetBits(svc.flags, SvcFlags::ageLimit, 12);
-        svc.videoPid = 512;
-        svc.audioPids[0] = 650;
-        svc.pcrPid = 513;
-        svc.teletextPid = 514;
-        svc.pmtPid = 100;
-        SetBits(doc.db.services[3].flags, SvcFlags::ageLimit, 25);
-    });
+    Load(
+        [](CVelmor2Doc& doc)
+        {
+            auto& svc = doc.db.services[1];
+            SetBits(svc.flags, SvcFlags::scramble, kScrambled);
+            SetBits(svc.flags, SvcFlags::locked, 1);
+            SetBits(svc.flags, SvcFlags::serviceType, kServiceTypeTv);
+            SetBits(svc.flags, SvcFlags::ageLimit, 12);
+            svc.videoPid = 512;
+            svc.audioPids[0] = 650;
+            svc.pcrPid = 513;
+            svc.teletextPid = 514;
+            svc.pmtPid = 100;
+            SetBits(doc.db.services[3].flags, SvcFlags::ageLimit, 25);
+        });
     ClickRow(1016, 1);
     EXPECT_EQ(Page().LastListClicked(), 0);
     EXPECT_EQ(Page().findChild<QLabel*>(QStringLiteral("ctl1068"))->text(), QStringLiteral("Astra"));
@@ -134,10 +137,12 @@ TEST_F(Page2, ChoosingARowShowsItsService)
 // A transponder or satellite reference that names nothing shows no satellite.
 TEST_F(Page2, DanglingReferencesShowAnEmptySatellite)
 {
-    Load([](CVelmor2Doc& doc) {
-        SetBits(doc.db.services[0].flags, SvcFlags::transponderIndex, 4095);
-        SetBits(doc.db.transponders[1].flags, TpFlags::satelliteIndex, 300);
-    });
+    Load(
+        [](CVelmor2Doc& doc)
+        {
+            SetBits(doc.db.services[0].flags, SvcFlags::transponderIndex, 4095);
+            SetBits(doc.db.transponders[1].flags, TpFlags::satelliteIndex, 300);
+        });
     auto* satellite = Page().findChild<QLabel*>(QStringLiteral("ctl1068"));
     ClickRow(1016, 2);
     EXPECT_EQ(satellite->text(), QStringLiteral("Hotbird"));
@@ -214,11 +219,13 @@ TEST_F(Page2, TheNameBoxTakesSixteenBytes)
 
 TEST_F(Page2, UpdateWithNoServiceTellsWhy)
 {
-    Load([](CVelmor2Doc& doc) {
-        SetCounts(doc, 3, 3, 0, 5);
-        for (int g = 0; g < 5; ++g)
-            PutGroup(doc, g, g == 0 ? "TV" : "G", {});
-    });
+    Load(
+        [](CVelmor2Doc& doc)
+        {
+            SetCounts(doc, 3, 3, 0, 5);
+            for (int g = 0; g < 5; ++g)
+                PutGroup(doc, g, g == 0 ? "TV" : "G", {});
+        });
     EXPECT_TRUE(Rows(1016).isEmpty());
     const auto before = Doc().db.services[0];
     QTest::mouseClick(Button(1015), Qt::LeftButton);
@@ -230,10 +237,12 @@ TEST_F(Page2, UpdateWithNoServiceTellsWhy)
 // shown into service 0.
 TEST_F(Page2, UpdateAfterTheListWasEmptiedTellsWhy)
 {
-    Load([](CVelmor2Doc& doc) {
-        SetCounts(doc, 3, 3, 7, 6);
-        PutGroup(doc, 5, "Empty", {});
-    });
+    Load(
+        [](CVelmor2Doc& doc)
+        {
+            SetCounts(doc, 3, 3, 7, 6);
+            PutGroup(doc, 5, "Empty", {});
+        });
     ClickRow(1017, 3); // D
     Choose(1018, 2);   // the empty group
     EXPECT_TRUE(Rows(1017).isEmpty());
@@ -292,11 +301,13 @@ TEST_F(Page2, AddToFavourites)
 // slot past the groups in use.
 TEST_F(Page2, WithoutAFavouriteGroup)
 {
-    Load([](CVelmor2Doc& doc) {
-        SetCounts(doc, 3, 3, 7, 3);
-        doc.db.groups[3] = FavouriteGroup{};
-        doc.db.groups[4] = FavouriteGroup{};
-    });
+    Load(
+        [](CVelmor2Doc& doc)
+        {
+            SetCounts(doc, 3, 3, 7, 3);
+            doc.db.groups[3] = FavouriteGroup{};
+            doc.db.groups[4] = FavouriteGroup{};
+        });
     EXPECT_TRUE(Entries(1018).isEmpty());
     EXPECT_TRUE(Rows(1017).isEmpty());
     ClickRow(1016, 1);
@@ -315,10 +326,12 @@ TEST_F(Page2, RenameGroup)
 {
     Load();
     // To its own name: accepted.
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        EXPECT_EQ(Control<QLineEdit>(d, 1005)->text(), QStringLiteral("Fav1"));
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            EXPECT_EQ(Control<QLineEdit>(d, 1005)->text(), QStringLiteral("Fav1"));
+            ClickOk(d);
+        });
     QTest::mouseClick(Button(1070), Qt::LeftButton);
     EXPECT_TRUE(MessageBox::Shown().isEmpty());
     EXPECT_TRUE(Doc().IsModified());
@@ -362,11 +375,13 @@ TEST_F(Page2, AddGroupWithAnExistingNameAndCancel)
 
 TEST_F(Page2, TheGroupAfterADelete)
 {
-    Load([](CVelmor2Doc& doc) {
-        SetCounts(doc, 3, 3, 7, 7);
-        PutGroup(doc, 5, "Fav3", {4});
-        PutGroup(doc, 6, "Fav4", {3});
-    });
+    Load(
+        [](CVelmor2Doc& doc)
+        {
+            SetCounts(doc, 3, 3, 7, 7);
+            PutGroup(doc, 5, "Fav3", {4});
+            PutGroup(doc, 6, "Fav4", {3});
+        });
     // Deleting the first favourite group makes the next one current.
     QTest::mouseClick(Button(1072), Qt::LeftButton);
     EXPECT_EQ(Entries(1018), (QStringList{"Fav2", "Fav3", "Fav4"}));
@@ -395,21 +410,24 @@ TEST_F(Page2, TheContextMenuCarriesTheFramesCommands)
     // The menu runs its own loop: look at it from inside, then close it.
     QTimer poll;
     int polls = 0;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-        {
-            if (++polls > 200)
-                poll.stop();
-            return;
-        }
-        poll.stop();
-        actions = menu->actions();
-        title = menu->title();
-        menu->close();
-    });
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (menu == nullptr)
+                         {
+                             if (++polls > 200)
+                                 poll.stop();
+                             return;
+                         }
+                         poll.stop();
+                         actions = menu->actions();
+                         title = menu->title();
+                         menu->close();
+                     });
     poll.start(10);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, row.center(), List(1017)->viewport()->mapToGlobal(row.center()));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, row.center(),
+                            List(1017)->viewport()->mapToGlobal(row.center()));
     QApplication::sendEvent(List(1017)->viewport(), &event);
     EXPECT_EQ(title, QStringLiteral("PopMenu"));
     ASSERT_EQ(actions.size(), 2);
@@ -460,12 +478,14 @@ TEST_F(Page2, AddProgram)
 {
     Load();
     Choose(1053, 1);
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        EXPECT_EQ(d.objectName(), QStringLiteral("dlg144"));
-        Type(Control<QLineEdit>(d, 1054), QStringLiteral("New"));
-        Control<QLineEdit>(d, 1060)->setText(QStringLiteral("65537"));
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            EXPECT_EQ(d.objectName(), QStringLiteral("dlg144"));
+            Type(Control<QLineEdit>(d, 1054), QStringLiteral("New"));
+            Control<QLineEdit>(d, 1060)->setText(QStringLiteral("65537"));
+            ClickOk(d);
+        });
     Command(gui::Cmd::AddProgram)->trigger();
     ASSERT_EQ(Doc().db.settings.serviceCount, 8);
     EXPECT_EQ(ServiceName(Doc(), 7), "New");

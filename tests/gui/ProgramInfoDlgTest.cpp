@@ -94,19 +94,22 @@ TEST_F(ProgramInfoDlg, TemplateCaptionAndControls)
 TEST_F(ProgramInfoDlg, OpensWithTheFirstTransponderSatelliteAndHandsOnTransponderZero)
 {
     CProgramInfoDlg dialog(*doc_);
-    const int result = Run(dialog, [](QDialog& d) {
-        EXPECT_EQ(Entries(d, 1066), (QStringList{"Astra", "Hotbird", "Empty"}));
-        EXPECT_EQ(Control<QComboBox>(d, 1066)->currentIndex(), 1);
-        EXPECT_EQ(Entries(d, 1067), (QStringList{"Freq : 11000 Mhz, Sym : 0, Polor : Ver",
-                                                 "Freq : 12500 Mhz, Sym : 0, Polor : Ver"}));
-        EXPECT_EQ(Control<QComboBox>(d, 1067)->currentIndex(), 0);
-        EXPECT_EQ(Control<QComboBox>(d, 1055)->currentText(), QStringLiteral("UNKNOWN"));
-        EXPECT_EQ(Control<QComboBox>(d, 1056)->currentText(), QStringLiteral("0"));
-        EXPECT_FALSE(Control<QCheckBox>(d, 1058)->isChecked());
-        EXPECT_FALSE(Control<QCheckBox>(d, 1059)->isChecked());
-        EXPECT_EQ(Control<QLineEdit>(d, 1060)->text(), QStringLiteral("0"));
-        ClickOk(d);
-    });
+    const int result =
+        Run(dialog,
+            [](QDialog& d)
+            {
+                EXPECT_EQ(Entries(d, 1066), (QStringList{"Astra", "Hotbird", "Empty"}));
+                EXPECT_EQ(Control<QComboBox>(d, 1066)->currentIndex(), 1);
+                EXPECT_EQ(Entries(d, 1067), (QStringList{"Freq : 11000 Mhz, Sym : 0, Polor : Ver",
+                                                         "Freq : 12500 Mhz, Sym : 0, Polor : Ver"}));
+                EXPECT_EQ(Control<QComboBox>(d, 1067)->currentIndex(), 0);
+                EXPECT_EQ(Control<QComboBox>(d, 1055)->currentText(), QStringLiteral("UNKNOWN"));
+                EXPECT_EQ(Control<QComboBox>(d, 1056)->currentText(), QStringLiteral("0"));
+                EXPECT_FALSE(Control<QCheckBox>(d, 1058)->isChecked());
+                EXPECT_FALSE(Control<QCheckBox>(d, 1059)->isChecked());
+                EXPECT_EQ(Control<QLineEdit>(d, 1060)->text(), QStringLiteral("0"));
+                ClickOk(d);
+            });
     ASSERT_EQ(result, QDialog::Accepted);
     const NewService values = dialog.Values();
     EXPECT_EQ(values.transponder, 0);
@@ -133,15 +136,18 @@ TEST_F(ProgramInfoDlg, TheTransponderFollowsTheChosenSatelliteAndEntry)
     for (const Case& c : cases)
     {
         CProgramInfoDlg dialog(*doc_);
-        const int result = Run(dialog, [&c](QDialog& d) {
-            Choose(d, 1066, c.satellite);
-            if (c.transponderEntry >= 0)
-            {
-                Choose(d, 1067, c.transponderEntry == 0 ? 1 : 0); // move away first, then choose
-                Choose(d, 1067, c.transponderEntry);
-            }
-            ClickOk(d);
-        });
+        const int result =
+            Run(dialog,
+                [&c](QDialog& d)
+                {
+                    Choose(d, 1066, c.satellite);
+                    if (c.transponderEntry >= 0)
+                    {
+                        Choose(d, 1067, c.transponderEntry == 0 ? 1 : 0); // move away first, then choose
+                        Choose(d, 1067, c.transponderEntry);
+                    }
+                    ClickOk(d);
+                });
         ASSERT_EQ(result, QDialog::Accepted) << c.what;
         EXPECT_EQ(dialog.Values().transponder, c.expected) << c.what;
         EXPECT_EQ(dialog.satelliteChoice, c.satellite) << c.what;
@@ -155,14 +161,17 @@ TEST_F(ProgramInfoDlg, ASatelliteWith250TranspondersOffersItsFirst200)
     for (int t = 1; t <= 250; ++t)
         PutTransponder(*doc_, t, 0, static_cast<std::uint16_t>(10000 + t));
     CProgramInfoDlg dialog(*doc_);
-    const int result = Run(dialog, [](QDialog& d) {
-        Choose(d, 1066, 0);
-        auto* list = Control<QComboBox>(d, 1067);
-        EXPECT_EQ(list->count(), 200);
-        EXPECT_EQ(list->itemText(199), QStringLiteral("Freq : 10200 Mhz, Sym : 0, Polor : Ver"));
-        Choose(d, 1067, 199);
-        ClickOk(d);
-    });
+    const int result =
+        Run(dialog,
+            [](QDialog& d)
+            {
+                Choose(d, 1066, 0);
+                auto* list = Control<QComboBox>(d, 1067);
+                EXPECT_EQ(list->count(), 200);
+                EXPECT_EQ(list->itemText(199), QStringLiteral("Freq : 10200 Mhz, Sym : 0, Polor : Ver"));
+                Choose(d, 1067, 199);
+                ClickOk(d);
+            });
     ASSERT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(dialog.transponderListCount, 200);
     EXPECT_EQ(dialog.Values().transponder, 200);
@@ -177,8 +186,9 @@ TEST_F(ProgramInfoDlg, PolarisationTexts)
         doc_->db.transponders[0].symbolRate = 27500;
         CProgramInfoDlg dialog(*doc_);
         dialog.OnInitDialog();
-        EXPECT_EQ(Entries(dialog, 1067).value(0),
-                  QStringLiteral("Freq : 11000 Mhz, Sym : 27500, Polor : %1").arg(QString::fromLatin1(texts[pol])))
+        EXPECT_EQ(
+            Entries(dialog, 1067).value(0),
+            QStringLiteral("Freq : 11000 Mhz, Sym : 27500, Polor : %1").arg(QString::fromLatin1(texts[pol])))
             << pol;
     }
 }
@@ -188,16 +198,19 @@ TEST_F(ProgramInfoDlg, PolarisationTexts)
 TEST_F(ProgramInfoDlg, ASatelliteWithoutTranspondersIsRefusedOnOk)
 {
     CProgramInfoDlg dialog(*doc_);
-    const int result = Run(dialog, [](QDialog& d) {
-        Choose(d, 1066, 2);
-        EXPECT_EQ(Control<QComboBox>(d, 1067)->count(), 0);
-        MessageBox::ClearShown();
-        ClickOk(d);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(MessageBox::Shown(), QStringList{CProgramInfoDlg::kNoTransponderMessage});
-        Choose(d, 1066, 0);
-        ClickOk(d);
-    });
+    const int result =
+        Run(dialog,
+            [](QDialog& d)
+            {
+                Choose(d, 1066, 2);
+                EXPECT_EQ(Control<QComboBox>(d, 1067)->count(), 0);
+                MessageBox::ClearShown();
+                ClickOk(d);
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(MessageBox::Shown(), QStringList{CProgramInfoDlg::kNoTransponderMessage});
+                Choose(d, 1066, 0);
+                ClickOk(d);
+            });
     ASSERT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(dialog.Values().transponder, 1);
 }
@@ -206,12 +219,14 @@ TEST_F(ProgramInfoDlg, AnEmptyTransponderTableOffersTheFirstSatelliteAndNoOk)
 {
     SetCounts(*doc_, 3, 0, 0, 5);
     CProgramInfoDlg dialog(*doc_);
-    const int result = Run(dialog, [](QDialog& d) {
-        EXPECT_EQ(Control<QComboBox>(d, 1066)->currentIndex(), 0);
-        EXPECT_EQ(Control<QComboBox>(d, 1067)->count(), 0);
-        ClickOk(d);
-        EXPECT_TRUE(d.isVisible());
-    });
+    const int result = Run(dialog,
+                           [](QDialog& d)
+                           {
+                               EXPECT_EQ(Control<QComboBox>(d, 1066)->currentIndex(), 0);
+                               EXPECT_EQ(Control<QComboBox>(d, 1067)->count(), 0);
+                               ClickOk(d);
+                               EXPECT_TRUE(d.isVisible());
+                           });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(MessageBox::Shown(), QStringList{CProgramInfoDlg::kNoTransponderMessage});
 }
@@ -222,16 +237,18 @@ TEST_F(ProgramInfoDlg, EveryNumberFieldMustHoldAnUnsignedNumber)
     {
         CProgramInfoDlg dialog(*doc_);
         MessageBox::ClearShown();
-        const int result = Run(dialog, [id](QDialog& d) {
-            auto* field = Control<QLineEdit>(d, id);
-            field->clear();
-            Type(field, QStringLiteral("12x"));
-            EXPECT_EQ(field->text(), QStringLiteral("12")) << "digits only";
-            field->clear();
-            ClickOk(d);
-            EXPECT_TRUE(d.isVisible()) << id;
-            EXPECT_EQ(d.focusWidget(), field) << id;
-        });
+        const int result = Run(dialog,
+                               [id](QDialog& d)
+                               {
+                                   auto* field = Control<QLineEdit>(d, id);
+                                   field->clear();
+                                   Type(field, QStringLiteral("12x"));
+                                   EXPECT_EQ(field->text(), QStringLiteral("12")) << "digits only";
+                                   field->clear();
+                                   ClickOk(d);
+                                   EXPECT_TRUE(d.isVisible()) << id;
+                                   EXPECT_EQ(d.focusWidget(), field) << id;
+                               });
         EXPECT_EQ(result, QDialog::Rejected) << id;
         EXPECT_EQ(MessageBox::Shown(), QStringList{gui::kPositiveIntegerMessage}) << id;
     }
@@ -240,21 +257,24 @@ TEST_F(ProgramInfoDlg, EveryNumberFieldMustHoldAnUnsignedNumber)
 TEST_F(ProgramInfoDlg, TakesEveryValueAndNumbersAbove65535)
 {
     CProgramInfoDlg dialog(*doc_);
-    const int result = Run(dialog, [](QDialog& d) {
-        Type(Control<QLineEdit>(d, 1054), QStringLiteral("News 24\u00B0"));
-        Choose(d, 1055, 2);
-        Choose(d, 1056, 18);
-        QTest::mouseClick(Control<QCheckBox>(d, 1058), Qt::LeftButton);
-        QTest::mouseClick(Control<QCheckBox>(d, 1059), Qt::LeftButton);
-        const std::pair<int, const char*> numbers[] = {{1060, "70000"}, {1061, "101"}, {1062, "102"},
-                                                       {1063, "103"},   {1064, "104"}, {1065, "105"}};
-        for (const auto& [id, text] : numbers)
-        {
-            Control<QLineEdit>(d, id)->clear();
-            Type(Control<QLineEdit>(d, id), QString::fromLatin1(text));
-        }
-        ClickOk(d);
-    });
+    const int result =
+        Run(dialog,
+            [](QDialog& d)
+            {
+                Type(Control<QLineEdit>(d, 1054), QStringLiteral("News 24\u00B0"));
+                Choose(d, 1055, 2);
+                Choose(d, 1056, 18);
+                QTest::mouseClick(Control<QCheckBox>(d, 1058), Qt::LeftButton);
+                QTest::mouseClick(Control<QCheckBox>(d, 1059), Qt::LeftButton);
+                const std::pair<int, const char*> numbers[] = {{1060, "70000"}, {1061, "101"}, {1062, "102"},
+                                                               {1063, "103"},   {1064, "104"}, {1065, "105"}};
+                for (const auto& [id, text] : numbers)
+                {
+                    Control<QLineEdit>(d, id)->clear();
+                    Type(Control<QLineEdit>(d, id), QString::fromLatin1(text));
+                }
+                ClickOk(d);
+            });
     ASSERT_EQ(result, QDialog::Accepted);
     const NewService v = dialog.Values();
     EXPECT_EQ(v.name, std::string("News 24\xA1\xC6"));
@@ -277,27 +297,31 @@ TEST_F(ProgramInfoDlg, TakesEveryValueAndNumbersAbove65535)
 TEST_F(ProgramInfoDlg, TheNameTakesNoMoreThanAServiceNameHolds)
 {
     CProgramInfoDlg dialog(*doc_);
-    const int result = Run(dialog, [](QDialog& d) {
-        auto* name = Control<QLineEdit>(d, 1054);
-        Type(name, QStringLiteral("ABCDEFGHIJKLMNOPQ"));
-        EXPECT_EQ(name->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
-        // Text that did not come from typing is checked on OK.
-        name->setText(QStringLiteral("ABCDEFGHIJKLMNO\u00B0"));
-        MessageBox::ClearShown();
-        ClickOk(d);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(MessageBox::Shown(), QStringList{gui::MaxCharsMessage(16)});
-    });
+    const int result = Run(dialog,
+                           [](QDialog& d)
+                           {
+                               auto* name = Control<QLineEdit>(d, 1054);
+                               Type(name, QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+                               EXPECT_EQ(name->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+                               // Text that did not come from typing is checked on OK.
+                               name->setText(QStringLiteral("ABCDEFGHIJKLMNO\u00B0"));
+                               MessageBox::ClearShown();
+                               ClickOk(d);
+                               EXPECT_TRUE(d.isVisible());
+                               EXPECT_EQ(MessageBox::Shown(), QStringList{gui::MaxCharsMessage(16)});
+                           });
     EXPECT_EQ(result, QDialog::Rejected);
 }
 
 TEST_F(ProgramInfoDlg, CancelTakesNothing)
 {
     CProgramInfoDlg dialog(*doc_);
-    const int result = Run(dialog, [](QDialog& d) {
-        Control<QLineEdit>(d, 1060)->clear();
-        ClickCancel(d);
-    });
+    const int result = Run(dialog,
+                           [](QDialog& d)
+                           {
+                               Control<QLineEdit>(d, 1060)->clear();
+                               ClickCancel(d);
+                           });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(MessageBox::Shown().isEmpty());
     EXPECT_EQ(dialog.videoPid, 0u);
