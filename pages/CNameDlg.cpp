@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-using velmor2::gui::DialogUnits;
 using velmor2::gui::ControlName;
+using velmor2::gui::DialogUnits;
 
 namespace
 {

@@ -33,11 +33,13 @@ int DialogRunner::Run(QDialog& dialog)
     // The driver starts from inside the modal loop, when the dialog is up.
     Driver driver = s.drivers.dequeue();
     QPointer<QDialog> guard(&dialog);
-    QTimer::singleShot(0, &dialog, [guard, driver = std::move(driver)] {
-        driver(*guard);
-        if (guard && guard->isVisible())
-            guard->reject();
-    });
+    QTimer::singleShot(0, &dialog,
+                       [guard, driver = std::move(driver)]
+                       {
+                           driver(*guard);
+                           if (guard && guard->isVisible())
+                               guard->reject();
+                       });
     return dialog.exec();
 }
 

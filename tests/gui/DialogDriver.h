@@ -12,6 +12,21 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << '{';
+    for (const QString& text : texts)
+        *os << " \"" << text.toStdString() << '"';
+    *os << " }";
+}
+
 namespace velmor2::test
 {
 
@@ -27,8 +42,7 @@ inline void Type(QWidget* widget, const QString& text)
     }
 }
 
-template <typename T = QWidget>
-T* Control(const QWidget& parent, int id)
+template <typename T = QWidget> T* Control(const QWidget& parent, int id)
 {
     return parent.findChild<T*>(QStringLiteral("ctl%1").arg(id));
 }

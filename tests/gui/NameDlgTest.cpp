@@ -68,12 +68,14 @@ TEST_F(NameDlg, TypingStopsAtTheLimitOfTheField)
     {
         CNameDlg dialog(c.maxBytes);
         std::string stored;
-        DialogRunner::SetNextDriver([&](QDialog& d) {
-            auto* edit = Control<QLineEdit>(d, 1005);
-            Type(edit, c.typed);
-            EXPECT_EQ(edit->text(), c.kept) << c.typed.toStdString();
-            ClickOk(d);
-        });
+        DialogRunner::SetNextDriver(
+            [&](QDialog& d)
+            {
+                auto* edit = Control<QLineEdit>(d, 1005);
+                Type(edit, c.typed);
+                EXPECT_EQ(edit->text(), c.kept) << c.typed.toStdString();
+                ClickOk(d);
+            });
         ASSERT_EQ(dialog.DoModal(), QDialog::Accepted) << c.typed.toStdString();
         EXPECT_EQ(dialog.name, c.kept);
         EXPECT_LE(static_cast<int>(dialog.nameBytes.size()), c.maxBytes);
@@ -84,12 +86,15 @@ TEST_F(NameDlg, TypingStopsAtTheLimitOfTheField)
 TEST_F(NameDlg, DegreeSignIsStoredAsItsBytePair)
 {
     CNameDlg dialog(kSatelliteNameSize);
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        Type(Control<QLineEdit>(d, 1005), QStringLiteral("Hot Bird 13") + QStringLiteral("\u00B0E"));
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            Type(Control<QLineEdit>(d, 1005), QStringLiteral("Hot Bird 13") + QStringLiteral("\u00B0E"));
+            ClickOk(d);
+        });
     ASSERT_EQ(dialog.DoModal(), QDialog::Accepted);
-    EXPECT_EQ(dialog.nameBytes, std::string("Hot Bird 13\xA1\xC6" "E"));
+    EXPECT_EQ(dialog.nameBytes, std::string("Hot Bird 13\xA1\xC6"
+                                            "E"));
 }
 
 // A preset name can be longer than what can be typed; OK refuses it with the limit that applies,
@@ -106,7 +111,8 @@ TEST_F(NameDlg, PresetNameTooLongIsRefusedOnOk)
         {16, QStringLiteral("ABCDEFGHIJKLMNOPQ"), QStringLiteral("Please enter no more than 16 characters.")},
         {kSatelliteNameSize, QStringLiteral("ABCDEFGHIJKLMNOPQ"),
          QStringLiteral("Please enter no more than 16 characters.")},
-        {kGroupNameSize, QStringLiteral("ABCDEFGHIJK"), QStringLiteral("Please enter no more than 10 characters.")},
+        {kGroupNameSize, QStringLiteral("ABCDEFGHIJK"),
+         QStringLiteral("Please enter no more than 10 characters.")},
         {kSatelliteNameSize, kDegree.repeated(11),
          QStringLiteral("Please enter no more than 21 characters. The degree sign \u00B0 counts as two.")},
         {16, QStringLiteral("Caf\u20AC"), gui::CannotStoreMessage(QStringLiteral("\u20AC"))},
@@ -117,15 +123,17 @@ TEST_F(NameDlg, PresetNameTooLongIsRefusedOnOk)
         CNameDlg dialog(c.maxBytes);
         dialog.name = c.preset;
         bool stayedOpen = false;
-        DialogRunner::SetNextDriver([&](QDialog& d) {
-            auto* edit = Control<QLineEdit>(d, 1005);
-            EXPECT_EQ(edit->text(), c.preset);
-            ClickOk(d);
-            stayedOpen = d.isVisible();
-            EXPECT_EQ(d.focusWidget(), edit);
-            EXPECT_EQ(edit->text(), c.preset);
-            ClickCancel(d);
-        });
+        DialogRunner::SetNextDriver(
+            [&](QDialog& d)
+            {
+                auto* edit = Control<QLineEdit>(d, 1005);
+                EXPECT_EQ(edit->text(), c.preset);
+                ClickOk(d);
+                stayedOpen = d.isVisible();
+                EXPECT_EQ(d.focusWidget(), edit);
+                EXPECT_EQ(edit->text(), c.preset);
+                ClickCancel(d);
+            });
         EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(MessageBox::Shown(), QStringList{c.message});
@@ -144,10 +152,12 @@ TEST_F(NameDlg, SixteenCharactersAcceptedUnchangedAndCancelTakesNothing)
 
     CNameDlg other;
     other.name = QStringLiteral("Old");
-    DialogRunner::SetNextDriver([](QDialog& d) {
-        Type(Control<QLineEdit>(d, 1005), QStringLiteral("New"));
-        ClickCancel(d);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            Type(Control<QLineEdit>(d, 1005), QStringLiteral("New"));
+            ClickCancel(d);
+        });
     EXPECT_EQ(other.DoModal(), QDialog::Rejected);
     EXPECT_EQ(other.name, QStringLiteral("Old"));
     EXPECT_TRUE(other.nameBytes.empty());
