@@ -7,7 +7,13 @@
 #include "app/DocumentSession.h"
 #include "app/LockKeyState.h"
 #include "app/RecentFileList.h"
+#include "app/transfer/CPortSettingDlg.h"
+#include "app/transfer/CReceiveDlg.h"
+#include "app/transfer/CSendDlg.h"
+#include "app/transfer/LinkContext.h"
+#include "app/transfer/SerialDevices.h"
 #include "pages/CPage1.h"
+#include "pages/DialogRunner.h"
 #include "pages/CPage2.h"
 
 #include <QAction>
@@ -354,6 +360,8 @@ void CMainFrame::UpdateTitle()
 
 void CMainFrame::UpdateCommandUi()
 {
+    // Qt's own mark of a changed document (the title text stays as it is).
+    setWindowModified(session_.Doc().IsModified());
     const bool canSave = session_.CanSave();
     actions_.at(Cmd::FileSave)->setEnabled(canSave);
     actions_.at(Cmd::FileSaveAs)->setEnabled(canSave);
@@ -412,10 +420,31 @@ void CMainFrame::OnAppAbout()
     dlg.exec();
 }
 
-// Until the serial link is part of the editor these commands have nothing to start.
-void CMainFrame::OnPortSetting() {}
-void CMainFrame::OnReceiveFromStb() {}
-void CMainFrame::OnSendToStb() {}
+void CMainFrame::OnPortSetting()
+{
+    if (link_ == nullptr)
+        return;
+    CPortSettingDlg dlg(link_->port, ListSerialDevices(), this);
+    dlg.DoModal(link_->port);
+}
+
+void CMainFrame::OnReceiveFromStb()
+{
+    if (link_ == nullptr)
+        return;
+    CReceiveDlg dlg(*link_, this);
+    // The document is touched only by OK after a successful end, and takes its own copy.
+    if (DialogRunner::Run(dlg) == QDialog::Accepted && !dlg.Image().empty())
+        session_.TakeReceivedImage(dlg.Image());
+}
+
+void CMainFrame::OnSendToStb()
+{
+    if (link_ == nullptr || session_.Doc().hasDatabase == 0)
+        return;
+    CSendDlg dlg(*link_, session_.Doc(), this);
+    DialogRunner::Run(dlg);
+}
 
 void CMainFrame::OnAddSatellite()
 {

@@ -11,6 +11,7 @@ class QTimer;
 
 namespace velmor2::gui
 {
+struct LinkContext;
 class DocumentSession;
 class RecentFileList;
 } // namespace velmor2::gui
@@ -25,6 +26,8 @@ class CMainFrame : public QMainWindow
     ~CMainFrame() override;
 
     [[nodiscard]] CVelmor2View* View() const { return view_; }
+    // The port choice and link values the transfer commands use; without them they do nothing.
+    void AttachLink(velmor2::gui::LinkContext& link) { link_ = &link; }
     // The action of command `id`, or nullptr. Pages put these into their context menus.
     [[nodiscard]] QAction* Action(int id) const;
     // Enables, disables and checks the commands for the present state.
@@ -41,7 +44,7 @@ class CMainFrame : public QMainWindow
     void OnFileSaveAs();
     void OnAppExit();
     void OnAppAbout();
-    // The link commands; their dialogs come with the serial link.
+    // The link commands: "COM port Setting", "Receive From STB", "Send To STB".
     void OnPortSetting();
     void OnReceiveFromStb();
     void OnSendToStb();
@@ -68,6 +71,7 @@ class CMainFrame : public QMainWindow
 
     velmor2::gui::DocumentSession& session_;
     velmor2::gui::RecentFileList& recent_;
+    velmor2::gui::LinkContext* link_ = nullptr;
     CVelmor2View* view_ = nullptr;
     std::map<int, QAction*> actions_;
     QList<QAction*> recentActions_;

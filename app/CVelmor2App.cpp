@@ -5,13 +5,15 @@
 #include "app/CVelmor2View.h"
 #include "app/DocumentSession.h"
 #include "app/RecentFileList.h"
+#include "app/transfer/LinkContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 using namespace velmor2::gui;
 
-CVelmor2App::CVelmor2App() = default;
+CVelmor2App::CVelmor2App() : link_(std::make_unique<LinkContext>()) {}
 
 CVelmor2App::~CVelmor2App()
 {
@@ -32,9 +34,17 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
     // The single document with its frame and view.
     session_ = std::make_unique<DocumentSession>(*recent_);
     frame_ = std::make_unique<CMainFrame>(*session_, *recent_);
+    frame_->AttachLink(*link_);
 
-    // The command line: a new document, or the file named.
-    const QString file = arguments.value(0);
+    // The command line: a new document, or the file named; --port names the line to use.
+    QStringList rest = arguments;
+    QString device;
+    if (const int at = rest.indexOf(QStringLiteral("--port")); at >= 0 && at + 1 < rest.size())
+    {
+        device = rest.at(at + 1);
+        rest.remove(at, 2);
+    }
+    const QString file = rest.value(0);
     if (!file.isEmpty() && !session_->OpenDocumentFile(file))
         return false;
 
@@ -46,9 +56,10 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
 
     startupDirectory_ = QDir::currentPath().toStdString();
 
-    // The port defaults stand until the serial link reads its configuration file.
-    portReserved = 0;
-    portIndex = 0;
-    baudIndex = 4;
+    // The port defaults, then "ird.cfg" from the start-up directory (a missing file leaves them).
+    link_->startupDirectory = startupDirectory_;
+    link_->port = {};
+    velmor2::link::LoadPortConfig(link_->port, (QDir(QDir::currentPath()).filePath(QStringLiteral("ird.cfg"))).toStdString());
+    link_->port.device = QFile::encodeName(device).toStdString();
     return true;
 }

@@ -11,6 +11,7 @@ class CMainFrame;
 
 namespace velmor2::gui
 {
+struct LinkContext;
 class DocumentSession;
 class RecentFileList;
 } // namespace velmor2::gui
@@ -23,7 +24,8 @@ class CVelmor2App
     CVelmor2App(const CVelmor2App&) = delete;
     CVelmor2App& operator=(const CVelmor2App&) = delete;
 
-    // Start-up with the command line (program name left out): nothing, or one .ird file. False
+    // Start-up with the command line (program name left out): nothing, or one .ird file, with
+    // "--port DEVICE" anywhere choosing the line of the transfers for this run. False
     // when start-up fails and the program must end; the user has been told why.
     bool InitInstance(const QStringList& arguments);
 
@@ -32,14 +34,14 @@ class CVelmor2App
     [[nodiscard]] velmor2::gui::RecentFileList& RecentFiles() const { return *recent_; }
     [[nodiscard]] const std::string& StartupDirectory() const { return startupDirectory_; }
 
-    // The port configuration: reserved word, port index (0 is the first port), baud-rate index.
-    std::int32_t portReserved = 0;
-    std::int32_t portIndex = 0;
-    std::int32_t baudIndex = 4;
+    // The port configuration ("ird.cfg", the port dialog, --port) and the values the transfer
+    // machines keep for the whole run.
+    [[nodiscard]] velmor2::gui::LinkContext& Link() const { return *link_; }
 
     static constexpr int kRecentFileCount = 4;
 
   private:
+    std::unique_ptr<velmor2::gui::LinkContext> link_;
     std::unique_ptr<velmor2::gui::RecentFileList> recent_;
     std::unique_ptr<velmor2::gui::DocumentSession> session_;
     std::unique_ptr<CMainFrame> frame_;

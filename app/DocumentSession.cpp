@@ -95,6 +95,21 @@ bool DocumentSession::OnOpenRecentFile(int index)
     return outcome == OpenOutcome::Opened;
 }
 
+bool DocumentSession::TakeReceivedImage(ConstBytes image)
+{
+    messageShown_ = false;
+    const DocResult result = doc_.DecodeImage(image);
+    if (!result)
+    {
+        if (!messageShown_)
+            MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
+        return false;
+    }
+    doc_.SetModifiedFlag(true);
+    emit StateChanged();
+    return true;
+}
+
 bool DocumentSession::OnFileSave()
 {
     if (pathName_.isEmpty())

@@ -44,6 +44,9 @@ class DocumentSession : public QObject, public DocumentHost
     // it was and says why in a message box.
     bool OpenDocumentFile(const QString& path);
     bool OnOpenRecentFile(int index);
+    // A database received from the box: decoded as a file is; a refused image says why and
+    // leaves the document as it was. The document is then modified (it has no file yet).
+    bool TakeReceivedImage(ConstBytes image);
     bool OnFileSave();
     bool OnFileSaveAs();
     // "Save changes to ...?" for a modified document. False when the user cancels or the save

@@ -37,6 +37,30 @@ MessageBox::Button MessageBox::Show(QWidget* parent, const QString& text, Button
     return static_cast<Button>(box.exec());
 }
 
+QMessageBox* MessageBox::ShowModeless(QWidget* parent, const QString& text, std::function<void()> dismissed)
+{
+    State& s = TheState();
+    s.shown.append(text);
+    if (!s.answers.isEmpty() || s.unattended)
+    {
+        if (!s.answers.isEmpty())
+            s.answers.dequeue();
+        if (dismissed)
+            dismissed();
+        return nullptr;
+    }
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                                parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QObject::connect(box, &QMessageBox::finished, box, [dismissed = std::move(dismissed)](int) {
+        if (dismissed)
+            dismissed();
+    });
+    box->show();
+    return box;
+}
+
 void MessageBox::Information(QWidget* parent, const QString& text)
 {
     Show(parent, text);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace velmor2::gui
@@ -21,6 +23,9 @@ class MessageBox
                        Button defaultButton = QMessageBox::Ok, QMessageBox::Icon icon = QMessageBox::NoIcon);
     // The editor's fixed messages: an OK button and no icon.
     static void Information(QWidget* parent, const QString& text);
+    // A box that holds nobody: `dismissed` runs once it is closed, or at once when a test answered
+    // it in advance or boxes are unattended (then no box is made and nullptr comes back).
+    static QMessageBox* ShowModeless(QWidget* parent, const QString& text, std::function<void()> dismissed);
     // Yes / No / Cancel, Yes the default, with the warning icon.
     static Button AskYesNoCancel(QWidget* parent, const QString& text);
 

@@ -4,6 +4,7 @@
 #include "app/CSheet.h"
 #include "app/CommandIds.h"
 #include "app/MessageBox.h"
+#include "app/transfer/LinkContext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,8 +33,8 @@ TEST_F(EditorTest, StartsWithANewDocumentAndAnEmptyFrame)
     EXPECT_FALSE(Command(FileSaveAs)->isEnabled());
     EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
     EXPECT_TRUE(gui::MessageBox::Shown().isEmpty());
-    EXPECT_EQ(app_->portIndex, 0);
-    EXPECT_EQ(app_->baudIndex, 4);
+    EXPECT_EQ(app_->Link().port.portIndex, 0);
+    EXPECT_EQ(app_->Link().port.baudIndex, 4);
     // The whole directory, however long: the send transfer returns to it.
     EXPECT_EQ(app_->StartupDirectory(), QDir::currentPath().toStdString());
 }

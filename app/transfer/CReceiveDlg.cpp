@@ -1,0 +1,61 @@
+#include "app/transfer/CReceiveDlg.h"
+
+#include "app/CommandIds.h"
+#include "app/DialogUnits.h"
+#include "pages/FormControls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace velmor2::gui;
+
+namespace
+{
+constexpr int kPointSize = 10;
+}
+
+CReceiveDlg::CReceiveDlg(LinkContext& link, QWidget* parent)
+    : TransferDialog(link, "Receive :: ", parent), rx_(std::make_unique<velmor2::link::JRxThread>(link.session))
+{
+    setObjectName(QStringLiteral("dlg139"));
+    const QFont font = DialogUnits::DialogFont(kPointSize);
+    setFont(font);
+    const DialogUnits units(font);
+    setFixedSize(units.Size(239, 98));
+    const FormControls form(this, units);
+
+    ok_ = form.Button(Ctl::IdOk, QStringLiteral("OK"), 30, 75, 50, 14);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* cancel = form.Button(2, QStringLiteral("Cancel"), 155, 75, 50, 14);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    form.Label(QStringLiteral("Status"), 5, 15, 22, 8);
+    form.Label(QStringLiteral("Retry"), 155, 15, 19, 8);
+    AddTransferControls(form, QRect(35, 10, 105, 15), QRect(190, 10, 30, 15), QRect(15, 45, 210, 15));
+    connect(bridge_, &TransferBridge::OkEnabled, ok_, [this] { ok_->setEnabled(true); });
+}
+
+CReceiveDlg::~CReceiveDlg()
+{
+    // The worker is joined before the bridge it reports to goes.
+    rx_.reset();
+}
+
+void CReceiveDlg::OnInitDialog()
+{
+    rx_->SetRetryLimit(link_.retryLimit);
+    rx_->SetPollBudget(link_.pollBudget);
+    rx_->Open(bridge_, link_.port.PortName(), link_.port.BaudRate());
+    rx_->Start();
+    ok_->setEnabled(false);
+}
+
+std::span<const std::uint8_t> CReceiveDlg::Image() const
+{
+    return rx_->Image();
+}
+
+void CReceiveDlg::ParkWorker()
+{
+    rx_->Cancel();
+}

@@ -1,0 +1,118 @@
+#include "app/transfer/CSendDlg.h"
+
+#include "app/CommandIds.h"
+#include "app/DialogUnits.h"
+#include "pages/FormControls.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace velmor2::gui;
+
+namespace
+{
+constexpr int kPointSize = 10;
+
+QString Clock(int minutes, long seconds)
+{
+    return QString::asprintf("%02d:%02ld", minutes, seconds);
+}
+} // namespace
+
+CSendDlg::CSendDlg(LinkContext& link, velmor2::CVelmor2Doc& doc, QWidget* parent)
+    : TransferDialog(link, "Send :: ", parent), doc_(doc), clock_(new QTimer(this)),
+      tx_(std::make_unique<velmor2::link::JTxThread>(link.session))
+{
+    setObjectName(QStringLiteral("dlg138"));
+    const QFont font = DialogUnits::DialogFont(kPointSize);
+    setFont(font);
+    const DialogUnits units(font);
+    setFixedSize(units.Size(254, 133));
+    const FormControls form(this, units);
+
+    auto* cancel = form.Button(2, QStringLiteral("Cancel"), 10, 110, 50, 14);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto field = [&](int id, int x, int y, int w, int h)
+    {
+        QLabel* label = form.Label(QString(), x, y, w, h);
+        label->setObjectName(ControlName(id));
+        return label;
+    };
+    form.Label(QStringLiteral("Elapsed"), 5, 10, 30, 10);
+    elapsed_ = field(1041, 45, 10, 30, 10);
+    form.Label(QStringLiteral("Expected"), 90, 10, 35, 10);
+    QLabel* expected = field(1042, 130, 10, 35, 10);
+    form.Label(QStringLiteral("Retry"), 190, 10, 20, 10);
+    form.Label(QStringLiteral("Status"), 5, 35, 20, 10);
+    form.Label(QStringLiteral("Ack"), 191, 37, 12, 8);
+    QLabel* ack = field(1043, 220, 35, 20, 10);
+    AddTransferControls(form, QRect(35, 35, 135, 10), QRect(220, 10, 20, 10), QRect(15, 60, 220, 15));
+    form.Label(QStringLiteral("Sending"), 6, 87, 28, 8);
+    QLabel* sending = field(1044, 45, 85, 30, 10);
+    form.Label(QStringLiteral("Total"), 86, 87, 17, 8);
+    QLabel* total = field(1046, 115, 85, 30, 10);
+    form.Label(QStringLiteral("Byte"), 150, 85, 15, 10);
+    form.Label(QStringLiteral("Packets"), 180, 85, 27, 8);
+    QLabel* packets = field(1047, 210, 85, 30, 10);
+
+    clock_->setObjectName(QStringLiteral("timer%1").arg(kClockTimerId));
+    clock_->setInterval(kClockPeriodMs);
+    connect(clock_, &QTimer::timeout, this, &CSendDlg::OnTimer);
+
+    connect(bridge_, &TransferBridge::AckShown, ack,
+            [ack](int byte) { ack->setText(QString::asprintf("0x%02x", static_cast<unsigned>(byte))); });
+    connect(bridge_, &TransferBridge::SentShown, this,
+            [sending, packets](int bytes, int count)
+            {
+                sending->setText(QString::number(bytes));
+                packets->setText(QString::number(count));
+            });
+    connect(bridge_, &TransferBridge::TotalShown, total, [total](int bytes) { total->setText(QString::number(bytes)); });
+    connect(bridge_, &TransferBridge::ExpectedShown, expected, &QLabel::setText);
+    connect(bridge_, &TransferBridge::ClockStarted, this, &CSendDlg::StartClock);
+    connect(bridge_, &TransferBridge::ClockStopped, clock_, &QTimer::stop);
+}
+
+CSendDlg::~CSendDlg()
+{
+    // The worker is joined before the bridge it reports to goes.
+    tx_.reset();
+}
+
+void CSendDlg::OnInitDialog()
+{
+    tx_->SetRetryLimit(link_.retryLimit);
+    tx_->SetPollBudget(link_.pollBudget);
+    tx_->Open(bridge_, link_.port.PortName(), link_.port.BaudRate());
+    // The image is assembled from the start-up directory, as a file would be.
+    if (!link_.startupDirectory.empty())
+        QDir::setCurrent(QString::fromStdString(link_.startupDirectory));
+    tx_->Start(doc_);
+}
+
+void CSendDlg::StartClock()
+{
+    seconds_ = 0;
+    minutes_ = 0;
+    clock_->start();
+}
+
+void CSendDlg::OnTimer()
+{
+    if (++seconds_ >= 60)
+    {
+        seconds_ -= 60;
+        ++minutes_;
+    }
+    // Minutes are not wrapped: after 100 minutes the clock reads 100:00.
+    elapsed_->setText(Clock(minutes_, seconds_));
+}
+
+void CSendDlg::ParkWorker()
+{
+    clock_->stop();
+    tx_->Cancel();
+    clock_->stop();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the transfer dialogs take from the application: the port choice, the values the machines
+// keep for the whole run, and the start-up directory. Tests shorten the waits here.
+#include "link/LinkSession.h"
+#include "link/PortConfig.h"
+#include "link/TransferMachine.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace velmor2::gui
+{
+
+struct LinkContext
+{
+    link::PortConfig port;
+    link::LinkSession session;
+    std::string startupDirectory;
+    // More failed steps in a row than this end a transfer; the poll is one silent step's cost.
+    std::uint32_t retryLimit = link::TransferMachine<link::RxState>::kDefaultRetryLimit;
+    std::chrono::milliseconds pollBudget{50};
+};
+
+} // namespace velmor2::gui
