@@ -360,8 +360,6 @@ void CMainFrame::UpdateTitle()
 
 void CMainFrame::UpdateCommandUi()
 {
-    // Qt's own mark of a changed document (the title text stays as it is).
-    setWindowModified(session_.Doc().IsModified());
     const bool canSave = session_.CanSave();
     actions_.at(Cmd::FileSave)->setEnabled(canSave);
     actions_.at(Cmd::FileSaveAs)->setEnabled(canSave);

@@ -1,0 +1,502 @@
+// The three link dialogs opened from their commands, with real transfers over a pty against
+// stb-sim: success, the box's refusals, a line that cannot be opened, and closing in every phase.
+#include "tests/gui/EditorFixture.h"
+#include "tests/gui/DialogDriver.h"
+
+#include "app/CSheet.h"
+#include "app/CommandIds.h"
+#include "app/MessageBox.h"
+#include "app/transfer/CPortSettingDlg.h"
+#include "app/transfer/CReceiveDlg.h"
+#include "app/transfer/CSendDlg.h"
+#include "app/transfer/LinkContext.h"
+#include "app/transfer/SerialDevices.h"
+#include "link/JTxThread.h"
+#include "pages/DialogRunner.h"
+#include "tests/link/LinkTestSupport.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace velmor2::test
+{
+namespace
+{
+
+using gui::DialogRunner;
+using gui::MessageBox;
+using linktest::Box;
+namespace Cmd = gui::Cmd;
+
+constexpr int kLongWaitMs = 120000;
+
+QString Text(const QDialog& d, int id)
+{
+    auto* label = d.findChild<QLabel*>(gui::ControlName(id));
+    return label != nullptr ? label->text() : QStringLiteral("<missing %1>").arg(id);
+}
+QPushButton* Button(const QDialog& d, int id)
+{
+    return d.findChild<QPushButton*>(gui::ControlName(id));
+}
+QProgressBar* Progress(const QDialog& d)
+{
+    return d.findChild<QProgressBar*>(gui::ControlName(1038));
+}
+
+// What a dialog's bridge handed to the window, in order.
+struct Seen
+{
+    QStringList statuses;
+    QStringList messages;
+    QList<QPair<int, int>> sent;
+    QList<int> positions;
+    void Watch(gui::TransferDialog& d)
+    {
+        auto& b = d.Bridge();
+        QObject::connect(&b, &gui::TransferBridge::StatusShown, &b,
+                         [this](const QString& s)
+                         {
+                             if (statuses.isEmpty() || statuses.back() != s)
+                                 statuses.append(s);
+                         });
+        QObject::connect(&b, &gui::TransferBridge::MessageShown, &b,
+                         [this](const QString& s) { messages.append(s); });
+        QObject::connect(&b, &gui::TransferBridge::SentShown, &b,
+                         [this](int bytes, int packets) { sent.append({bytes, packets}); });
+        QObject::connect(&b, &gui::TransferBridge::ProgressPosSet, &b, [this](int p) { positions.append(p); });
+    }
+};
+
+class TransferDialogTest : public EditorTest
+{
+  protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        ASSERT_TRUE(Start());
+        // Short waits: a silent line gives up after a fraction of a second.
+        Link().retryLimit = 1000;
+        Link().pollBudget = std::chrono::milliseconds(50);
+    }
+    gui::LinkContext& Link() { return app_->Link(); }
+
+    // Runs `command` with `driver` working its dialog; returns how long the dialog took to close
+    // once the driver was done with it.
+    template <class Dialog> void Run(int command, std::function<void(Dialog&)> driver)
+    {
+        DialogRunner::SetNextDriver([driver = std::move(driver)](QDialog& d) {
+            auto* dialog = dynamic_cast<Dialog*>(&d);
+            ASSERT_NE(dialog, nullptr);
+            driver(*dialog);
+        });
+        Command(command)->trigger();
+        EXPECT_EQ(DialogRunner::PendingDrivers(), 0);
+    }
+
+    // Closes `d` with `close` and checks it went at once and its worker is parked.
+    template <class Dialog> static void CloseAtOnce(Dialog& d, const std::function<void()>& close)
+    {
+        QElapsedTimer t;
+        t.start();
+        close();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_LT(t.elapsed(), 1500);
+        EXPECT_TRUE(d.Machine().IsParked());
+    }
+};
+
+TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
+{
+    Box box({"--send", linktest::Source("samples/demo.ird")});
+    ASSERT_FALSE(box.Device().empty());
+    Link().port.device = box.Device();
+    Seen seen;
+    Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
+        seen.Watch(d);
+        EXPECT_EQ(d.windowTitle(), "Receive :: https://velmor2.example.org");
+        EXPECT_FALSE(Button(d, 1)->isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, 5000));
+        EXPECT_EQ(Progress(d)->maximum(), 899);
+        EXPECT_EQ(Progress(d)->value(), 898); // the last packet leaves the bar where it was
+        EXPECT_EQ(Text(d, 1040), "0");
+        ClickOk(d);
+    });
+    EXPECT_EQ(box.Wait(), 0) << box.Stderr();
+    EXPECT_TRUE(seen.statuses.contains("STATUS_WAIT_DATA"));
+    EXPECT_EQ(seen.messages, QStringList{"Download end successfully."});
+
+    CVelmor2Doc fromFile(nullptr);
+    ASSERT_TRUE(fromFile.LoadFile(linktest::Source("samples/demo.ird")));
+    EXPECT_EQ(Doc().hasDatabase, 1);
+    EXPECT_EQ(Doc().modelId, fromFile.modelId);
+    EXPECT_EQ(Doc().numSatellites, fromFile.numSatellites);
+    EXPECT_EQ(Doc().numServices, fromFile.numServices);
+    EXPECT_EQ(Doc().EncodeImage(), fromFile.EncodeImage());
+    EXPECT_TRUE(Doc().IsModified());
+    // The document has no file yet: closing now asks to save it.
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    EXPECT_FALSE(Frame().close());
+    EXPECT_EQ(MessageBox::Shown().back(), "Save changes to Velmor2?");
+    EXPECT_EQ(Title(), "Velmor2 - Velmor2Orvane");
+    ASSERT_EQ(Sheets().size(), 1);
+    EXPECT_EQ(Sheets().front()->currentIndex(), 0);
+}
+
+// Closing in each phase of a receive: the worker parks at once and the document stays as it was.
+TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
+{
+    const QString path = MakeIrd("kept.ird", {.satellites = 2});
+    ASSERT_TRUE(Session().OpenDocumentFile(path));
+    const auto before = Doc().EncodeImage();
+    struct Case
+    {
+        const char* silentAt; // where the box stops talking
+        const char* status;   // the dialog shows this while it waits
+        bool escape;
+        bool okFirst;         // the transfer ended well, then Cancel
+    };
+    const Case cases[] = {
+        {"connect-req", "STATUS_WAIT_CONNECT_REQ", false, false},
+        {"header", "STATUS_WAIT_HEADER", true, false},
+        {"data:3", "STATUS_WAIT_DATA", false, false},
+        {"terminate-ack", nullptr, true, false},
+        {nullptr, "Download end successfully.", false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.silentAt != nullptr ? c.silentAt : "after the end");
+        std::vector<std::string> args{"--send", linktest::Source("samples/demo.ird")};
+        if (c.silentAt != nullptr)
+            args.insert(args.end(), {"--silent-at", c.silentAt, "--timeout", "2"});
+        Box box(args);
+        Link().port.device = box.Device();
+        Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
+            if (c.status != nullptr)
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == c.status; }, kLongWaitMs));
+            else
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(d)->value() == 898; }, kLongWaitMs));
+            QTest::qWait(150);
+            EXPECT_EQ(Button(d, 1)->isEnabled(), c.okFirst);
+            CloseAtOnce(d, [&] {
+                if (c.escape)
+                    QTest::keyClick(&d, Qt::Key_Escape);
+                else
+                    ClickCancel(d);
+            });
+        });
+        EXPECT_EQ(Doc().EncodeImage(), before);
+        EXPECT_FALSE(Doc().IsModified());
+        EXPECT_EQ(Doc().numSatellites, 2);
+    }
+}
+
+TEST_F(TransferDialogTest, ALineThatCannotBeOpenedRunsIntoTheRetryLimit)
+{
+    Link().port.device = "/dev/velmor2-no-such-line";
+    Link().retryLimit = 5;
+    Link().pollBudget = std::chrono::milliseconds(5);
+    Seen seen;
+    Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
+        seen.Watch(d);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.Machine().IsParked() && d.Machine().IsIdle(); }, 10000));
+        QTest::qWait(100);
+        EXPECT_FALSE(Button(d, 1)->isEnabled());
+        ClickCancel(d);
+    });
+    EXPECT_EQ(MessageBox::Shown(),
+              (QStringList{"/dev/velmor2-no-such-line Open Error!", "IRD No response: Retry download."}));
+    EXPECT_EQ(Doc().hasDatabase, 0);
+}
+
+// The worker's message box holds neither the dialog nor the worker against a close.
+TEST_F(TransferDialogTest, ClosesWhileTheWorkersMessageBoxIsUp)
+{
+    MessageBox::SetUnattended(false);
+    Link().port.device = "/dev/velmor2-no-such-line";
+    Link().retryLimit = 3;
+    Link().pollBudget = std::chrono::milliseconds(5);
+    for (const bool escape : {false, true})
+    {
+        QPointer<QMessageBox> box;
+        Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (auto* b : d.findChildren<QMessageBox*>())
+                        if (b->isVisible() && b->text() == "IRD No response: Retry download.")
+                            box = b;
+                    return !box.isNull();
+                },
+                10000));
+            EXPECT_FALSE(d.Machine().IsParked()); // the worker waits on its box
+            CloseAtOnce(d, [&] {
+                if (escape)
+                    QTest::keyClick(&d, Qt::Key_Escape);
+                else
+                    ClickCancel(d);
+            });
+        });
+        QApplication::processEvents();
+        EXPECT_TRUE(box.isNull() || !box->isVisible());
+        // The open error box of the port was shown too; close what is left.
+        for (auto* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w))
+                b->close();
+    }
+    EXPECT_EQ(Doc().hasDatabase, 0);
+}
+
+TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
+{
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
+    linktest::Scratch scratch;
+    const auto out = scratch / "got.ird";
+    Box box({"--receive", out.string()});
+    Link().port.device = box.Device();
+    Seen seen;
+    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
+        seen.Watch(d);
+        EXPECT_EQ(d.windowTitle(), "Send :: https://velmor2.example.org");
+        EXPECT_EQ(Button(d, 1), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, kLongWaitMs));
+        EXPECT_EQ(Text(d, 1046), "917504");
+        EXPECT_EQ(Text(d, 1042), "01:52");
+        EXPECT_EQ(Text(d, 1044), "0");
+        EXPECT_EQ(Text(d, 1047), "0");
+        EXPECT_EQ(Progress(d)->maximum(), 899);
+        EXPECT_EQ(Text(d, 1043), "0xeb"); // SUCCESS_TERMINATE_REQ was the last byte heard
+        EXPECT_EQ(Text(d, 1040), "0");
+        ClickCancel(d);
+    });
+    EXPECT_EQ(box.Wait(), 0) << box.Stderr();
+    ASSERT_GE(seen.sent.size(), 2);
+    EXPECT_EQ(seen.sent.front(), qMakePair(1021, 1));
+    EXPECT_EQ(seen.sent[1], qMakePair(2042, 2));
+    EXPECT_EQ(seen.sent.back(), qMakePair(0, 0));
+    EXPECT_EQ(seen.positions.front(), 1);
+    EXPECT_TRUE(seen.statuses.contains("Please wait for saving"));
+    EXPECT_EQ(seen.messages, QStringList{"Download end successfully."});
+    // Cancel after the end shows no second message.
+    EXPECT_EQ(MessageBox::Shown(), QStringList{"Download end successfully."});
+    const auto sent = linktest::ReadFile(out);
+    const auto demo = linktest::ReadFile(linktest::Source("samples/demo.ird"));
+    ASSERT_EQ(sent.size(), demo.size());
+    EXPECT_TRUE(std::equal(sent.begin() + 64, sent.end(), demo.begin() + 64));
+}
+
+TEST_F(TransferDialogTest, SendAnswersTheBoxsRefusals)
+{
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
+    struct Case
+    {
+        const char* fault;
+        const char* arg;
+        const char* status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--nack-packet", "5", "Sending data transfer NACK", "Download end successfully."},
+        {"--fail-terminate", nullptr, "Sending fail terminate ACK", "Download Fail."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        MessageBox::ClearShown();
+        linktest::Scratch scratch;
+        std::vector<std::string> args{"--receive", (scratch / "got.ird").string(), c.fault};
+        if (c.arg != nullptr)
+            args.emplace_back(c.arg);
+        Box box(args);
+        Link().port.device = box.Device();
+        Seen seen;
+        Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
+            seen.Watch(d);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == c.message; }, kLongWaitMs));
+            ClickCancel(d);
+        });
+        EXPECT_TRUE(seen.statuses.contains(c.status));
+        EXPECT_EQ(MessageBox::Shown(), QStringList{c.message});
+        box.Wait();
+    }
+}
+
+TEST_F(TransferDialogTest, SendClosesAtOnceInEveryPhase)
+{
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
+    const auto before = Doc().EncodeImage();
+    struct Case
+    {
+        const char* silentAt;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"connect-ack", "Waiting connect request ack"},
+        {"header-ack", "Waiting header ACK"},
+        {"data-ack:4", "Waiting data ACK"},
+        {"terminate-req", "Waiting terminate request"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.silentAt);
+        linktest::Scratch scratch;
+        Box box({"--receive", (scratch / "got.ird").string(), "--silent-at", c.silentAt, "--timeout", "2"});
+        Link().port.device = box.Device();
+        Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == c.status; }, kLongWaitMs));
+            QTest::qWait(150);
+            CloseAtOnce(d, [&] { ClickCancel(d); });
+        });
+        EXPECT_EQ(Doc().EncodeImage(), before);
+    }
+    EXPECT_TRUE(MessageBox::Shown().isEmpty());
+}
+
+TEST_F(TransferDialogTest, ElapsedClockTicksFromTheConnection)
+{
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
+    linktest::Scratch scratch;
+    Box box({"--receive", (scratch / "got.ird").string(), "--silent-at", "header-ack", "--timeout", "5"});
+    Link().port.device = box.Device();
+    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
+        auto* timer = d.findChild<QTimer*>("timer2313");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->interval(), 1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, kLongWaitMs));
+        EXPECT_EQ(Text(d, 1041), "");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1041) == "00:01"; }, 3000));
+        for (int i = 1; i < 59; ++i)
+            d.OnTimer();
+        EXPECT_EQ(Text(d, 1041), "00:59");
+        d.OnTimer();
+        EXPECT_EQ(Text(d, 1041), "01:00");
+        ClickCancel(d);
+        EXPECT_FALSE(timer->isActive());
+    });
+}
+
+TEST_F(TransferDialogTest, SendWithoutADatabaseShowsNothingAndWithoutAnImageSaysNoData)
+{
+    Command(Cmd::SendToStb)->trigger();
+    EXPECT_TRUE(DialogRunner::Opened().isEmpty());
+
+    // A database without a model gives no image.
+    Doc().hasDatabase = 1;
+    Link().port.device = "/dev/null";
+    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
+        QTest::qWait(100);
+        EXPECT_TRUE(d.Machine().IsParked());
+        EXPECT_TRUE(d.isVisible()); // it waits for Cancel
+        ClickCancel(d);
+    });
+    EXPECT_TRUE(MessageBox::Shown().contains("No Data"));
+}
+
+TEST_F(TransferDialogTest, ExpectedTimeFollowsTheImageSize)
+{
+    const std::pair<std::uint32_t, const char*> cases[] = {
+        {917504, "01:52"}, {851968, "01:44"}, {655360, "01:20"}, {589824, "01:12"}, {2042, "00:02"}};
+    for (const auto& [size, text] : cases)
+        EXPECT_EQ(link::JTxThread::ExpectedText(size), text) << size;
+}
+
+TEST_F(TransferDialogTest, PortDialogOkTakesTheChoiceAndCancelDoesNot)
+{
+    Link().port.device = "/dev/velmor2-adapter";
+    Run<CPortSettingDlg>(Cmd::PortSetting, [&](CPortSettingDlg& d) {
+        EXPECT_EQ(d.windowTitle(), "COM port Setting");
+        auto* port = d.findChild<QComboBox*>("ctl1036");
+        auto* baud = d.findChild<QComboBox*>("ctl1037");
+        ASSERT_NE(port, nullptr);
+        ASSERT_NE(baud, nullptr);
+        EXPECT_EQ(port->itemText(0), "COM1");
+        EXPECT_EQ(port->itemText(3), "COM4");
+        EXPECT_EQ(port->currentText(), "/dev/velmor2-adapter");
+        EXPECT_EQ(baud->count(), 5);
+        EXPECT_EQ(baud->currentText(), "115200 bps");
+        port->setCurrentIndex(3);
+        baud->setCurrentIndex(0);
+        ClickCancel(d);
+    });
+    EXPECT_EQ(Link().port.device, "/dev/velmor2-adapter");
+    EXPECT_EQ(Link().port.baudIndex, 4);
+
+    Run<CPortSettingDlg>(Cmd::PortSetting, [&](CPortSettingDlg& d) {
+        d.findChild<QComboBox*>("ctl1036")->setCurrentIndex(3);
+        d.findChild<QComboBox*>("ctl1037")->setCurrentIndex(0);
+        ClickOk(d);
+    });
+    EXPECT_EQ(Link().port.device, "");
+    EXPECT_EQ(Link().port.portIndex, 3);
+    EXPECT_EQ(Link().port.baudIndex, 0);
+    EXPECT_EQ(Link().port.PortName(), "COM4");
+}
+
+TEST(PortItemsTest, ComPortsFirstThenTheLinesFoundAndAlwaysTheOneInUse)
+{
+    link::PortConfig config;
+    config.portIndex = 7; // from "ird.cfg": COM8
+    EXPECT_EQ(CPortSettingDlg::PortItems(config, {"/dev/ttyACM0", "/dev/ttyS5", "/dev/ttyUSB0"}),
+              (QStringList{"COM1", "COM2", "COM3", "COM4", "/dev/ttyACM0", "COM6", "/dev/ttyUSB0", "COM8"}));
+    config.portIndex = 1;
+    EXPECT_EQ(CPortSettingDlg::PortItems(config, {}), (QStringList{"COM1", "COM2", "COM3", "COM4"}));
+}
+
+TEST(SerialDevicesTest, ListsBackedLinesButNotTheComPortsConsolesOrEmptyUarts)
+{
+    linktest::Scratch s;
+    const auto sys = s / "sys";
+    const auto dev = s / "dev";
+    std::filesystem::create_directories(dev);
+    const auto make = [&](const std::string& name, bool device, int type)
+    {
+        std::filesystem::create_directories(sys / name);
+        if (device)
+            std::filesystem::create_directories(sys / name / "device");
+        if (type >= 0)
+            std::ofstream(sys / name / "type") << type << "\n";
+        std::ofstream(dev / name).put('x');
+    };
+    make("ttyS0", true, 4);
+    make("ttyS4", true, 0);  // no UART there
+    make("ttyS5", true, 4);
+    make("ttyUSB0", true, -1);
+    make("ttyACM1", true, -1);
+    make("tty1", false, -1); // a console
+    EXPECT_EQ(gui::ListSerialDevices(sys.string(), dev.string()),
+              (std::vector<std::string>{(dev / "ttyACM1").string(), (dev / "ttyS5").string(),
+                                        (dev / "ttyUSB0").string()}));
+}
+
+} // namespace
+
+// Start-up reads "ird.cfg" from its directory; --port chooses the line for the run.
+class StartupLinkTest : public EditorTest
+{
+};
+
+TEST_F(StartupLinkTest, ReadsIrdCfgAndTakesPortFromTheCommandLine)
+{
+    linktest::Scratch s;
+    linktest::WriteFile(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0});
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
+    const bool started = Start({"--port", "/dev/ttyUSB3"});
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(app_->Link().port.portIndex, 2);
+    EXPECT_EQ(app_->Link().port.baudIndex, 1);
+    EXPECT_EQ(app_->Link().port.reserved, 7);
+    EXPECT_EQ(app_->Link().port.PortName(), "/dev/ttyUSB3");
+    EXPECT_EQ(Doc().hasDatabase, 0);
+}
+
+} // namespace velmor2::test
