@@ -133,7 +133,10 @@ void CSerialPort::Close()
 {
     if (fd_ < 0)
         return;
-    ::tcflush(fd_, TCIOFLUSH);
+    // Only unread input is dropped. Discarding output as well would throw away the last
+    // TERMINATE_ACK when the line closes right after a transfer ended, and the box would count a
+    // transfer the editor reports as done as a failure.
+    ::tcflush(fd_, TCIFLUSH);
     ::ioctl(fd_, TIOCNXCL); // the next program may open the line again
     ::close(fd_);
     fd_ = -1;

@@ -1,18 +1,554 @@
 #include "pages/CPage1.h"
 
+#include "app/CommandIds.h"
+#include "app/DataExchange.h"
+#include "app/DialogUnits.h"
+#include "app/NameText.h"
 #include "database/CVelmor2Doc.h"
+#include "database/NameCodec.h"
+#include "pages/CNameDlg.h"
+#include "pages/CPage2.h"
+#include "pages/CTransponderInfoDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+
+using velmor2::gui::ControlName;
+using velmor2::gui::DialogUnits;
+namespace Cmd = velmor2::gui::Cmd;
+
+namespace
+{
+// The sheet lays its pages out in its own dialog font, the form's 8-point face, so the page's
+// 420 x 375 units fit the sheet inside frame 1001.
+constexpr int kPointSize = 8;
+constexpr int kIdSatellites = 1003;
+constexpr int kIdTransponders = 1004;
+constexpr int kIdName = 1005;
+constexpr int kIdLnbType = 1007;
+constexpr int kIdDiseqcPort = 1008;
+constexpr int kIdTone22k = 1009;
+constexpr int kIdLnb12V = 1010;
+constexpr int kIdLnbFreqHigh = 1011;
+constexpr int kIdLnbFreqLow = 1012;
+constexpr int kIdMotor = 1013;
+constexpr int kIdSelected = 1014;
+constexpr int kIdUpdate = 1015;
+constexpr int kComboHeight = 14; // the closed box; the template's height includes its list
+
+struct Label
+{
+    const char* text;
+    int x;
+    int y;
+    int controlX; // the label ends before its control
+};
+constexpr Label kLabels[] = {
+    {"Name", 25, 272, 52},
+    {"LNB Type", 115, 270, 170},
+    {"Diseqc Port", 240, 270, 285},
+    {"22 kHz", 240, 292, 285},
+    {"0/12 V", 240, 314, 285},
+    {"LNB Freq. High", 115, 295, 170},
+    {"LNB Freq. Low", 115, 320, 170},
+    {"Motor", 240, 336, 285},
+};
+
+QString Bracketed(const QString& text)
+{
+    return QStringLiteral("[%1]").arg(text);
+}
+
+// Report-mode list: grid lines, whole rows, one row at a time, the selection shown also when the
+// list has no focus, headers that only label.
+QTableWidget* MakeList(QWidget* parent, int id, const QRect& rect)
+{
+    auto* list = new QTableWidget(parent);
+    list->setObjectName(ControlName(id));
+    list->setGeometry(rect);
+    list->setShowGrid(true);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setWordWrap(false);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
+    list->verticalHeader()->setMinimumSectionSize(list->fontMetrics().height() + 2);
+    QHeaderView* header = list->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    QPalette palette = list->palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list->setPalette(palette);
+    return list;
+}
+
+QTableWidgetItem* TextItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setToolTip(text);
+    return item;
+}
+
+// The one selected row of `list`, or -1 when none or several are selected.
+int SingleSelectedRow(const QTableWidget* list)
+{
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.front().row() : -1;
+}
+
+void SelectAndShow(QTableWidget* list, int row)
+{
+    list->selectRow(row);
+    list->scrollToItem(list->item(row, 0));
+}
+
+int ComboIndex(std::uint32_t value, const QComboBox* combo)
+{
+    return static_cast<int>(value) < combo->count() ? static_cast<int>(value) : -1;
+}
+} // namespace
 
 CPage1::CPage1(velmor2::CVelmor2Doc& doc, QWidget* parent) : QWidget(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("page130"));
     setWindowTitle(QString::fromLatin1(kCaption));
+    CreateControls();
 }
 
-// The page's lists and commands come with the page itself; until then these do nothing.
-void CPage1::OnInitDialog() {}
-void CPage1::RefreshSatellites() {}
-void CPage1::OnAddSatellite() {}
-void CPage1::OnDeleteSatellite() {}
-void CPage1::OnAddTransponder() {}
-void CPage1::OnDeleteTransponder() {}
-void CPage1::OnEditTransponder() {}
+void CPage1::CreateControls()
+{
+    const QFont font = DialogUnits::DialogFont(kPointSize);
+    setFont(font);
+    const DialogUnits units(font);
+    setFixedSize(units.Size(420, 375));
+
+    auto group = [&](const char* title, QRect rect)
+    {
+        auto* box = new QGroupBox(QString::fromLatin1(title), this);
+        box->setGeometry(rect);
+        return box;
+    };
+    group("Satellite", units.Rect(19, 10, 109, 220));
+    satellites_ = MakeList(this, kIdSatellites, units.Rect(30, 25, 85, 197));
+    group("Transponder", units.Rect(140, 10, 210, 220));
+    transponders_ = MakeList(this, kIdTransponders, units.Rect(150, 25, 191, 196));
+    // Below the transponder box: how many of the satellite's transponders the list cannot hold.
+    hiddenLabel_ = new QLabel(this);
+    hiddenLabel_->setObjectName(QStringLiteral("hiddenTransponders"));
+    hiddenLabel_->setGeometry(units.Rect(140, 234, 210, 10));
+    hiddenLabel_->hide();
+    group("Sat. Info", units.Rect(19, 250, 332, 106));
+
+    auto edit = [&](int id, QRect rect)
+    {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(ControlName(id));
+        field->setGeometry(rect);
+        return field;
+    };
+    auto combo = [&](int id, int x, int y, int width, const QStringList& items)
+    {
+        auto* box = new QComboBox(this);
+        box->setObjectName(ControlName(id));
+        box->addItems(items);
+        box->setGeometry(units.Rect(x, y, width, kComboHeight));
+        return box;
+    };
+    auto check = [&](int id, const char* text, QRect rect)
+    {
+        auto* box = new QCheckBox(QString::fromLatin1(text), this);
+        box->setObjectName(ControlName(id));
+        box->setGeometry(rect);
+        return box;
+    };
+
+    // The box takes no more of a name than the model keeps, so no name is cut on saving.
+    name_ = edit(kIdName, units.Rect(52, 270, 53, 14));
+    name_->setValidator(new velmor2::gui::NameValidator(SatelliteNameBytes(), name_));
+    lnbType_ = combo(kIdLnbType, 170, 270, 48, {QStringLiteral("Standard"), QStringLiteral("Universal")});
+    diseqcPort_ =
+        combo(kIdDiseqcPort, 285, 270, 48,
+              {QStringLiteral("Off"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Port 1"),
+               QStringLiteral("Port 2"), QStringLiteral("Port 3"), QStringLiteral("Port 4")});
+    tone22k_ = check(kIdTone22k, "On", units.Rect(285, 290, 25, 10));
+    // A sorted list: "0 V" before "12 V", so the index is the value.
+    QStringList volts{QStringLiteral("12 V"), QStringLiteral("0 V")};
+    volts.sort();
+    lnb12V_ = combo(kIdLnb12V, 285, 310, 48, volts);
+    lnbFreqHigh_ = edit(kIdLnbFreqHigh, units.Rect(170, 295, 40, 14));
+    velmor2::gui::MakeDigitsOnly(lnbFreqHigh_);
+    lnbFreqLow_ = edit(kIdLnbFreqLow, units.Rect(170, 320, 40, 14));
+    velmor2::gui::MakeDigitsOnly(lnbFreqLow_);
+    motor_ = check(kIdMotor, "On", units.Rect(285, 335, 25, 10));
+    selected_ = check(kIdSelected, "Selected", units.Rect(26, 300, 44, 10));
+    auto* update = new QPushButton(QStringLiteral("Update"), this);
+    update->setObjectName(ControlName(kIdUpdate));
+    update->setGeometry(units.Rect(25, 320, 50, 14));
+
+    for (const Label& l : kLabels)
+    {
+        auto* label = new QLabel(QString::fromLatin1(l.text), this);
+        label->setGeometry(units.Rect(l.x, l.y, l.controlX - l.x - 2, 10));
+    }
+
+    // The initial control values: boxes off, no choice in the lists, empty name, frequencies 0.
+    for (QComboBox* box : {lnbType_, diseqcPort_, lnb12V_})
+        box->setCurrentIndex(-1);
+    lnbFreqHigh_->setText(QStringLiteral("0"));
+    lnbFreqLow_->setText(QStringLiteral("0"));
+
+    // Once the user clicks "Selected", it is a plain on/off box again.
+    connect(selected_, &QCheckBox::clicked, this, [this] { selected_->setTristate(false); });
+    connect(update, &QPushButton::clicked, this, &CPage1::OnUpdate);
+    connect(satellites_, &QTableWidget::itemSelectionChanged, this, &CPage1::OnSatelliteSelectionChanged);
+    connect(transponders_, &QTableWidget::doubleClicked, this, &CPage1::OnEditTransponder);
+
+    satMenu_ = new QMenu(QStringLiteral("SatMenu"), this);
+    satMenu_->setObjectName(QStringLiteral("SatMenu"));
+    tpMenu_ = new QMenu(QStringLiteral("TpMenu"), this);
+    tpMenu_->setObjectName(QStringLiteral("TpMenu"));
+    connect(satellites_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) {
+                ShowMenu(satMenu_, {Cmd::AddSatellite, Cmd::DeleteSatellite}, satellites_, pos);
+            });
+    connect(transponders_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos)
+            {
+                ShowMenu(tpMenu_, {Cmd::AddTransponder, Cmd::DeleteTransponder, Cmd::EditTransponder},
+                         transponders_, pos);
+            });
+}
+
+void CPage1::ShowMenu(QMenu* menu, const QList<int>& commands, QTableWidget* list, const QPoint& pos)
+{
+    // The items are the main window's own commands, so choosing one goes through its routing.
+    menu->clear();
+    for (int id : commands)
+        if (QAction* action = velmor2::gui::CommandAction(this, id))
+            menu->addAction(action);
+    if (!menu->isEmpty())
+        menu->popup(list->viewport()->mapToGlobal(pos));
+}
+
+void CPage1::OnInitDialog()
+{
+    auto clientWidth = [](const QTableWidget* list) { return list->width() - 2 * list->frameWidth(); };
+    const int ws = clientWidth(satellites_);
+    satellites_->setColumnCount(1);
+    satellites_->setHorizontalHeaderLabels({QStringLiteral("Sat Name")});
+    satellites_->setColumnWidth(0, (ws / 10) * 9);
+
+    const int wt = clientWidth(transponders_);
+    transponders_->setColumnCount(3);
+    transponders_->setHorizontalHeaderLabels(
+        {QStringLiteral("Freq "), QStringLiteral("Symbol"), QStringLiteral("Polar")});
+    transponders_->setColumnWidth(0, (wt / 5) * 2);
+    transponders_->setColumnWidth(1, (wt / 5) * 2);
+    transponders_->setColumnWidth(2, wt - (wt / 5) * 4);
+
+    currentSatellite_ = 0;
+    currentTransponderRow_ = 0;
+    satelliteRows_ = 0;
+    transponderRows_ = 0;
+}
+
+void CPage1::RefreshSatellites()
+{
+    if (doc_.hasDatabase != 0)
+        FillSatelliteList();
+}
+
+void CPage1::FillSatelliteList()
+{
+    const int n = std::min<int>(doc_.db.settings.satelliteCount, velmor2::kSatelliteSlots);
+    satellites_->setRowCount(0);
+    satelliteRows_ = 0;
+    if (n == 0)
+        return;
+    satelliteRowMap_.fill(0);
+    satellites_->setRowCount(n);
+    for (int i = 0; i < n; ++i)
+    {
+        const auto& sat = doc_.db.satellites[static_cast<std::size_t>(i)];
+        satellites_->setItem(i, 0, TextItem(Bracketed(velmor2::gui::NameFieldToText(sat.name))));
+        satelliteRowMap_[static_cast<std::size_t>(i)] = i;
+    }
+    satelliteRows_ = n;
+
+    currentSatellite_ = std::min(currentSatellite_, n - 1);
+    if (currentSatellite_ != 0)
+        SelectAndShow(satellites_, currentSatellite_);
+    transponders_->setRowCount(0);
+    transponderRows_ = 0;
+    FillTransponderList(currentSatellite_);
+    ShowSatellite(currentSatellite_);
+}
+
+int CPage1::FillTransponderList(int s)
+{
+    transponderRows_ = 0;
+    transponderRowMap_.fill(0);
+    transponders_->setRowCount(0);
+
+    int rows = 0;
+    int hidden = 0;
+    const int count = std::min<int>(doc_.db.settings.transponderCount, velmor2::kTransponderSlots);
+    for (int t = 0; t < count; ++t)
+    {
+        const auto owner = velmor2::GetBits(doc_.db.transponders[static_cast<std::size_t>(t)].flags,
+                                            velmor2::TpFlags::satelliteIndex);
+        if (static_cast<int>(owner) != s)
+            continue;
+        if (rows < kMaxTransponderRows)
+            transponderRowMap_[static_cast<std::size_t>(rows++)] = t;
+        else
+            ++hidden;
+    }
+    hiddenTransponders_ = hidden;
+    ShowHiddenTransponders();
+    if (rows == 0)
+        return -1;
+
+    transponders_->setRowCount(rows);
+    for (int row = 0; row < rows; ++row)
+    {
+        const auto& tp =
+            doc_.db.transponders[static_cast<std::size_t>(transponderRowMap_[static_cast<std::size_t>(row)])];
+        const bool vertical = velmor2::GetBits(tp.flags, velmor2::TpFlags::polarisation) == 0;
+        transponders_->setItem(row, 0, TextItem(QString::number(tp.frequency)));
+        transponders_->setItem(row, 1, TextItem(QString::number(tp.symbolRate)));
+        transponders_->setItem(row, 2, TextItem(vertical ? QStringLiteral("Ver") : QStringLiteral("Hor")));
+    }
+    transponderRows_ = rows;
+
+    currentTransponderRow_ = std::min(currentTransponderRow_, rows - 1);
+    if (currentTransponderRow_ != 0)
+        SelectAndShow(transponders_, currentTransponderRow_);
+    return 0;
+}
+
+void CPage1::ShowHiddenTransponders()
+{
+    hiddenLabel_->setText(hiddenTransponders_ == 1
+                              ? QStringLiteral("1 more transponder of this satellite is not listed.")
+                              : QStringLiteral("%1 more transponders of this satellite are not listed.")
+                                    .arg(hiddenTransponders_));
+    hiddenLabel_->setVisible(hiddenTransponders_ > 0);
+}
+
+int CPage1::TransponderAt(int row) const
+{
+    return row >= 0 && row < transponderRows_ ? transponderRowMap_[static_cast<std::size_t>(row)] : -1;
+}
+
+void CPage1::ShowSatellite(int s)
+{
+    if (s < 0 || s >= velmor2::kSatelliteSlots)
+        return;
+    using namespace velmor2;
+    const auto& sat = doc_.db.satellites[static_cast<std::size_t>(s)];
+    tone22k_->setChecked(GetBits(sat.lnbFlags, LnbFlags::tone22k) != 0);
+    motor_->setChecked(GetBits(sat.lnbFlags, LnbFlags::motor) != 0);
+    // "Selected" holds two bits; a value beyond on/off shows as the third state.
+    shownSelected_ = GetBits(sat.flags, SatFlags::selected);
+    selected_->setTristate(shownSelected_ > 1);
+    selected_->setCheckState(shownSelected_ == 0   ? Qt::Unchecked
+                             : shownSelected_ == 1 ? Qt::Checked
+                                                   : Qt::PartiallyChecked);
+    lnb12V_->setCurrentIndex(ComboIndex(GetBits(sat.lnbFlags, LnbFlags::lnb12V), lnb12V_));
+    diseqcPort_->setCurrentIndex(ComboIndex(GetBits(sat.lnbFlags, LnbFlags::diseqcPort), diseqcPort_));
+    lnbType_->setCurrentIndex(ComboIndex(GetBits(sat.lnbFlags, LnbFlags::lnbType), lnbType_));
+    name_->setText(gui::NameFieldToText(sat.name));
+    lnbFreqHigh_->setText(QString::number(sat.lnbFreqHigh));
+    lnbFreqLow_->setText(QString::number(sat.lnbFreqLow));
+}
+
+void CPage1::OnSatelliteSelectionChanged()
+{
+    const int row = SingleSelectedRow(satellites_);
+    if (row < 0 || row >= satelliteRows_)
+        return;
+    currentSatellite_ = satelliteRowMap_[static_cast<std::size_t>(row)];
+    FillTransponderList(currentSatellite_);
+    ShowSatellite(currentSatellite_);
+}
+
+void CPage1::OnUpdate()
+{
+    using namespace velmor2;
+    // With no satellite listed there is nothing to store into.
+    if (satelliteRows_ == 0 || currentSatellite_ >= satelliteRows_)
+        return;
+
+    // Everything is read and checked before anything is written.
+    std::string nameBytes;
+    if (!gui::ReadName(name_, nameBytes))
+        return;
+    if (static_cast<int>(nameBytes.size()) > SatelliteNameBytes())
+    {
+        // Only a degree sign can make the text longer in bytes than it shows.
+        gui::FailField(name_, gui::MaxCharsMessage(SatelliteNameBytes()) +
+                                  QStringLiteral(" The degree sign \u00B0 counts as two."));
+        return;
+    }
+    std::uint32_t high = 0;
+    std::uint32_t low = 0;
+    if (!gui::ReadUnsigned(lnbFreqHigh_, high) || !gui::ReadUnsigned(lnbFreqLow_, low))
+        return;
+
+    auto& sat = doc_.db.satellites[static_cast<std::size_t>(currentSatellite_)];
+    const velmor2::SatelliteEntry before = sat;
+    // A list without a choice gives -1: all ones of the field.
+    auto index = [](const QComboBox* box) { return static_cast<std::uint32_t>(box->currentIndex()); };
+    SetBits(sat.lnbFlags, LnbFlags::tone22k, tone22k_->isChecked() ? 1u : 0u);
+    SetBits(sat.lnbFlags, LnbFlags::motor, motor_->isChecked() ? 1u : 0u);
+    const Qt::CheckState selected = selected_->checkState();
+    SetBits(sat.flags, SatFlags::selected,
+            selected == Qt::Checked     ? 1u
+            : selected == Qt::Unchecked ? 0u
+                                        : shownSelected_ & 3u);
+    SetBits(sat.lnbFlags, LnbFlags::lnb12V, index(lnb12V_) & 1u);
+    SetBits(sat.lnbFlags, LnbFlags::diseqcPort, index(diseqcPort_) & 7u);
+    SetBits(sat.lnbFlags, LnbFlags::lnbType, index(lnbType_) & 3u);
+
+    const bool nameChanged = NameBytes(sat.name) != nameBytes;
+    StoreName(sat.name, nameBytes);
+    // The fields hold 16 bits; a larger number keeps its low 16 bits.
+    sat.lnbFreqHigh = static_cast<std::uint16_t>(high);
+    sat.lnbFreqLow = static_cast<std::uint16_t>(low);
+
+    if (nameChanged)
+        satellites_->item(currentSatellite_, 0)->setText(Bracketed(gui::NameFieldToText(sat.name)));
+    MarkModifiedIf(sat != before);
+}
+
+void CPage1::OnAddSatellite()
+{
+    CNameDlg dialog(SatelliteNameBytes(), window());
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    // A full satellite table ends here without a word.
+    if (!doc_.AddSatellite(dialog.nameBytes))
+        return;
+    RefreshSatellites();
+    doc_.SetModifiedFlag(true);
+}
+
+void CPage1::OnDeleteSatellite()
+{
+    const int before = doc_.db.settings.satelliteCount;
+    doc_.DeleteSatellite(currentSatellite_);
+    RefreshSatellites();
+    RefreshGroupPage();
+    MarkModifiedIf(doc_.db.settings.satelliteCount != before);
+}
+
+void CPage1::OnAddTransponder()
+{
+    // A transponder belongs to a satellite: with none listed there is nothing to add to.
+    if (satelliteRows_ == 0)
+        return;
+    RunTransponderDialog(-1, 0, 0, 0);
+}
+
+void CPage1::OnEditTransponder()
+{
+    const int row = TakeTransponderRow();
+    if (row < 0)
+        return;
+    const int t = transponderRowMap_[static_cast<std::size_t>(row)];
+    const auto& tp = doc_.db.transponders[static_cast<std::size_t>(t)];
+    RunTransponderDialog(t, static_cast<int>(velmor2::GetBits(tp.flags, velmor2::TpFlags::polarisation)),
+                         tp.frequency, tp.symbolRate);
+}
+
+void CPage1::OnDeleteTransponder()
+{
+    const int row = TakeTransponderRow();
+    if (row < 0)
+        return;
+    const int before = doc_.db.settings.transponderCount;
+    doc_.DeleteTransponder(transponderRowMap_[static_cast<std::size_t>(row)]);
+    FillTransponderList(currentSatellite_);
+    RefreshGroupPage();
+    MarkModifiedIf(doc_.db.settings.transponderCount != before);
+}
+
+int CPage1::TakeTransponderRow()
+{
+    // With no satellite listed, the rows left showing name transponders that are gone; their
+    // indices now belong to others.
+    if (satelliteRows_ == 0)
+        return -1;
+    const int row = SingleSelectedRow(transponders_);
+    if (row < 0 || row >= transponderRows_)
+        return -1;
+    currentTransponderRow_ = row;
+    return row;
+}
+
+void CPage1::RunTransponderDialog(int index, int polarisation, std::uint32_t frequency,
+                                  std::uint32_t symbolRate)
+{
+    CTransponderInfoDlg dialog(window());
+    dialog.satelliteText =
+        velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(currentSatellite_)].name);
+    dialog.polarisation = polarisation;
+    dialog.frequency = frequency;
+    dialog.symbolRate = symbolRate;
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    const int count = doc_.db.settings.transponderCount;
+    const velmor2::TransponderEntry before =
+        index >= 0 ? doc_.db.transponders[static_cast<std::size_t>(index)] : velmor2::TransponderEntry{};
+    // The dialog allows nothing above 16 bits; the fields hold 16.
+    doc_.SetTransponder(dialog.frequency & 0xFFFFu, dialog.symbolRate & 0xFFFFu, dialog.polarisation,
+                        currentSatellite_, index);
+    FillTransponderList(currentSatellite_);
+    MarkModifiedIf(index < 0 ? doc_.db.settings.transponderCount != count
+                             : doc_.db.transponders[static_cast<std::size_t>(index)] != before);
+}
+
+void CPage1::MarkModifiedIf(bool changed)
+{
+    // Every change to the database marks the document, so closing the editor offers to save it.
+    if (changed)
+        doc_.SetModifiedFlag(true);
+}
+
+int CPage1::SatelliteNameBytes() const
+{
+    const int model = doc_.limits.satelliteNameLength;
+    return model > 0 && model < velmor2::kSatelliteNameSize ? model : velmor2::kSatelliteNameSize;
+}
+
+void CPage1::RefreshGroupPage()
+{
+    // The "Group/Channel" page is the other page of this page's sheet.
+    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget())
+    {
+        if (auto* sheet = qobject_cast<QTabWidget*>(w))
+        {
+            for (int i = 0; i < sheet->count(); ++i)
+                if (auto* groups = qobject_cast<CPage2*>(sheet->widget(i)))
+                    groups->RefreshGroups();
+            return;
+        }
+    }
+}

@@ -1,6 +1,20 @@
 #pragma once
 // The "Satellite/Transponder" page: satellites, their transponders and their LNB settings.
+// It keeps no copy of the database: the lists map rows to table indices, and every operation
+// reads and changes the document itself.
+#include "database/ChannelDatabase.h"
+
 #include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableWidget;
 
 namespace velmor2
 {
@@ -15,11 +29,28 @@ class CPage1 : public QWidget
     explicit CPage1(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
 
     static constexpr const char* kCaption = "Satellite/Transponder";
+    // A satellite lists at most this many of its transponders, in table order.
+    static constexpr int kMaxTransponderRows = 200;
 
-    // Runs once, when the sheet first shows the page.
+    // Runs once, when the sheet first shows the page: columns from the lists' widths, positions
+    // and row counts back to 0.
     void OnInitDialog();
     // Refills the satellite list when the document holds a database.
     void RefreshSatellites();
+    void FillSatelliteList();
+    // Lists the transponders of satellite `s`; -1 when it has none, else 0.
+    int FillTransponderList(int s);
+    // Shows satellite `s` in the "Sat. Info" controls.
+    void ShowSatellite(int s);
+
+    [[nodiscard]] int CurrentSatellite() const { return currentSatellite_; }
+    [[nodiscard]] int CurrentTransponderRow() const { return currentTransponderRow_; }
+    [[nodiscard]] int SatelliteRows() const { return satelliteRows_; }
+    [[nodiscard]] int TransponderRows() const { return transponderRows_; }
+    // The transponder table index that row `row` of the transponder list shows, or -1.
+    [[nodiscard]] int TransponderAt(int row) const;
+    // The satellite's transponders beyond the rows the list can hold.
+    [[nodiscard]] int HiddenTransponders() const { return hiddenTransponders_; }
 
   public slots:
     // Commands of the page's context menus; they arrive through the main window.
@@ -28,7 +59,49 @@ class CPage1 : public QWidget
     void OnAddTransponder();
     void OnDeleteTransponder();
     void OnEditTransponder();
+    // Button "Update": the "Sat. Info" controls into the current satellite.
+    void OnUpdate();
 
   private:
+    void CreateControls();
+    void OnSatelliteSelectionChanged();
+    void ShowMenu(QMenu* menu, const QList<int>& commands, QTableWidget* list, const QPoint& pos);
+    void RefreshGroupPage();
+    void MarkModifiedIf(bool changed);
+    // Bytes of a satellite name the loaded model keeps: what the Name boxes accept.
+    [[nodiscard]] int SatelliteNameBytes() const;
+    void ShowHiddenTransponders();
+    // The one selected transponder row, which becomes the current row; -1 when there is none to
+    // act on.
+    int TakeTransponderRow();
+    // The Transponder Info dialog for transponder `index` (-1: a new one) of the current
+    // satellite; OK stores the values and refills the list.
+    void RunTransponderDialog(int index, int polarisation, std::uint32_t frequency, std::uint32_t symbolRate);
+
     velmor2::CVelmor2Doc& doc_;
+
+    int currentSatellite_ = 0;
+    int currentTransponderRow_ = 0;
+    int satelliteRows_ = 0;
+    int transponderRows_ = 0;
+    int hiddenTransponders_ = 0;
+    std::array<int, velmor2::kSatelliteSlots> satelliteRowMap_{};
+    std::array<int, kMaxTransponderRows> transponderRowMap_{};
+    // The "Selected" value last shown: a box left alone keeps the stored 2-bit value.
+    std::uint32_t shownSelected_ = 0;
+
+    QTableWidget* satellites_ = nullptr;
+    QTableWidget* transponders_ = nullptr;
+    QLabel* hiddenLabel_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QComboBox* lnbType_ = nullptr;
+    QComboBox* diseqcPort_ = nullptr;
+    QCheckBox* tone22k_ = nullptr;
+    QComboBox* lnb12V_ = nullptr;
+    QLineEdit* lnbFreqHigh_ = nullptr;
+    QLineEdit* lnbFreqLow_ = nullptr;
+    QCheckBox* motor_ = nullptr;
+    QCheckBox* selected_ = nullptr;
+    QMenu* satMenu_ = nullptr;
+    QMenu* tpMenu_ = nullptr;
 };

@@ -1,15 +1,527 @@
 #include "pages/CPage2.h"
 
+#include "app/CommandIds.h"
+#include "app/DataExchange.h"
+#include "app/MessageBox.h"
+#include "app/NameText.h"
 #include "database/CVelmor2Doc.h"
+#include "database/NameCodec.h"
+#include "pages/CNameDlg.h"
+#include "pages/CProgramInfoDlg.h"
+#include "pages/FormControls.h"
 
-CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent) : QWidget(parent), doc_(doc)
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+using velmor2::gui::DialogUnits;
+using velmor2::gui::FormControls;
+using velmor2::gui::MessageBox;
+
+const QString CPage2::kNoFavouriteGroupMessage =
+    QStringLiteral("There is no favourite group. Add one with \"Add\" first.");
+const QString CPage2::kNoTransponderMessage =
+    QStringLiteral("There is no transponder to add a program to. Add a transponder first.");
+const QString CPage2::kNoServiceMessage = QStringLiteral("There is no program to update.");
+const QString CPage2::kServiceTableFullMessage =
+    QStringLiteral("The program cannot be added: the receiver's program lists are full.");
+
+namespace
 {
-    setObjectName(QStringLiteral("page131"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+// The sheet lays its pages out in its own dialog font, the form's 8-point face, so the page's
+// 419 x 375 units fit the sheet inside frame 1001.
+constexpr int kFontPointSize = 8;
+
+int InUse(int count, int tableSlots)
+{
+    return std::clamp(count, 0, tableSlots);
 }
 
-// The page's lists and commands come with the page itself; until then these do nothing.
-void CPage2::OnInitDialog() {}
-void CPage2::RefreshGroups() {}
-void CPage2::OnAddProgram() {}
-void CPage2::OnDeleteProgram() {}
+QListWidget* MakeList(QWidget* parent, int id, const DialogUnits& units, int x, int y, int width, int height)
+{
+    // A list in list mode: rows run down in columns, the list scrolls sideways.
+    auto* list = new QListWidget(parent);
+    list->setObjectName(velmor2::gui::ControlName(id));
+    list->setGeometry(units.Rect(x, y, width, height));
+    list->setViewMode(QListView::ListMode);
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    return list;
+}
+} // namespace
+
+CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc), channelMap_(velmor2::kMemberSlots, 0),
+      favouriteMap_(velmor2::kMemberSlots, 0)
+{
+    setObjectName(QStringLiteral("page%1").arg(kId));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    BuildControls();
+    ResetFields();
+}
+
+CPage2::~CPage2()
+{
+    if (dragging_)
+        EndDrag();
+}
+
+void CPage2::BuildControls()
+{
+    const QFont font = DialogUnits::DialogFont(kFontPointSize);
+    setFont(font);
+    const FormControls form(this, DialogUnits(font));
+    const DialogUnits& units = form.Units();
+    setFixedSize(units.Size(419, 375));
+
+    form.GroupBox(QStringLiteral("TV/Radio"), 20, 5, 100, 260);
+    listCombo_ = form.DropDownList(1053, 30, 20, 65, 55);
+    channelList_ = MakeList(this, 1016, units, 30, 40, 80, 215);
+
+    form.GroupBox(QStringLiteral("Favorite Group"), 175, 5, 215, 260);
+    groupCombo_ = form.DropDownList(1018, 185, 20, 68, 97);
+    QPushButton* addGroup = form.Button(1069, QStringLiteral("Add"), 260, 20, 34, 14);
+    QPushButton* renameGroup = form.Button(1070, QStringLiteral("Rename"), 300, 20, 34, 14);
+    QPushButton* deleteGroup = form.Button(1072, QStringLiteral("Delete"), 340, 20, 34, 14);
+    favouriteList_ = MakeList(this, 1017, units, 185, 40, 195, 215);
+
+    QPushButton* toFavourites = form.Button(1019, QStringLiteral("- >"), 135, 130, 25, 14);
+    QPushButton* fromFavourites = form.Button(1020, QStringLiteral("< -"), 135, 165, 25, 14);
+    fromFavourites->hide();
+
+    form.GroupBox(QStringLiteral("Info."), 20, 290, 385, 75);
+    form.Label(QStringLiteral("Satellite"), 50, 280, 34, 10);
+    satelliteText_ = form.Label(QString(), 85, 275, 60, 15);
+    satelliteText_->setObjectName(velmor2::gui::ControlName(1068));
+    casBox_ = form.CheckBox(1023, QStringLiteral("CAS"), 160, 280, 29, 10);
+    lockBox_ = form.CheckBox(1024, QStringLiteral("LOCK"), 205, 280, 34, 10);
+    form.Label(QStringLiteral("Name"), 30, 305, 28, 10);
+    nameEdit_ = form.Edit(1005, 60, 300, 50, 14);
+    // A service name holds 16 bytes: typing past them is refused rather than cut on storing.
+    nameEdit_->setValidator(new velmor2::gui::NameValidator(velmor2::kServiceNameSize, nameEdit_));
+    form.Label(QStringLiteral("Type"), 130, 305, 24, 10);
+    typeBox_ = form.DropDownList(1022, 155, 300, 48, 50, velmor2::gui::ServiceTypeItems());
+    typeBox_->setEnabled(false);
+    form.Label(QStringLiteral("Age Limit"), 105, 325, 48, 10);
+    ageBox_ = form.DropDownList(1026, 155, 325, 48, 50, velmor2::gui::AgeLimitItems());
+    QLabel* languageLabel = form.Label(QStringLiteral("Audio Lang"), 105, 345, 48, 10);
+    languageBox_ = form.DropDownList(1027, 155, 345, 48, 45);
+    languageLabel->hide();
+    languageBox_->hide();
+
+    struct NumberField
+    {
+        int id;
+        const char* label;
+        int labelX, labelY, x, y;
+        QLineEdit** edit;
+    };
+    const NumberField numbers[] = {
+        {1028, "Video PID", 215, 305, 255, 300, &videoEdit_},
+        {1029, "PCR PID", 215, 325, 255, 320, &pcrEdit_},
+        {1030, "TText PID", 215, 345, 255, 342, &teletextEdit_},
+        {1031, "Audio PID", 305, 305, 350, 300, &audioEdit_},
+        {1032, "Service ID", 305, 325, 350, 320, &serviceIdEdit_},
+        {1033, "PMT", 305, 345, 350, 340, &pmtEdit_},
+    };
+    for (const NumberField& n : numbers)
+    {
+        form.Label(QString::fromLatin1(n.label), n.labelX, n.labelY, 40, 10);
+        *n.edit = form.NumberEdit(n.id, n.x, n.y, 40, 14);
+    }
+    QPushButton* update = form.Button(1015, QStringLiteral("UPDATE"), 30, 340, 31, 14);
+
+    connect(listCombo_, &QComboBox::activated, this, &CPage2::FillChannelList);
+    connect(groupCombo_, &QComboBox::activated, this,
+            [this](int entry)
+            {
+                currentFavourite_ = firstFavourite_ + entry;
+                FillFavouriteList(entry);
+            });
+    connect(channelList_, &QListWidget::itemSelectionChanged, this, &CPage2::OnChannelSelection);
+    connect(favouriteList_, &QListWidget::itemSelectionChanged, this, &CPage2::OnFavouriteSelection);
+    connect(channelList_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { OnContextMenu(channelList_, pos); });
+    connect(favouriteList_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { OnContextMenu(favouriteList_, pos); });
+    connect(toFavourites, &QPushButton::clicked, this, &CPage2::OnAddToFavourites);
+    connect(update, &QPushButton::clicked, this, &CPage2::OnUpdate);
+    connect(addGroup, &QPushButton::clicked, this, &CPage2::OnAddGroup);
+    connect(renameGroup, &QPushButton::clicked, this, &CPage2::OnRenameGroup);
+    connect(deleteGroup, &QPushButton::clicked, this, &CPage2::OnDeleteGroup);
+    favouriteList_->viewport()->installEventFilter(this);
+}
+
+void CPage2::ResetFields()
+{
+    satelliteText_->clear();
+    nameEdit_->clear();
+    typeBox_->setCurrentIndex(-1);
+    ageBox_->setCurrentIndex(-1);
+    languageBox_->setCurrentIndex(-1);
+    casBox_->setChecked(false);
+    lockBox_->setChecked(false);
+    for (QLineEdit* edit : {videoEdit_, pcrEdit_, teletextEdit_, audioEdit_, serviceIdEdit_, pmtEdit_})
+        edit->setText(QStringLiteral("0"));
+}
+
+void CPage2::OnInitDialog()
+{
+    firstFavourite_ = velmor2::kDataGroup;
+    channelRow_ = favouriteRow_ = 0;
+    channelRows_ = favouriteRows_ = 0;
+}
+
+// --- Lists -------------------------------------------------------------------------------------
+
+void CPage2::RefreshGroups()
+{
+    if (doc_.hasDatabase == 0)
+        return;
+    groupCombo_->clear();
+    listCombo_->clear();
+    if (doc_.modelId == 0)
+        return;
+
+    const auto& groups = doc_.db.groups;
+    listCombo_->addItem(velmor2::gui::NameFieldToText(groups[velmor2::kTvGroup].name));
+    listCombo_->addItem(velmor2::gui::NameFieldToText(groups[velmor2::kRadioGroup].name));
+    listCombo_->setCurrentIndex(0);
+
+    const std::string group3 = velmor2::NameBytes(groups[velmor2::kDataGroup].name);
+    if (group3.compare(0, 4, "Data") == 0)
+        firstFavourite_ = velmor2::kDataGroup + 1;
+    FillGroupCombo();
+    groupCombo_->setCurrentIndex(groupCombo_->count() > 0 ? 0 : -1);
+    currentFavourite_ = firstFavourite_;
+
+    FillChannelList(0);
+    FillFavouriteList(0);
+}
+
+void CPage2::FillGroupCombo()
+{
+    groupCombo_->clear();
+    const int groupCount = InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots);
+    for (int g = firstFavourite_; g < groupCount; ++g)
+        groupCombo_->addItem(velmor2::gui::NameFieldToText(doc_.db.groups[static_cast<std::size_t>(g)].name));
+}
+
+void CPage2::FillChannelList(int list)
+{
+    FillList(channelList_, channelMap_, channelRows_, channelRow_, list);
+}
+
+void CPage2::FillFavouriteList(int entry)
+{
+    // With no favourite group there is no entry to give, and no other group's members show.
+    FillList(favouriteList_, favouriteMap_, favouriteRows_, favouriteRow_,
+             entry < 0 ? -1 : firstFavourite_ + entry);
+}
+
+void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& currentRow, int group)
+{
+    std::fill(map.begin(), map.end(), 0);
+    list->clear();
+    rows = 0;
+    if (group < 0 || group >= InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots))
+        return;
+    const velmor2::FavouriteGroup& g = doc_.db.groups[static_cast<std::size_t>(group)];
+    const int count = std::min<int>(g.count, velmor2::kMemberSlots);
+    if (count == 0)
+        return;
+
+    QStringList texts;
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i)
+    {
+        map[static_cast<std::size_t>(i)] = g.members[static_cast<std::size_t>(i)];
+        texts.append(RowText(map[static_cast<std::size_t>(i)]));
+    }
+    rows = count;
+    list->addItems(texts);
+
+    if (currentRow >= rows)
+        currentRow = rows - 1;
+    if (currentRow != 0)
+    {
+        list->setCurrentRow(currentRow);
+        list->scrollToItem(list->item(currentRow));
+    }
+}
+
+bool CPage2::ServiceInUse(int service) const
+{
+    return service >= 0 && service < InUse(doc_.db.settings.serviceCount, velmor2::kServiceSlots);
+}
+
+bool CPage2::FavouriteGroupExists() const
+{
+    return currentFavourite_ >= firstFavourite_ &&
+           currentFavourite_ < InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots);
+}
+
+QString CPage2::RowText(int service) const
+{
+    // A member naming no service in use shows an empty name rather than a stale or absent slot.
+    const QString name =
+        ServiceInUse(service)
+            ? velmor2::gui::NameFieldToText(doc_.db.services[static_cast<std::size_t>(service)].name)
+            : QString();
+    return QStringLiteral("[%1]").arg(name);
+}
+
+int CPage2::SelectedRow(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.size() == 1 ? list->row(selected.front()) : -1;
+}
+
+void CPage2::OnChannelSelection()
+{
+    const int row = SelectedRow(channelList_);
+    if (row < 0)
+        return;
+    lastList_ = 0;
+    channelRow_ = row;
+    ShowService(channelMap_[static_cast<std::size_t>(row)]);
+}
+
+void CPage2::OnFavouriteSelection()
+{
+    const int row = SelectedRow(favouriteList_);
+    if (row < 0)
+        return;
+    lastList_ = 1;
+    favouriteRow_ = row;
+    ShowService(favouriteMap_[static_cast<std::size_t>(row)]);
+}
+
+void CPage2::ShowService(int service)
+{
+    if (!ServiceInUse(service))
+        return;
+    const velmor2::ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(service)];
+    using velmor2::GetBits;
+    namespace SvcFlags = velmor2::SvcFlags;
+
+    // A transponder or satellite reference that names no entry in use shows no satellite.
+    QString satellite;
+    const auto transponder = static_cast<int>(GetBits(svc.flags, SvcFlags::transponderIndex));
+    if (transponder < InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots))
+    {
+        const auto owner =
+            static_cast<int>(GetBits(doc_.db.transponders[static_cast<std::size_t>(transponder)].flags,
+                                     velmor2::TpFlags::satelliteIndex));
+        if (owner < InUse(doc_.db.settings.satelliteCount, velmor2::kSatelliteSlots))
+            satellite =
+                velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(owner)].name);
+    }
+    satelliteText_->setText(satellite);
+    casBox_->setChecked(GetBits(svc.flags, SvcFlags::scramble) == velmor2::kScrambled);
+    lockBox_->setChecked(GetBits(svc.flags, SvcFlags::locked) != 0);
+    nameEdit_->setText(velmor2::gui::NameFieldToText(svc.name));
+    const auto type = static_cast<int>(GetBits(svc.flags, SvcFlags::serviceType));
+    typeBox_->setCurrentIndex(type < typeBox_->count() ? type : -1);
+    const auto age = static_cast<int>(GetBits(svc.flags, SvcFlags::ageLimit));
+    ageBox_->setCurrentIndex(age < ageBox_->count() ? age : -1);
+    videoEdit_->setText(QString::number(svc.videoPid));
+    audioEdit_->setText(QString::number(svc.audioPids[0]));
+    pcrEdit_->setText(QString::number(svc.pcrPid));
+    serviceIdEdit_->setText(QString::number(svc.serviceId));
+    teletextEdit_->setText(QString::number(svc.teletextPid));
+    pmtEdit_->setText(QString::number(svc.pmtPid));
+}
+
+// --- Buttons -----------------------------------------------------------------------------------
+
+void CPage2::OnUpdate()
+{
+    std::string name;
+    std::uint32_t video = 0, pcr = 0, teletext = 0, audio = 0, serviceId = 0, pmt = 0;
+    if (!velmor2::gui::ReadName(nameEdit_, name))
+        return;
+    if (static_cast<int>(name.size()) > velmor2::kServiceNameSize)
+    {
+        velmor2::gui::FailField(nameEdit_, velmor2::gui::MaxCharsMessage(velmor2::kServiceNameSize));
+        return;
+    }
+    using velmor2::gui::ReadUnsigned;
+    if (!ReadUnsigned(videoEdit_, video) || !ReadUnsigned(pcrEdit_, pcr) ||
+        !ReadUnsigned(teletextEdit_, teletext) || !ReadUnsigned(audioEdit_, audio) ||
+        !ReadUnsigned(serviceIdEdit_, serviceId) || !ReadUnsigned(pmtEdit_, pmt))
+        return;
+
+    // The remembered row of the list clicked last; before any click, row 0 of list 1016. A row
+    // the list no longer has (its group was emptied or switched) names no service: its map slot
+    // holds 0, and the fields shown belong to another service.
+    const bool favourites = lastList_ == 1;
+    const int row = favourites ? favouriteRow_ : channelRow_;
+    const int rows = favourites ? favouriteRows_ : channelRows_;
+    const int service = (favourites ? favouriteMap_ : channelMap_)[static_cast<std::size_t>(row)];
+    if (row >= rows || !ServiceInUse(service))
+    {
+        MessageBox::Information(this, kNoServiceMessage);
+        return;
+    }
+
+    velmor2::ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(service)];
+    using velmor2::SetBits;
+    namespace SvcFlags = velmor2::SvcFlags;
+    SetBits(svc.flags, SvcFlags::scramble, casBox_->isChecked() ? velmor2::kScrambled : 1u);
+    SetBits(svc.flags, SvcFlags::locked, lockBox_->isChecked() ? 1u : 0u);
+    velmor2::StoreName(svc.name, name);
+    SetBits(svc.flags, SvcFlags::ageLimit, static_cast<std::uint32_t>(ageBox_->currentIndex()) & 0x1Fu);
+    svc.videoPid = static_cast<std::uint16_t>(video);
+    svc.audioPids[0] = static_cast<std::uint16_t>(audio);
+    svc.pcrPid = static_cast<std::uint16_t>(pcr);
+    svc.serviceId = static_cast<std::uint16_t>(serviceId);
+    svc.teletextPid = static_cast<std::uint16_t>(teletext);
+    svc.pmtPid = static_cast<std::uint16_t>(pmt);
+
+    const QString text = RowText(service);
+    auto rename = [&](QListWidget* list, const std::vector<int>& map, int listRows)
+    {
+        const auto end = map.begin() + listRows;
+        const auto it = std::find(map.begin(), end, service);
+        if (it != end)
+            list->item(static_cast<int>(it - map.begin()))->setText(text);
+    };
+    rename(channelList_, channelMap_, channelRows_);
+    rename(favouriteList_, favouriteMap_, favouriteRows_);
+}
+
+void CPage2::OnAddToFavourites()
+{
+    const int row = SelectedRow(channelList_);
+    if (row < 0)
+    {
+        MessageBox::Information(this, QStringLiteral("Select Left"));
+        return;
+    }
+    if (!FavouriteGroupExists())
+    {
+        MessageBox::Information(this, kNoFavouriteGroupMessage);
+        return;
+    }
+    if (doc_.AddToGroup(currentFavourite_, channelMap_[static_cast<std::size_t>(row)]) == 0)
+        FillFavouriteList(currentFavourite_ - firstFavourite_);
+}
+
+void CPage2::OnAddGroup()
+{
+    CNameDlg dialog(velmor2::kGroupNameSize, this);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    // A full group table ends the command without a message.
+    if (!doc_.AddGroup(dialog.nameBytes))
+        return;
+    RefreshGroups();
+    doc_.SetModifiedFlag(true);
+}
+
+void CPage2::OnRenameGroup()
+{
+    if (!FavouriteGroupExists())
+    {
+        MessageBox::Information(this, kNoFavouriteGroupMessage);
+        return;
+    }
+    CNameDlg dialog(velmor2::kGroupNameSize, this);
+    dialog.name =
+        velmor2::gui::NameFieldToText(doc_.db.groups[static_cast<std::size_t>(currentFavourite_)].name);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    if (!doc_.RenameGroup(currentFavourite_, dialog.nameBytes))
+    {
+        MessageBox::Information(this, QStringLiteral("Name exists"));
+        return;
+    }
+    FillGroupCombo();
+    groupCombo_->setCurrentIndex(currentFavourite_ - firstFavourite_);
+    doc_.SetModifiedFlag(true);
+}
+
+void CPage2::OnDeleteGroup()
+{
+    if (!FavouriteGroupExists())
+        return;
+    doc_.DeleteGroup(currentFavourite_);
+    FillGroupCombo();
+    currentFavourite_ = std::max(currentFavourite_ - 1, firstFavourite_);
+    const int entry = currentFavourite_ - firstFavourite_;
+    FillFavouriteList(entry);
+    groupCombo_->setCurrentIndex(entry < groupCombo_->count() ? entry : -1);
+}
+
+// --- Context menu commands ---------------------------------------------------------------------
+
+void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
+{
+    // The entries are the main window's own commands, so they travel through the frame.
+    QMenu menu(QStringLiteral("PopMenu"), window());
+    menu.setObjectName(QStringLiteral("menu143"));
+    for (int id : {velmor2::gui::Cmd::AddProgram, velmor2::gui::Cmd::DeleteProgram})
+    {
+        if (QAction* action = velmor2::gui::CommandAction(this, id))
+            menu.addAction(action);
+    }
+    if (!menu.isEmpty())
+        menu.exec(list->viewport()->mapToGlobal(pos));
+}
+
+void CPage2::OnAddProgram()
+{
+    if (doc_.hasDatabase == 0)
+        return;
+    if (InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots) == 0)
+    {
+        MessageBox::Information(this, kNoTransponderMessage);
+        return;
+    }
+    CProgramInfoDlg dialog(doc_, this);
+    dialog.satelliteChoice = 0;
+    dialog.transponder = 0;
+    dialog.type = 0;
+    dialog.ageLimit = 0;
+    dialog.audioLanguage = 0;
+    dialog.cas = 0;
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    if (!doc_.AddService(dialog.Values()))
+        MessageBox::Information(this, kServiceTableFullMessage);
+    RefreshGroups();
+}
+
+void CPage2::OnDeleteProgram()
+{
+    QListWidget* list = lastList_ == 1 ? favouriteList_ : channelList_;
+    const int row = SelectedRow(list);
+    if (row < 0)
+        return;
+    if (lastList_ == 0)
+    {
+        channelRow_ = row;
+        doc_.DeleteService(channelMap_[static_cast<std::size_t>(row)]);
+        FillChannelList(listCombo_->currentIndex());
+    }
+    else
+    {
+        favouriteRow_ = row;
+        doc_.RemoveFromGroup(currentFavourite_, favouriteMap_[static_cast<std::size_t>(row)], false);
+    }
+    FillFavouriteList(groupCombo_->currentIndex());
+}

@@ -1,6 +1,23 @@
 #pragma once
-// The "Group/Channel" page: services and favourite groups.
+// The "Group/Channel" page (dialog 131): the TV or radio list on the left, one favourite group
+// on the right, the chosen service's fields below. The page keeps no copy of the database: it
+// holds row maps (list row to service index) and remembered rows, and changes the database only
+// through the document's edit operations.
+//
+// A favourite entry is reordered by dragging it within list 1017. The page follows the drag
+// itself with the pointer captured (press on a row, move, release), so the drag is the same
+// sequence of mouse events for the user and for a test.
+#include <QPoint>
 #include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace velmor2
 {
@@ -13,19 +30,112 @@ class CPage2 : public QWidget
 
   public:
     explicit CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
+    ~CPage2() override;
 
     static constexpr const char* kCaption = "Group/Channel";
+    static constexpr int kId = 131;
+    // The drag image's top-left corner lies this far right of and below the pointer.
+    static constexpr QPoint kDragImageOffset{10, 14};
 
     // Runs once, when the sheet first shows the page.
     void OnInitDialog();
-    // Refills both combo boxes and both lists.
+    // Refills both combo boxes and both lists; both combos return to their first entries.
     void RefreshGroups();
+    void FillChannelList(int list);
+    void FillFavouriteList(int entry);
+    void ShowService(int service);
+
+    // --- Read by tests -----------------------------------------------------------------------
+    [[nodiscard]] int FirstFavouriteGroup() const { return firstFavourite_; }
+    [[nodiscard]] int CurrentFavouriteGroup() const { return currentFavourite_; }
+    [[nodiscard]] int LastListClicked() const { return lastList_; }
+    [[nodiscard]] const std::vector<int>& ChannelRowMap() const { return channelMap_; }
+    [[nodiscard]] const std::vector<int>& FavouriteRowMap() const { return favouriteMap_; }
+    [[nodiscard]] bool Dragging() const { return dragging_; }
+
+    // Messages of the page's own decisions.
+    static const QString kNoFavouriteGroupMessage;
+    static const QString kNoTransponderMessage;
+    static const QString kNoServiceMessage;
+    static const QString kServiceTableFullMessage;
 
   public slots:
     // Commands of the page's context menu; they arrive through the main window.
     void OnAddProgram();
     void OnDeleteProgram();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
   private:
+    void BuildControls();
+    void ResetFields();
+    void OnChannelSelection();
+    void OnFavouriteSelection();
+    void OnContextMenu(QListWidget* list, const QPoint& pos);
+    void OnUpdate();
+    void OnAddToFavourites();
+    void OnAddGroup();
+    void OnRenameGroup();
+    void OnDeleteGroup();
+    // Names of the favourite groups into combo 1018.
+    void FillGroupCombo();
+    void FillList(QListWidget* list, std::vector<int>& map, int& rows, int& currentRow, int group);
+    [[nodiscard]] bool ServiceInUse(int service) const;
+    [[nodiscard]] bool FavouriteGroupExists() const;
+    [[nodiscard]] QString RowText(int service) const;
+    [[nodiscard]] static int SelectedRow(const QListWidget* list);
+
+    // Drag and drop within list 1017.
+    void StartDrag(int row, const QPoint& globalPos);
+    void TrackDrag(const QPoint& globalPos);
+    void Drop(const QPoint& globalPos);
+    void MoveInGroup(QListWidget* source, QListWidget* target);
+    void SetDropHighlight(int row, bool on);
+    [[nodiscard]] QListWidget* ListUnder(const QPoint& globalPos) const;
+    void EndDrag();
+
     velmor2::CVelmor2Doc& doc_;
+
+    // Page state.
+    int firstFavourite_ = 3;
+    int currentFavourite_ = 0;
+    int lastList_ = 0; // 0 list 1016, 1 list 1017
+    int channelRow_ = 0;
+    int favouriteRow_ = 0;
+    int channelRows_ = 0;
+    int favouriteRows_ = 0;
+    std::vector<int> channelMap_;
+    std::vector<int> favouriteMap_;
+
+    // Drag state.
+    bool dragging_ = false;
+    int draggedRow_ = 0;
+    int dropRow_ = -1;
+    QListWidget* sourceList_ = nullptr;
+    QListWidget* hoverList_ = nullptr;
+    QLabel* dragImage_ = nullptr;
+    int pressedRow_ = -1;
+    QPoint pressedAt_;
+
+    // Controls.
+    QComboBox* listCombo_ = nullptr;       // 1053
+    QListWidget* channelList_ = nullptr;   // 1016
+    QComboBox* groupCombo_ = nullptr;      // 1018
+    QListWidget* favouriteList_ = nullptr; // 1017
+    QLabel* satelliteText_ = nullptr;      // 1068
+    QLineEdit* nameEdit_ = nullptr;        // 1005
+    QComboBox* typeBox_ = nullptr;         // 1022
+    QCheckBox* casBox_ = nullptr;          // 1023
+    QCheckBox* lockBox_ = nullptr;         // 1024
+    QComboBox* ageBox_ = nullptr;          // 1026
+    QComboBox* languageBox_ = nullptr;     // 1027
+    QLineEdit* videoEdit_ = nullptr;       // 1028
+    QLineEdit* pcrEdit_ = nullptr;         // 1029
+    QLineEdit* teletextEdit_ = nullptr;    // 1030
+    QLineEdit* audioEdit_ = nullptr;       // 1031
+    QLineEdit* serviceIdEdit_ = nullptr;   // 1032
+    QLineEdit* pmtEdit_ = nullptr;         // 1033
 };

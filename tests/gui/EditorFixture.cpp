@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/FileDialog.h"
 #include "app/MessageBox.h"
+#include "pages/DialogRunner.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -22,6 +23,8 @@ void EditorTest::SetUp()
     gui::MessageBox::SetUnattended(true);
     gui::FileDialog::Reset();
     gui::FileDialog::SetUnattended(true);
+    gui::DialogRunner::Reset();
+    gui::DialogRunner::SetUnattended(true);
     app_ = std::make_unique<CVelmor2App>();
 }
 
@@ -31,6 +34,7 @@ void EditorTest::TearDown()
     QApplication::processEvents();
     gui::MessageBox::ClearShown();
     gui::FileDialog::Reset();
+    gui::DialogRunner::Reset();
 }
 
 bool EditorTest::Start(const QStringList& arguments)

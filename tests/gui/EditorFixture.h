@@ -1,6 +1,7 @@
 #pragma once
 // A started editor in a temporary directory, with the settings store moved there and every
-// message box and file dialog answered by the test (an unanswered one takes its default).
+// message box and file dialog answered by the test (an unanswered one takes its default); a
+// page's dialog without a driver (DialogRunner::SetNextDriver) is cancelled at once.
 #include "app/CMainFrame.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"

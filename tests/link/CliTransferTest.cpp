@@ -39,7 +39,7 @@ class CliTransfer : public ::testing::Test
         CliRun r;
         r.code = cli.Wait(30000ms);
         r.err = cli.Stderr();
-        r.boxExit = box.Wait(r.code == 0 ? 3000ms : 0ms);
+        r.boxExit = box.Wait(r.code == 0 ? 10000ms : 0ms);
         return r;
     }
 

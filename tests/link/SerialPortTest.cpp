@@ -75,21 +75,24 @@ TEST_F(PtyLine, ReadByteWithAByteQueuedReturnsAtOnce)
 
 TEST_F(PtyLine, ReadByteTakesAByteArrivingLateInTheBudget)
 {
+    // A byte that comes near the end of the budget is taken, and taken when it comes.
+    port_.SetPollBudget(200ms);
+    Clock::time_point written;
     std::thread late(
-        [this]
+        [this, &written]
         {
-            std::this_thread::sleep_for(40ms);
+            std::this_thread::sleep_for(150ms);
             const std::uint8_t b = 0x47;
+            written = Clock::now();
             EXPECT_EQ(::write(master_, &b, 1), 1);
         });
     std::uint8_t b = 0;
-    const auto t0 = Clock::now();
-    EXPECT_EQ(port_.ReadByte(b), 1);
-    const double took = Ms(Clock::now() - t0);
+    const int got = port_.ReadByte(b);
+    const auto returned = Clock::now();
     late.join();
+    ASSERT_EQ(got, 1);
     EXPECT_EQ(b, 0x47);
-    EXPECT_GE(took, 35.0);
-    EXPECT_LT(took, 50.0 + 20.0); // taken when it came, not at the end of a sleep
+    EXPECT_LT(Ms(returned - written), 40.0);
 }
 
 TEST_F(PtyLine, ReadByteOnASilentLineCostsTheBudgetAndKeepsTheDestination)
@@ -151,6 +154,15 @@ TEST_F(PtyLine, WriteOfATextAndOfSingleBytes)
     EXPECT_TRUE(Drain().empty());
     EXPECT_EQ(port_.WriteByte(0x00), 1);
     EXPECT_EQ(Drain(), (std::vector<std::uint8_t>{0x00}));
+}
+
+TEST_F(PtyLine, CloseRightAfterTheLastByteStillDeliversIt)
+{
+    // The end of a transfer: TERMINATE_ACK goes out and the line is closed at once.
+    Send({0x01, 0x02}); // unread input is dropped
+    EXPECT_EQ(port_.WriteByte(0xED), 1);
+    port_.Close();
+    EXPECT_EQ(Drain(), std::vector<std::uint8_t>{0xED});
 }
 
 TEST_F(PtyLine, LineIsRawWithoutFlowControl)

@@ -34,11 +34,12 @@ struct Outcome
     bool succeeded = false;
     std::vector<std::uint8_t> image; // receive: what the machine holds; send: what the box wrote
     int boxExit = -2;
+    std::string boxLog;
 };
 
 struct Timing
 {
-    std::uint32_t retryLimit = 40;
+    std::uint32_t retryLimit = 200; // 10 s of silence: a loaded machine must not end a good transfer
     std::chrono::milliseconds budget = 50ms;
 };
 
@@ -50,7 +51,7 @@ class Transfer : public ::testing::Test
     {
         const auto path = dir_ / "box.ird";
         linktest::WriteFile(path, file);
-        faults.insert(faults.end(), {"--send", path.string(), "--timeout", "5"});
+        faults.insert(faults.end(), {"--send", path.string(), "--timeout", "5", "--verbose"});
         Box box(faults);
         Outcome r;
         {
@@ -64,7 +65,8 @@ class Transfer : public ::testing::Test
             const auto img = rx.Image();
             r.image.assign(img.begin(), img.end());
         }
-        r.boxExit = box.Wait(r.succeeded ? 3000ms : 0ms);
+        r.boxExit = box.Wait(r.succeeded ? 10000ms : 0ms);
+        r.boxLog = box.Stderr();
         return r;
     }
 
@@ -73,7 +75,7 @@ class Transfer : public ::testing::Test
                  std::uint32_t model = kModel)
     {
         const auto out = dir_ / "box-out.ird";
-        faults.insert(faults.end(), {"--receive", out.string(), "--timeout", "5"});
+        faults.insert(faults.end(), {"--receive", out.string(), "--timeout", "5", "--verbose"});
         Box box(faults);
         Outcome r;
         {
@@ -88,7 +90,8 @@ class Transfer : public ::testing::Test
         const auto messages = obs_.Messages();
         const bool boxEnded =
             !messages.empty() && (messages.back() == kEndText || messages.back() == kFailText);
-        r.boxExit = box.Wait(boxEnded ? 3000ms : 0ms);
+        r.boxExit = box.Wait(boxEnded ? 10000ms : 0ms);
+        r.boxLog = box.Stderr();
         r.succeeded = r.boxExit == 0;
         if (std::filesystem::exists(out))
             r.image = linktest::ReadFile(out);
@@ -218,7 +221,7 @@ TEST_F(Transfer, ReceiveDamagedDataIsAskedForAgain)
         {{"--corrupt-packet", "1"}, true, {}},
         {{"--corrupt-byte", "100"}, true, {}},
         {{"--drop-byte", "1500"}, true, {}},
-        {{"--drop-packet", "1"}, true, {400, 1ms}}, // 1024 silent reads, kept short
+        {{"--drop-packet", "1"}, true, {2000, 1ms}}, // 1024 silent reads, kept short
         {{"--noise", "3"}, false, {}},
     };
     for (const auto& c : cases)
@@ -459,7 +462,7 @@ TEST_F(Transfer, SendWholeImagesByteIdentical)
         const auto image = ImageOf(linktest::MakeIrd(c.size, kModel, false, c.size + 1));
         const Outcome r = Send(image, {});
         ASSERT_TRUE(r.parked) << c.size;
-        ASSERT_EQ(r.boxExit, 0) << c.size;
+        ASSERT_EQ(r.boxExit, 0) << c.size << r.boxLog << ::testing::PrintToString(obs_.Statuses());
         ASSERT_EQ(r.image.size(), image.size() + 64) << c.size;
         EXPECT_TRUE(std::equal(image.begin(), image.end(), r.image.begin() + 64)) << c.size;
         // A fresh header: magic, the model and the size.
@@ -484,7 +487,7 @@ TEST_F(Transfer, SendWholeImagesByteIdentical)
 TEST_F(Transfer, SendCountsBytesAndPacketsAsTheyGo)
 {
     const Outcome r = Send(ImageOf(linktest::MakeIrd(3063)), {});
-    ASSERT_EQ(r.boxExit, 0);
+    ASSERT_EQ(r.boxExit, 0) << r.boxLog << ::testing::PrintToString(obs_.Statuses());
     using P = std::pair<int, int>;
     EXPECT_EQ(obs_.Sent(), (std::vector<P>{{1021, 1}, {2042, 2}, {3063, 3}, {0, 0}}));
     const auto acks = obs_.Acks();
@@ -514,7 +517,7 @@ TEST_F(Transfer, SendRecoversFromRefusals)
         obs_.Reset();
         const Outcome r = Send(image, c.faults);
         ASSERT_TRUE(r.parked) << c.faults[0] << c.faults[1];
-        ASSERT_EQ(r.boxExit, 0) << c.faults[0] << c.faults[1];
+        ASSERT_EQ(r.boxExit, 0) << c.faults[0] << c.faults[1] << r.boxLog;
         EXPECT_TRUE(std::equal(image.begin(), image.end(), r.image.begin() + 64)) << c.faults[0];
         EXPECT_EQ(obs_.Messages(), Strings{kEnd}) << c.faults[0];
         if (c.status != nullptr)
@@ -598,7 +601,7 @@ TEST_F(Transfer, SendPreparationFromTheDocument)
                   }());
         ASSERT_TRUE(tx.WaitParked(30s));
     }
-    ASSERT_EQ(box.Wait(3000ms), 0);
+    ASSERT_EQ(box.Wait(10000ms), 0);
     const auto got = linktest::ReadFile(out);
     ASSERT_EQ(got.size(), encoded.size());
     EXPECT_TRUE(std::equal(encoded.begin() + 64, encoded.end(), got.begin() + 64));

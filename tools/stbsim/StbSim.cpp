@@ -508,14 +508,14 @@ class Box
         Unit(name, k, &byte, 1);
     }
 
-    static bool Matches(const std::string& spec, const char* name, int k)
+    static bool Matches(const std::string& unit, const char* name, int k)
     {
-        if (spec.empty())
+        if (unit.empty())
             return false;
-        const auto colon = spec.find(':');
-        if (spec.substr(0, colon) != name)
+        const auto colon = unit.find(':');
+        if (unit.substr(0, colon) != name)
             return false;
-        const int want = colon == std::string::npos ? 0 : std::atoi(spec.c_str() + colon + 1);
+        const int want = colon == std::string::npos ? 0 : std::atoi(unit.c_str() + colon + 1);
         return want == k;
     }
 

@@ -1,0 +1,90 @@
+#include "pages/FormControls.h"
+
+#include "app/CommandIds.h"
+#include "app/DataExchange.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace velmor2::gui
+{
+
+QGroupBox* FormControls::GroupBox(const QString& text, int x, int y, int width, int height) const
+{
+    auto* box = new QGroupBox(text, host_);
+    box->setGeometry(units_.Rect(x, y, width, height));
+    return box;
+}
+
+QLabel* FormControls::Label(const QString& text, int x, int y, int width, int height) const
+{
+    auto* label = new QLabel(text, host_);
+    label->setGeometry(units_.Rect(x, y, width, height));
+    return label;
+}
+
+QLineEdit* FormControls::Edit(int id, int x, int y, int width, int height) const
+{
+    auto* edit = new QLineEdit(host_);
+    edit->setObjectName(ControlName(id));
+    edit->setGeometry(units_.Rect(x, y, width, height));
+    return edit;
+}
+
+QLineEdit* FormControls::NumberEdit(int id, int x, int y, int width, int height) const
+{
+    QLineEdit* edit = Edit(id, x, y, width, height);
+    MakeDigitsOnly(edit);
+    return edit;
+}
+
+QComboBox* FormControls::DropDownList(int id, int x, int y, int width, int height,
+                                      const QStringList& items) const
+{
+    auto* combo = new QComboBox(host_);
+    combo->setObjectName(ControlName(id));
+    combo->setGeometry(units_.Rect(x, y, width, kClosedComboHeight));
+    // The template's height is the closed box and its opened list together.
+    combo->setMaxVisibleItems(std::max(3, (height - kClosedComboHeight) / 8));
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QCheckBox* FormControls::CheckBox(int id, const QString& text, int x, int y, int width, int height) const
+{
+    auto* box = new QCheckBox(text, host_);
+    box->setObjectName(ControlName(id));
+    box->setGeometry(units_.Rect(x, y, width, height));
+    return box;
+}
+
+QPushButton* FormControls::Button(int id, const QString& text, int x, int y, int width, int height) const
+{
+    auto* button = new QPushButton(text, host_);
+    button->setObjectName(ControlName(id));
+    button->setGeometry(units_.Rect(x, y, width, height));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QStringList AgeLimitItems()
+{
+    QStringList items;
+    for (int age = 0; age <= 20; ++age)
+        items.append(QString::number(age));
+    return items;
+}
+
+QStringList ServiceTypeItems()
+{
+    return {QStringLiteral("UNKNOWN"), QStringLiteral("TV"), QStringLiteral("RADIO")};
+}
+
+} // namespace velmor2::gui

@@ -1,0 +1,50 @@
+#pragma once
+// Places the controls of a dialog template on a widget: each at its position in dialog units,
+// each carrying its control identifier as object name. Labels and group boxes have no identifier.
+#include "app/DialogUnits.h"
+
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace velmor2::gui
+{
+
+class FormControls
+{
+  public:
+    FormControls(QWidget* host, const DialogUnits& units) : host_(host), units_(units) {}
+
+    [[nodiscard]] const DialogUnits& Units() const { return units_; }
+
+    QGroupBox* GroupBox(const QString& text, int x, int y, int width, int height) const;
+    QLabel* Label(const QString& text, int x, int y, int width, int height) const;
+    QLineEdit* Edit(int id, int x, int y, int width, int height) const;
+    // An edit box that takes digits only, right-aligned.
+    QLineEdit* NumberEdit(int id, int x, int y, int width, int height) const;
+    // A drop-down list; `height` is the template's, which includes the opened list.
+    QComboBox* DropDownList(int id, int x, int y, int width, int height, const QStringList& items = {}) const;
+    QCheckBox* CheckBox(int id, const QString& text, int x, int y, int width, int height) const;
+    QPushButton* Button(int id, const QString& text, int x, int y, int width, int height) const;
+
+    // The height of a closed drop-down list, in dialog units.
+    static constexpr int kClosedComboHeight = 13;
+
+  private:
+    QWidget* host_;
+    DialogUnits units_;
+};
+
+// "0" to "20": the receiver's age limits.
+[[nodiscard]] QStringList AgeLimitItems();
+// The service types in the order of their values.
+[[nodiscard]] QStringList ServiceTypeItems();
+
+} // namespace velmor2::gui

@@ -1,0 +1,126 @@
+// The page inside the running editor: its context menus hold the main window's commands, and a
+// command chosen there reaches the page through the main window's routing.
+#include "app/CSheet.h"
+#include "app/CVelmor2View.h"
+#include "app/CommandIds.h"
+#include "pages/CPage1.h"
+#include "tests/gui/DialogDriver.h"
+#include "tests/gui/EditorFixture.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTableWidget>
+
+namespace velmor2::test
+{
+namespace
+{
+
+using gui::DialogRunner;
+
+class Page1InEditor : public EditorTest
+{
+  protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(DialogRunner::PendingDrivers(), 0) << "a dialog the test expected never opened";
+        EditorTest::TearDown();
+    }
+
+    [[nodiscard]] CPage1& Page() const { return Frame().View()->Sheet()->Page1(); }
+    [[nodiscard]] QTableWidget* List(int id) const { return Control<QTableWidget>(Page(), id); }
+
+    // A right click on `row` of `list`; returns the menu that pops up.
+    QMenu* RightClick(QTableWidget* list, int row, const char* menuName)
+    {
+        const QPoint pos = list->visualRect(list->model()->index(row, 0)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(list->viewport(), &event);
+        auto* menu = Page().findChild<QMenu*>(QString::fromLatin1(menuName));
+        return menu != nullptr && menu->isVisible() ? menu : nullptr;
+    }
+    static QStringList Texts(const QMenu* menu)
+    {
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts.append(action->text());
+        return texts;
+    }
+    static void Choose(QMenu* menu, QAction* action)
+    {
+        ASSERT_TRUE(menu->actions().contains(action));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+};
+
+TEST_F(Page1InEditor, ContextMenuCommandsTravelThroughTheMainWindow)
+{
+    ASSERT_TRUE(Start({MakeIrd(QStringLiteral("three.ird"), {.satellites = 3, .transponders = 4})}));
+    ASSERT_EQ(List(1003)->rowCount(), 3);
+    // Every transponder of the zeroed image belongs to satellite 0.
+    ASSERT_EQ(List(1004)->rowCount(), 4);
+
+    QMenu* satMenu = RightClick(List(1003), 1, "SatMenu");
+    ASSERT_NE(satMenu, nullptr);
+    EXPECT_EQ(Texts(satMenu), (QStringList{"Add Satellite", "Delete Satellite"}));
+    EXPECT_EQ(satMenu->actions(), (QList<QAction*>{Command(32778), Command(32777)}));
+    QTest::mouseClick(List(1003)->viewport(), Qt::LeftButton, {},
+                      List(1003)->visualRect(List(1003)->model()->index(2, 0)).center());
+    satMenu = RightClick(List(1003), 2, "SatMenu");
+    ASSERT_NE(satMenu, nullptr);
+    Choose(satMenu, Command(32777));
+    EXPECT_EQ(Doc().db.settings.satelliteCount, 2);
+    EXPECT_EQ(List(1003)->rowCount(), 2);
+
+    QMenu* tpMenu = RightClick(List(1004), 0, "TpMenu");
+    ASSERT_NE(tpMenu, nullptr);
+    EXPECT_EQ(Texts(tpMenu), (QStringList{"Add Transponder", "Delete Transponder", "Edit Transponder"}));
+    EXPECT_EQ(tpMenu->actions(), (QList<QAction*>{Command(32772), Command(32773), Command(32774)}));
+    tpMenu->hide();
+
+    // Back on satellite 0: delete its second transponder from the menu.
+    QTest::mouseClick(List(1003)->viewport(), Qt::LeftButton, {},
+                      List(1003)->visualRect(List(1003)->model()->index(0, 0)).center());
+    QTest::mouseClick(List(1004)->viewport(), Qt::LeftButton, {},
+                      List(1004)->visualRect(List(1004)->model()->index(1, 0)).center());
+    tpMenu = RightClick(List(1004), 1, "TpMenu");
+    ASSERT_NE(tpMenu, nullptr);
+    Choose(tpMenu, Command(32773));
+    EXPECT_EQ(Doc().db.settings.transponderCount, 3);
+    EXPECT_EQ(List(1004)->rowCount(), 3);
+
+    // Add Transponder from the menu opens the dialog on the page's current satellite.
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            Control<QLineEdit>(d, 1049)->setText(QStringLiteral("12188"));
+            ClickOk(d);
+        });
+    tpMenu = RightClick(List(1004), 0, "TpMenu");
+    ASSERT_NE(tpMenu, nullptr);
+    Choose(tpMenu, Command(32772));
+    EXPECT_EQ(Doc().db.settings.transponderCount, 4);
+    EXPECT_EQ(List(1004)->item(3, 0)->text(), QStringLiteral("12188"));
+    // The changes mark the document, so closing the editor offers to save them.
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(Page1InEditor, AddSatelliteFromTheMenuMarksTheDocumentModified)
+{
+    ASSERT_TRUE(Start({MakeIrd(QStringLiteral("one.ird"), {.satellites = 1})}));
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            Type(Control<QLineEdit>(d, 1005), QStringLiteral("Badr 26\u00B0E"));
+            ClickOk(d);
+        });
+    QMenu* satMenu = RightClick(List(1003), 0, "SatMenu");
+    ASSERT_NE(satMenu, nullptr);
+    Choose(satMenu, Command(32778));
+    EXPECT_EQ(List(1003)->rowCount(), 2);
+    EXPECT_EQ(List(1003)->item(1, 0)->text(), QStringLiteral("[Badr 26\u00B0E]"));
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+} // namespace
+} // namespace velmor2::test
