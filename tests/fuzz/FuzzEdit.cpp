@@ -6,6 +6,7 @@
 #include "tests/edit/EditFixture.h"
 #include "tools/demo/DemoDatabase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -245,7 +246,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     velmor2::test::CopyDoc(base, doc);
     doc.imageHeader = base.imageHeader;
     const bool small = base.numServices < 1000;
-    for (int op = 0; op < 64 && !in.Empty(); ++op)
+    // Every operation on a table-full database walks whole tables: a few of them reach every
+    // capacity refusal, and keep the runs fast enough for millions of them.
+    const int operations = small ? 64 : 6;
+    for (int op = 0; op < operations && !in.Empty(); ++op)
     {
         Apply(doc, in);
         // A table-full database is walked once at the end: walking it after every operation
@@ -270,7 +274,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reopened.numServices != doc.numServices || reopened.numGroups != doc.numGroups)
         Fail("reopen", "the counts changed");
     Check(reopened, small, "reopened invariant");
-    if (reopened.EncodeImage() != image)
-        Fail("round trip", "saving the reopened database gives other bytes");
+    const std::vector<std::uint8_t> again = reopened.EncodeImage();
+    if (again != image)
+    {
+        const auto at = std::mismatch(image.begin(), image.end(), again.begin(), again.end()).first - image.begin();
+        Fail("round trip", "saving the reopened database gives other bytes from offset " + std::to_string(at));
+    }
     return 0;
 }
