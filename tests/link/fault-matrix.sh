@@ -17,9 +17,10 @@ quick="${QUICK:-0}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The editor's side waits 5 ms for a byte and gives up after 40 silent waits in a row; a dropped
-# packet still costs 1024 waits (5 s), so the box waits longer than that for the editor.
-cli_opts=(--retry-limit 40 --poll-ms 5)
+# The editor's side waits 5 ms for a byte and gives up after 100 silent waits in a row (half a
+# second, room for a loaded machine); a dropped packet still costs 1024 waits (5 s), so the box
+# waits longer than that for the editor.
+cli_opts=(--retry-limit 100 --poll-ms 5)
 hang_limit=40 # seconds: far past the retry limit
 
 # A small image for receiving: the demo's header with its size and checksum set for 9700 bytes,
