@@ -12,7 +12,7 @@ def times(name):
     out = {}
     for b in json.load(open(os.path.join(d, name)))['benchmarks']:
         scale = {'ns': 1e-6, 'us': 1e-3, 'ms': 1.0, 's': 1e3}[b['time_unit']]
-        out[b['name']] = b['real_time'] * scale
+        out[b['name'].split('/')[0]] = b['real_time'] * scale
     return out
 
 
