@@ -3,6 +3,7 @@
 // agree, stay within the model, and every reference and group member names an entry in use; at
 // the end the database saves and opens again unchanged.
 #include "bench/FullDatabase.h"
+#include "database/NameCodec.h"
 #include "tests/edit/EditFixture.h"
 #include "tools/demo/DemoDatabase.h"
 
@@ -44,12 +45,20 @@ class Bytes
             return count - 8 + (b & 0x0F);
         return b - 2;
     }
+    // A name as `velmor2-cli edit` stores it: UTF-8 text (printable ASCII and the degree sign)
+    // through the name codec.
     std::string Name()
     {
-        std::string s(U8() % 24, ' ');
-        for (auto& c : s)
-            c = static_cast<char>(U8());
-        return s;
+        std::string text;
+        for (std::size_t n = U8() % 24; n > 0; --n)
+        {
+            const std::uint8_t c = U8();
+            if (c == 0xBA)
+                text += "\xC2\xB0";
+            else
+                text += static_cast<char>(c >= 0x20 && c < 0x7F ? c : 'A' + c % 26);
+        }
+        return velmor2::Utf8ToName(text).value_or(std::string());
     }
 
   private:
