@@ -379,6 +379,7 @@ void CPage2::OnUpdate()
     }
 
     velmor2::ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(service)];
+    const velmor2::ServiceEntry before = svc;
     using velmor2::SetBits;
     namespace SvcFlags = velmor2::SvcFlags;
     SetBits(svc.flags, SvcFlags::scramble, casBox_->isChecked() ? velmor2::kScrambled : 1u);
@@ -391,6 +392,7 @@ void CPage2::OnUpdate()
     svc.serviceId = static_cast<std::uint16_t>(serviceId);
     svc.teletextPid = static_cast<std::uint16_t>(teletext);
     svc.pmtPid = static_cast<std::uint16_t>(pmt);
+    MarkModifiedIf(svc != before);
 
     const QString text = RowText(service);
     auto rename = [&](QListWidget* list, const std::vector<int>& map, int listRows)
@@ -418,7 +420,10 @@ void CPage2::OnAddToFavourites()
         return;
     }
     if (doc_.AddToGroup(currentFavourite_, channelMap_[static_cast<std::size_t>(row)]) == 0)
+    {
         FillFavouriteList(currentFavourite_ - firstFavourite_);
+        MarkModifiedIf(true);
+    }
 }
 
 void CPage2::OnAddGroup()
@@ -460,6 +465,7 @@ void CPage2::OnDeleteGroup()
     if (!FavouriteGroupExists())
         return;
     doc_.DeleteGroup(currentFavourite_);
+    MarkModifiedIf(true);
     FillGroupCombo();
     currentFavourite_ = std::max(currentFavourite_ - 1, firstFavourite_);
     const int entry = currentFavourite_ - firstFavourite_;
@@ -503,6 +509,8 @@ void CPage2::OnAddProgram()
         return;
     if (!doc_.AddService(dialog.Values()))
         MessageBox::Information(this, kServiceTableFullMessage);
+    else
+        MarkModifiedIf(true);
     RefreshGroups();
 }
 
@@ -512,6 +520,8 @@ void CPage2::OnDeleteProgram()
     const int row = SelectedRow(list);
     if (row < 0)
         return;
+    const auto servicesBefore = doc_.db.settings.serviceCount;
+    const auto membersBefore = FavouriteGroupExists() ? doc_.db.groups[static_cast<std::size_t>(currentFavourite_)].count : 0;
     if (lastList_ == 0)
     {
         channelRow_ = row;
@@ -523,5 +533,15 @@ void CPage2::OnDeleteProgram()
         favouriteRow_ = row;
         doc_.RemoveFromGroup(currentFavourite_, favouriteMap_[static_cast<std::size_t>(row)], false);
     }
+    MarkModifiedIf(doc_.db.settings.serviceCount != servicesBefore ||
+                   (FavouriteGroupExists() &&
+                    doc_.db.groups[static_cast<std::size_t>(currentFavourite_)].count != membersBefore));
     FillFavouriteList(groupCombo_->currentIndex());
+}
+
+void CPage2::MarkModifiedIf(bool changed)
+{
+    // Every change to the database marks the document, so closing the editor offers to save it.
+    if (changed)
+        doc_.SetModifiedFlag(true);
 }

@@ -70,6 +70,7 @@ class CPage2 : public QWidget
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void MarkModifiedIf(bool changed);
     void BuildControls();
     void ResetFields();
     void OnChannelSelection();

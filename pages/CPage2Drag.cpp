@@ -186,6 +186,7 @@ void CPage2::MoveInGroup(QListWidget* source, QListWidget* target)
 
     // The members and the row map move alike: the entry goes in front of row d.
     doc_.MoveInGroup(currentFavourite_, r, d);
+    MarkModifiedIf(d != r && d != r + 1);
     const auto from = favouriteMap_.begin() + r;
     const auto to = favouriteMap_.begin() + d;
     int placed = d;

@@ -184,7 +184,7 @@ TEST_F(Page2, UpdateStoresTheFieldsAndRenamesTheRowInBothLists)
     EXPECT_EQ(GetBits(svc.flags, SvcFlags::ageLimit), 7u);
     EXPECT_EQ(Rows(1016).value(1), QStringLiteral("[Beta]"));
     EXPECT_EQ(Rows(1017).value(1), QStringLiteral("[Beta]"));
-    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified()) << "every change marks the document";
 
     // CAS off stores 1, not 0.
     QTest::mouseClick(Page().findChild<QCheckBox*>(QStringLiteral("ctl1023")), Qt::LeftButton);
@@ -294,7 +294,7 @@ TEST_F(Page2, AddToFavourites)
     QTest::mouseClick(Button(1019), Qt::LeftButton);
     EXPECT_EQ(Members(Doc(), 4), (std::vector<int>{2, 4}));
     EXPECT_EQ(Rows(1017), (QStringList{"[C]", "[E]"}));
-    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified()) << "every change marks the document";
 }
 
 // Without a favourite group nothing is listed on the right and nothing is written to a group
@@ -396,7 +396,7 @@ TEST_F(Page2, TheGroupAfterADelete)
     EXPECT_EQ(Combo(1018)->currentIndex(), 1);
     EXPECT_EQ(Page().CurrentFavouriteGroup(), 4);
     EXPECT_EQ(Rows(1017), (QStringList{"[E]"}));
-    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified()) << "every change marks the document";
 }
 
 // The context menu holds the main window's own commands.
@@ -454,7 +454,7 @@ TEST_F(Page2, DeleteProgramFromTheTvList)
     // The remembered row is selected again.
     EXPECT_EQ(List(1016)->currentRow(), 1);
     EXPECT_EQ(Edit(1005)->text(), QStringLiteral("C"));
-    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified()) << "every change marks the document";
 }
 
 TEST_F(Page2, DeleteProgramFromTheFavouriteListKeepsTheService)
@@ -495,7 +495,7 @@ TEST_F(Page2, AddProgram)
     EXPECT_EQ(Combo(1053)->currentIndex(), 0);
     EXPECT_EQ(Rows(1016).back(), QStringLiteral("[New]"));
     EXPECT_EQ(Members(Doc(), 2).back(), 7);
-    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_TRUE(Doc().IsModified()) << "every change marks the document";
 
     DialogRunner::SetNextDriver([](QDialog& d) { ClickCancel(d); });
     Command(gui::Cmd::AddProgram)->trigger();
