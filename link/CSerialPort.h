@@ -2,18 +2,16 @@
 // The serial line to the box, on POSIX termios: raw 8N1, no flow control, reads of what is
 // already queued without waiting, and one short poll for a single byte that gives the protocol
 // all of its timing.
+#include "link/SerialLine.h"
+
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace velmor2::link
 {
 
-// How a failure to open is told to the user (a message box in the editor).
-using PortMessage = std::function<void(const std::string&)>;
-
-class CSerialPort
+class CSerialPort final : public SerialLine
 {
   public:
     // A silent line costs this many polls of 1 ms in ReadByte.
@@ -21,35 +19,35 @@ class CSerialPort
 
     CSerialPort();
     // The owner calls Close; a line it left open is released here all the same.
-    virtual ~CSerialPort();
+    ~CSerialPort() override;
     CSerialPort(const CSerialPort&) = delete;
     CSerialPort& operator=(const CSerialPort&) = delete;
 
     // `name` is "COM%d" (COMn is /dev/ttyS(n-1)) or a device path; `settings` is "%d,N,8,1".
     // A device that is missing, busy or not a serial line reports name + " Open Error!".
-    int Open(const std::string& name, const std::string& settings, const PortMessage& report = {});
-    void Close();
-    [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
+    int Open(const std::string& name, const std::string& settings, const PortMessage& report = {}) override;
+    void Close() override;
+    [[nodiscard]] bool IsOpen() const override { return fd_ >= 0; }
 
-    int PurgeRx();
+    int PurgeRx() override;
     // Writes the whole buffer, waiting for the line to take it. A length of 0 means the buffer is
     // a NUL-terminated text. 0 only when the port is not open: a lost byte shows up as a missing
     // reply from the box.
-    int Write(const std::uint8_t* buffer, std::uint32_t length);
+    int Write(const std::uint8_t* buffer, std::uint32_t length) override;
     int Write(const char* text) { return Write(reinterpret_cast<const std::uint8_t*>(text), 0); }
-    int WriteByte(std::uint8_t byte) { return Write(&byte, 1); }
+    using SerialLine::WriteByte;
     // Bytes already queued, up to `maxLength`; never waits.
     int Read(std::uint8_t* buffer, std::uint32_t maxLength);
     // One byte within the poll budget: 1 and the byte, or 0 with `byte` unchanged.
-    int ReadByte(std::uint8_t& byte);
+    int ReadByte(std::uint8_t& byte) override;
 
     // Makes a waiting ReadByte or Write return at once, and every later one too, until
     // ClearInterrupt. Safe from any thread; this is how a transfer is cancelled promptly.
-    void Interrupt();
-    void ClearInterrupt();
+    void Interrupt() override;
+    void ClearInterrupt() override;
 
     // The time one ReadByte may wait; tests shorten it.
-    void SetPollBudget(std::chrono::milliseconds budget) { budget_ = budget; }
+    void SetPollBudget(std::chrono::milliseconds budget) override { budget_ = budget; }
 
     // "COM3" -> "/dev/ttyS2"; any other name is taken as the device path.
     [[nodiscard]] static std::string DevicePath(const std::string& name);

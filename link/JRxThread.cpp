@@ -12,8 +12,8 @@ namespace velmor2::link
 
 using enum RxState;
 
-JRxThread::JRxThread(LinkSession& session)
-    : TransferMachine(session.rxOutcome, STATUS_RCV_NULL), session_(session)
+JRxThread::JRxThread(LinkSession& session, SerialLine* line)
+    : TransferMachine(session.rxOutcome, STATUS_RCV_NULL, line), session_(session)
 {
 }
 

@@ -14,7 +14,8 @@ namespace velmor2::link
 class JRxThread final : public TransferMachine<RxState>
 {
   public:
-    explicit JRxThread(LinkSession& session);
+    // `line`, when given, is used instead of the serial port (tests and fuzzers).
+    explicit JRxThread(LinkSession& session, SerialLine* line = nullptr);
     // Cancels, joins the worker and closes the port.
     ~JRxThread() override;
 

@@ -13,8 +13,8 @@ namespace velmor2::link
 
 using enum TxState;
 
-JTxThread::JTxThread(LinkSession& session)
-    : TransferMachine(session.txOutcome, STATUS_NULL), session_(session)
+JTxThread::JTxThread(LinkSession& session, SerialLine* line)
+    : TransferMachine(session.txOutcome, STATUS_NULL, line), session_(session)
 {
 }
 

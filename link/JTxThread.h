@@ -19,7 +19,8 @@ namespace velmor2::link
 class JTxThread final : public TransferMachine<TxState>
 {
   public:
-    explicit JTxThread(LinkSession& session);
+    // `line`, when given, is used instead of the serial port (tests and fuzzers).
+    explicit JTxThread(LinkSession& session, SerialLine* line = nullptr);
     // Cancels, joins the worker and closes the port.
     ~JTxThread() override;
 

@@ -13,7 +13,8 @@ std::string PortConfig::PortName() const
 {
     if (!device.empty())
         return device;
-    return "COM" + std::to_string(portIndex + 1);
+    // Widened first: the file may hold the largest index.
+    return "COM" + std::to_string(std::int64_t{portIndex} + 1);
 }
 
 int PortConfig::BaudRate() const
@@ -38,16 +39,23 @@ int BaudIndexOf(int baudRate)
 
 void LoadPortConfig(PortConfig& config, const std::string& path)
 {
+    std::array<std::uint8_t, 12> bytes{};
+    std::size_t got = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (in)
+    {
+        in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+        got = static_cast<std::size_t>(in.gcount());
+    }
+    ReadPortConfig(config, std::span<const std::uint8_t>(bytes).first(got));
+}
+
+void ReadPortConfig(PortConfig& config, std::span<const std::uint8_t> bytes)
+{
     config.portIndex = kDefaultPortIndex;
     config.baudIndex = kDefaultBaudIndex;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return;
-    std::array<std::uint8_t, 12> bytes{};
-    in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
-    const auto got = static_cast<std::size_t>(in.gcount());
     std::int32_t* const fields[] = {&config.portIndex, &config.baudIndex, &config.reserved};
-    for (std::size_t w = 0; w < 3 && (w + 1) * 4 <= got; ++w)
+    for (std::size_t w = 0; w < 3 && (w + 1) * 4 <= bytes.size(); ++w)
         *fields[w] = static_cast<std::int32_t>(ReadU32(bytes, w * 4));
     if (config.portIndex < 0)
         config.portIndex = kDefaultPortIndex;

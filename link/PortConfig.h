@@ -2,6 +2,7 @@
 // Which line and rate the transfers use: loaded once at start-up from "ird.cfg", changed for the
 // running program by the port setting dialog, never written back.
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace velmor2::link
@@ -35,5 +36,7 @@ struct PortConfig
 // short file leaves the defaults for the words it lacks; a trailing part-word is ignored; a
 // negative port index or a baud index outside the table falls back to that field's default.
 void LoadPortConfig(PortConfig& config, const std::string& path = "ird.cfg");
+// The same rules on the file's bytes (any length).
+void ReadPortConfig(PortConfig& config, std::span<const std::uint8_t> bytes);
 
 } // namespace velmor2::link

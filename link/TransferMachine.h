@@ -41,8 +41,9 @@ template <class State> class TransferMachine
     void SetPollBudget(std::chrono::milliseconds budget) { port_.SetPollBudget(budget); }
 
   protected:
-    TransferMachine(std::atomic<State>& outcome, State idle)
-        : state_(idle), outcome_(outcome),
+    // `line`, when given, replaces the serial port (tests and fuzzers); it outlives the machine.
+    TransferMachine(std::atomic<State>& outcome, State idle, SerialLine* line)
+        : port_(line != nullptr ? *line : serial_), state_(idle), outcome_(outcome),
           worker_([this](std::stop_token stop) { return Pass(stop); }, [this] { port_.Interrupt(); })
     {
     }
@@ -112,7 +113,8 @@ template <class State> class TransferMachine
         void ShowMessage(const std::string&, std::stop_token) override {}
     };
 
-    CSerialPort port_;
+    CSerialPort serial_;
+    SerialLine& port_;
     TransferObserver* observer_ = nullptr;
     Silent silent_;
     std::atomic<State> state_;

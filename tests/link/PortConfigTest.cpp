@@ -54,6 +54,8 @@ TEST(PortConfig, FileContents)
         {"baud index 5", Words({1, 5, 0}), "COM2", 115200, 0},
         {"baud index -1", Words({1, -1, 0}), "COM2", 115200, 0},
         {"empty file", {}, "COM1", 115200, 0},
+        // Found by fuzzing: the name was made by adding 1 to the index in 32 bits.
+        {"largest port index", Words({0x7FFFFFFF, 4, 0}), "COM2147483648", 115200, 0},
     };
     for (const auto& c : cases)
     {
@@ -64,6 +66,11 @@ TEST(PortConfig, FileContents)
         EXPECT_EQ(config.PortName(), c.port) << c.what;
         EXPECT_EQ(config.BaudRate(), c.baud) << c.what;
         EXPECT_EQ(config.reserved, c.reserved) << c.what;
+        // The bytes read without the file give the same settings.
+        PortConfig fromBytes;
+        ReadPortConfig(fromBytes, c.bytes);
+        EXPECT_EQ(fromBytes.PortName(), c.port) << c.what;
+        EXPECT_EQ(fromBytes.BaudRate(), c.baud) << c.what;
     }
 }
 

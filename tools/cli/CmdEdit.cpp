@@ -231,8 +231,10 @@ Step ReadStep(const Json& object)
         Step step{&operation, {}};
         for (const Param& param : operation.params)
             ReadParam(object, param, step.values);
-        for (const auto& [key, unused] : object.items())
+        for (const auto& item : object.items())
         {
+            // A named copy: clang cannot capture a structured binding.
+            const std::string key = item.key();
             const bool known = key == "op" || std::any_of(operation.params.begin(), operation.params.end(),
                                                           [&key](const Param& p) { return key == p.key; });
             if (!known)

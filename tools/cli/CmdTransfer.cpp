@@ -46,6 +46,8 @@ struct TransferArgs
     int baud = 115200;
     std::uint32_t retryLimit = TransferMachine<RxState>::kDefaultRetryLimit;
     double connectTimeout = 60.0;
+    // The wait for one byte; the fault matrix shortens it so that a silent line costs little.
+    int pollMs = CSerialPort::kReadPolls;
     bool verbose = false;
     std::string file;
 };
@@ -73,6 +75,9 @@ std::optional<TransferArgs> Parse(const Args& args, const char* command, bool wi
         else if (a == "--retry-limit" && hasValue && ParseNumber(args[++i], v) &&
                  v == static_cast<std::uint32_t>(v))
             t.retryLimit = static_cast<std::uint32_t>(v);
+        else if (a == "--poll-ms" && hasValue && ParseNumber(args[++i], v) && v >= 1 && v <= 1000 &&
+                 v == static_cast<int>(v))
+            t.pollMs = static_cast<int>(v);
         else if (withConnectTimeout && a == "--connect-timeout" && hasValue && ParseNumber(args[++i], v))
             t.connectTimeout = v;
         else if (a == "--verbose")
@@ -295,6 +300,7 @@ int CmdReceive(const Args& args)
     CliObserver observer(t->verbose);
     JRxThread rx(session);
     rx.SetRetryLimit(t->retryLimit);
+    rx.SetPollBudget(std::chrono::milliseconds(t->pollMs));
     if (rx.Open(&observer, t->port, t->baud) == 0 || !rx.PortIsOpen())
         return kExitUsage;
     InterruptGuard guard;
@@ -350,6 +356,7 @@ int CmdSend(const Args& args)
     CliObserver observer(t->verbose);
     JTxThread tx(session);
     tx.SetRetryLimit(t->retryLimit);
+    tx.SetPollBudget(std::chrono::milliseconds(t->pollMs));
     if (tx.Open(&observer, t->port, t->baud) == 0 || !tx.PortIsOpen())
         return kExitUsage;
     InterruptGuard guard;

@@ -1,0 +1,52 @@
+// Loading a full-capacity image into the editor window until both pages are filled, offscreen:
+// the open command's path (read, check, decode, refresh of both pages) and the events it posts.
+// Prints "gui_load_ms MEDIAN MIN" over a few runs after one warm-up.
+#include "app/CVelmor2App.h"
+#include "app/DocumentSession.h"
+#include "app/FileDialog.h"
+#include "app/MessageBox.h"
+#include "bench/FullDatabase.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    velmor2::gui::MessageBox::SetUnattended(true);
+    velmor2::gui::FileDialog::SetUnattended(true);
+
+    const auto image = velmor2::bench::MakeFullDatabase()->EncodeImage();
+    const QString path = dir.filePath(QStringLiteral("full.ird"));
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+
+    CVelmor2App app;
+    if (!app.InitInstance({}))
+        return 1;
+    QApplication::processEvents();
+    std::vector<double> ms;
+    for (int run = 0; run < 6; ++run)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!app.Session().OpenDocumentFile(path))
+            return 1;
+        QApplication::processEvents();
+        const auto t1 = std::chrono::steady_clock::now();
+        if (run > 0) // the first run pays for fonts and caches
+            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("gui_load_ms %.2f %.2f\n", ms[ms.size() / 2], ms.front());
+    return 0;
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""One table of ratios from the outputs bench/run collects in a directory: database.json and
+edit.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh), gui.txt
+(gui_load_bench). Prints Markdown, with the machine it ran on."""
+import json, os, re, subprocess, sys
+
+d = sys.argv[1]
+
+
+def times(name):
+    """Benchmark name -> real time in milliseconds."""
+    out = {}
+    for b in json.load(open(os.path.join(d, name)))['benchmarks']:
+        scale = {'ns': 1e-6, 'us': 1e-3, 'ms': 1.0, 's': 1e3}[b['time_unit']]
+        out[b['name'].split('/')[0]] = b['real_time'] * scale
+    return out
+
+
+db = times('database.json')
+ed = times('edit.json')
+transfer = open(os.path.join(d, 'transfer.txt')).read()
+gui = open(os.path.join(d, 'gui.txt')).read()
+
+rows = []
+
+
+def row(what, measured, target, ok):
+    rows.append((what, measured, target, 'yes' if ok else ('n/a' if ok is None else 'NO')))
+
+
+crc, boost, mem = db['BM_Crc32'], db['BM_BoostCrc'], db['BM_Memcpy1MiB']
+row('CRC-32/MPEG-2, 1 MiB: Boost.CRC time / ours', f'{boost / crc:.1f}x ({crc * 1e3:.0f} us vs {boost * 1e3:.0f} us)',
+    '>= 5x', boost / crc >= 5)
+row('CRC-32/MPEG-2, 1 MiB: ours / memcpy', f'{crc / mem:.1f}x (memcpy {mem * 1e3:.0f} us)', 'for reference', None)
+opensave, memfull = db['BM_OpenSaveFullImage'], db['BM_MemcpyFullImage']
+row('Open + save of a full largest image / one memcpy of it',
+    f'{opensave / memfull:.1f}x ({opensave:.2f} ms vs {memfull * 1e3:.0f} us)', '<= 30x', opensave / memfull <= 30)
+fast, ref = ed['BM_DeleteSatelliteFullFast'], ed['BM_DeleteSatelliteFullReference']
+row('DeleteSatellite cascade at full capacity: reference / ours', f'{ref / fast:.0f}x ({fast:.2f} ms vs {ref:.0f} ms)',
+    '>= 100x and < 5 ms', ref / fast >= 100 and fast < 5)
+
+for m in re.finditer(r'^(receive|send)\s+paced 115200:\s+([\d.]+) s\s+efficiency\s+([\d.]+)%', transfer, re.M):
+    eff = float(m.group(3))
+    row(f'Transfer payload efficiency at 115200 baud, {m.group(1)}', f'{eff:.1f}% ({m.group(2)} s)', '>= 97%',
+        eff >= 97)
+for m in re.finditer(r'^(receive|send)\s+unpaced:\s+([\d.]+) s', transfer, re.M):
+    s = float(m.group(2))
+    row(f'Full image unpaced, {m.group(1)}', f'{s:.2f} s', '< 2 s', s < 2)
+for m in re.finditer(r'^(zmodem|ymodem)\s+paced 115200:\s+([\d.]+) s\s+efficiency\s+([\d.]+)%', transfer, re.M):
+    row(f'lrzsz {m.group(1).upper()} (sz/rz), same paced line', f'{float(m.group(3)):.1f}% ({m.group(2)} s)',
+        'for reference', None)
+m = re.search(r'gui_load_ms ([\d.]+) ([\d.]+)', gui)
+if m:
+    ms = float(m.group(1))
+    row('Full-capacity image into the editor window, both pages filled (offscreen)',
+        f'{ms:.1f} ms (best {float(m.group(2)):.1f} ms)', '< 150 ms', ms < 150)
+else:
+    row('Full-capacity image into the editor window (offscreen)', 'not built (VELMOR2_GUI off)', '< 150 ms', None)
+
+lscpu = subprocess.run(['lscpu'], capture_output=True, text=True).stdout
+model = re.search(r'Model name:\s+(.*)', lscpu)
+print(f"Machine: {model.group(1) if model else 'unknown CPU'}, {os.cpu_count()} cores; "
+      f"load {open('/proc/loadavg').read().split()[0]} at the start of the report")
+print()
+print('| Measurement | Measured | Target | Met |')
+print('|---|---|---|---|')
+for r in rows:
+    print('| ' + ' | '.join(r) + ' |')
