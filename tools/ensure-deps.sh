@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libboost-dev libisal-dev
   clang libclang-rt-14-dev
   libx11-dev
-  xvfb xauth imagemagick x11-utils lrzsz
+  xvfb xauth imagemagick x11-utils lrzsz python3
 )
 missing=()
 for p in "${packages[@]}"; do
