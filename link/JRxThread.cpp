@@ -68,23 +68,7 @@ std::span<const std::uint8_t> JRxThread::Image() const
 namespace
 {
 
-enum class Step : std::uint8_t
-{
-    Send,   // send `byte`, then `next`
-    Wait,   // wait for `byte`, then `next`
-    Header, // read and judge a header packet
-    Data,   // read and judge a data packet
-    End,
-    Idle,
-};
-
-struct Row
-{
-    const char* status; // shown before each step; nullptr leaves the field as it is
-    Step step;
-    std::uint8_t byte;
-    RxState next;
-};
+using Row = StateRow<RxState>;
 
 // One row per state, in the order of RxState.
 constexpr Row kRows[] = {

@@ -123,23 +123,7 @@ void JTxThread::Cancel()
 namespace
 {
 
-enum class Step : std::uint8_t
-{
-    Send,   // send `byte`, then `next`
-    Wait,   // wait for `byte`, then `next`
-    Header, // write the header packet
-    Data,   // write the next data packet
-    End,
-    Idle,
-};
-
-struct Row
-{
-    const char* status; // shown before each step; nullptr leaves the field as it is
-    Step step;
-    std::uint8_t byte;
-    TxState next;
-};
+using Row = StateRow<TxState>;
 
 // One row per state, in the order of TxState.
 constexpr Row kRows[] = {

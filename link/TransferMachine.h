@@ -13,6 +13,27 @@
 namespace velmor2::link
 {
 
+// What one state of a transfer machine does. Each machine lists its states as rows of these, in
+// the order of its state enumeration.
+enum class Step : std::uint8_t
+{
+    Send,   // send `byte`, then `next`
+    Wait,   // wait for `byte`, then `next`
+    Header, // the header packet: read and judged by the receiver, written by the sender
+    Data,   // a data packet: read and judged by the receiver, written by the sender
+    End,
+    Idle,
+};
+
+template <class State>
+struct StateRow
+{
+    const char* status; // shown before each step; nullptr leaves the field as it is
+    Step step;
+    std::uint8_t byte;
+    State next;
+};
+
 inline constexpr const char* kNoResponse = "IRD No response: Retry download.";
 inline constexpr const char* kDownloadFail = "Download Fail.";
 inline constexpr const char* kDownloadEnd = "Download end successfully.";
