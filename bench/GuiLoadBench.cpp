@@ -1,12 +1,14 @@
 // Loading a full-capacity image into the editor window until both pages are filled, offscreen:
 // the open command's path (read, check, decode, refresh of both pages) and the events it posts.
 // Prints "gui_load_ms MEDIAN MIN" over a few runs after one warm-up.
+#include "app/CMainFrame.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"
 #include "app/FileDialog.h"
 #include "app/MessageBox.h"
 #include "bench/FullDatabase.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -45,6 +47,23 @@ int main(int argc, char** argv)
         const auto t1 = std::chrono::steady_clock::now();
         if (run > 0) // the first run pays for fonts and caches
             ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    // Both pages must hold the loaded lists, or the time measured too little.
+    for (const char* page : {"page130", "page131"})
+    {
+        auto* widget = app.MainFrame()->findChild<QWidget*>(QString::fromLatin1(page));
+        int rows = 0;
+        if (widget != nullptr)
+        {
+            for (const auto* view : widget->findChildren<QAbstractItemView*>())
+                rows += view->model() != nullptr ? view->model()->rowCount() : 0;
+        }
+        if (rows == 0)
+        {
+            std::fprintf(stderr, "%s lists nothing after the load\n", page);
+            return 1;
+        }
+        std::fprintf(stderr, "%s: %d rows listed\n", page, rows);
     }
     std::sort(ms.begin(), ms.end());
     std::printf("gui_load_ms %.2f %.2f\n", ms[ms.size() / 2], ms.front());

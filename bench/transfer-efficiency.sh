@@ -67,9 +67,10 @@ run_send() { # paced|unpaced
 
 # ZMODEM / YMODEM through the same kind of paced line: a relay between two ptys that delivers
 # every byte 10 bit times after the one before, in both directions.
-run_lrzsz() { # name [sz/rz option]
-    local opt=()
-    [ -n "${2:-}" ] && opt=("$2")
+run_lrzsz() { # name [rz option [sz options...]]
+    local rz_opt=() sz_opt=()
+    [ -n "${2:-}" ] && rz_opt=("$2")
+    [ $# -gt 2 ] && sz_opt=("${@:3}")
     local relay="$work/relay.py"
     cat >"$relay" <<'PY'
 import os, pty, select, sys, time, tty
@@ -103,6 +104,7 @@ while True:
             sys.exit(0)
         queues[other[fd]] += data
 PY
+    : >"$work/relay.out" # there before the relay writes it, so reading it never fails
     python3 "$relay" >"$work/relay.out" &
     local relay_pid=$!
     local left="" right=""
@@ -113,13 +115,20 @@ PY
     done
     mkdir -p "$work/rz" && rm -f "$work/rz/"*
     local t0 t1
-    (cd "$work/rz" && rz "${opt[@]}" -q <"$right" >"$right") &
+    (cd "$work/rz" && rz "${rz_opt[@]}" -q <"$right" >"$right") &
     local rz_pid=$!
     t0=$(now)
-    sz "${opt[@]}" -q "$image" <"$left" >"$left"
-    wait "$rz_pid" || true
+    local ok=1
+    sz "${sz_opt[@]}" -q "$image" <"$left" >"$left" || ok=0
+    wait "$rz_pid" || ok=0
     t1=$(now)
+    cmp -s "$image" "$work/rz/$(basename "$image")" || ok=0
     kill "$relay_pid" 2>/dev/null || true
+    wait "$relay_pid" 2>/dev/null || true
+    if [ "$ok" != 1 ]; then
+        echo "$1: lrzsz did not deliver the image, no figure" >&2
+        return 0
+    fi
     awk -v d="$1" -v s="$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" -v bytes="$image_bytes" \
         'BEGIN { printf "%-8s paced 115200: %7.2f s  efficiency %5.1f%%\n", d, s, 100 * bytes / (s * 11520) }'
 }
@@ -133,5 +142,6 @@ if [ "${QUICK:-0}" != 1 ]; then
 fi
 if [ "${LRZSZ:-0}" = 1 ] && command -v sz >/dev/null; then
     run_lrzsz zmodem
-    run_lrzsz ymodem --ymodem
+    # YMODEM with 1024-byte blocks (--1k), as close as it comes to the receiver's packets.
+    run_lrzsz ymodem --ymodem --ymodem --1k
 fi
