@@ -142,6 +142,7 @@ if [ "${QUICK:-0}" != 1 ]; then
 fi
 if [ "${LRZSZ:-0}" = 1 ] && command -v sz >/dev/null; then
     run_lrzsz zmodem
-    # YMODEM with 1024-byte blocks (--1k), as close as it comes to the receiver's packets.
-    run_lrzsz ymodem --ymodem --ymodem --1k
+    # lrzsz's own YMODEM block size (128 bytes): its rz refuses the 1024-byte blocks of
+    # `sz --1k` on this line ("Got 0376 sector header") and the transfer is cancelled.
+    run_lrzsz ymodem --ymodem --ymodem
 fi
