@@ -115,11 +115,13 @@ PY
     done
     mkdir -p "$work/rz" && rm -f "$work/rz/"*
     local t0 t1
-    (cd "$work/rz" && rz "${rz_opt[@]}" -q <"$right" >"$right") &
+    # lrzsz's figures are only for reference: a run that takes past five minutes (YMODEM on this
+    # relay sometimes retries sector after sector) is stopped and gives no figure.
+    (cd "$work/rz" && timeout 310 rz "${rz_opt[@]}" -q <"$right" >"$right") &
     local rz_pid=$!
     t0=$(now)
     local ok=1
-    sz "${sz_opt[@]}" -q "$image" <"$left" >"$left" || ok=0
+    timeout 300 sz "${sz_opt[@]}" -q "$image" <"$left" >"$left" || ok=0
     wait "$rz_pid" || ok=0
     t1=$(now)
     cmp -s "$image" "$work/rz/$(basename "$image")" || ok=0
