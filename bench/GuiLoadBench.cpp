@@ -10,6 +10,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QListView>
+#include <QTableView>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -48,22 +50,28 @@ int main(int argc, char** argv)
         if (run > 0) // the first run pays for fonts and caches
             ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
-    // Both pages must hold the loaded lists, or the time measured too little.
+    // Both pages must hold the loaded lists, or the time measured too little. The lists are the
+    // pages' table and list views (a combo box's popup is a list view too, but not the page's own).
     for (const char* page : {"page130", "page131"})
     {
-        auto* widget = app.MainFrame()->findChild<QWidget*>(QString::fromLatin1(page));
+        const auto* widget = app.MainFrame()->findChild<QWidget*>(QString::fromLatin1(page));
         int rows = 0;
-        if (widget != nullptr)
+        QString counts;
+        for (const auto* view : widget != nullptr ? widget->findChildren<QAbstractItemView*>() : QList<QAbstractItemView*>())
         {
-            for (const auto* view : widget->findChildren<QAbstractItemView*>())
-                rows += view->model() != nullptr ? view->model()->rowCount() : 0;
+            const bool pageList = view->parentWidget() == widget &&
+                                  (qobject_cast<const QTableView*>(view) != nullptr || qobject_cast<const QListView*>(view) != nullptr);
+            if (!pageList)
+                continue;
+            rows += view->model()->rowCount();
+            counts += QStringLiteral(" %1:%2").arg(view->objectName()).arg(view->model()->rowCount());
         }
         if (rows == 0)
         {
             std::fprintf(stderr, "%s lists nothing after the load\n", page);
             return 1;
         }
-        std::fprintf(stderr, "%s: %d rows listed\n", page, rows);
+        std::fprintf(stderr, "%s rows listed:%s\n", page, qPrintable(counts));
     }
     std::sort(ms.begin(), ms.end());
     std::printf("gui_load_ms %.2f %.2f\n", ms[ms.size() / 2], ms.front());
