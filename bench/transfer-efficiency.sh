@@ -39,30 +39,28 @@ report() { # direction seconds paced
     fi
 }
 
-run_receive() { # paced|unpaced
-    local baud=()
-    [ "$1" = paced ] && baud=(--baud 115200)
-    start_box --send "$image" "${baud[@]}"
+run_transfer() { # receive|send paced|unpaced
+    local baud=() box=() cli=()
+    [ "$2" = paced ] && baud=(--baud 115200)
+    if [ "$1" = receive ]; then
+        box=(--send "$image") cli=(receive --port DEV "$work/received.ird")
+    else
+        box=(--receive "$work/sent.ird") cli=(send --port DEV "$image")
+    fi
+    start_box "${box[@]}" "${baud[@]}"
+    cli[2]="$dev"
     local t0 t1
     t0=$(now)
-    "$bin/velmor2-cli" receive --port "$dev" "$work/received.ird" 2>"$work/cli.err"
+    "$bin/velmor2-cli" "${cli[@]}" 2>"$work/cli.err"
     t1=$(now)
     wait "$sim_pid"
-    cmp -s "$image" "$work/received.ird" || { echo "receive: image differs" >&2; exit 1; }
-    report receive "$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" "$1"
-}
-
-run_send() { # paced|unpaced
-    local baud=()
-    [ "$1" = paced ] && baud=(--baud 115200)
-    start_box --receive "$work/sent.ird" "${baud[@]}"
-    local t0 t1
-    t0=$(now)
-    "$bin/velmor2-cli" send --port "$dev" "$image" 2>"$work/cli.err"
-    t1=$(now)
-    wait "$sim_pid"
-    cmp -s <(tail -c +65 "$image") <(tail -c +65 "$work/sent.ird") || { echo "send: image differs" >&2; exit 1; }
-    report send "$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" "$1"
+    # A sent image goes out behind a fresh header: the bytes behind it must be the file's.
+    if [ "$1" = receive ]; then
+        cmp -s "$image" "$work/received.ird"
+    else
+        cmp -s <(tail -c +65 "$image") <(tail -c +65 "$work/sent.ird")
+    fi || { echo "$1: image differs" >&2; exit 1; }
+    report "$1" "$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')" "$2"
 }
 
 # ZMODEM / YMODEM through the same kind of paced line: a relay between two ptys that delivers
@@ -136,11 +134,11 @@ PY
 }
 
 echo "velmor2 transfer efficiency, $(nproc) CPUs, load $(cut -d' ' -f1 /proc/loadavg)"
-run_receive unpaced
-run_send unpaced
+run_transfer receive unpaced
+run_transfer send unpaced
 if [ "${QUICK:-0}" != 1 ]; then
-    run_receive paced
-    run_send paced
+    run_transfer receive paced
+    run_transfer send paced
 fi
 if [ "${LRZSZ:-0}" = 1 ] && command -v sz >/dev/null; then
     run_lrzsz zmodem
