@@ -499,12 +499,7 @@ void CPage2::OnAddProgram()
         return;
     }
     CProgramInfoDlg dialog(doc_, this);
-    dialog.satelliteChoice = 0;
-    dialog.transponder = 0;
-    dialog.type = 0;
-    dialog.ageLimit = 0;
-    dialog.audioLanguage = 0;
-    dialog.cas = 0;
+    dialog.PrepareForAdd();
     if (dialog.DoModal() != QDialog::Accepted)
         return;
     if (!doc_.AddService(dialog.Values()))

@@ -104,6 +104,16 @@ void CProgramInfoDlg::BuildControls()
     connect(transponders_, &QComboBox::activated, this, &CProgramInfoDlg::OnTransponderChange);
 }
 
+void CProgramInfoDlg::PrepareForAdd()
+{
+    satelliteChoice = 0;
+    transponder = 0;
+    type = 0;
+    ageLimit = 0;
+    audioLanguage = 0;
+    cas = 0;
+}
+
 int CProgramInfoDlg::DoModal()
 {
     OnInitDialog();

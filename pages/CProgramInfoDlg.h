@@ -26,6 +26,9 @@ class CProgramInfoDlg : public QDialog
 
     explicit CProgramInfoDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
 
+    // How Add Program opens the dialog: the first satellite and transponder, the first type, age
+    // limit and audio language, no CAS.
+    void PrepareForAdd();
     // Fills the controls from the members and runs the dialog modally.
     int DoModal();
     // Members into controls, the satellite list, the preselected satellite and its transponders.

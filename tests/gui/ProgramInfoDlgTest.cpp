@@ -33,12 +33,7 @@ class ProgramInfoDlg : public DialogTest
     // Runs the dialog as Add Program prepares it, worked by `driver`; the dialog's result.
     int Run(CProgramInfoDlg& dialog, DialogRunner::Driver driver)
     {
-        dialog.satelliteChoice = 0;
-        dialog.transponder = 0;
-        dialog.type = 0;
-        dialog.ageLimit = 0;
-        dialog.audioLanguage = 0;
-        dialog.cas = 0;
+        dialog.PrepareForAdd();
         DialogRunner::SetNextDriver(std::move(driver));
         return dialog.DoModal();
     }
