@@ -15,18 +15,7 @@ image_bytes=917504
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Starts stb-sim on a new pty with the given arguments; sets $dev and $sim_pid.
-start_box() {
-    "$bin/stb-sim" --pty --timeout 10 "$@" >"$work/box.out" 2>"$work/box.err" &
-    sim_pid=$!
-    for _ in $(seq 100); do
-        dev="$(head -n1 "$work/box.out" 2>/dev/null || true)"
-        [ -n "$dev" ] && return 0
-        sleep 0.02
-    done
-    echo "stb-sim did not start" >&2
-    exit 1
-}
+source tools/stbsim/start-box.sh
 
 now() { date +%s.%N; }
 
@@ -53,7 +42,7 @@ run_transfer() { # receive|send paced|unpaced
     t0=$(now)
     "$bin/velmor2-cli" "${cli[@]}" 2>"$work/cli.err"
     t1=$(now)
-    wait "$sim_pid"
+    wait "$box_pid"
     # A sent image goes out behind a fresh header: the bytes behind it must be the file's.
     if [ "$1" = receive ]; then
         cmp -s "$image" "$work/received.ird"

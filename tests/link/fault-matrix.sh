@@ -90,18 +90,8 @@ rows=(
     "send|every control byte|image|--noise 2|"
 )
 
-start_box() { # stb-sim arguments...; sets dev and box_pid
-    "$bin/stb-sim" --pty --timeout 15 "$@" >"$work/box.out" 2>"$work/box.err" &
-    box_pid=$!
-    dev=""
-    for _ in $(seq 250); do
-        dev="$(head -n1 "$work/box.out" 2>/dev/null || true)"
-        [ -n "$dev" ] && return 0
-        sleep 0.02
-    done
-    echo "stb-sim did not start" >&2
-    exit 2
-}
+box_timeout=15
+source tools/stbsim/start-box.sh
 
 # The end the editor's side reports: "image" (identical), "fail:<message>" ("-" when the end shows
 # no message), or what went wrong.
