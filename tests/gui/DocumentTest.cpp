@@ -184,8 +184,10 @@ TEST_P(RefusedFileTest, LeavesWindowSheetAndDocumentAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFileTest,
-    ::testing::Values(Refused{"UnknownModel", {.modelId = 0x00200005}, true, "Invalid Magic Number"},
-                      Refused{"ZeroModel", {.modelId = 0}, true, "Invalid Magic Number"},
+    ::testing::Values(Refused{"UnknownModel", {.modelId = 0x00200005}, true,
+                              "Invalid Magic Number (ModelId 0x00200005 is not a known model)"},
+                      Refused{"ZeroModel", {.modelId = 0}, true,
+                              "Invalid Magic Number (ModelId 0x00000000 is not a known model)"},
                       Refused{"Truncated", {.truncate = 1}, true, nullptr},
                       Refused{"HeaderOnly", {.length = 64}, true, nullptr},
                       Refused{"ShortHeader", {.length = 63}, true, nullptr},
