@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/MessageBox.h"
 #include "app/transfer/LinkContext.h"
+#include "tests/database/Fifo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -69,6 +70,32 @@ TEST_F(EditorTest, RecordsAStartUpDirectoryLongerThan260Characters)
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
     EXPECT_EQ(app_->StartupDirectory(), QFileInfo(deep).canonicalFilePath().toStdString());
+}
+
+TEST_F(EditorTest, AFifoOnTheCommandLineIsRefusedWithoutBlocking)
+{
+    Fifo fifo(PathOf("list.ird").toStdString());
+    ASSERT_TRUE(fifo.Made());
+    EXPECT_FALSE(Start({PathOf("list.ird")}));
+    EXPECT_FALSE(fifo.Released()) << "start-up blocked on the FIFO";
+    ASSERT_EQ(gui::MessageBox::Shown().size(), 1);
+    EXPECT_TRUE(gui::MessageBox::Shown().front().endsWith("list.ird is not a regular file (it is a FIFO)."))
+        << gui::MessageBox::Shown().front().toStdString();
+    EXPECT_EQ(Doc().hasDatabase, 0);
+}
+
+TEST_F(EditorTest, AFifoNamedIrdCfgInTheStartUpFolderLeavesThePortDefaults)
+{
+    Fifo fifo(PathOf("ird.cfg").toStdString());
+    ASSERT_TRUE(fifo.Made());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(PathOf("ird.cfg")).absolutePath()));
+    const bool started = Start();
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(started);
+    EXPECT_FALSE(fifo.Released()) << "start-up blocked on the FIFO";
+    EXPECT_EQ(app_->Link().port.portIndex, 0);
+    EXPECT_EQ(app_->Link().port.baudIndex, 4);
 }
 
 struct BadStart
