@@ -85,7 +85,8 @@ DocResult CVelmor2Doc::CheckImage(ConstBytes buffer)
     const std::uint32_t id = ReadU32(buffer, HeaderField::modelId);
     const ModelInfo* model = FindModel(id);
     if (model == nullptr)
-        return DocResult::Fail(std::string(kInvalidMagicNumber) + " (ModelId " + Hex(id) + " is not a known model)");
+        return DocResult::Fail(std::string(kInvalidMagicNumber) + " (ModelId " + Hex(id) +
+                               " is not a known model)");
     const std::uint32_t imageSize = ReadU32(buffer, HeaderField::imageSize);
     if (imageSize > kLargestImage)
         return DocResult::Fail("The header gives an image size of " + std::to_string(imageSize) +

@@ -168,7 +168,10 @@ TEST(Cli, OutputThatCannotBeWrittenIsExitTwo)
     WriteBytes(dir.File("ops.json"), {'[', ']'});
     const std::string demo = SourcePath("samples/demo.ird");
     const std::vector<std::vector<std::string>> commands = {
-        {"info", demo}, {"dump", demo}, {"check", demo}, {"edit", demo, dir.File("out.ird"), dir.File("ops.json")},
+        {"info", demo},
+        {"dump", demo},
+        {"check", demo},
+        {"edit", demo, dir.File("out.ird"), dir.File("ops.json")},
         {"--help"}};
     for (const auto& args : commands)
     {

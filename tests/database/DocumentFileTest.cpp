@@ -150,7 +150,8 @@ TEST_P(AnnouncedImageSize, SavedFileKeepsThatLengthAndReopensToTheSameDatabase)
     ASSERT_TRUE(doc->SaveFile(dir.File("out.ird")).ok);
     const Buf out = ReadBytes(dir.File("out.ird"));
     ASSERT_EQ(out.size(), image.size());
-    EXPECT_TRUE(std::equal(out.begin(), out.begin() + 64, image.begin())) << "the header is written back as loaded";
+    EXPECT_TRUE(std::equal(out.begin(), out.begin() + 64, image.begin()))
+        << "the header is written back as loaded";
     EXPECT_TRUE(std::equal(out.begin() + static_cast<std::ptrdiff_t>(modelEnd), out.end(),
                            image.begin() + static_cast<std::ptrdiff_t>(modelEnd)));
 

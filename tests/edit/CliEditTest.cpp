@@ -204,8 +204,8 @@ TEST(CliEdit, NamesCutToTheirFieldAreReported)
     {
         TempDir dir;
         WriteText(dir.File("ops.json"), std::string("[") + c.op + "]");
-        const ToolResult r = RunTool("velmor2-cli", {"edit", SourcePath("samples/demo.ird"), dir.File("out.ird"),
-                                                     dir.File("ops.json")});
+        const ToolResult r = RunTool("velmor2-cli", {"edit", SourcePath("samples/demo.ird"),
+                                                     dir.File("out.ird"), dir.File("ops.json")});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.out, "[true]\n") << c.op;
         if (c.note == nullptr)

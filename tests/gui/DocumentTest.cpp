@@ -186,9 +186,13 @@ TEST_P(RefusedFileTest, LeavesWindowSheetAndDocumentAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFileTest,
-    ::testing::Values(Refused{"UnknownModel", {.modelId = 0x00200005}, true,
+    ::testing::Values(Refused{"UnknownModel",
+                              {.modelId = 0x00200005},
+                              true,
                               "Invalid Magic Number (ModelId 0x00200005 is not a known model)"},
-                      Refused{"ZeroModel", {.modelId = 0}, true,
+                      Refused{"ZeroModel",
+                              {.modelId = 0},
+                              true,
                               "Invalid Magic Number (ModelId 0x00000000 is not a known model)"},
                       Refused{"Truncated", {.truncate = 1}, true, nullptr},
                       Refused{"HeaderOnly", {.length = 64}, true, nullptr},
@@ -326,7 +330,8 @@ TEST_F(DocumentTest, AFileNameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
         if (e.is_regular_file())
             irdFiles.push_back(e.path().filename().string());
     }
-    EXPECT_EQ(irdFiles, std::vector<std::string>{name.toStdString()}) << "saved under the same bytes, and only there";
+    EXPECT_EQ(irdFiles, std::vector<std::string>{name.toStdString()})
+        << "saved under the same bytes, and only there";
 }
 
 TEST_F(DocumentTest, SaveThroughASymbolicLinkKeepsTheLink)

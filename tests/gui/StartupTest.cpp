@@ -133,11 +133,13 @@ TEST_P(BadStartTest, EndsStartUpWithAMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadStartTest,
-    ::testing::Values(
-        BadStart{"UnknownModel", "magic.ird", {.modelId = 0x00200005}, true,
-                 "Invalid Magic Number (ModelId 0x00200005 is not a known model)"},
-        BadStart{"Missing", "missing.ird", {}, false, nullptr},
-        BadStart{"Truncated", "short.ird", {.truncate = 100}, true, nullptr}),
+    ::testing::Values(BadStart{"UnknownModel",
+                               "magic.ird",
+                               {.modelId = 0x00200005},
+                               true,
+                               "Invalid Magic Number (ModelId 0x00200005 is not a known model)"},
+                      BadStart{"Missing", "missing.ird", {}, false, nullptr},
+                      BadStart{"Truncated", "short.ird", {.truncate = 100}, true, nullptr}),
     [](const auto& param) { return std::string(param.param.label); });
 
 } // namespace

@@ -253,7 +253,8 @@ int CmdCheck(const Args& args)
     // The editor reads no further than the header's image size and saves nothing behind it.
     const std::uint64_t announced = kImageHeaderSize + std::uint64_t{ReadU32(buffer, HeaderField::imageSize)};
     if (fileSize > announced)
-        findings.push_back(GroupDigits(fileSize - announced) + " bytes follow the image and are not part of it");
+        findings.push_back(GroupDigits(fileSize - announced) +
+                           " bytes follow the image and are not part of it");
     CliDocument d;
     d.doc->DecodeImage(buffer);
     for (auto& f : CheckReferences(*d.doc))

@@ -282,7 +282,8 @@ std::string KeepReceived(const std::string& out, std::span<const std::uint8_t> i
     ::localtime_r(&now, &local);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const fs::path name = fs::path(out).filename();
-    const std::string stem = (name.stem().empty() ? std::string("received") : name.stem().string()) + "-" + stamp;
+    const std::string stem =
+        (name.stem().empty() ? std::string("received") : name.stem().string()) + "-" + stamp;
     const std::string extension = name.extension().empty() ? std::string(".ird") : name.extension().string();
 
     for (const fs::path& folder : folders)
@@ -354,13 +355,15 @@ int CmdReceive(const Args& args)
                          error.c_str());
             return kExitUsage;
         }
-        std::fprintf(stderr, "velmor2-cli receive: the received list is kept in %s instead.\n", written.c_str());
+        std::fprintf(stderr, "velmor2-cli receive: the received list is kept in %s instead.\n",
+                     written.c_str());
         code = kExitUsage;
     }
     // The bytes are the box's own and are kept either way; say whether the editor takes them.
     const DocResult check = CVelmor2Doc::CheckImage(image);
     if (check)
-        std::fprintf(stderr, "%s: %zu bytes received; the editor can open it.\n", written.c_str(), image.size());
+        std::fprintf(stderr, "%s: %zu bytes received; the editor can open it.\n", written.c_str(),
+                     image.size());
     else
         std::fprintf(stderr, "%s: %zu bytes received and kept, but the editor would refuse it: %s\n",
                      written.c_str(), image.size(), check.message.c_str());
