@@ -290,15 +290,24 @@ std::string KeepReceived(const std::string& out, std::span<const std::uint8_t> i
     {
         std::error_code ec;
         fs::create_directories(folder, ec);
+        error = "no free name in " + folder.string();
+        // Never over another list: the first name of the form that is free.
         for (int n = 1; n < 100; ++n)
         {
             const fs::path candidate = folder / (stem + (n > 1 ? "-" + std::to_string(n) : "") + extension);
-            if (fs::symlink_status(candidate, ec).type() != fs::file_type::not_found)
-                continue;
-            error = WriteFileAtomically(candidate.string(), image);
-            if (error.empty())
-                return candidate.string();
-            break;
+            const fs::file_type type = fs::symlink_status(candidate, ec).type();
+            if (type == fs::file_type::not_found)
+            {
+                error = WriteFileAtomically(candidate.string(), image);
+                if (error.empty())
+                    return candidate.string();
+                break;
+            }
+            if (ec)
+            {
+                error = "cannot use " + folder.string() + ": " + ec.message();
+                break;
+            }
         }
     }
     return {};
