@@ -4,12 +4,12 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmor2View.h"
 #include "app/DocumentSession.h"
+#include "app/FileName.h"
 #include "app/RecentFileList.h"
 #include "app/transfer/LinkContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 using namespace velmor2::gui;
 
@@ -60,6 +60,6 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
     link_->startupDirectory = startupDirectory_;
     link_->port = {};
     velmor2::link::LoadPortConfig(link_->port, (QDir(QDir::currentPath()).filePath(QStringLiteral("ird.cfg"))).toStdString());
-    link_->port.device = QFile::encodeName(device).toStdString();
+    link_->port.device = EncodeFileName(device).toStdString();
     return true;
 }

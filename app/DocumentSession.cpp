@@ -3,6 +3,7 @@
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
 #include "app/FileDialog.h"
+#include "app/FileName.h"
 #include "app/MessageBox.h"
 #include "app/RecentFileList.h"
 #include "pages/CPage1.h"
@@ -62,7 +63,7 @@ DocumentSession::OpenOutcome DocumentSession::TryOpen(const QString& path)
     if (!SaveModified())
         return OpenOutcome::Cancelled;
     messageShown_ = false;
-    const DocResult result = doc_.LoadFile(QFile::encodeName(path).toStdString());
+    const DocResult result = doc_.LoadFile(EncodeFileName(path).toStdString());
     if (!result)
     {
         // The document is as it was; the user hears why once, from the core or from here.
@@ -135,7 +136,7 @@ bool DocumentSession::DoSave(const QString& path)
     if (!CanSave())
         return false;
     messageShown_ = false;
-    const DocResult result = doc_.SaveFile(QFile::encodeName(path).toStdString());
+    const DocResult result = doc_.SaveFile(EncodeFileName(path).toStdString());
     if (!result)
     {
         if (!messageShown_)
@@ -171,7 +172,7 @@ bool DocumentSession::SaveModified()
 
 void DocumentSession::SetPathName(const QString& path)
 {
-    pathName_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    pathName_ = path.isEmpty() ? QString() : AbsoluteFileName(path);
     title_ = path.isEmpty() ? QString::fromLatin1(kBaseTitle) : QFileInfo(path).fileName();
     emit TitleChanged(title_);
     emit StateChanged();

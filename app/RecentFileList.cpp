@@ -1,8 +1,7 @@
 #include "app/RecentFileList.h"
 
 #include "app/AppSettings.h"
-
-#include <QFileInfo>
+#include "app/FileName.h"
 
 namespace velmor2::gui
 {
@@ -16,7 +15,7 @@ QString Key(int i)
 
 QString Canonical(const QString& path)
 {
-    return QFileInfo(path).absoluteFilePath();
+    return AbsoluteFileName(path);
 }
 } // namespace
 

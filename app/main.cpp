@@ -1,5 +1,6 @@
 // velmor2: the channel-list editor.
 #include "app/CVelmor2App.h"
+#include "app/FileName.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,8 +12,12 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmor2/velmor2.png")));
     QApplication::setDesktopFileName(QStringLiteral("velmor2"));
 
+    // QApplication has taken its own options out of argv; the rest are kept byte for byte.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << velmor2::gui::DecodeFileName(QByteArray(argv[i]));
     CVelmor2App app;
-    if (!app.InitInstance(QApplication::arguments().mid(1)))
+    if (!app.InitInstance(arguments))
         return 1;
     return QApplication::exec();
 }

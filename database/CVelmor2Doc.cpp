@@ -64,7 +64,7 @@ namespace
 std::string Hex(std::uint32_t v)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "0x%X", v);
+    std::snprintf(text, sizeof text, "0x%08X", v);
     return text;
 }
 
@@ -82,9 +82,11 @@ DocResult CVelmor2Doc::CheckImage(ConstBytes buffer)
     if (buffer.size() < kImageHeaderSize)
         return DocResult::Fail("The file holds " + std::to_string(buffer.size()) +
                                " bytes, fewer than the 64 bytes of an image header.");
-    const ModelInfo* model = FindModel(ReadU32(buffer, HeaderField::modelId));
+    const std::uint32_t id = ReadU32(buffer, HeaderField::modelId);
+    const ModelInfo* model = FindModel(id);
     if (model == nullptr)
-        return DocResult::Fail(kInvalidMagicNumber);
+        return DocResult::Fail(std::string(kInvalidMagicNumber) + " (ModelId " + Hex(id) +
+                               " is not a known model)");
     const std::uint32_t imageSize = ReadU32(buffer, HeaderField::imageSize);
     if (imageSize > kLargestImage)
         return DocResult::Fail("The header gives an image size of " + std::to_string(imageSize) +
@@ -158,6 +160,8 @@ DocResult CVelmor2Doc::DecodeImage(ConstBytes buffer)
         std::ranges::copy(section(info.satellites, numSatellites), layout.satellites.begin());
     std::ranges::copy(section(info.groups, numGroups), layout.groups.begin());
     std::copy_n(image.begin() + info.extraWordOffset, 4, layout.extraWord.begin());
+    imageTail.assign(image.begin() + info.imageLength,
+                     image.begin() + ReadU32(imageHeader, HeaderField::imageSize));
 
     ImportDatabase(modelId);
     return DocResult::Ok();

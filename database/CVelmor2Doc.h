@@ -38,8 +38,10 @@ struct DocResult
     explicit operator bool() const { return ok; }
 };
 
-// Reads at most the largest image with its header from a file.
-DocResult ReadImageFile(const std::string& path, std::vector<std::uint8_t>& buffer);
+// Reads at most the largest image with its header from a regular file; `fileSize`, when given,
+// receives the whole file's size.
+DocResult ReadImageFile(const std::string& path, std::vector<std::uint8_t>& buffer,
+                        std::uint64_t* fileSize = nullptr);
 
 inline constexpr const char* kInvalidMagicNumber = "Invalid Magic Number";
 
@@ -82,6 +84,9 @@ public:
     std::int32_t numServices = 0;
     std::int32_t numGroups = 0;
     std::array<std::uint8_t, kImageHeaderSize> imageHeader{};
+    // The bytes that the header's image size announces past the model's image, as loaded. A file is
+    // saved with them behind the image, so that it keeps the length its (unchanged) header gives.
+    std::vector<std::uint8_t> imageTail;
 
     // The framework's modified flag.
     void SetModifiedFlag(bool modified = true);

@@ -1,10 +1,9 @@
 #include "link/PortConfig.h"
 
 #include "database/Endian.h"
+#include "database/RegularFile.h"
 
-#include <array>
-#include <cstdio>
-#include <fstream>
+#include <vector>
 
 namespace velmor2::link
 {
@@ -39,15 +38,11 @@ int BaudIndexOf(int baudRate)
 
 void LoadPortConfig(PortConfig& config, const std::string& path)
 {
-    std::array<std::uint8_t, 12> bytes{};
-    std::size_t got = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (in)
-    {
-        in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
-        got = static_cast<std::size_t>(in.gcount());
-    }
-    ReadPortConfig(config, std::span<const std::uint8_t>(bytes).first(got));
+    // Only a regular file is read: a FIFO of that name would block start-up for ever.
+    std::vector<std::uint8_t> bytes;
+    if (!ReadRegularFile(path, bytes, 12).empty())
+        bytes.clear();
+    ReadPortConfig(config, bytes);
 }
 
 void ReadPortConfig(PortConfig& config, std::span<const std::uint8_t> bytes)

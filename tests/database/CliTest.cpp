@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <sys/stat.h>
+
 namespace velmor2::test
 {
 namespace
@@ -94,13 +97,89 @@ TEST(Cli, ResaveWritesWhatTheEditorWritesAndNeverEmptiesOut)
     WriteBytes(dir.File("bad.ird"), bad);
     r = RunTool("velmor2-cli", {"resave", dir.File("bad.ird"), dir.File("out.ird")});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("Invalid Magic Number"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Invalid Magic Number (ModelId 0x00200005 is not a known model)"), std::string::npos)
+        << r.err;
     EXPECT_NE(r.err.find("bad.ird"), std::string::npos) << r.err;
     EXPECT_EQ(ReadBytes(dir.File("out.ird")), ReadBytes(demo)) << "OUT is untouched";
     EXPECT_FALSE(std::filesystem::exists(dir.File("never.ird")));
     r = RunTool("velmor2-cli", {"resave", dir.File("missing.ird"), dir.File("never.ird")});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.File("never.ird")));
+}
+
+TEST(Cli, CheckNamesTheBytesThatFollowTheImage)
+{
+    TempDir dir;
+    Buf image = ReadBytes(SourcePath("samples/demo.ird"));
+    image.resize(image.size() + 100000, 0x5A);
+    WriteBytes(dir.File("long.ird"), image);
+    const ToolResult r = RunTool("velmor2-cli", {"check", dir.File("long.ird")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, dir.File("long.ird") + ": 100,000 bytes follow the image and are not part of it\n");
+}
+
+// Anything but a regular file is refused at once, with one line and exit code 2: nothing blocks
+// on a FIFO, nothing reads a device, nothing aborts.
+TEST(Cli, InputsThatAreNotRegularFilesAreRefusedWithoutBlocking)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.File("folder"));
+    WriteBytes(dir.File("ops.json"), {'[', ']'});
+    const std::string demo = SourcePath("samples/demo.ird");
+    const std::string out = dir.File("out.ird");
+    struct Input
+    {
+        std::string path;
+        const char* says;
+    };
+    const Input inputs[] = {
+        {dir.File("fifo"), "fifo is not a regular file (it is a FIFO)."},
+        {dir.File("folder"), "folder is not a regular file (it is a folder)."},
+        {"/dev/zero", "/dev/zero is not a regular file (it is a character device)."},
+        {"/proc/self/mem", "Cannot read /proc/self/mem: Input/output error."},
+    };
+    for (const Input& in : inputs)
+    {
+        const std::vector<std::vector<std::string>> commands = {
+            {"info", in.path},
+            {"check", in.path},
+            {"dump", in.path},
+            {"resave", in.path, out},
+            {"send", "--port", "/dev/null", in.path},
+            {"edit", in.path, out, dir.File("ops.json")},
+            {"edit", demo, out, in.path},
+        };
+        for (const auto& args : commands)
+        {
+            const ToolResult r = RunTool("velmor2-cli", args, {.timeoutSeconds = 10, .stdoutTo = {}});
+            EXPECT_EQ(r.exitCode, 2) << args[0] << " " << in.path;
+            EXPECT_NE(r.err.find(in.says), std::string::npos) << args[0] << ": " << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_EQ(r.out, "");
+            EXPECT_FALSE(std::filesystem::exists(out));
+        }
+    }
+}
+
+TEST(Cli, OutputThatCannotBeWrittenIsExitTwo)
+{
+    TempDir dir;
+    WriteBytes(dir.File("ops.json"), {'[', ']'});
+    const std::string demo = SourcePath("samples/demo.ird");
+    const std::vector<std::vector<std::string>> commands = {
+        {"info", demo},
+        {"dump", demo},
+        {"check", demo},
+        {"edit", demo, dir.File("out.ird"), dir.File("ops.json")},
+        {"--help"}};
+    for (const auto& args : commands)
+    {
+        const ToolResult r = RunTool("velmor2-cli", args, {.timeoutSeconds = 0, .stdoutTo = "/dev/full"});
+        EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_NE(r.err.find("the output could not be written: No space left on device"), std::string::npos)
+            << args[0] << ": " << r.err;
+    }
 }
 
 TEST(Cli, BadArgumentsExitTwo)

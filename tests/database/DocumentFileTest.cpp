@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace velmor2::test
 {
@@ -47,9 +48,9 @@ const Refusal kRefusals[] = {
     {"empty", [] { return Buf{}; }, "fewer than the 64 bytes"},
     {"short_header", [] { return Buf(63, 0); }, "63 bytes"},
     {"unknown_model", [] { return Modified(0x00300005, [](Buf& b) { Put32(b, 20, 0x00200005); }); },
-     "Invalid Magic Number"},
+     "Invalid Magic Number (ModelId 0x00200005 is not a known model)"},
     {"reversed_model", [] { return Modified(0x00000005, [](Buf& b) { Put32(b, 20, 0x05000000); }); },
-     "Invalid Magic Number"},
+     "Invalid Magic Number (ModelId 0x05000000"},
     {"image_size_above_largest",
      [] { return Modified(0x00300005, [](Buf& b) { Put32(b, 28, 0xE0001); }); }, "917505"},
     {"image_size_below_model", [] { return Modified(0x00600009, [](Buf& b) { Put32(b, 28, 0xCFFFF); }); },
@@ -109,26 +110,62 @@ TEST_P(RefusedFile, IsRefusedWithItsReasonAndTheDocumentKeepsEverything)
 INSTANTIATE_TEST_SUITE_P(Inputs, RefusedFile, ::testing::ValuesIn(kRefusals),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(DocumentFile, OpenAndSaveWithoutEditsKeepsHeaderAndLength)
+// A header may announce more bytes than its model's image; the file has them. A save keeps them
+// behind the image, so that the unchanged header still describes the file.
+struct Announced
 {
+    std::uint32_t model;
+    std::uint32_t imageSize;
+};
+
+void PrintTo(const Announced& a, std::ostream* os)
+{
+    *os << std::hex << a.model << "/" << a.imageSize;
+}
+
+class AnnouncedImageSize : public ::testing::TestWithParam<Announced>
+{
+};
+
+TEST_P(AnnouncedImageSize, SavedFileKeepsThatLengthAndReopensToTheSameDatabase)
+{
+    const Announced& a = GetParam();
     TempDir dir;
-    RecordingHost host;
-    auto doc = std::make_unique<CVelmor2Doc>(&host);
-    Buf image = ValidImage(0x00000209);
-    // A header with a wrong magic and checksum, and an image size above the model's, opens.
+    Buf image = ValidImage(a.model);
+    const std::size_t modelEnd = image.size();
+    // A wrong magic and checksum do not matter to a file either.
     Put32(image, 0, 0xDEADBEEF);
     Put32(image, 60, 1);
-    Put32(image, 28, 0xB0000);
-    image.resize(64 + 0xB0000, 0x77);
+    Put32(image, 28, a.imageSize);
+    image.resize(64 + std::size_t{a.imageSize});
+    std::mt19937 rng(a.imageSize);
+    for (std::size_t i = modelEnd; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(rng());
     WriteBytes(dir.File("in.ird"), image);
+
+    RecordingHost host;
+    auto doc = std::make_unique<CVelmor2Doc>(&host);
     ASSERT_TRUE(doc->LoadFile(dir.File("in.ird")).ok);
     EXPECT_EQ(host.refreshes, 1);
     ASSERT_TRUE(doc->SaveFile(dir.File("out.ird")).ok);
     const Buf out = ReadBytes(dir.File("out.ird"));
-    ASSERT_EQ(out.size(), 0xA0040u);
-    EXPECT_TRUE(std::equal(out.begin(), out.begin() + 64, image.begin()));
-    EXPECT_EQ(Get32(out, 28), 0xB0000u) << "the image size is written back as loaded";
+    ASSERT_EQ(out.size(), image.size());
+    EXPECT_TRUE(std::equal(out.begin(), out.begin() + 64, image.begin()))
+        << "the header is written back as loaded";
+    EXPECT_TRUE(std::equal(out.begin() + static_cast<std::ptrdiff_t>(modelEnd), out.end(),
+                           image.begin() + static_cast<std::ptrdiff_t>(modelEnd)));
+
+    auto again = std::make_unique<CVelmor2Doc>(&host);
+    const DocResult reopened = again->LoadFile(dir.File("out.ird"));
+    ASSERT_TRUE(reopened.ok) << reopened.message;
+    EXPECT_EQ(again->EncodeImage(), doc->EncodeImage());
+    ASSERT_TRUE(again->SaveFile(dir.File("again.ird")).ok);
+    EXPECT_EQ(ReadBytes(dir.File("again.ird")), out);
 }
+
+INSTANTIATE_TEST_SUITE_P(Headers, AnnouncedImageSize,
+                         ::testing::Values(Announced{0x00000209, 0xB0000}, Announced{0x00600009, 0xE0000},
+                                           Announced{0x00008209, 0x90001}));
 
 TEST(DocumentFile, LongerFileIsReadOnlyAsFarAsTheImageGoes)
 {

@@ -40,12 +40,25 @@ inline std::string Quote(const std::string& s)
     return out + "'";
 }
 
-inline ToolResult RunTool(const std::string& tool, const std::vector<std::string>& args)
+struct RunOptions
+{
+    // Killed after this many seconds (exit code 137), so that a tool that blocks fails its test.
+    int timeoutSeconds = 0;
+    // Where stdout goes instead of the result's `out` (/dev/full, say).
+    std::string stdoutTo;
+};
+
+inline ToolResult RunTool(const std::string& tool, const std::vector<std::string>& args,
+                          const RunOptions& options = {})
 {
     const auto errFile = std::filesystem::temp_directory_path() / ("velmor2-err-" + std::to_string(::getpid()));
     std::string command = Quote(BinPath(tool));
+    if (options.timeoutSeconds > 0)
+        command = "timeout -s KILL " + std::to_string(options.timeoutSeconds) + " " + command;
     for (const auto& a : args)
         command += " " + Quote(a);
+    if (!options.stdoutTo.empty())
+        command += " >" + Quote(options.stdoutTo);
     command += " 2>" + Quote(errFile.string());
     ToolResult r;
     FILE* pipe = ::popen(command.c_str(), "r");

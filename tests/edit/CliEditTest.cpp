@@ -152,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                       R"([{"op":"AddService","transponder":0,"name":"X","type":3,"ageLimit":0,"cas":false,"lock":false,"videoPid":1,"audioPid":1,"pcrPid":1,"teletextPid":0,"pmtPid":1,"serviceId":1}])",
                       "\"type\" must be an integer from 0 to 2"},
         MalformedCase{"name not storable", R"([{"op":"AddGroup","name":"Ω"}])", "cannot store"},
-        MalformedCase{"name with a zero character", R"([{"op":"AddGroup","name":"A\u0000B"}])", "cannot store"},
+        MalformedCase{"name with a zero character", R"([{"op":"AddGroup","name":"A\u0000B"}])",
+                      "holds a character the receiver cannot store (\\u0000)"},
+        MalformedCase{"op with a zero character", R"([{"op":"Add\u0000Group","name":"A"}])",
+                      "unknown operation \"Add\\u0000Group\""},
         MalformedCase{"name not a string", R"([{"op":"AddGroup","name":5}])", "\"name\" must be a string"},
         MalformedCase{"unknown argument", R"([{"op":"AddGroup","name":"A","nmae":"B"}])",
                       "unknown argument \"nmae\""},
@@ -175,6 +178,41 @@ TEST(CliEdit, UnreadableInputOrOperationsExitTwo)
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
     const ToolResult usage = RunTool("velmor2-cli", {"edit", SourcePath("samples/demo.ird")});
     EXPECT_EQ(usage.exitCode, 2);
+}
+
+// A name longer than its field is stored cut, as the editor stores it; the result stays true and
+// stderr says what was kept. The demo's model keeps 21 bytes of a satellite name.
+TEST(CliEdit, NamesCutToTheirFieldAreReported)
+{
+    struct Case
+    {
+        const char* op;
+        const char* note; // nullptr when the name fits
+    };
+    const Case cases[] = {
+        {R"({"op":"AddSatellite","name":"Eutelsat 5°W and a long tail"})",
+         "operation 1 of 1 (AddSatellite): \"name\" was cut to its 21-byte field: \"Eutelsat 5°W and a l\""},
+        {R"({"op":"AddService","transponder":0,"name":"A very long service name","type":1,"ageLimit":0,"cas":false,"lock":false,"videoPid":1,"audioPid":2,"pcrPid":1,"teletextPid":0,"pmtPid":3,"serviceId":4})",
+         "operation 1 of 1 (AddService): \"name\" was cut to its 16-byte field: \"A very long serv\""},
+        {R"({"op":"AddGroup","name":"Documentaries"})",
+         "operation 1 of 1 (AddGroup): \"name\" was cut to its 10-byte field: \"Documentar\""},
+        {R"({"op":"RenameGroup","group":0,"name":"Television"})", nullptr},
+        {R"({"op":"RenameGroup","group":0,"name":"Television!"})",
+         "operation 1 of 1 (RenameGroup): \"name\" was cut to its 10-byte field: \"Television\""},
+    };
+    for (const Case& c : cases)
+    {
+        TempDir dir;
+        WriteText(dir.File("ops.json"), std::string("[") + c.op + "]");
+        const ToolResult r = RunTool("velmor2-cli", {"edit", SourcePath("samples/demo.ird"),
+                                                     dir.File("out.ird"), dir.File("ops.json")});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "[true]\n") << c.op;
+        if (c.note == nullptr)
+            EXPECT_EQ(r.err, "") << c.op;
+        else
+            EXPECT_EQ(r.err, "velmor2-cli: " + dir.File("ops.json") + ": " + c.note + "\n");
+    }
 }
 
 TEST(CliEdit, EmptyListSavesTheSameDatabase)

@@ -4,6 +4,7 @@
 #include "app/CSheet.h"
 #include "app/CommandIds.h"
 #include "app/FileDialog.h"
+#include "app/FileName.h"
 #include "app/MessageBox.h"
 #include "app/RecentFileList.h"
 #include "pages/CPage1.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <filesystem>
 
 namespace velmor2::test
 {
@@ -184,8 +186,14 @@ TEST_P(RefusedFileTest, LeavesWindowSheetAndDocumentAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFileTest,
-    ::testing::Values(Refused{"UnknownModel", {.modelId = 0x00200005}, true, "Invalid Magic Number"},
-                      Refused{"ZeroModel", {.modelId = 0}, true, "Invalid Magic Number"},
+    ::testing::Values(Refused{"UnknownModel",
+                              {.modelId = 0x00200005},
+                              true,
+                              "Invalid Magic Number (ModelId 0x00200005 is not a known model)"},
+                      Refused{"ZeroModel",
+                              {.modelId = 0},
+                              true,
+                              "Invalid Magic Number (ModelId 0x00000000 is not a known model)"},
                       Refused{"Truncated", {.truncate = 1}, true, nullptr},
                       Refused{"HeaderOnly", {.length = 64}, true, nullptr},
                       Refused{"ShortHeader", {.length = 63}, true, nullptr},
@@ -291,6 +299,54 @@ TEST_F(DocumentTest, ExitAsksToSaveThenCloses)
     Command(Cmd::AppExit)->trigger();
     EXPECT_FALSE(Frame().isVisible());
     EXPECT_EQ(MessageBox::Shown().size(), 2);
+}
+
+TEST_F(DocumentTest, AFileNameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
+{
+    // Latin-1 "é" and a byte that is never UTF-8, given relative to the current folder.
+    const QByteArray name("caf\xE9 \xFF.ird");
+    const QByteArray folder = gui::EncodeFileName(QFileInfo(PathOf("x")).absolutePath());
+    WriteBytes((folder + "/" + name).toStdString(), BuildIrd({.satellites = 2}));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(PathOf("x")).absolutePath()));
+    const bool started = Start({gui::DecodeFileName(name)});
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(started) << MessageBox::Shown().join("|").toStdString();
+    EXPECT_EQ(Doc().numSatellites, 2);
+    EXPECT_EQ(gui::EncodeFileName(Session().PathName()), folder + "/" + name);
+    EXPECT_EQ(gui::EncodeFileName(app_->RecentFiles().Entries().value(0)), folder + "/" + name);
+
+    ASSERT_TRUE(Doc().AddSatellite("Added"));
+    Doc().SetModifiedFlag(true);
+    Command(Cmd::FileSave)->trigger();
+    EXPECT_TRUE(MessageBox::Shown().isEmpty()) << MessageBox::Shown().join("|").toStdString();
+    EXPECT_FALSE(Doc().IsModified());
+    CVelmor2Doc saved;
+    ASSERT_TRUE(saved.LoadFile((folder + "/" + name).toStdString()).ok);
+    EXPECT_EQ(saved.numSatellites, 3);
+    std::vector<std::string> irdFiles;
+    for (const auto& e : std::filesystem::directory_iterator(folder.toStdString()))
+    {
+        if (e.is_regular_file())
+            irdFiles.push_back(e.path().filename().string());
+    }
+    EXPECT_EQ(irdFiles, std::vector<std::string>{name.toStdString()})
+        << "saved under the same bytes, and only there";
+}
+
+TEST_F(DocumentTest, SaveThroughASymbolicLinkKeepsTheLink)
+{
+    const QString target = MakeIrd("target.ird", {.satellites = 1});
+    ASSERT_TRUE(QFile::link(target, PathOf("link.ird")));
+    ASSERT_TRUE(Start({PathOf("link.ird")}));
+    ASSERT_TRUE(Doc().AddSatellite("Added"));
+    Doc().SetModifiedFlag(true);
+    Command(Cmd::FileSave)->trigger();
+    EXPECT_TRUE(MessageBox::Shown().isEmpty()) << MessageBox::Shown().join("|").toStdString();
+    EXPECT_TRUE(QFileInfo(PathOf("link.ird")).isSymLink());
+    CVelmor2Doc saved;
+    ASSERT_TRUE(saved.LoadFile(target.toStdString()).ok);
+    EXPECT_EQ(saved.numSatellites, 2);
 }
 
 } // namespace

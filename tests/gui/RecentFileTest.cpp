@@ -5,6 +5,7 @@
 #include "app/FileDialog.h"
 #include "app/MessageBox.h"
 #include "app/RecentFileList.h"
+#include "tests/database/Fifo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -114,6 +115,24 @@ TEST_F(RecentFileTest, AnEntryThatCannotBeOpenedIsDropped)
     EXPECT_EQ(app_->RecentFiles().Entries(), Absolute({"kept.ird"}));
     EXPECT_EQ(MenuTexts().size(), 1);
     EXPECT_EQ(Title(), "kept.ird - Velmor2Orvane");
+    EXPECT_EQ(Doc().numSatellites, 1);
+}
+
+TEST_F(RecentFileTest, AnEntryThatIsNowAFifoIsDroppedWithoutBlocking)
+{
+    ASSERT_TRUE(Start());
+    Open(MakeIrd("kept.ird", {.satellites = 1}));
+    Open(MakeIrd("fifo.ird", {.satellites = 2}));
+    Open(PathOf("kept.ird"));
+    ASSERT_TRUE(QFile::remove(PathOf("fifo.ird")));
+    Fifo fifo(PathOf("fifo.ird").toStdString());
+    ASSERT_TRUE(fifo.Made());
+
+    Command(Cmd::FileMru1 + 1)->trigger();
+    EXPECT_FALSE(fifo.Released()) << "the window froze on the FIFO";
+    ASSERT_EQ(gui::MessageBox::Shown().size(), 1);
+    EXPECT_TRUE(gui::MessageBox::Shown().front().contains("is not a regular file (it is a FIFO)"));
+    EXPECT_EQ(app_->RecentFiles().Entries(), Absolute({"kept.ird"}));
     EXPECT_EQ(Doc().numSatellites, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/MessageBox.h"
 #include "app/transfer/LinkContext.h"
+#include "tests/database/Fifo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,6 +72,32 @@ TEST_F(EditorTest, RecordsAStartUpDirectoryLongerThan260Characters)
     EXPECT_EQ(app_->StartupDirectory(), QFileInfo(deep).canonicalFilePath().toStdString());
 }
 
+TEST_F(EditorTest, AFifoOnTheCommandLineIsRefusedWithoutBlocking)
+{
+    Fifo fifo(PathOf("list.ird").toStdString());
+    ASSERT_TRUE(fifo.Made());
+    EXPECT_FALSE(Start({PathOf("list.ird")}));
+    EXPECT_FALSE(fifo.Released()) << "start-up blocked on the FIFO";
+    ASSERT_EQ(gui::MessageBox::Shown().size(), 1);
+    EXPECT_TRUE(gui::MessageBox::Shown().front().endsWith("list.ird is not a regular file (it is a FIFO)."))
+        << gui::MessageBox::Shown().front().toStdString();
+    EXPECT_EQ(Doc().hasDatabase, 0);
+}
+
+TEST_F(EditorTest, AFifoNamedIrdCfgInTheStartUpFolderLeavesThePortDefaults)
+{
+    Fifo fifo(PathOf("ird.cfg").toStdString());
+    ASSERT_TRUE(fifo.Made());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(PathOf("ird.cfg")).absolutePath()));
+    const bool started = Start();
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(started);
+    EXPECT_FALSE(fifo.Released()) << "start-up blocked on the FIFO";
+    EXPECT_EQ(app_->Link().port.portIndex, 0);
+    EXPECT_EQ(app_->Link().port.baudIndex, 4);
+}
+
 struct BadStart
 {
     const char* label;
@@ -106,10 +133,13 @@ TEST_P(BadStartTest, EndsStartUpWithAMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadStartTest,
-    ::testing::Values(
-        BadStart{"UnknownModel", "magic.ird", {.modelId = 0x00200005}, true, "Invalid Magic Number"},
-        BadStart{"Missing", "missing.ird", {}, false, nullptr},
-        BadStart{"Truncated", "short.ird", {.truncate = 100}, true, nullptr}),
+    ::testing::Values(BadStart{"UnknownModel",
+                               "magic.ird",
+                               {.modelId = 0x00200005},
+                               true,
+                               "Invalid Magic Number (ModelId 0x00200005 is not a known model)"},
+                      BadStart{"Missing", "missing.ird", {}, false, nullptr},
+                      BadStart{"Truncated", "short.ird", {.truncate = 100}, true, nullptr}),
     [](const auto& param) { return std::string(param.param.label); });
 
 } // namespace

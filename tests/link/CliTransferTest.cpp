@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace velmor2::linktest
@@ -113,6 +115,86 @@ TEST_F(CliTransfer, FailedReceiveLeavesOutUntouched)
         EXPECT_EQ(ReadFile(dir_ / "out.ird"), (std::vector<std::uint8_t>{1, 2, 3}));
     }
     ExpectOnly({"box.ird", "out.ird"});
+}
+
+TEST_F(CliTransfer, AnOutThatCannotBeWrittenIsRefusedBeforeTheTransfer)
+{
+    WriteFile(dir_ / "box.ird", MakeIrd(2042));
+    std::filesystem::create_directory(dir_ / "folder");
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    WriteFile(dir_ / "linked.ird", {1});
+    std::filesystem::create_hard_link(dir_ / "linked.ird", dir_ / "other.ird");
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing/out.ird", "cannot create a temporary file in its folder (No such file or directory)"},
+        {"folder", "is not a regular file (it is a folder)"},
+        {"fifo", "is not a regular file (it is a FIFO)"},
+        {"linked.ird", "it has 2 hard links"},
+    };
+    for (const auto& [name, says] : cases)
+    {
+        const CliRun r =
+            Transfer("receive", {"--send", (dir_ / "box.ird").string()}, {}, (dir_ / name).string());
+        EXPECT_EQ(r.code, 2) << name << r.err;
+        EXPECT_TRUE(Has(r.err, says)) << r.err;
+        EXPECT_TRUE(Has(r.err, "The transfer was not started.")) << r.err;
+        EXPECT_FALSE(Has(r.err, "STATUS_WAIT_CONNECT_REQ")) << r.err;
+    }
+    EXPECT_EQ(ReadFile(dir_ / "other.ird"), std::vector<std::uint8_t>{1});
+    ExpectOnly({"box.ird", "fifo", "folder", "linked.ird", "other.ird"});
+}
+
+TEST_F(CliTransfer, AFullDiskKeepsTheReceivedListInTheDataFolder)
+{
+    const auto small = dir_ / "small";
+    std::filesystem::create_directory(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root: " << std::strerror(errno);
+    struct Unmount
+    {
+        std::filesystem::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{small};
+    const auto box = MakeIrd(0xA0000, 0x00000209, true);
+    WriteFile(dir_ / "box.ird", box);
+    WriteFile(small / "out.ird", {1, 2, 3});
+    ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+    const CliRun r =
+        Transfer("receive", {"--send", (dir_ / "box.ird").string()}, {}, (small / "out.ird").string());
+    ::unsetenv("XDG_DATA_HOME");
+
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_TRUE(Has(r.err, "Download end successfully.")) << r.err;
+    EXPECT_TRUE(Has(r.err, "No space left on device")) << r.err;
+    const auto kept = dir_ / "data" / "velmor2" / "received";
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(kept))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(files[0].filename().string().starts_with("out-")) << files[0];
+    EXPECT_EQ(files[0].extension(), ".ird");
+    EXPECT_EQ(ReadFile(files[0]), box);
+    EXPECT_TRUE(Has(r.err, "the received list is kept in " + files[0].string() + " instead.")) << r.err;
+    EXPECT_EQ(ReadFile(small / "out.ird"), (std::vector<std::uint8_t>{1, 2, 3}));
+    std::vector<std::string> onSmall;
+    for (const auto& e : std::filesystem::directory_iterator(small))
+        onSmall.push_back(e.path().filename().string());
+    EXPECT_EQ(onSmall, std::vector<std::string>{"out.ird"}) << "no temporary file left";
+}
+
+TEST_F(CliTransfer, ReceiveKeepsOutsPermissionsAndItsSymbolicLink)
+{
+    const auto box = MakeIrd(2042);
+    WriteFile(dir_ / "box.ird", box);
+    WriteFile(dir_ / "real.ird", {1});
+    std::filesystem::permissions(dir_ / "real.ird", std::filesystem::perms(0600));
+    std::filesystem::create_symlink("real.ird", dir_ / "out.ird");
+    const CliRun r =
+        Transfer("receive", {"--send", (dir_ / "box.ird").string()}, {}, (dir_ / "out.ird").string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "out.ird"));
+    EXPECT_EQ(ReadFile(dir_ / "real.ird"), box);
+    EXPECT_EQ(std::filesystem::status(dir_ / "real.ird").permissions(), std::filesystem::perms(0600));
+    ExpectOnly({"box.ird", "out.ird", "real.ird"});
 }
 
 TEST_F(CliTransfer, CtrlCParksTheMachineAndExits130)

@@ -1,4 +1,5 @@
 #include "link/PortConfig.h"
+#include "tests/database/Fifo.h"
 #include "tests/link/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,24 @@ TEST(PortConfig, MissingFileGivesCom1At115200)
     EXPECT_EQ(c.PortName(), "COM1");
     EXPECT_EQ(c.BaudRate(), 115200);
     EXPECT_EQ(SettingsText(c.BaudRate()), "115200,N,8,1");
+}
+
+TEST(PortConfig, AnythingButARegularFileLeavesTheDefaultsWithoutBlocking)
+{
+    linktest::Scratch dir;
+    test::Fifo fifo((dir / "ird.cfg").string());
+    ASSERT_TRUE(fifo.Made());
+    std::filesystem::create_directory(dir / "folder");
+    for (const std::string& path : {fifo.Path(), (dir / "folder").string()})
+    {
+        PortConfig c;
+        c.portIndex = 3;
+        c.baudIndex = 0;
+        LoadPortConfig(c, path);
+        EXPECT_EQ(c.PortName(), "COM1") << path;
+        EXPECT_EQ(c.BaudRate(), 115200) << path;
+    }
+    EXPECT_FALSE(fifo.Released()) << "reading \"ird.cfg\" blocked on a FIFO";
 }
 
 TEST(PortConfig, FileContents)

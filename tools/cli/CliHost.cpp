@@ -1,13 +1,39 @@
 #include "tools/cli/CliHost.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace velmor2::cli
 {
 
+namespace
+{
+
+int gOutputError = 0;
+
+} // namespace
+
+std::string Printable(std::string_view text)
+{
+    std::string out;
+    for (const char c : text)
+    {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b != 0x7F)
+        {
+            out += c;
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04X", b);
+        out += escaped;
+    }
+    return out;
+}
+
 void PrintError(const std::string& file, const std::string& text)
 {
-    std::fprintf(stderr, "velmor2-cli: %s: %s\n", file.c_str(), text.c_str());
+    std::fprintf(stderr, "velmor2-cli: %s: %s\n", Printable(file).c_str(), Printable(text).c_str());
 }
 
 bool OpenDocument(CVelmor2Doc& doc, const std::string& path)
@@ -24,6 +50,17 @@ bool SaveDocument(CVelmor2Doc& doc, const std::string& path)
     if (!result)
         PrintError(path, result.message);
     return result.ok;
+}
+
+void PrintOut(std::string_view text)
+{
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() && gOutputError == 0)
+        gOutputError = errno != 0 ? errno : EIO;
+}
+
+int OutputError()
+{
+    return gOutputError;
 }
 
 std::string HexId(std::uint32_t id)

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmor2::cli
@@ -16,6 +17,10 @@ public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     std::vector<std::string> messages;
 };
+
+// The text with each control character written as JSON writes it ("\u0000"), so that a zero byte
+// neither ends nor garbles a message.
+[[nodiscard]] std::string Printable(std::string_view text);
 
 // Prints "velmor2-cli: FILE: text" on stderr.
 void PrintError(const std::string& file, const std::string& text);
@@ -34,5 +39,10 @@ struct CliDocument
 };
 
 [[nodiscard]] std::string HexId(std::uint32_t id);
+
+// Writes `text` on stdout; a write that fails is remembered with its reason.
+void PrintOut(std::string_view text);
+// The reason (an errno value) of the first write on stdout that failed, else 0.
+[[nodiscard]] int OutputError();
 
 } // namespace velmor2::cli

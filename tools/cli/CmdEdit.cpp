@@ -1,6 +1,7 @@
 // edit IN OUT OPS.json: applies the editor's edit operations to a database file. Every operation
 // of OPS.json is checked before IN is opened, so a malformed one leaves nothing written.
 #include "database/NameCodec.h"
+#include "database/RegularFile.h"
 #include "tools/cli/CliHost.h"
 #include "tools/cli/Commands.h"
 
@@ -8,12 +9,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iostream>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,10 +35,20 @@ enum class Kind
     Name          // UTF-8 text; the degree sign is stored as the receiver's byte pair
 };
 
+// The field a Name argument is stored in.
+enum class NameField
+{
+    None,
+    Satellite,
+    Service,
+    Group
+};
+
 struct Param
 {
     const char* key;
     Kind kind;
+    NameField field = NameField::None;
 };
 
 // The arguments of one operation, read and checked.
@@ -84,7 +92,7 @@ const std::vector<Operation>& Operations()
              d.RemoveFromGroup(v.Int("group"), v.Int("service"), v.flags.at("renumber"));
              return Json(nullptr);
          }},
-        {"AddSatellite", {{"name", Kind::Name}},
+        {"AddSatellite", {{"name", Kind::Name, NameField::Satellite}},
          [](CVelmor2Doc& d, const Values& v) { return Json(d.AddSatellite(v.names.at("name"))); }},
         {"SetTransponder",
          {{"frequency", Kind::Word},
@@ -98,7 +106,7 @@ const std::vector<Operation>& Operations()
          }},
         {"AddService",
          {{"transponder", Kind::Index},
-          {"name", Kind::Name},
+          {"name", Kind::Name, NameField::Service},
           {"type", Kind::Type},
           {"ageLimit", Kind::AgeLimit},
           {"cas", Kind::Flag},
@@ -127,14 +135,14 @@ const std::vector<Operation>& Operations()
          }},
         {"AddToGroup", {{"group", Kind::Index}, {"service", Kind::Index}},
          [](CVelmor2Doc& d, const Values& v) { return Json(d.AddToGroup(v.Int("group"), v.Int("service"))); }},
-        {"AddGroup", {{"name", Kind::Name}},
+        {"AddGroup", {{"name", Kind::Name, NameField::Group}},
          [](CVelmor2Doc& d, const Values& v) { return Json(d.AddGroup(v.names.at("name"))); }},
         {"DeleteGroup", {{"group", Kind::Index}},
          [](CVelmor2Doc& d, const Values& v) {
              d.DeleteGroup(v.Int("group"));
              return Json(nullptr);
          }},
-        {"RenameGroup", {{"group", Kind::Index}, {"name", Kind::Name}},
+        {"RenameGroup", {{"group", Kind::Index}, {"name", Kind::Name, NameField::Group}},
          [](CVelmor2Doc& d, const Values& v) { return Json(d.RenameGroup(v.Int("group"), v.names.at("name"))); }},
         {"MoveInGroup", {{"group", Kind::Index}, {"from", Kind::Index}, {"to", Kind::Index}},
          [](CVelmor2Doc& d, const Values& v) {
@@ -145,9 +153,10 @@ const std::vector<Operation>& Operations()
     return operations;
 }
 
+// Its text is made printable here: what() would end at a zero byte of a name or an op.
 struct Malformed : std::runtime_error
 {
-    using std::runtime_error::runtime_error;
+    explicit Malformed(const std::string& text) : std::runtime_error(Printable(text)) {}
 };
 
 std::pair<long long, long long> RangeOf(Kind kind)
@@ -216,6 +225,46 @@ struct Step
     Values values;
 };
 
+// "operation 2 of 5 (AddGroup): "
+std::string Where(std::size_t index, std::size_t count, const std::string& op)
+{
+    return "operation " + std::to_string(index + 1) + " of " + std::to_string(count) +
+           (op.empty() ? std::string() : " (" + op + ")") + ": ";
+}
+
+// The bytes of a name that the saved file keeps: the database's field, or the model's shorter
+// satellite name.
+std::size_t FieldWidth(NameField field, const CVelmor2Doc& doc)
+{
+    switch (field)
+    {
+    case NameField::Satellite:
+        return static_cast<std::size_t>(std::min(kSatelliteNameSize, doc.limits.satelliteNameLength));
+    case NameField::Service:
+        return kServiceNameSize;
+    default:
+        return kGroupNameSize;
+    }
+}
+
+// A name longer than its field is stored cut, as the editor stores it; the user hears of it.
+void ReportCutNames(const std::string& path, std::size_t index, std::size_t count, const Step& step,
+                    const CVelmor2Doc& doc)
+{
+    for (const Param& param : step.operation->params)
+    {
+        if (param.kind != Kind::Name)
+            continue;
+        const std::string& stored = step.values.names.at(param.key);
+        const std::size_t width = FieldWidth(param.field, doc);
+        if (stored.size() <= width)
+            continue;
+        PrintError(path, Where(index, count, step.operation->name) + "\"" + param.key + "\" was cut to its " +
+                             std::to_string(width) + "-byte field: \"" + NameToUtf8(CutName(stored, width)) +
+                             "\"");
+    }
+}
+
 Step ReadStep(const Json& object)
 {
     if (!object.is_object())
@@ -248,16 +297,16 @@ Step ReadStep(const Json& object)
 // Reads and checks every operation; prints the first fault and returns false.
 bool ReadSteps(const std::string& path, std::vector<Step>& steps)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::vector<std::uint8_t> text;
+    if (std::string error = ReadRegularFile(path, text); !error.empty())
     {
-        PrintError(path, "cannot be read");
+        PrintError(path, error);
         return false;
     }
     Json ops;
     try
     {
-        ops = Json::parse(in);
+        ops = Json::parse(text);
     }
     catch (const Json::exception& e)
     {
@@ -279,9 +328,8 @@ bool ReadSteps(const std::string& path, std::vector<Step>& steps)
         {
             std::string op;
             if (ops[i].is_object() && ops[i].contains("op") && ops[i]["op"].is_string())
-                op = " (" + ops[i]["op"].get<std::string>() + ")";
-            PrintError(path, "operation " + std::to_string(i + 1) + " of " + std::to_string(ops.size()) + op + ": " +
-                                 e.what());
+                op = ops[i]["op"].get<std::string>();
+            PrintError(path, Where(i, ops.size(), op) + e.what());
             return false;
         }
     }
@@ -304,11 +352,16 @@ int CmdEdit(const Args& args)
     if (!OpenDocument(*d.doc, args[0]))
         return 2;
     Json results = Json::array();
-    for (const Step& step : steps)
-        results.push_back(step.operation->run(*d.doc, step.values));
+    for (std::size_t i = 0; i < steps.size(); ++i)
+    {
+        Json result = steps[i].operation->run(*d.doc, steps[i].values);
+        if (result.is_boolean() && result.get<bool>())
+            ReportCutNames(args[2], i, steps.size(), steps[i], *d.doc);
+        results.push_back(std::move(result));
+    }
     if (!SaveDocument(*d.doc, args[1]))
         return 2;
-    std::cout << results.dump() << '\n';
+    PrintOut(results.dump() + '\n');
     return 0;
 }
 

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <iostream>
 
 namespace velmor2::cli
 {
@@ -156,6 +155,20 @@ Json GroupJson(const FavouriteGroup& g)
                 {"members", Numbers(g.members, g.count)}};
 }
 
+// 100000 as "100,000".
+std::string GroupDigits(std::uint64_t n)
+{
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+    {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 bool Usage(const Args& args, std::size_t count, const char* usage)
 {
     if (args.size() == count)
@@ -215,7 +228,7 @@ int CmdDump(const Args& args)
     for (int i = 0; i < doc.numGroups; ++i)
         groups.push_back(GroupJson(doc.db.groups[static_cast<std::size_t>(i)]));
     out["extraWord"] = doc.db.extraWord;
-    std::cout << out.dump(1) << '\n';
+    PrintOut(out.dump(1) + '\n');
     return 0;
 }
 
@@ -225,7 +238,8 @@ int CmdCheck(const Args& args)
         return 2;
     const std::string& path = args[0];
     std::vector<std::uint8_t> buffer;
-    if (DocResult read = ReadImageFile(path, buffer); !read)
+    std::uint64_t fileSize = 0;
+    if (DocResult read = ReadImageFile(path, buffer, &fileSize); !read)
     {
         PrintError(path, read.message);
         return 2;
@@ -236,6 +250,11 @@ int CmdCheck(const Args& args)
         return 2;
     }
     std::vector<std::string> findings = CheckHeaderAndCrcs(buffer);
+    // The editor reads no further than the header's image size and saves nothing behind it.
+    const std::uint64_t announced = kImageHeaderSize + std::uint64_t{ReadU32(buffer, HeaderField::imageSize)};
+    if (fileSize > announced)
+        findings.push_back(GroupDigits(fileSize - announced) +
+                           " bytes follow the image and are not part of it");
     CliDocument d;
     d.doc->DecodeImage(buffer);
     for (auto& f : CheckReferences(*d.doc))

@@ -1,4 +1,5 @@
 // velmor2-cli receive / send: the two transfers with a box, headless.
+#include "database/AtomicFile.h"
 #include "database/CVelmor2Doc.h"
 #include "link/JRxThread.h"
 #include "link/JTxThread.h"
@@ -11,13 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace velmor2::cli
 {
@@ -259,34 +261,56 @@ struct InterruptGuard
     InterruptGuard& operator=(const InterruptGuard&) = delete;
 };
 
-// Writes beside `path` and renames over it only when every byte is on disk.
-bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
+// Where a received list goes when OUT cannot take it: $XDG_DATA_HOME/velmor2/received (by default
+// ~/.local/share/velmor2/received), else the current folder, under OUT's name with the date and
+// time. Returns the file written, or empty with the last reason in `error`.
+std::string KeepReceived(const std::string& out, std::span<const std::uint8_t> image, std::string& error)
 {
     namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    std::size_t done = 0;
-    while (done < bytes.size())
+    std::vector<fs::path> folders;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (data != nullptr && fs::path(data).is_absolute())
+        folders.push_back(fs::path(data) / "velmor2" / "received");
+    else if (home != nullptr && fs::path(home).is_absolute())
+        folders.push_back(fs::path(home) / ".local" / "share" / "velmor2" / "received");
+    folders.emplace_back(".");
+
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const fs::path name = fs::path(out).filename();
+    const std::string stem =
+        (name.stem().empty() ? std::string("received") : name.stem().string()) + "-" + stamp;
+    const std::string extension = name.extension().empty() ? std::string(".ird") : name.extension().string();
+
+    for (const fs::path& folder : folders)
     {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        error = "no free name in " + folder.string();
+        // Never over another list: the first name of the form that is free.
+        for (int n = 1; n < 100; ++n)
+        {
+            const fs::path candidate = folder / (stem + (n > 1 ? "-" + std::to_string(n) : "") + extension);
+            const fs::file_type type = fs::symlink_status(candidate, ec).type();
+            if (type == fs::file_type::not_found)
+            {
+                error = WriteFileAtomically(candidate.string(), image);
+                if (error.empty())
+                    return candidate.string();
+                break;
+            }
+            if (ec)
+            {
+                error = "cannot use " + folder.string() + ": " + ec.message();
+                break;
+            }
+        }
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    // mkstemp makes the file private; the received database gets the usual permissions.
-    const bool ok = done == bytes.size() && ::fsync(fd) == 0 && ::fchmod(fd, 0666 & ~mask) == 0;
-    if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0)
-    {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -296,6 +320,12 @@ int CmdReceive(const Args& args)
     const auto t = Parse(args, "receive", false);
     if (!t)
         return kExitUsage;
+    // A list that has come over the line must have somewhere to go: OUT is tested first.
+    if (std::string refused = CheckSaveTarget(t->file); !refused.empty())
+    {
+        std::fprintf(stderr, "velmor2-cli receive: %s The transfer was not started.\n", refused.c_str());
+        return kExitUsage;
+    }
     LinkSession session;
     CliObserver observer(t->verbose);
     JRxThread rx(session);
@@ -321,21 +351,32 @@ int CmdReceive(const Args& args)
     if (!rx.Succeeded())
         return kExitFailed;
     const auto image = rx.Image();
-    if (!WriteAtomically(t->file, image))
+    std::string written = t->file;
+    int code = kExitOk;
+    if (std::string error = WriteFileAtomically(t->file, image); !error.empty())
     {
-        std::fprintf(stderr, "velmor2-cli receive: cannot write %s: %s\n", t->file.c_str(),
-                     std::strerror(errno));
-        return kExitUsage;
+        // OUT was writable when the transfer began; the list is not thrown away now.
+        std::fprintf(stderr, "velmor2-cli receive: %s\n", error.c_str());
+        written = KeepReceived(t->file, image, error);
+        if (written.empty())
+        {
+            std::fprintf(stderr, "velmor2-cli receive: the received list could not be kept anywhere: %s\n",
+                         error.c_str());
+            return kExitUsage;
+        }
+        std::fprintf(stderr, "velmor2-cli receive: the received list is kept in %s instead.\n",
+                     written.c_str());
+        code = kExitUsage;
     }
     // The bytes are the box's own and are kept either way; say whether the editor takes them.
     const DocResult check = CVelmor2Doc::CheckImage(image);
     if (check)
-        std::fprintf(stderr, "%s: %zu bytes received; the editor can open it.\n", t->file.c_str(),
+        std::fprintf(stderr, "%s: %zu bytes received; the editor can open it.\n", written.c_str(),
                      image.size());
     else
         std::fprintf(stderr, "%s: %zu bytes received and kept, but the editor would refuse it: %s\n",
-                     t->file.c_str(), image.size(), check.message.c_str());
-    return kExitOk;
+                     written.c_str(), image.size(), check.message.c_str());
+    return code;
 }
 
 int CmdSend(const Args& args)

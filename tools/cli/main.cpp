@@ -1,8 +1,11 @@
 // velmor2-cli: open, inspect, check, edit and transfer receiver databases without a display.
+#include "tools/cli/CliHost.h"
 #include "tools/cli/Commands.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string_view>
 
 namespace
@@ -32,6 +35,21 @@ void PrintUsage(std::FILE* to)
         std::fprintf(to, "  velmor2-cli %s\n", c.usage);
 }
 
+// What a command printed on stdout must have reached it: a write that failed (a full disk, a
+// closed pipe, /dev/full) turns any result into exit code 2.
+int FinishOutput(const char* command, int code)
+{
+    errno = 0;
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (!failed)
+        return code;
+    // A failed flush says why; a write that failed earlier said it then.
+    const int error = errno != 0 ? errno : velmor2::cli::OutputError();
+    std::fprintf(stderr, "velmor2-cli %s: the output could not be written%s%s\n", command,
+                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,12 +63,21 @@ int main(int argc, char** argv)
     if (name == "--help" || name == "-h" || name == "help")
     {
         PrintUsage(stdout);
-        return 0;
+        return FinishOutput(argv[1], 0);
     }
     for (const auto& c : kCommands)
     {
-        if (name == c.name)
-            return c.run(velmor2::cli::Args(argv + 2, argv + argc));
+        if (name != c.name)
+            continue;
+        try
+        {
+            return FinishOutput(c.name, c.run(velmor2::cli::Args(argv + 2, argv + argc)));
+        }
+        catch (const std::exception& e)
+        {
+            std::fprintf(stderr, "velmor2-cli %s: %s\n", c.name, e.what());
+            return 2;
+        }
     }
     std::fprintf(stderr, "velmor2-cli: unknown command '%s'\n", argv[1]);
     PrintUsage(stderr);
