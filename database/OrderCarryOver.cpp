@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace velmor2
 {
@@ -113,20 +112,23 @@ FavouriteGroup BuildCarried(const DatabaseView& mine, const DatabaseView& ref, c
 void CarryGroups(const CVelmor2Doc& doc, const DatabaseView& mine, const DatabaseView& ref,
                  const TableMatch& services, OrderCarryOver& plan)
 {
-    std::vector<Placed> placed;
-    std::unordered_map<std::string, int> mineByName; // the first favourite group of each name
+    // Groups of one name pair in table order, as DatabaseMatch pairs records of one key.
+    std::unordered_map<std::string, std::vector<int>> mineByName;
     for (int g = mine.FirstFavourite(); g < mine.Groups(); ++g)
-        mineByName.try_emplace(NormalisedName(NameBytes(mine.Group(g).name)), g);
-    std::unordered_set<std::string> refNames;
+        mineByName[NormalisedName(NameBytes(mine.Group(g).name))].push_back(g);
+    std::unordered_map<std::string, std::size_t> taken;
+    std::vector<Placed> placed;
     for (int g = ref.FirstFavourite(); g < ref.Groups(); ++g)
     {
-        const auto name = refNames.insert(NormalisedName(NameBytes(ref.Group(g).name))).first;
-        const auto it = mineByName.find(*name);
-        placed.push_back({g, it == mineByName.end() ? -1 : it->second});
+        const std::string name = NormalisedName(NameBytes(ref.Group(g).name));
+        const auto same = mineByName.find(name);
+        std::size_t& k = taken[name];
+        placed.push_back({g, same != mineByName.end() && k < same->second.size() ? same->second[k] : -1});
+        ++k;
     }
     for (int g = mine.FirstFavourite(); g < mine.Groups(); ++g)
     {
-        if (!refNames.contains(NormalisedName(NameBytes(mine.Group(g).name))))
+        if (!taken.contains(NormalisedName(NameBytes(mine.Group(g).name))))
             placed.push_back({-1, g});
     }
     if (placed.empty())
