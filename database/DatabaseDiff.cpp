@@ -101,6 +101,72 @@ class FieldList
     std::vector<FieldChange>& out_;
 };
 
+// How a service reads as a member of a list: the key it was matched by (its own when it has no
+// match) and its name on the side it is listed. A service is listed in many groups, so each is
+// worked out once.
+class ServiceLabels
+{
+  public:
+    ServiceLabels(const DatabaseView& a, const DatabaseView& b, const Keys& keysA, const Keys& keysB,
+                  const TableMatch& services)
+        : a_(a), b_(b), keysA_(keysA), keysB_(keysB), m_(services), keyA_(m_.aToB.size()),
+          keyB_(m_.bToA.size())
+    {
+    }
+
+    [[nodiscard]] const std::string& KeyOfA(int v) const
+    {
+        std::string& key = keyA_[static_cast<std::size_t>(v)];
+        if (key.empty())
+        {
+            const int other = m_.aToB[static_cast<std::size_t>(v)];
+            const MatchRule rule = m_.rule[static_cast<std::size_t>(v)];
+            key =
+                other < 0 ? keysA_.Service(v) : PairKey(keysA_.Service(v, rule), keysB_.Service(other, rule));
+        }
+        return key;
+    }
+
+    [[nodiscard]] const std::string& KeyOfB(int v) const
+    {
+        const int other = m_.bToA[static_cast<std::size_t>(v)];
+        if (other >= 0)
+            return KeyOfA(other);
+        std::string& key = keyB_[static_cast<std::size_t>(v)];
+        if (key.empty())
+            key = keysB_.Service(v);
+        return key;
+    }
+
+    // An entry naming service `a` of A, or `b` of B when `a` is -1.
+    [[nodiscard]] DiffEntry Entry(int a, int b) const
+    {
+        DiffEntry e;
+        e.a = a;
+        e.b = b;
+        if (a >= 0)
+        {
+            e.key = KeyOfA(a);
+            e.name = Text(a_.Service(a).name);
+        }
+        else
+        {
+            e.key = KeyOfB(b);
+            e.name = Text(b_.Service(b).name);
+        }
+        return e;
+    }
+
+  private:
+    const DatabaseView& a_;
+    const DatabaseView& b_;
+    const Keys& keysA_;
+    const Keys& keysB_;
+    const TableMatch& m_;
+    mutable std::vector<std::string> keyA_; // empty until worked out; a key is never empty
+    mutable std::vector<std::string> keyB_;
+};
+
 struct Sides
 {
     const DatabaseView& a;
@@ -108,6 +174,7 @@ struct Sides
     const Keys& keysA;
     const Keys& keysB;
     const DatabaseMatch& match;
+    const ServiceLabels& services;
     int audioPids; // carried by both models
 };
 
@@ -197,25 +264,6 @@ TableDiff DiffTable(const TableMatch& m, Fields fields, const auto& keyA, const 
     return out;
 }
 
-// A service as an entry of a list: the key it was matched by, or its own when unmatched.
-DiffEntry ServiceEntryOf(const Sides& s, int a, int b)
-{
-    DiffEntry e;
-    e.a = a;
-    e.b = b;
-    if (a >= 0 && b >= 0)
-    {
-        const MatchRule rule = s.match.services.rule[static_cast<std::size_t>(a)];
-        e.key = PairKey(s.keysA.Service(a, rule), s.keysB.Service(b, rule));
-    }
-    else
-    {
-        e.key = a >= 0 ? s.keysA.Service(a) : s.keysB.Service(b);
-    }
-    e.name = Text(a >= 0 ? s.a.Service(a).name : s.b.Service(b).name);
-    return e;
-}
-
 std::uint64_t Mix(std::uint64_t x)
 {
     x += 0x9E3779B97F4A7C15ull;
@@ -244,6 +292,10 @@ std::vector<MovedEntry> MovedInLists(const Sides& s, const std::vector<int>& lis
         if (b >= 0 && placeInB[static_cast<std::size_t>(b)] > 0)
             common.push_back({static_cast<int>(i) + 1, placeInB[static_cast<std::size_t>(b)], listA[i], b});
     }
+    // Most lists keep their order: nothing moved.
+    if (std::is_sorted(common.begin(), common.end(),
+                       [](const Common& x, const Common& y) { return x.to < y.to; }))
+        return {};
 
     struct Chain
     {
@@ -293,7 +345,7 @@ std::vector<MovedEntry> MovedInLists(const Sides& s, const std::vector<int>& lis
         if (kept[e])
             continue;
         const Common& c = common[e];
-        DiffEntry service = ServiceEntryOf(s, c.a, c.b);
+        DiffEntry service = s.services.Entry(c.a, c.b);
         moved.push_back({c.a, c.b, std::move(service.key), std::move(service.name), c.from, c.to});
     }
     return moved;
@@ -321,13 +373,13 @@ GroupDiff DiffGroup(const Sides& s, int ga, int gb)
     {
         const int b = s.match.services.aToB[static_cast<std::size_t>(v)];
         if (b < 0 || !inB[static_cast<std::size_t>(b)])
-            out.removedMembers.push_back(ServiceEntryOf(s, v, -1));
+            out.removedMembers.push_back(s.services.Entry(v, -1));
     }
     for (int v : membersB)
     {
         const int a = s.match.services.bToA[static_cast<std::size_t>(v)];
         if (a < 0 || !inA[static_cast<std::size_t>(a)])
-            out.addedMembers.push_back(ServiceEntryOf(s, -1, v));
+            out.addedMembers.push_back(s.services.Entry(-1, v));
     }
     out.movedMembers = MovedInLists(s, membersA, membersB);
     return out;
@@ -376,8 +428,9 @@ DatabaseDiff DiffDatabases(const CVelmor2Doc& docA, const CVelmor2Doc& docB)
     const DatabaseMatch match = MatchDatabases(a, b);
     const Keys keysA(a);
     const Keys keysB(b);
-    const Sides s{a,     b,     keysA,
-                  keysB, match, std::min(CarriedAudioPids(docA.modelId), CarriedAudioPids(docB.modelId))};
+    const ServiceLabels labels(a, b, keysA, keysB, match.services);
+    const int audioPids = std::min(CarriedAudioPids(docA.modelId), CarriedAudioPids(docB.modelId));
+    const Sides s{a, b, keysA, keysB, match, labels, audioPids};
     const auto none = [](int) { return std::string(); };
 
     DatabaseDiff out;
