@@ -118,8 +118,8 @@ struct MenuSpec
 
 const MenuSpec kMenus[] = {
     {"&File",
-     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator,
-      kRecentFiles, kSeparator, Cmd::AppExit}},
+     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom,
+      kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting}},
