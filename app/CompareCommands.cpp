@@ -23,10 +23,13 @@ namespace
 // A report lists at most this many services that could not be carried; the rest are counted.
 constexpr std::size_t kNotCarriedShown = 15;
 
-// The database of the file the user picks; nullptr when the dialog is cancelled or the file is
-// refused (the user has been told why).
-std::unique_ptr<CVelmor2Doc> PickDatabase(QWidget* parent, const QString& caption, QString& path)
+// The database of the file the user picks to go with the open one; nullptr when no database is
+// open, the dialog is cancelled or the file is refused (the user has been told why).
+std::unique_ptr<CVelmor2Doc> PickDatabase(QWidget* parent, const DocumentSession& session,
+                                          const QString& caption, QString& path)
 {
+    if (session.Doc().hasDatabase == 0)
+        return nullptr;
     path = FileDialog::GetOpenFileName(parent, caption, QString::fromLatin1(DocumentSession::kFilter));
     if (path.isEmpty())
         return nullptr;
@@ -60,10 +63,8 @@ QString ReportText(const CarryReport& report)
 
 void CompareWith(QWidget* parent, DocumentSession& session, CVelmor2View& view)
 {
-    if (session.Doc().hasDatabase == 0)
-        return;
     QString path;
-    const auto other = PickDatabase(parent, QStringLiteral("Compare With"), path);
+    const auto other = PickDatabase(parent, session, QStringLiteral("Compare With"), path);
     if (other == nullptr)
         return;
     CCompareDlg dlg(DiffDatabases(*other, session.Doc()), path, session.Title(), parent);
@@ -81,10 +82,9 @@ void CompareWith(QWidget* parent, DocumentSession& session, CVelmor2View& view)
 
 void TakeOrderFrom(QWidget* parent, DocumentSession& session, CVelmor2View& view)
 {
-    if (session.Doc().hasDatabase == 0)
-        return;
     QString path;
-    const auto reference = PickDatabase(parent, QStringLiteral("Take Order and Favourites From"), path);
+    const auto reference =
+        PickDatabase(parent, session, QStringLiteral("Take Order and Favourites From"), path);
     if (reference == nullptr)
         return;
     const OrderCarryOver step = TakeOrderAndFavourites(session.Doc(), *reference);

@@ -4,7 +4,6 @@
 #include "database/OrderCarryOver.h"
 #include "tests/compare/CompareFixture.h"
 #include "tests/edit/EditFixture.h"
-#include "tools/demo/DemoDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +13,6 @@ namespace
 {
 
 using Names = std::vector<std::string>;
-
-std::unique_ptr<CVelmor2Doc> Demo()
-{
-    auto doc = std::make_unique<CVelmor2Doc>();
-    BuildDemoDatabase(*doc);
-    return doc;
-}
-
-std::unique_ptr<CVelmor2Doc> Rescan()
-{
-    auto doc = std::make_unique<CVelmor2Doc>();
-    BuildRescanDatabase(*doc);
-    return doc;
-}
 
 std::vector<std::string> GroupNames(const CVelmor2Doc& doc)
 {
@@ -39,7 +24,7 @@ std::vector<std::string> GroupNames(const CVelmor2Doc& doc)
 
 TEST(CarryOver, TheDemoOntoItsRescanGivesTheOrderAndGroupsTheUserHad)
 {
-    const auto mine = Rescan();
+    const auto mine = DemoRescan();
     const auto before = MakeDoc();
     CopyDoc(*mine, *before);
     const OrderCarryOver carried = TakeOrderAndFavourites(*mine, *Demo());

@@ -20,12 +20,12 @@ namespace
 using Json = nlohmann::ordered_json;
 using Names = std::vector<std::string>;
 
-std::string Demo()
+std::string DemoFile()
 {
     return SourcePath("samples/demo.ird");
 }
 
-std::string DemoRescan()
+std::string RescanFile()
 {
     return SourcePath("samples/demo-rescan.ird");
 }
@@ -42,13 +42,13 @@ TEST(MakeDemo, TheRescanReproducesTheBundledFile)
 {
     TempDir dir;
     ASSERT_EQ(RunTool("make-demo", {"--rescan", dir.File("rescan.ird")}).exitCode, 0);
-    EXPECT_EQ(ReadBytes(dir.File("rescan.ird")), ReadBytes(DemoRescan()))
+    EXPECT_EQ(ReadBytes(dir.File("rescan.ird")), ReadBytes(RescanFile()))
         << "samples/demo-rescan.ird is out of date: run build/bin/make-demo --rescan samples/demo-rescan.ird";
 }
 
 TEST(CliDiff, JsonHoldsTheAgreedShape)
 {
-    const ToolResult r = RunTool("velmor2-cli", {"diff", Demo(), DemoRescan(), "--json"});
+    const ToolResult r = RunTool("velmor2-cli", {"diff", DemoFile(), RescanFile(), "--json"});
     ASSERT_EQ(r.exitCode, 1) << r.err;
     const Json j = Json::parse(r.out);
     const Names parts{"satellites", "transponders", "services", "moved", "groups"};
@@ -114,13 +114,13 @@ TEST(CliDiff, ChangedGroupsListTheirMembers)
 
 TEST(CliDiff, TextIsOneChangeALineWithASummary)
 {
-    const ToolResult same = RunTool("velmor2-cli", {"diff", Demo(), Demo()});
+    const ToolResult same = RunTool("velmor2-cli", {"diff", DemoFile(), DemoFile()});
     EXPECT_EQ(same.exitCode, 0) << same.err;
     EXPECT_EQ(same.out,
               "No differences\nSummary: satellites 0 added, 0 removed, 0 changed; transponders 0 added, 0 "
               "removed, 0 changed; services 0 added, 0 removed, 0 changed; moved 0 TV, 0 radio; groups 0 "
               "added, 0 removed, 0 changed\n");
-    const ToolResult r = RunTool("velmor2-cli", {"diff", Demo(), DemoRescan()});
+    const ToolResult r = RunTool("velmor2-cli", {"diff", DemoFile(), RescanFile()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find("Services\n  added    Velmor Two [Astra 19.2\u00B0E 11494 H SID 30]\n"),
               std::string::npos)
@@ -138,7 +138,8 @@ TEST(CliDiff, TextIsOneChangeALineWithASummary)
 TEST(CliApplyOrder, TheDemoOntoItsRescanAndOntoItself)
 {
     TempDir dir;
-    const ToolResult r = RunTool("velmor2-cli", {"apply-order", DemoRescan(), Demo(), dir.File("out.ird")});
+    const ToolResult r =
+        RunTool("velmor2-cli", {"apply-order", RescanFile(), DemoFile(), dir.File("out.ird")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("TV:")),
               "Not carried: \"Music Hits TV\" on Hotbird 13.0\u00B0E (TV)\n"
@@ -150,20 +151,21 @@ TEST(CliApplyOrder, TheDemoOntoItsRescanAndOntoItself)
                      "Weather Now", "Nordic News", "Astra Info", "Velmor Two"}));
     EXPECT_EQ(MemberTexts(*out, 3), (Names{"Velmor One HD", "Sport Live", "Radio Classic", "Docu World"}));
     // What apply-order leaves between the rescan and the demo: the records, nothing of the order.
-    const ToolResult left = RunTool("velmor2-cli", {"diff", Demo(), dir.File("out.ird"), "--json"});
+    const ToolResult left = RunTool("velmor2-cli", {"diff", DemoFile(), dir.File("out.ird"), "--json"});
     const Json summary = Json::parse(left.out)["summary"];
     EXPECT_EQ(summary["moved"], (Json{{"tv", 0}, {"radio", 0}}));
     EXPECT_EQ(summary["groups"], (Json{{"added", 0}, {"removed", 0}, {"changed", 0}}));
 
-    ASSERT_EQ(RunTool("velmor2-cli", {"apply-order", Demo(), Demo(), dir.File("self.ird")}).exitCode, 0);
-    EXPECT_EQ(ReadBytes(dir.File("self.ird")), ReadBytes(Demo()));
+    ASSERT_EQ(RunTool("velmor2-cli", {"apply-order", DemoFile(), DemoFile(), dir.File("self.ird")}).exitCode,
+              0);
+    EXPECT_EQ(ReadBytes(dir.File("self.ird")), ReadBytes(DemoFile()));
 }
 
 TEST(CliCompare, FilesThatCannotBeUsedLeaveNothingWritten)
 {
     TempDir dir;
     WriteBytes(dir.File("text.ird"), std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'});
-    std::vector<std::uint8_t> cut = ReadBytes(Demo());
+    std::vector<std::uint8_t> cut = ReadBytes(DemoFile());
     cut.resize(cut.size() / 2);
     WriteBytes(dir.File("cut.ird"), cut);
     WriteBytes(dir.File("empty.ird"), {});
@@ -174,9 +176,9 @@ TEST(CliCompare, FilesThatCannotBeUsedLeaveNothingWritten)
     for (const std::string bad : {"missing.ird", "text.ird", "cut.ird", "empty.ird", "folder.ird"})
     {
         const std::string path = dir.File(bad);
-        for (const Names& args : {Names{"diff", path, Demo()}, Names{"diff", Demo(), path, "--json"},
-                                  Names{"apply-order", path, Demo(), dir.File("out.ird")},
-                                  Names{"apply-order", Demo(), path, dir.File("previous.ird")}})
+        for (const Names& args : {Names{"diff", path, DemoFile()}, Names{"diff", DemoFile(), path, "--json"},
+                                  Names{"apply-order", path, DemoFile(), dir.File("out.ird")},
+                                  Names{"apply-order", DemoFile(), path, dir.File("previous.ird")}})
         {
             const ToolResult r = RunTool("velmor2-cli", args);
             EXPECT_EQ(r.exitCode, 2) << args[0] << " " << bad;
@@ -189,13 +191,14 @@ TEST(CliCompare, FilesThatCannotBeUsedLeaveNothingWritten)
     EXPECT_EQ(ReadBytes(dir.File("previous.ird")), previous);
 
     // OUT in a folder that does not exist: the reason, and no file.
-    const ToolResult r = RunTool("velmor2-cli", {"apply-order", Demo(), Demo(), dir.File("no/out.ird")});
+    const ToolResult r =
+        RunTool("velmor2-cli", {"apply-order", DemoFile(), DemoFile(), dir.File("no/out.ird")});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(std::filesystem::exists(dir.File("no")));
 
-    for (const Names& args : {Names{"diff", Demo()}, Names{"diff", Demo(), Demo(), "--xml"},
-                              Names{"apply-order", Demo(), Demo()}})
+    for (const Names& args : {Names{"diff", DemoFile()}, Names{"diff", DemoFile(), DemoFile(), "--xml"},
+                              Names{"apply-order", DemoFile(), DemoFile()}})
     {
         const ToolResult usage = RunTool("velmor2-cli", args);
         EXPECT_EQ(usage.exitCode, 2);

@@ -3,6 +3,7 @@
 #include "database/ImageHeader.h"
 #include "database/NameCodec.h"
 #include "tests/edit/EditFixture.h"
+#include "tools/demo/DemoDatabase.h"
 
 #include <algorithm>
 #include <numeric>
@@ -42,41 +43,19 @@ std::string Position(int tenths, int style)
     }
 }
 
-// Puts the records of a table in the order `order` gives (new place -> old index) and renumbers
-// what refers to them.
-void PermuteServices(CVelmor2Doc& doc, const std::vector<int>& order)
+// Puts the records of a table in the order `order` gives (new place -> old index); `renumber`
+// then gets, per old index, the new one, to renumber what refers to the records.
+template <typename Table, typename Renumber>
+void Permute(Table& table, const std::vector<int>& order, Renumber renumber)
 {
-    const auto old = doc.db.services;
+    const auto old = table;
     std::vector<int> newIndex(order.size());
     for (std::size_t k = 0; k < order.size(); ++k)
     {
-        doc.db.services[k] = old[static_cast<std::size_t>(order[k])];
+        table[k] = old[static_cast<std::size_t>(order[k])];
         newIndex[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
     }
-    for (int g = 0; g < doc.db.settings.groupCount; ++g)
-    {
-        auto& group = doc.db.groups[static_cast<std::size_t>(g)];
-        for (int m = 0; m < group.count; ++m)
-            group.members[static_cast<std::size_t>(m)] =
-                static_cast<std::uint16_t>(newIndex[group.members[static_cast<std::size_t>(m)]]);
-    }
-}
-
-void PermuteTransponders(CVelmor2Doc& doc, const std::vector<int>& order)
-{
-    const auto old = doc.db.transponders;
-    std::vector<int> newIndex(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
-    {
-        doc.db.transponders[k] = old[static_cast<std::size_t>(order[k])];
-        newIndex[static_cast<std::size_t>(order[k])] = static_cast<int>(k);
-    }
-    for (int v = 0; v < doc.db.settings.serviceCount; ++v)
-    {
-        auto& flags = doc.db.services[static_cast<std::size_t>(v)].flags;
-        SetBits(flags, SvcFlags::transponderIndex,
-                static_cast<std::uint32_t>(newIndex[GetBits(flags, SvcFlags::transponderIndex)]));
-    }
+    renumber(newIndex);
 }
 
 std::vector<int> Shuffled(int n, std::mt19937& rng)
@@ -93,6 +72,20 @@ const char* const kServiceNames[] = {"News", "Sport", "Radio", "Music", "Kids", 
 const char* const kGroupNames[] = {"Fav", "Sport", "News", "Kids", "Late"};
 
 } // namespace
+
+std::unique_ptr<CVelmor2Doc> Demo()
+{
+    auto doc = std::make_unique<CVelmor2Doc>();
+    BuildDemoDatabase(*doc);
+    return doc;
+}
+
+std::unique_ptr<CVelmor2Doc> DemoRescan()
+{
+    auto doc = std::make_unique<CVelmor2Doc>();
+    BuildRescanDatabase(*doc);
+    return doc;
+}
 
 std::unique_ptr<CVelmor2Doc> BuildDoc(const DbSpec& spec)
 {
@@ -259,8 +252,27 @@ std::unique_ptr<CVelmor2Doc> RandomRescan(const CVelmor2Doc& from, std::mt19937&
         for (int k = Pick(rng, 0, 5); k > 0 && st.serviceCount > 0; --k)
             doc->AddToGroup(st.groupCount - 1, Pick(rng, 0, st.serviceCount - 1));
     }
-    PermuteTransponders(*doc, Shuffled(st.transponderCount, rng));
-    PermuteServices(*doc, Shuffled(st.serviceCount, rng));
+    Permute(db.transponders, Shuffled(st.transponderCount, rng),
+            [&](const std::vector<int>& newIndex)
+            {
+                for (int v = 0; v < st.serviceCount; ++v)
+                {
+                    auto& flags = db.services[static_cast<std::size_t>(v)].flags;
+                    SetBits(flags, SvcFlags::transponderIndex,
+                            static_cast<std::uint32_t>(newIndex[GetBits(flags, SvcFlags::transponderIndex)]));
+                }
+            });
+    Permute(db.services, Shuffled(st.serviceCount, rng),
+            [&](const std::vector<int>& newIndex)
+            {
+                for (int g = 0; g < st.groupCount; ++g)
+                {
+                    auto& group = db.groups[static_cast<std::size_t>(g)];
+                    for (int m = 0; m < group.count; ++m)
+                        group.members[static_cast<std::size_t>(m)] =
+                            static_cast<std::uint16_t>(newIndex[group.members[static_cast<std::size_t>(m)]]);
+                }
+            });
     return doc;
 }
 

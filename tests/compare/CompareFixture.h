@@ -37,6 +37,10 @@ struct DbSpec
     std::vector<std::pair<std::string, std::vector<int>>> groups{};
 };
 
+// The demo database and its rescan, as tools/demo builds them.
+[[nodiscard]] std::unique_ptr<CVelmor2Doc> Demo();
+[[nodiscard]] std::unique_ptr<CVelmor2Doc> DemoRescan();
+
 // A model 0x00300005 document holding `spec`, ready to be saved.
 [[nodiscard]] std::unique_ptr<CVelmor2Doc> BuildDoc(const DbSpec& spec);
 

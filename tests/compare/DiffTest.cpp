@@ -5,7 +5,6 @@
 #include "tests/compare/CompareFixture.h"
 #include "tests/database/RunTool.h"
 #include "tests/edit/EditFixture.h"
-#include "tools/demo/DemoDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +14,6 @@ namespace velmor2::test
 {
 namespace
 {
-
-std::unique_ptr<CVelmor2Doc> Demo()
-{
-    auto doc = std::make_unique<CVelmor2Doc>();
-    BuildDemoDatabase(*doc);
-    return doc;
-}
-
-std::unique_ptr<CVelmor2Doc> Rescan()
-{
-    auto doc = std::make_unique<CVelmor2Doc>();
-    BuildRescanDatabase(*doc);
-    return doc;
-}
 
 std::vector<std::string> Labels(const std::vector<DiffEntry>& entries)
 {
@@ -40,7 +25,7 @@ std::vector<std::string> Labels(const std::vector<DiffEntry>& entries)
 
 TEST(Diff, OfADatabaseAgainstItselfIsEmpty)
 {
-    for (const auto& doc : {Demo(), Rescan()})
+    for (const auto& doc : {Demo(), DemoRescan()})
     {
         const DatabaseDiff diff = DiffDatabases(*doc, *doc);
         EXPECT_TRUE(diff.Empty()) << ::testing::PrintToString(DiffLines(diff));
@@ -63,7 +48,7 @@ TEST(Diff, OfBAgainstAIsTheMirrorOfAAgainstB)
         EXPECT_EQ(CanonicalLines(ab, false), CanonicalLines(ba, true)) << what;
         EXPECT_EQ(ab.Empty(), ba.Empty()) << what;
     };
-    check(*Demo(), *Rescan(), "demo and rescan");
+    check(*Demo(), *DemoRescan(), "demo and rescan");
     std::mt19937 rng(5);
     for (int round = 0; round < 300; ++round)
     {
@@ -77,7 +62,7 @@ TEST(Diff, OfBAgainstAIsTheMirrorOfAAgainstB)
 
 TEST(Diff, KnowsWhatTheRescanOfTheDemoChanged)
 {
-    const DatabaseDiff d = DiffDatabases(*Demo(), *Rescan());
+    const DatabaseDiff d = DiffDatabases(*Demo(), *DemoRescan());
     ASSERT_EQ(d.satellites.changed.size(), 1u);
     EXPECT_EQ(d.satellites.changed[0].key, "13.0\u00B0E") << "matched by the position in its name";
     EXPECT_EQ(FieldsText(d.satellites.changed[0].fields),
