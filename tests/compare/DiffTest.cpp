@@ -2,6 +2,7 @@
 // moves, the field names, and the known differences of the demo database and its rescan.
 #include "database/DatabaseDiff.h"
 #include "database/NameCodec.h"
+#include "database/OrderCarryOver.h"
 #include "tests/compare/CompareFixture.h"
 #include "tests/database/RunTool.h"
 #include "tests/edit/EditFixture.h"
@@ -269,6 +270,32 @@ TEST(Diff, RecordsThatCannotBePlacedAreUnmatchedNeverFollowed)
     EXPECT_EQ(Labels(d.services.added), Labels(d.services.removed));
     EXPECT_TRUE(d.movedTv.empty());
     EXPECT_TRUE(d.services.changed.empty() && d.satellites.Empty());
+}
+
+// Random databases as a receiver may leave them: references past their tables, groups that list
+// a service twice or name no service. Both directions still mirror each other, and the carry-over
+// changes nothing but the group table, which stays within the model.
+TEST(Diff, DatabasesWithDanglingReferencesAreReadWithinTheirTables)
+{
+    std::mt19937 rng(23);
+    const RandomShape shape{.dangling = 0.2, .duplicates = 0.2};
+    for (int round = 0; round < 200; ++round)
+    {
+        const auto a = RandomDoc(rng, shape);
+        const auto b = RandomDoc(rng, shape);
+        ASSERT_EQ(CanonicalLines(DiffDatabases(*a, *b), false), CanonicalLines(DiffDatabases(*b, *a), true))
+            << "round " << round;
+
+        auto carried = MakeDoc(a->modelId);
+        CopyDoc(*a, *carried);
+        TakeOrderAndFavourites(*carried, *b);
+        EXPECT_LE(carried->db.settings.groupCount, carried->limits.groupCapacity) << "round " << round;
+        carried->db.groups = a->db.groups;
+        carried->db.settings.groupCount = a->db.settings.groupCount;
+        carried->db.settings.currentGroup = a->db.settings.currentGroup;
+        carried->numGroups = a->numGroups;
+        EXPECT_EQ(Difference(*carried, *a), "") << "round " << round;
+    }
 }
 
 } // namespace
