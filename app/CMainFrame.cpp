@@ -4,6 +4,7 @@
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
 #include "app/CommandIds.h"
+#include "app/CompareCommands.h"
 #include "app/DocumentSession.h"
 #include "app/LockKeyState.h"
 #include "app/RecentFileList.h"
@@ -50,6 +51,9 @@ constexpr CommandText kCommands[] = {
     {Cmd::FileOpen, "&Open...", "Ctrl+O", "Open an existing document\nOpen"},
     {Cmd::FileSave, "&Save", "Ctrl+S", "Save the active document\nSave"},
     {Cmd::FileSaveAs, "Save &As...", "", "Save the active document with a new name\nSave As"},
+    {Cmd::CompareWith, "Compare &With...", "", "List the differences of the database against a file"},
+    {Cmd::TakeOrderFrom, "Take Order and Fa&vourites From...", "",
+     "Take the TV and radio order and the favourite groups of a file"},
     {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
@@ -87,6 +91,8 @@ constexpr Route kRoutes[] = {
     {Cmd::FileOpen, &CMainFrame::OnFileOpen},
     {Cmd::FileSave, &CMainFrame::OnFileSave},
     {Cmd::FileSaveAs, &CMainFrame::OnFileSaveAs},
+    {Cmd::CompareWith, &CMainFrame::OnCompareWith},
+    {Cmd::TakeOrderFrom, &CMainFrame::OnTakeOrderFrom},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
     {Cmd::AppAbout, &CMainFrame::OnAppAbout},
     {Cmd::PortSetting, &CMainFrame::OnPortSetting},
@@ -112,7 +118,8 @@ struct MenuSpec
 
 const MenuSpec kMenus[] = {
     {"&File",
-     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
+     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom,
+      kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting}},
@@ -363,6 +370,9 @@ void CMainFrame::UpdateCommandUi()
     const bool canSave = session_.CanSave();
     actions_.at(Cmd::FileSave)->setEnabled(canSave);
     actions_.at(Cmd::FileSaveAs)->setEnabled(canSave);
+    // Both need a database to compare or to order.
+    actions_.at(Cmd::CompareWith)->setEnabled(canSave);
+    actions_.at(Cmd::TakeOrderFrom)->setEnabled(canSave);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
@@ -405,6 +415,16 @@ void CMainFrame::OnFileSave()
 void CMainFrame::OnFileSaveAs()
 {
     session_.OnFileSaveAs();
+}
+
+void CMainFrame::OnCompareWith()
+{
+    CompareWith(this, session_, *view_);
+}
+
+void CMainFrame::OnTakeOrderFrom()
+{
+    TakeOrderFrom(this, session_, *view_);
 }
 
 void CMainFrame::OnAppExit()

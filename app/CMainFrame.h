@@ -42,6 +42,9 @@ class CMainFrame : public QMainWindow
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
+    // "Compare With..." and "Take Order and Favourites From...".
+    void OnCompareWith();
+    void OnTakeOrderFrom();
     void OnAppExit();
     void OnAppAbout();
     // The link commands: "COM port Setting", "Receive From STB", "Send To STB".

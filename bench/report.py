@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""One table of ratios from the outputs bench/run collects in a directory: database.json and
-edit.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh), gui.txt
+"""One table of ratios from the outputs bench/run collects in a directory: database.json,
+edit.json and compare.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh), gui.txt
 (gui_load_bench). Prints Markdown, with the machine it ran on."""
 import json, os, re, subprocess, sys
 
@@ -18,6 +18,7 @@ def times(name):
 
 db = times('database.json')
 ed = times('edit.json')
+cmp = times('compare.json')
 transfer = open(os.path.join(d, 'transfer.txt')).read()
 gui = open(os.path.join(d, 'gui.txt')).read()
 
@@ -38,6 +39,15 @@ row('Open + save of a full largest image / one memcpy of it',
 fast, ref = ed['BM_DeleteSatelliteFullFast'], ed['BM_DeleteSatelliteFullReference']
 row('DeleteSatellite cascade at full capacity: reference / ours', f'{ref / fast:.0f}x ({fast:.2f} ms vs {ref:.0f} ms)',
     '>= 100x and < 5 ms', ref / fast >= 100 and fast < 5)
+
+opened, diff, eighth, carry = (cmp[k] for k in ('BM_OpenFullFile', 'BM_DiffFullFiles', 'BM_DiffEighthFiles',
+                                                 'BM_ApplyOrderFullFiles'))
+row('diff of two full-capacity databases (open both, compare, text lines)',
+    f'{diff:.1f} ms, {diff / opened:.0f}x one open of the file ({opened:.2f} ms)', '< 50 ms', diff < 50)
+row('diff: full capacity / an eighth of it', f'{diff / eighth:.1f}x ({eighth:.2f} ms); linear 8x, quadratic 64x',
+    '< 20x', diff / eighth < 20)
+row('apply-order of two full-capacity databases (open both, carry over, encode)',
+    f'{carry:.1f} ms, {carry / opened:.0f}x one open of the file', '< 100 ms', carry < 100)
 
 for m in re.finditer(r'^(receive|send)\s+paced 115200:\s+([\d.]+) s\s+efficiency\s+([\d.]+)%', transfer, re.M):
     eff = float(m.group(3))

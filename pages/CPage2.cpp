@@ -346,6 +346,29 @@ void CPage2::ShowService(int service)
     pmtEdit_->setText(QString::number(svc.pmtPid));
 }
 
+void CPage2::SelectService(int service)
+{
+    if (!ServiceInUse(service))
+        return;
+    for (const int list : {velmor2::kTvGroup, velmor2::kRadioGroup})
+    {
+        if (list >= listCombo_->count())
+            break;
+        const velmor2::FavouriteGroup& g = doc_.db.groups[static_cast<std::size_t>(list)];
+        const auto end = g.members.begin() + std::min<int>(g.count, velmor2::kMemberSlots);
+        const auto at = std::find(g.members.begin(), end, service);
+        if (at == end)
+            continue;
+        listCombo_->setCurrentIndex(list);
+        FillChannelList(list);
+        const auto row = static_cast<int>(at - g.members.begin());
+        channelList_->setCurrentRow(row);
+        channelList_->scrollToItem(channelList_->item(row));
+        return;
+    }
+    ShowService(service);
+}
+
 // --- Buttons -----------------------------------------------------------------------------------
 
 void CPage2::OnUpdate()

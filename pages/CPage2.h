@@ -44,6 +44,9 @@ class CPage2 : public QWidget
     void FillChannelList(int list);
     void FillFavouriteList(int entry);
     void ShowService(int service);
+    // Shows `service` in the TV or radio list that holds it, selected; a service neither list
+    // holds only shows its fields.
+    void SelectService(int service);
 
     // --- Read by tests -----------------------------------------------------------------------
     [[nodiscard]] int FirstFavouriteGroup() const { return firstFavourite_; }

@@ -14,6 +14,8 @@ int CmdDump(const Args& args);
 int CmdCheck(const Args& args);
 int CmdResave(const Args& args);
 int CmdEdit(const Args& args);
+int CmdDiff(const Args& args);
+int CmdApplyOrder(const Args& args);
 int CmdReceive(const Args& args);
 int CmdSend(const Args& args);
 

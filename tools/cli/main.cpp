@@ -24,6 +24,10 @@ constexpr Command kCommands[] = {
     {"check", velmor2::cli::CmdCheck, "check FILE                header, CRC words and references"},
     {"resave", velmor2::cli::CmdResave, "resave IN OUT             open IN and save it as OUT"},
     {"edit", velmor2::cli::CmdEdit, "edit IN OUT OPS.json      apply the edit operations of OPS.json to IN, save as OUT"},
+    {"diff", velmor2::cli::CmdDiff,
+     "diff A B [--json]         what B adds, removes and changes against A; exit 1 when they differ"},
+    {"apply-order", velmor2::cli::CmdApplyOrder,
+     "apply-order NEW REF OUT   NEW with the TV and radio order and favourite groups of REF, saved as OUT"},
     {"receive", velmor2::cli::CmdReceive, "receive --port DEV [--baud RATE] [--retry-limit N] OUT   receive from the box"},
     {"send", velmor2::cli::CmdSend, "send --port DEV [--baud RATE] [--retry-limit N] [--connect-timeout S] IN   send to the box"},
 };

@@ -1,19 +1,25 @@
-// make-demo OUT.ird: writes the bundled demo database.
+// make-demo [--rescan] OUT.ird: writes the bundled demo database, or the same database as a
+// rescan of the receiver finds it.
 #include "tools/demo/DemoDatabase.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    const bool rescan = argc == 3 && std::strcmp(argv[1], "--rescan") == 0;
+    if (argc != 2 && !rescan)
     {
-        std::fprintf(stderr, "usage: make-demo OUT.ird\n");
+        std::fprintf(stderr, "usage: make-demo [--rescan] OUT.ird\n");
         return 2;
     }
     auto doc = std::make_unique<velmor2::CVelmor2Doc>();
-    velmor2::BuildDemoDatabase(*doc);
-    const velmor2::DocResult saved = doc->SaveFile(argv[1]);
+    if (rescan)
+        velmor2::BuildRescanDatabase(*doc);
+    else
+        velmor2::BuildDemoDatabase(*doc);
+    const velmor2::DocResult saved = doc->SaveFile(argv[argc - 1]);
     if (!saved)
     {
         std::fprintf(stderr, "make-demo: %s\n", saved.message.c_str());

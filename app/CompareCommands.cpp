@@ -1,0 +1,99 @@
+#include "app/CompareCommands.h"
+
+#include "app/CSheet.h"
+#include "app/CVelmor2View.h"
+#include "app/DocumentSession.h"
+#include "app/FileDialog.h"
+#include "app/MessageBox.h"
+#include "database/DatabaseDiff.h"
+#include "database/OrderCarryOver.h"
+#include "pages/CCompareDlg.h"
+#include "pages/CPage2.h"
+#include "pages/DialogRunner.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace velmor2::gui
+{
+namespace
+{
+
+// A report lists at most this many services that could not be carried; the rest are counted.
+constexpr std::size_t kNotCarriedShown = 15;
+
+// The database of the file the user picks to go with the open one; nullptr when no database is
+// open, the dialog is cancelled or the file is refused (the user has been told why).
+std::unique_ptr<CVelmor2Doc> PickDatabase(QWidget* parent, const DocumentSession& session,
+                                          const QString& caption, QString& path)
+{
+    if (session.Doc().hasDatabase == 0)
+        return nullptr;
+    path = FileDialog::GetOpenFileName(parent, caption, QString::fromLatin1(DocumentSession::kFilter));
+    if (path.isEmpty())
+        return nullptr;
+    auto doc = std::make_unique<CVelmor2Doc>();
+    const DocResult loaded = doc->LoadFile(QFile::encodeName(path).toStdString());
+    if (!loaded)
+    {
+        MessageBox::Information(parent, QString::fromStdString(loaded.message));
+        return nullptr;
+    }
+    return doc;
+}
+
+QString ReportText(const CarryReport& report)
+{
+    QStringList lines;
+    std::size_t notCarried = 0;
+    for (const std::string& line : CarryReportLines(report))
+    {
+        if (line.starts_with("Not carried:") && ++notCarried > kNotCarriedShown)
+            continue;
+        lines.append(QString::fromStdString(line));
+    }
+    if (notCarried > kNotCarriedShown)
+        lines.insert(static_cast<int>(kNotCarriedShown),
+                     QStringLiteral("... and %1 more not carried").arg(notCarried - kNotCarriedShown));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void CompareWith(QWidget* parent, DocumentSession& session, CVelmor2View& view)
+{
+    QString path;
+    const auto other = PickDatabase(parent, session, QStringLiteral("Compare With"), path);
+    if (other == nullptr)
+        return;
+    CCompareDlg dlg(DiffDatabases(*other, session.Doc()), path, session.Title(), parent);
+    QObject::connect(&dlg, &CCompareDlg::ServiceChosen, &dlg,
+                     [&view](int service)
+                     {
+                         if (CSheet* sheet = view.Sheet())
+                         {
+                             sheet->SetActivePage(1);
+                             sheet->Page2().SelectService(service);
+                         }
+                     });
+    DialogRunner::Run(dlg);
+}
+
+void TakeOrderFrom(QWidget* parent, DocumentSession& session, CVelmor2View& view)
+{
+    QString path;
+    const auto reference =
+        PickDatabase(parent, session, QStringLiteral("Take Order and Favourites From"), path);
+    if (reference == nullptr)
+        return;
+    const OrderCarryOver step = TakeOrderAndFavourites(session.Doc(), *reference);
+    if (step.Changes())
+    {
+        if (CSheet* sheet = view.Sheet())
+            sheet->Page2().RefreshGroups();
+    }
+    MessageBox::Information(parent, ReportText(step.report));
+}
+
+} // namespace velmor2::gui

@@ -1,0 +1,177 @@
+#include "pages/CCompareDlg.h"
+
+#include "app/CommandIds.h"
+#include "database/DatabaseDiff.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using velmor2::DatabaseDiff;
+using velmor2::DiffEntry;
+using velmor2::MovedEntry;
+using velmor2::TableDiff;
+
+namespace
+{
+
+QString Utf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QTreeWidgetItem* AddRow(QTreeWidgetItem* parent, const QString& text, const QString& details = {},
+                        int service = -1)
+{
+    auto* item = new QTreeWidgetItem(parent, {text, details});
+    item->setData(0, CCompareDlg::kServiceRole, service);
+    item->setToolTip(0, text);
+    item->setToolTip(1, details); // the column may be too narrow for every field of a change
+    return item;
+}
+
+QTreeWidgetItem* AddPart(QTreeWidget* tree, const QString& title, std::size_t count, const char* what = "")
+{
+    auto* item = new QTreeWidgetItem(
+        tree, {QStringLiteral("%1 (%2%3)").arg(title).arg(count).arg(QLatin1String(what))});
+    item->setData(0, CCompareDlg::kServiceRole, -1);
+    QFont bold = item->font(0);
+    bold.setBold(true);
+    item->setFont(0, bold);
+    return item;
+}
+
+// "Added (3)" and its rows; nothing when there are none.
+QTreeWidgetItem* AddKind(QTreeWidgetItem* part, const char* kind, std::size_t count)
+{
+    return count == 0 ? nullptr : AddRow(part, QStringLiteral("%1 (%2)").arg(QLatin1String(kind)).arg(count));
+}
+
+void AddTable(QTreeWidget* tree, const QString& title, const TableDiff& t, bool services)
+{
+    QTreeWidgetItem* part = AddPart(tree, title, t.added.size() + t.removed.size() + t.changed.size());
+    const auto rows = [services](QTreeWidgetItem* kind, const std::vector<DiffEntry>& entries)
+    {
+        for (const DiffEntry& e : entries)
+            AddRow(kind, Utf8(velmor2::EntryLabel(e)), Utf8(velmor2::FieldsText(e.fields)),
+                   services ? e.b : -1);
+    };
+    if (QTreeWidgetItem* kind = AddKind(part, "Added", t.added.size()))
+        rows(kind, t.added);
+    if (QTreeWidgetItem* kind = AddKind(part, "Removed", t.removed.size()))
+        rows(kind, t.removed);
+    if (QTreeWidgetItem* kind = AddKind(part, "Changed", t.changed.size()))
+        rows(kind, t.changed);
+}
+
+void AddMoves(QTreeWidgetItem* parent, const std::vector<MovedEntry>& moved, const QString& prefix = {})
+{
+    for (const MovedEntry& m : moved)
+        AddRow(parent, prefix + Utf8(velmor2::EntryLabel(m)), Utf8(velmor2::MoveText(m)), m.b);
+}
+
+} // namespace
+
+CCompareDlg::CCompareDlg(const DatabaseDiff& diff, const QString& fileA, const QString& titleB,
+                         QWidget* parent)
+    : QDialog(parent), filter_(new QLineEdit(this)), tree_(new QTreeWidget(this)), summary_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("CCompareDlg"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    resize(760, 520);
+
+    auto* sides = new QLabel(QStringLiteral("A: %1\nB: %2 (open)").arg(fileA, titleB), this);
+    sides->setObjectName(QStringLiteral("compareSides"));
+    sides->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    filter_->setObjectName(QStringLiteral("compareFilter"));
+    filter_->setPlaceholderText(QStringLiteral("Filter"));
+    filter_->setClearButtonEnabled(true);
+    tree_->setObjectName(QStringLiteral("compareTree"));
+    tree_->setHeaderLabels({QStringLiteral("Difference"), QStringLiteral("Details")});
+    tree_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    tree_->setColumnWidth(0, 380);
+    tree_->setUniformRowHeights(true);
+    summary_->setObjectName(QStringLiteral("compareSummary"));
+    summary_->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(velmor2::gui::ControlName(2));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sides);
+    layout->addWidget(filter_);
+    layout->addWidget(tree_, 1);
+    layout->addWidget(summary_);
+    layout->addWidget(buttons);
+
+    Fill(diff);
+    connect(filter_, &QLineEdit::textChanged, this, &CCompareDlg::ApplyFilter);
+    connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CCompareDlg::OnDoubleClick);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void CCompareDlg::Fill(const DatabaseDiff& diff)
+{
+    AddTable(tree_, QStringLiteral("Satellites"), diff.satellites, false);
+    AddTable(tree_, QStringLiteral("Transponders"), diff.transponders, false);
+    AddTable(tree_, QStringLiteral("Services"), diff.services, true);
+    AddMoves(AddPart(tree_, QStringLiteral("TV order"), diff.movedTv.size(), " moved"), diff.movedTv);
+    AddMoves(AddPart(tree_, QStringLiteral("Radio order"), diff.movedRadio.size(), " moved"),
+             diff.movedRadio);
+
+    QTreeWidgetItem* groups =
+        AddPart(tree_, QStringLiteral("Favourite groups"),
+                diff.groupsAdded.size() + diff.groupsRemoved.size() + diff.groupsChanged.size());
+    for (auto [kind, entries] :
+         {std::pair{"Added", &diff.groupsAdded}, std::pair{"Removed", &diff.groupsRemoved}})
+    {
+        if (QTreeWidgetItem* item = AddKind(groups, kind, entries->size()))
+            for (const DiffEntry& e : *entries)
+                AddRow(item, Utf8(velmor2::EntryLabel(e)));
+    }
+    if (QTreeWidgetItem* changed = AddKind(groups, "Changed", diff.groupsChanged.size()))
+    {
+        for (const velmor2::GroupDiff& g : diff.groupsChanged)
+        {
+            QTreeWidgetItem* group =
+                AddRow(changed, Utf8(velmor2::EntryLabel(g)), Utf8(velmor2::FieldsText(g.fields)));
+            for (const DiffEntry& e : g.addedMembers)
+                AddRow(group, QStringLiteral("added member ") + Utf8(velmor2::EntryLabel(e)), {}, e.b);
+            for (const DiffEntry& e : g.removedMembers)
+                AddRow(group, QStringLiteral("removed member ") + Utf8(velmor2::EntryLabel(e)));
+            AddMoves(group, g.movedMembers, QStringLiteral("moved member "));
+        }
+    }
+    tree_->expandAll();
+    summary_->setText(diff.Empty() ? QStringLiteral("No differences") : Utf8(velmor2::SummaryLine(diff)));
+}
+
+void CCompareDlg::ApplyFilter(const QString& text)
+{
+    // A row shows when it, a row above it or a row below it holds the text; the parts always
+    // show, with their counts.
+    const std::function<bool(QTreeWidgetItem*, bool)> show = [&](QTreeWidgetItem* item, bool above)
+    {
+        const bool holds = above || text.isEmpty() || item->text(0).contains(text, Qt::CaseInsensitive) ||
+                           item->text(1).contains(text, Qt::CaseInsensitive);
+        bool any = holds;
+        for (int i = 0; i < item->childCount(); ++i)
+            any = show(item->child(i), holds) || any;
+        item->setHidden(!any && item->parent() != nullptr);
+        return any;
+    };
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i)
+        show(tree_->topLevelItem(i), false);
+}
+
+void CCompareDlg::OnDoubleClick(QTreeWidgetItem* item)
+{
+    const int service = item->data(0, kServiceRole).toInt();
+    if (service >= 0)
+        emit ServiceChosen(service);
+}
