@@ -5,6 +5,7 @@
 #include "app/DialogUnits.h"
 #include "pages/DialogButtons.h"
 #include "pages/DialogRunner.h"
+#include "pages/FormControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -83,6 +84,8 @@ int CTransponderInfoDlg::DoModal()
     polarisation_->setCurrentIndex(polarisation >= 0 && polarisation < polarisation_->count() ? polarisation
                                                                                               : -1);
     satellite_->setText(satelliteText);
+    // The satellite's name shows whole; the dialog grows with its field.
+    velmor2::gui::WidenToShow(this, satellite_, satelliteText);
     frequency_->setText(QString::number(frequency));
     symbolRate_->setText(QString::number(symbolRate));
     frequency_->setFocus(Qt::OtherFocusReason);

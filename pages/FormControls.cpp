@@ -74,6 +74,29 @@ QPushButton* FormControls::Button(int id, const QString& text, int x, int y, int
     return button;
 }
 
+void WidenToShow(QWidget* dialog, QWidget* control, const QString& text)
+{
+    int needed = control->width();
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+    {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        needed = combo->sizeHint().width();
+    }
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    {
+        // The size hint is room for 17 "x" with the frame and margins around them.
+        const QFontMetrics metrics = edit->fontMetrics();
+        const int around = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+        needed = metrics.horizontalAdvance(text) + around + 2; // and the cursor
+    }
+    if (needed <= control->width())
+        return;
+    const int margin = dialog->width() - control->geometry().right();
+    control->resize(needed, control->height());
+    const int width = std::max(dialog->width(), control->geometry().right() + margin);
+    dialog->setFixedWidth(width);
+}
+
 QStringList AgeLimitItems()
 {
     QStringList items;
