@@ -169,6 +169,9 @@ void CPage1::CreateControls()
     satellites_ = MakeList(this, kIdSatellites, units.Rect(30, 25, 85, 197));
     group("Transponder", units.Rect(140, 10, 210, 220));
     transponders_ = MakeList(this, kIdTransponders, units.Rect(150, 25, 191, 196));
+    // "Polar" takes what is left of the width: with a long list's scroll bar it narrows rather
+    // than push the list sideways.
+    transponders_->horizontalHeader()->setStretchLastSection(true);
     group("Sat. Info", units.Rect(19, 250, 332 + kNameWiden, 106));
 
     auto edit = [&](int id, QRect rect)
@@ -509,7 +512,11 @@ bool CPage1::StoreSatellite()
     sat.lnbFreqLow = static_cast<std::uint16_t>(low);
 
     if (nameChanged)
-        satellites_->item(currentSatellite_, 0)->setText(Bracketed(gui::NameFieldToText(sat.name)));
+    {
+        QTableWidgetItem* row = satellites_->item(currentSatellite_, 0);
+        row->setText(Bracketed(gui::NameFieldToText(sat.name)));
+        row->setToolTip(row->text());
+    }
     MarkModifiedIf(sat != before);
     // What the fields hold now is stored.
     info_->Shown(true);

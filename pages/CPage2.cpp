@@ -109,7 +109,9 @@ void CPage2::BuildControls()
 
     form.GroupBox(QStringLiteral("Info."), 20, 290, 385, 75);
     form.Label(QStringLiteral("Satellite"), 50, 280, 34, 10);
-    satelliteText_ = form.Label(QString(), 85, 275, 60, 15);
+    // The satellite's name runs up to the CAS box rather than the form's 60 units, so a long
+    // name shows whole.
+    satelliteText_ = form.Label(QString(), 85, 275, 73, 15);
     satelliteText_->setObjectName(velmor2::gui::ControlName(1068));
     casBox_ = form.CheckBox(1023, QStringLiteral("CAS"), 160, 280, 29, 10);
     lockBox_ = form.CheckBox(1024, QStringLiteral("LOCK"), 205, 280, 34, 10);

@@ -141,6 +141,8 @@ void CProgramInfoDlg::OnInitDialog()
         if (preselected >= satelliteCount)
             preselected = -1;
     }
+    // The list is as wide as its longest satellite name, the dialog too if need be.
+    velmor2::gui::WidenToShow(this, satellites_);
     satellites_->setCurrentIndex(preselected);
     OnSatelliteChange();
 }

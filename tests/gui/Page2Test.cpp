@@ -135,6 +135,18 @@ TEST_F(Page2, ChoosingARowShowsItsService)
     EXPECT_EQ(Page().findChild<QLabel*>(QStringLiteral("ctl1068"))->text(), QStringLiteral("Hotbird"));
 }
 
+// A long satellite name shows whole above the service's fields.
+TEST_F(Page2, ALongSatelliteNameShowsWhole)
+{
+    Load([](CVelmor2Doc& doc) { PutSatellite(doc, 1, "Eutelsat 21.5 West A"); });
+    ClickRow(1016, 0);
+    auto* satellite = Page().findChild<QLabel*>(QStringLiteral("ctl1068"));
+    ASSERT_EQ(satellite->text(), QStringLiteral("Eutelsat 21.5 West A"));
+    EXPECT_LE(satellite->fontMetrics().horizontalAdvance(satellite->text()),
+              satellite->contentsRect().width());
+    EXPECT_LT(satellite->geometry().right(), Page().findChild<QWidget*>(QStringLiteral("ctl1023"))->x());
+}
+
 // A transponder or satellite reference that names nothing shows no satellite.
 TEST_F(Page2, DanglingReferencesShowAnEmptySatellite)
 {

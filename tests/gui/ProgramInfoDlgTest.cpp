@@ -173,6 +173,22 @@ TEST_F(ProgramInfoDlg, ASatelliteWith250TranspondersOffersThemAll)
     EXPECT_EQ(dialog.Values().transponder, 250);
 }
 
+// A long satellite name shows whole in the closed satellite list.
+TEST_F(ProgramInfoDlg, ALongSatelliteNameShowsWhole)
+{
+    PutSatellite(*doc_, 1, "Eutelsat 21.5 West A");
+    CProgramInfoDlg dialog(*doc_);
+    Run(dialog,
+        [](QDialog& d)
+        {
+            auto* satellites = Control<QComboBox>(d, 1066);
+            ASSERT_EQ(satellites->currentIndex(), 1);
+            EXPECT_TRUE(ShowsWhole(satellites, satellites->currentText()));
+            EXPECT_LT(satellites->geometry().right(), d.width());
+            ClickCancel(d);
+        });
+}
+
 TEST_F(ProgramInfoDlg, PolarisationTexts)
 {
     const char* const texts[] = {"Ver", "Hor", "Auto", "Auto"};
