@@ -238,7 +238,9 @@ void CPage1::CreateControls()
     connect(update, &QPushButton::clicked, this, &CPage1::OnUpdate);
     info_ = new velmor2::gui::InfoFields(
         {name_, lnbType_, diseqcPort_, tone22k_, lnb12V_, lnbFreqHigh_, lnbFreqLow_, motor_, selected_},
-        [this] { OnUpdate(); }, this);
+        {[this] { return SatelliteName(currentSatellite_); }, [this] { return StoreSatellite(); },
+         [this] { ShowSatellite(currentSatellite_); }},
+        this);
     info_->Shown(false);
     connect(satellites_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection&, const QItemSelection& deselected)
@@ -436,21 +438,17 @@ void CPage1::OnSatelliteSelectionChanged(const QItemSelection& deselected)
 
 bool CPage1::HasUnstoredFields() const
 {
-    return satelliteRows_ > 0 && info_->Changed();
+    return info_->Changed();
 }
 
 bool CPage1::StoreFields()
 {
-    return !HasUnstoredFields() || StoreSatellite();
+    return info_->Store();
 }
 
 bool CPage1::LeaveRecord()
 {
-    if (!HasUnstoredFields())
-        return true;
-    return info_->Leave(
-        window(), SatelliteName(currentSatellite_), [this] { return StoreSatellite(); },
-        [this] { ShowSatellite(currentSatellite_); });
+    return info_->Leave(window());
 }
 
 QString CPage1::SatelliteName(int s) const

@@ -152,10 +152,12 @@ void CPage2::BuildControls()
     QPushButton* update = form.Button(1015, QStringLiteral("UPDATE"), 30, 340, 31, 14);
 
     // Editable "Info." controls; Type only shows.
-    info_ = new velmor2::gui::InfoFields(
-        {nameEdit_, casBox_, lockBox_, ageBox_, videoEdit_, pcrEdit_, teletextEdit_, audioEdit_,
-         serviceIdEdit_, pmtEdit_},
-        [this] { OnUpdate(); }, this);
+    info_ = new velmor2::gui::InfoFields({nameEdit_, casBox_, lockBox_, ageBox_, videoEdit_, pcrEdit_,
+                                          teletextEdit_, audioEdit_, serviceIdEdit_, pmtEdit_},
+                                         {[this] { return ServiceName(shownService_); },
+                                          [this] { return StoreService(); },
+                                          [this] { ShowService(shownService_); }},
+                                         this);
 
     // Choosing another list or group first settles what was typed for the service shown from it;
     // staying puts the choice back.
@@ -399,21 +401,17 @@ bool CPage2::LeaveBeforeRefill(int list)
 
 bool CPage2::HasUnstoredFields() const
 {
-    return ServiceInUse(shownService_) && info_->Changed();
+    return info_->Changed();
 }
 
 bool CPage2::StoreFields()
 {
-    return !HasUnstoredFields() || StoreService();
+    return info_->Store();
 }
 
 bool CPage2::LeaveRecord()
 {
-    if (!HasUnstoredFields())
-        return true;
-    return info_->Leave(
-        window(), ServiceName(shownService_), [this] { return StoreService(); },
-        [this] { ShowService(shownService_); });
+    return info_->Leave(window());
 }
 
 QString CPage2::ServiceName(int service) const

@@ -2,8 +2,8 @@
 
 #include "app/MessageBox.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -12,8 +12,8 @@
 namespace velmor2::gui
 {
 
-InfoFields::InfoFields(QList<QWidget*> controls, std::function<void()> enter, QObject* parent)
-    : QObject(parent), controls_(std::move(controls)), enter_(std::move(enter))
+InfoFields::InfoFields(QList<QWidget*> controls, Record record, QObject* parent)
+    : QObject(parent), controls_(std::move(controls)), record_(std::move(record))
 {
     for (QWidget* control : controls_)
         control->installEventFilter(this);
@@ -29,8 +29,8 @@ QList<QVariant> InfoFields::Values() const
             values.append(edit->text());
         else if (const auto* combo = qobject_cast<const QComboBox*>(control))
             values.append(combo->currentIndex());
-        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-            values.append(button->isCheckable() ? QVariant(button->isChecked()) : QVariant());
+        else if (const auto* box = qobject_cast<const QCheckBox*>(control))
+            values.append(static_cast<int>(box->checkState())); // "Selected" has a third state
     }
     return values;
 }
@@ -53,17 +53,21 @@ QString InfoFields::LeaveQuestion(const QString& record)
     return QStringLiteral("Update %1 with the changed fields?").arg(record);
 }
 
-bool InfoFields::Leave(QWidget* parent, const QString& record, const std::function<bool()>& store,
-                       const std::function<void()>& reshow) const
+bool InfoFields::Store()
+{
+    return !Changed() || record_.store();
+}
+
+bool InfoFields::Leave(QWidget* parent)
 {
     if (!Changed())
         return true;
-    switch (MessageBox::AskYesNoCancel(parent, LeaveQuestion(record)))
+    switch (MessageBox::AskYesNoCancel(parent, LeaveQuestion(record_.name())))
     {
     case QMessageBox::Yes:
-        return store();
+        return record_.store();
     case QMessageBox::No:
-        reshow();
+        record_.reshow();
         return true;
     default:
         return false;
@@ -75,9 +79,11 @@ bool InfoFields::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress)
     {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && enter_)
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
         {
-            enter_();
+            // Enter is Update: it stores the fields whether or not they changed.
+            if (shows_)
+                record_.store();
             return true;
         }
     }

@@ -20,9 +20,19 @@ namespace velmor2::gui
 class InfoFields : public QObject
 {
   public:
+    // What the page does with the record shown: its name for the question (see RecordName),
+    // storing the controls into it as Update does (false when a value is refused, its message
+    // shown), and showing its stored values again.
+    struct Record
+    {
+        std::function<QString()> name;
+        std::function<bool()> store;
+        std::function<void()> reshow;
+    };
+
     // `controls`: the edit boxes, drop-down lists and check boxes that hold the record's values.
-    // `enter`: what Enter in one of them does (the page's Update).
-    InfoFields(QList<QWidget*> controls, std::function<void()> enter, QObject* parent);
+    // Enter in one of them stores them.
+    InfoFields(QList<QWidget*> controls, Record record, QObject* parent);
 
     // The controls now show the stored values of a record; with `shown` false they show none and
     // take no input.
@@ -30,13 +40,13 @@ class InfoFields : public QObject
     [[nodiscard]] bool ShowsRecord() const { return shows_; }
     // A record is shown and the controls differ from its values as shown.
     [[nodiscard]] bool Changed() const;
+    // Stores changed controls; false when a value is refused.
+    bool Store();
 
-    // Before the page leaves the record named `record` (see RecordName) with changed controls,
-    // asks what becomes of the changes. Yes stores them through `store`, which returns false when
-    // a value is refused (its message has been shown); No drops them, `reshow` putting the stored
-    // values back; Cancel keeps them. True when the page may leave the record.
-    bool Leave(QWidget* parent, const QString& record, const std::function<bool()>& store,
-               const std::function<void()>& reshow) const;
+    // Before the page leaves the record with changed controls, asks what becomes of the changes:
+    // Yes stores them, No drops them (the stored values show again), Cancel keeps them. True when
+    // the page may leave the record.
+    bool Leave(QWidget* parent);
 
     static QString LeaveQuestion(const QString& record);
 
@@ -47,7 +57,7 @@ class InfoFields : public QObject
     [[nodiscard]] QList<QVariant> Values() const;
 
     QList<QWidget*> controls_;
-    std::function<void()> enter_;
+    Record record_;
     QList<QVariant> shownValues_;
     bool shows_ = false;
 };
