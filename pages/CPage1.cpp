@@ -10,6 +10,7 @@
 #include "pages/CNameDlg.h"
 #include "pages/CPage2.h"
 #include "pages/CTransponderInfoDlg.h"
+#include "pages/FormControls.h"
 #include "pages/InfoFields.h"
 
 #include <QCheckBox>
@@ -246,6 +247,8 @@ void CPage1::CreateControls()
             [this](const QItemSelection&, const QItemSelection& deselected)
             { OnSatelliteSelectionChanged(deselected); });
     connect(transponders_, &QTableWidget::doubleClicked, this, &CPage1::OnEditTransponder);
+
+    velmor2::gui::TabLeavesDropDownLists(this);
 
     satMenu_ = new QMenu(QStringLiteral("SatMenu"), this);
     satMenu_->setObjectName(QStringLiteral("SatMenu"));

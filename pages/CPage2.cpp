@@ -200,6 +200,7 @@ void CPage2::BuildControls()
     connect(renameGroup, &QPushButton::clicked, this, &CPage2::OnRenameGroup);
     connect(deleteGroup, &QPushButton::clicked, this, &CPage2::OnDeleteGroup);
     favouriteList_->viewport()->installEventFilter(this);
+    velmor2::gui::TabLeavesDropDownLists(this);
 }
 
 void CPage2::ClearService()

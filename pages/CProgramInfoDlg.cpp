@@ -102,6 +102,7 @@ void CProgramInfoDlg::BuildControls()
     connect(cancel, &QPushButton::clicked, this, &CProgramInfoDlg::reject);
     connect(satellites_, &QComboBox::activated, this, &CProgramInfoDlg::OnSatelliteChange);
     connect(transponders_, &QComboBox::activated, this, &CProgramInfoDlg::OnTransponderChange);
+    velmor2::gui::TabLeavesDropDownLists(this);
 }
 
 void CProgramInfoDlg::PrepareForAdd()

@@ -76,6 +76,7 @@ CTransponderInfoDlg::CTransponderInfoDlg(QWidget* parent) : QDialog(parent)
     AddLabel(this, units, QStringLiteral("Polarization"), 85, polarisation_);
 
     velmor2::gui::AddOkCancel(this, units.Rect(15, 110, 50, 14), units.Rect(95, 110, 50, 14));
+    velmor2::gui::TabLeavesDropDownLists(this);
 }
 
 int CTransponderInfoDlg::DoModal()

@@ -88,6 +88,7 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<std::stri
     WidenToShow(this, baud_);
 
     port_->setCurrentIndex(port_->findText(ItemOf(config)));
+    TabLeavesDropDownLists(this);
     baud_->setCurrentIndex(config.baudIndex >= 0 && config.baudIndex < velmor2::link::kBaudCount ? config.baudIndex
                                                                                                 : -1);
 }

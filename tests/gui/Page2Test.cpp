@@ -740,6 +740,18 @@ TEST_F(Page2, TabLeavesTheLists)
         EXPECT_EQ(list->currentRow(), 1) << id;
         EXPECT_EQ(list->selectedItems().size(), 1) << id;
     }
+
+    // Tab in an opened drop-down list takes the entry highlighted and goes on.
+    QComboBox* combo = Combo(1053);
+    combo->setFocus();
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Tab);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(Rows(1016), (QStringList{"[R1]", "[R2]"}));
+    EXPECT_FALSE(combo->hasFocus());
 }
 
 // A TV list at the capacity of 3900 services is one column that scrolls up and down: every row
