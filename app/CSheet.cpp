@@ -15,6 +15,12 @@ CSheet::CSheet(velmor2::CVelmor2Doc& doc, QWidget* parent)
     connect(this, &QTabWidget::currentChanged, this, &CSheet::OnCurrentChanged);
 }
 
+CSheet::~CSheet()
+{
+    // Taking the pages down moves the current tab; by then there is no page to leave.
+    disconnect(this, &QTabWidget::currentChanged, this, nullptr);
+}
+
 void CSheet::OnCurrentChanged(int index)
 {
     if (returning_)

@@ -19,6 +19,7 @@ class CSheet : public QTabWidget
 
   public:
     explicit CSheet(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
+    ~CSheet() override;
 
     [[nodiscard]] CPage1& Page1() const { return *page1_; }
     [[nodiscard]] CPage2& Page2() const { return *page2_; }

@@ -153,6 +153,12 @@ CPage1::CPage1(velmor2::CVelmor2Doc& doc, QWidget* parent) : QWidget(parent), do
     CreateControls();
 }
 
+CPage1::~CPage1()
+{
+    // The list goes after this object: what its selection does then reaches it no more.
+    QObject::disconnect(satellites_->selectionModel(), nullptr, this, nullptr);
+}
+
 void CPage1::CreateControls()
 {
     const QFont font = DialogUnits::DialogFont(kPointSize);

@@ -31,6 +31,7 @@ class CPage1 : public QWidget
 
   public:
     explicit CPage1(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
+    ~CPage1() override;
 
     static constexpr const char* kCaption = "Satellite/Transponder";
     // Update while "Sat. Info" shows no satellite.

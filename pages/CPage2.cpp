@@ -82,6 +82,9 @@ CPage2::~CPage2()
 {
     if (dragging_)
         EndDrag();
+    // The lists go after this object: what their selections do then reaches it no more.
+    for (QListWidget* list : {channelList_, favouriteList_})
+        QObject::disconnect(list->selectionModel(), nullptr, this, nullptr);
 }
 
 void CPage2::BuildControls()
