@@ -427,6 +427,23 @@ QString CPage2::ServiceName(int service) const
             : QString());
 }
 
+QString CPage2::FavouriteEntriesOf(int service) const
+{
+    int groups = 0;
+    const int groupCount = InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots);
+    for (int g = firstFavourite_; g < groupCount; ++g)
+    {
+        const auto& group = doc_.db.groups[static_cast<std::size_t>(g)];
+        const auto members = group.members.begin() + std::min<int>(group.count, velmor2::kMemberSlots);
+        if (std::find(group.members.begin(), members, service) != members)
+            ++groups;
+    }
+    if (groups == 0)
+        return {};
+    return groups == 1 ? QStringLiteral(" with its entry in 1 favourite group")
+                       : QStringLiteral(" with its entries in %1 favourite groups").arg(groups);
+}
+
 QString CPage2::GroupName(int group) const
 {
     return velmor2::gui::RecordName(
@@ -702,7 +719,7 @@ void CPage2::OnDeleteProgram()
     const int service = (lastList_ == 1 ? favouriteMap_ : channelMap_)[static_cast<std::size_t>(row)];
     const QString question =
         lastList_ == 0
-            ? QStringLiteral("Delete %1?").arg(ServiceName(service))
+            ? QStringLiteral("Delete %1%2?").arg(ServiceName(service), FavouriteEntriesOf(service))
             : QStringLiteral("Remove %1 from %2?").arg(ServiceName(service), GroupName(currentFavourite_));
     if (!velmor2::gui::ConfirmDelete(window(), question))
         return;

@@ -113,6 +113,8 @@ class CPage2 : public QWidget
     [[nodiscard]] QListWidget* ListOf(int list) const;
     [[nodiscard]] QString ServiceName(int service) const;
     [[nodiscard]] QString GroupName(int group) const;
+    // " with its entries in 2 favourite groups": what deleting `service` takes along.
+    [[nodiscard]] QString FavouriteEntriesOf(int service) const;
     // Selects the service just added in the TV or radio list it went to.
     void SelectAddedService(int service);
     void OnContextMenu(QListWidget* list, const QPoint& pos);

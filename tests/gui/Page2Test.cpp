@@ -662,7 +662,22 @@ TEST_F(Page2, DeletesAskNamingWhatTheyTake)
              ClickRow(1016, 1);
              Command(gui::Cmd::DeleteProgram)->trigger();
          },
-         QStringLiteral("Delete program B?")},
+         QStringLiteral("Delete program B with its entry in 1 favourite group?")},
+        {"program in two favourite groups",
+         [this]
+         {
+             ClickRow(1016, 2);
+             Command(gui::Cmd::DeleteProgram)->trigger();
+         },
+         QStringLiteral("Delete program C with its entries in 2 favourite groups?")},
+        {"program in no favourite group",
+         [this]
+         {
+             Choose(1053, 1);
+             ClickRow(1016, 0);
+             Command(gui::Cmd::DeleteProgram)->trigger();
+         },
+         QStringLiteral("Delete program R1?")},
         {"program from a favourite group",
          [this]
          {
@@ -698,7 +713,8 @@ TEST_F(Page2, DeletesAskNamingWhatTheyTake)
     EXPECT_EQ(Edit(1005)->text(), QStringLiteral("C"));
     MessageBox::ClearShown();
     Command(gui::Cmd::DeleteProgram)->trigger(); // unanswered: No
-    EXPECT_EQ(MessageBox::Shown(), QStringList{QStringLiteral("Delete program C?")});
+    EXPECT_EQ(MessageBox::Shown(),
+              QStringList{QStringLiteral("Delete program C with its entries in 2 favourite groups?")});
     EXPECT_EQ(Rows(1016), (QStringList{"[A]", "[C]", "[D]", "[E]"}));
 }
 
