@@ -460,6 +460,9 @@ void CMainFrame::OnSendToStb()
 {
     if (link_ == nullptr || session_.Doc().hasDatabase == 0)
         return;
+    // What the pages' fields show is what the box receives.
+    if (!session_.StoreFields())
+        return;
     CSendDlg dlg(*link_, session_.Doc(), this);
     DialogRunner::Run(dlg);
 }

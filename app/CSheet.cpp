@@ -3,13 +3,39 @@
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 
+#include <QScopedValueRollback>
+
 CSheet::CSheet(velmor2::CVelmor2Doc& doc, QWidget* parent)
     : QTabWidget(parent), page2_(new CPage2(doc)), page1_(new CPage1(doc))
 {
     setObjectName(QStringLiteral("sheet"));
     addTab(page1_, page1_->windowTitle());
     addTab(page2_, page2_->windowTitle());
-    connect(this, &QTabWidget::currentChanged, this, &CSheet::SetActivePage);
+    shownPage_ = currentIndex();
+    connect(this, &QTabWidget::currentChanged, this, &CSheet::OnCurrentChanged);
+}
+
+CSheet::~CSheet()
+{
+    // Taking the pages down moves the current tab; by then there is no page to leave.
+    disconnect(this, &QTabWidget::currentChanged, this, nullptr);
+}
+
+void CSheet::OnCurrentChanged(int index)
+{
+    if (returning_)
+        return;
+    const bool left = shownPage_ == 0   ? page1_->LeaveRecord()
+                      : shownPage_ == 1 ? page2_->LeaveRecord()
+                                        : true;
+    if (!left)
+    {
+        const QScopedValueRollback<bool> returning(returning_, true);
+        setCurrentIndex(shownPage_);
+        return;
+    }
+    shownPage_ = index;
+    Initialise(index);
 }
 
 void CSheet::SetActivePage(int index)
@@ -17,11 +43,28 @@ void CSheet::SetActivePage(int index)
     if (index < 0 || index >= static_cast<int>(initialised_.size()))
         return;
     setCurrentIndex(index);
-    if (initialised_[static_cast<std::size_t>(index)])
+    if (currentIndex() == index)
+        Initialise(index);
+}
+
+void CSheet::Initialise(int index)
+{
+    if (index < 0 || index >= static_cast<int>(initialised_.size()) ||
+        initialised_[static_cast<std::size_t>(index)])
         return;
     initialised_[static_cast<std::size_t>(index)] = true;
     if (index == 0)
         page1_->OnInitDialog();
     else
         page2_->OnInitDialog();
+}
+
+bool CSheet::HasUnstoredFields() const
+{
+    return page1_->HasUnstoredFields() || page2_->HasUnstoredFields();
+}
+
+bool CSheet::StoreFields()
+{
+    return page1_->StoreFields() && page2_->StoreFields();
 }

@@ -19,6 +19,7 @@ class CSheet : public QTabWidget
 
   public:
     explicit CSheet(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
+    ~CSheet() override;
 
     [[nodiscard]] CPage1& Page1() const { return *page1_; }
     [[nodiscard]] CPage2& Page2() const { return *page2_; }
@@ -26,8 +27,21 @@ class CSheet : public QTabWidget
     // Shows the page at `index`; the first time a page is shown it runs its initialisation.
     void SetActivePage(int index);
 
+    // A page holds fields the user changed and did not store.
+    [[nodiscard]] bool HasUnstoredFields() const;
+    // Stores such fields of both pages; false when a value is refused (its message has been shown).
+    bool StoreFields();
+
   private:
+    // Another page was chosen: the page left first settles what was typed on it; staying there
+    // puts its tab back.
+    void OnCurrentChanged(int index);
+    // The first time a page is shown it runs its initialisation.
+    void Initialise(int index);
+
     CPage2* page2_;
     CPage1* page1_;
     std::array<bool, 2> initialised_{};
+    int shownPage_ = -1;
+    bool returning_ = false;
 };

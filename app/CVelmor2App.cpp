@@ -44,15 +44,16 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
         device = rest.at(at + 1);
         rest.remove(at, 2);
     }
-    const QString file = rest.value(0);
-    if (!file.isEmpty() && !session_->OpenDocumentFile(file))
-        return false;
-
     frame_->show();
     frame_->View()->OnInitialUpdate();
-    // The view can take its sheet now; a file from the command line gets it here.
     session_->AttachView(frame_->View(), frame_.get());
     frame_->repaint();
+
+    // The file named is opened once the window is up, so its sheet has a view to go into; a
+    // file that cannot be opened says why over the window, which stays open with a new document.
+    const QString file = rest.value(0);
+    if (!file.isEmpty())
+        session_->OpenDocumentFile(file);
 
     startupDirectory_ = QDir::currentPath().toStdString();
 

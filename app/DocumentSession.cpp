@@ -98,6 +98,10 @@ bool DocumentSession::OnOpenRecentFile(int index)
 
 bool DocumentSession::TakeReceivedImage(ConstBytes image)
 {
+    // The received database replaces the document as an opened file does: a modified document
+    // is offered for saving first, and Cancel keeps it.
+    if (!SaveModified())
+        return false;
     messageShown_ = false;
     const DocResult result = doc_.DecodeImage(image);
     if (!result)
@@ -106,13 +110,30 @@ bool DocumentSession::TakeReceivedImage(ConstBytes image)
             MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
         return false;
     }
+    // It came from no file: Save asks for a name rather than writing over the file open before.
+    SetPathName(QString(), QString::fromLatin1(kReceivedTitle));
     doc_.SetModifiedFlag(true);
     emit StateChanged();
     return true;
 }
 
+bool DocumentSession::StoreFields()
+{
+    CSheet* sheet = view_ != nullptr ? view_->Sheet() : nullptr;
+    return sheet == nullptr || sheet->StoreFields();
+}
+
+bool DocumentSession::HasUnstoredFields() const
+{
+    const CSheet* sheet = view_ != nullptr ? view_->Sheet() : nullptr;
+    return sheet != nullptr && sheet->HasUnstoredFields();
+}
+
 bool DocumentSession::OnFileSave()
 {
+    // What the pages' fields show is what gets saved.
+    if (!StoreFields())
+        return false;
     if (pathName_.isEmpty())
         return OnFileSaveAs();
     return DoSave(pathName_);
@@ -120,6 +141,8 @@ bool DocumentSession::OnFileSave()
 
 bool DocumentSession::OnFileSaveAs()
 {
+    if (!StoreFields())
+        return false;
     const QString proposed =
         pathName_.isEmpty() ? title_ + QString::fromLatin1(kDefaultExtension) : pathName_;
     QString path = FileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), proposed,
@@ -156,7 +179,8 @@ bool DocumentSession::DoSave(const QString& path)
 
 bool DocumentSession::SaveModified()
 {
-    if (!doc_.IsModified())
+    // Fields typed on a page and not stored count as a change of the document.
+    if (!doc_.IsModified() && !HasUnstoredFields())
         return true;
     const QString name = pathName_.isEmpty() ? title_ : QFileInfo(pathName_).fileName();
     switch (MessageBox::AskYesNoCancel(dialogParent_, QStringLiteral("Save changes to %1?").arg(name)))
@@ -170,10 +194,11 @@ bool DocumentSession::SaveModified()
     }
 }
 
-void DocumentSession::SetPathName(const QString& path)
+void DocumentSession::SetPathName(const QString& path, const QString& untitled)
 {
     pathName_ = path.isEmpty() ? QString() : AbsoluteFileName(path);
-    title_ = path.isEmpty() ? QString::fromLatin1(kBaseTitle) : QFileInfo(path).fileName();
+    title_ = path.isEmpty() ? (untitled.isEmpty() ? QString::fromLatin1(kBaseTitle) : untitled)
+                            : QFileInfo(path).fileName();
     emit TitleChanged(title_);
     emit StateChanged();
 }

@@ -44,16 +44,24 @@ class DocumentSession : public QObject, public DocumentHost
     // it was and says why in a message box.
     bool OpenDocumentFile(const QString& path);
     bool OnOpenRecentFile(int index);
-    // A database received from the box: decoded as a file is; a refused image says why and
-    // leaves the document as it was. The document is then modified (it has no file yet).
+    // A database received from the box. A modified document is offered for saving first (Cancel
+    // keeps it); the image is decoded as a file is, and a refused image says why and leaves the
+    // document as it was. The received database is a new document, untitled ("Received from
+    // box") and modified, so Save asks for a file name.
     bool TakeReceivedImage(ConstBytes image);
+    // Both first store fields typed on the pages and not stored yet.
     bool OnFileSave();
     bool OnFileSaveAs();
-    // "Save changes to ...?" for a modified document. False when the user cancels or the save
-    // fails: the caller must then stop what it was doing.
+    // "Save changes to ...?" for a modified document, or one whose pages hold fields typed and
+    // not stored. False when the user cancels or the save fails: the caller must then stop what
+    // it was doing.
     bool SaveModified();
+    // Stores the fields typed on the pages and not stored yet; false when a value is refused.
+    bool StoreFields();
+    [[nodiscard]] bool HasUnstoredFields() const;
 
     static constexpr const char* kBaseTitle = "Velmor2";
+    static constexpr const char* kReceivedTitle = "Received from box";
     static constexpr const char* kFilter = "IRD Files (*.ird);;All Files (*)";
     static constexpr const char* kDefaultExtension = ".ird";
 
@@ -77,7 +85,8 @@ class DocumentSession : public QObject, public DocumentHost
     };
     OpenOutcome TryOpen(const QString& path);
     bool DoSave(const QString& path);
-    void SetPathName(const QString& path);
+    // With no path the document is untitled: `untitled`, or the base title.
+    void SetPathName(const QString& path, const QString& untitled = {});
 
     CVelmor2Doc doc_;
     RecentFileList& recent_;

@@ -3,29 +3,37 @@
 #include "app/CommandIds.h"
 #include "app/DataExchange.h"
 #include "app/DialogUnits.h"
+#include "app/MessageBox.h"
 #include "app/NameText.h"
 #include "database/CVelmor2Doc.h"
 #include "database/NameCodec.h"
 #include "pages/CNameDlg.h"
 #include "pages/CPage2.h"
 #include "pages/CTransponderInfoDlg.h"
+#include "pages/FormControls.h"
+#include "pages/InfoFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <vector>
 
 using velmor2::gui::ControlName;
 using velmor2::gui::DialogUnits;
 namespace Cmd = velmor2::gui::Cmd;
+
+const QString CPage1::kNoSatelliteMessage = QStringLiteral("There is no satellite to update.");
 
 namespace
 {
@@ -45,6 +53,10 @@ constexpr int kIdMotor = 1013;
 constexpr int kIdSelected = 1014;
 constexpr int kIdUpdate = 1015;
 constexpr int kComboHeight = 14; // the closed box; the template's height includes its list
+// The Name box is wider than the form's 53 units, so a satellite name of the full 21 bytes shows
+// whole; the columns right of it and the "Sat. Info" box move over by as much.
+constexpr int kNameWiden = 35;
+constexpr int kNameWidth = 53 + kNameWiden;
 
 struct Label
 {
@@ -53,15 +65,16 @@ struct Label
     int y;
     int controlX; // the label ends before its control
 };
+
 constexpr Label kLabels[] = {
     {"Name", 25, 272, 52},
-    {"LNB Type", 115, 270, 170},
-    {"Diseqc Port", 240, 270, 285},
-    {"22 kHz", 240, 292, 285},
-    {"0/12 V", 240, 314, 285},
-    {"LNB Freq. High", 115, 295, 170},
-    {"LNB Freq. Low", 115, 320, 170},
-    {"Motor", 240, 336, 285},
+    {"LNB Type", 115 + kNameWiden, 270, 170 + kNameWiden},
+    {"Diseqc Port", 240 + kNameWiden, 270, 285 + kNameWiden},
+    {"22 kHz", 240 + kNameWiden, 292, 285 + kNameWiden},
+    {"0/12 V", 240 + kNameWiden, 314, 285 + kNameWiden},
+    {"LNB Freq. High", 115 + kNameWiden, 295, 170 + kNameWiden},
+    {"LNB Freq. Low", 115 + kNameWiden, 320, 170 + kNameWiden},
+    {"Motor", 240 + kNameWiden, 336, 285 + kNameWiden},
 };
 
 QString Bracketed(const QString& text)
@@ -81,6 +94,8 @@ QTableWidget* MakeList(QWidget* parent, int id, const QRect& rect)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setWordWrap(false);
+    // Tab leaves the list for the next control; the arrow keys move within it.
+    list->setTabKeyNavigation(false);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->verticalHeader()->hide();
     list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
@@ -96,6 +111,13 @@ QTableWidget* MakeList(QWidget* parent, int id, const QRect& rect)
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     list->setPalette(palette);
     return list;
+}
+
+// Column "Polar": 0 is vertical; anything else, 2 (auto) too, shows as horizontal.
+QString PolarText(const velmor2::TransponderEntry& tp)
+{
+    return velmor2::GetBits(tp.flags, velmor2::TpFlags::polarisation) == 0 ? QStringLiteral("Ver")
+                                                                           : QStringLiteral("Hor");
 }
 
 QTableWidgetItem* TextItem(const QString& text)
@@ -131,6 +153,12 @@ CPage1::CPage1(velmor2::CVelmor2Doc& doc, QWidget* parent) : QWidget(parent), do
     CreateControls();
 }
 
+CPage1::~CPage1()
+{
+    // The list goes after this object: what its selection does then reaches it no more.
+    QObject::disconnect(satellites_->selectionModel(), nullptr, this, nullptr);
+}
+
 void CPage1::CreateControls()
 {
     const QFont font = DialogUnits::DialogFont(kPointSize);
@@ -148,12 +176,10 @@ void CPage1::CreateControls()
     satellites_ = MakeList(this, kIdSatellites, units.Rect(30, 25, 85, 197));
     group("Transponder", units.Rect(140, 10, 210, 220));
     transponders_ = MakeList(this, kIdTransponders, units.Rect(150, 25, 191, 196));
-    // Below the transponder box: how many of the satellite's transponders the list cannot hold.
-    hiddenLabel_ = new QLabel(this);
-    hiddenLabel_->setObjectName(QStringLiteral("hiddenTransponders"));
-    hiddenLabel_->setGeometry(units.Rect(140, 234, 210, 10));
-    hiddenLabel_->hide();
-    group("Sat. Info", units.Rect(19, 250, 332, 106));
+    // "Polar" takes what is left of the width: with a long list's scroll bar it narrows rather
+    // than push the list sideways.
+    transponders_->horizontalHeader()->setStretchLastSection(true);
+    group("Sat. Info", units.Rect(19, 250, 332 + kNameWiden, 106));
 
     auto edit = [&](int id, QRect rect)
     {
@@ -179,23 +205,24 @@ void CPage1::CreateControls()
     };
 
     // The box takes no more of a name than the model keeps, so no name is cut on saving.
-    name_ = edit(kIdName, units.Rect(52, 270, 53, 14));
+    name_ = edit(kIdName, units.Rect(52, 270, kNameWidth, 14));
     name_->setValidator(new velmor2::gui::NameValidator(SatelliteNameBytes(), name_));
-    lnbType_ = combo(kIdLnbType, 170, 270, 48, {QStringLiteral("Standard"), QStringLiteral("Universal")});
+    lnbType_ = combo(kIdLnbType, 170 + kNameWiden, 270, 48,
+                     {QStringLiteral("Standard"), QStringLiteral("Universal")});
     diseqcPort_ =
-        combo(kIdDiseqcPort, 285, 270, 48,
+        combo(kIdDiseqcPort, 285 + kNameWiden, 270, 48,
               {QStringLiteral("Off"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Port 1"),
                QStringLiteral("Port 2"), QStringLiteral("Port 3"), QStringLiteral("Port 4")});
-    tone22k_ = check(kIdTone22k, "On", units.Rect(285, 290, 25, 10));
+    tone22k_ = check(kIdTone22k, "On", units.Rect(285 + kNameWiden, 290, 25, 10));
     // A sorted list: "0 V" before "12 V", so the index is the value.
     QStringList volts{QStringLiteral("12 V"), QStringLiteral("0 V")};
     volts.sort();
-    lnb12V_ = combo(kIdLnb12V, 285, 310, 48, volts);
-    lnbFreqHigh_ = edit(kIdLnbFreqHigh, units.Rect(170, 295, 40, 14));
+    lnb12V_ = combo(kIdLnb12V, 285 + kNameWiden, 310, 48, volts);
+    lnbFreqHigh_ = edit(kIdLnbFreqHigh, units.Rect(170 + kNameWiden, 295, 40, 14));
     velmor2::gui::MakeDigitsOnly(lnbFreqHigh_);
-    lnbFreqLow_ = edit(kIdLnbFreqLow, units.Rect(170, 320, 40, 14));
+    lnbFreqLow_ = edit(kIdLnbFreqLow, units.Rect(170 + kNameWiden, 320, 40, 14));
     velmor2::gui::MakeDigitsOnly(lnbFreqLow_);
-    motor_ = check(kIdMotor, "On", units.Rect(285, 335, 25, 10));
+    motor_ = check(kIdMotor, "On", units.Rect(285 + kNameWiden, 335, 25, 10));
     selected_ = check(kIdSelected, "Selected", units.Rect(26, 300, 44, 10));
     auto* update = new QPushButton(QStringLiteral("Update"), this);
     update->setObjectName(ControlName(kIdUpdate));
@@ -216,8 +243,18 @@ void CPage1::CreateControls()
     // Once the user clicks "Selected", it is a plain on/off box again.
     connect(selected_, &QCheckBox::clicked, this, [this] { selected_->setTristate(false); });
     connect(update, &QPushButton::clicked, this, &CPage1::OnUpdate);
-    connect(satellites_, &QTableWidget::itemSelectionChanged, this, &CPage1::OnSatelliteSelectionChanged);
+    info_ = new velmor2::gui::InfoFields(
+        {name_, lnbType_, diseqcPort_, tone22k_, lnb12V_, lnbFreqHigh_, lnbFreqLow_, motor_, selected_},
+        {[this] { return SatelliteName(currentSatellite_); }, [this] { return StoreSatellite(); },
+         [this] { ShowSatellite(currentSatellite_); }},
+        this);
+    info_->Shown(false);
+    connect(satellites_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection&, const QItemSelection& deselected)
+            { OnSatelliteSelectionChanged(deselected); });
     connect(transponders_, &QTableWidget::doubleClicked, this, &CPage1::OnEditTransponder);
+
+    velmor2::gui::TabLeavesDropDownLists(this);
 
     satMenu_ = new QMenu(QStringLiteral("SatMenu"), this);
     satMenu_->setObjectName(QStringLiteral("SatMenu"));
@@ -276,11 +313,18 @@ void CPage1::RefreshSatellites()
 
 void CPage1::FillSatelliteList()
 {
+    const QScopedValueRollback<bool> following(following_, true);
     const int n = std::min<int>(doc_.db.settings.satelliteCount, velmor2::kSatelliteSlots);
     satellites_->setRowCount(0);
     satelliteRows_ = 0;
     if (n == 0)
+    {
+        // The satellite shown is gone, and with it every transponder listed.
+        transponders_->setRowCount(0);
+        transponderRows_ = 0;
+        ClearSatellite();
         return;
+    }
     satelliteRowMap_.fill(0);
     satellites_->setRowCount(n);
     for (int i = 0; i < n; ++i)
@@ -306,22 +350,16 @@ int CPage1::FillTransponderList(int s)
     transponderRowMap_.fill(0);
     transponders_->setRowCount(0);
 
+    // Every transponder of the satellite is listed, in table order; the map holds a whole table.
     int rows = 0;
-    int hidden = 0;
     const int count = std::min<int>(doc_.db.settings.transponderCount, velmor2::kTransponderSlots);
     for (int t = 0; t < count; ++t)
     {
         const auto owner = velmor2::GetBits(doc_.db.transponders[static_cast<std::size_t>(t)].flags,
                                             velmor2::TpFlags::satelliteIndex);
-        if (static_cast<int>(owner) != s)
-            continue;
-        if (rows < kMaxTransponderRows)
+        if (static_cast<int>(owner) == s)
             transponderRowMap_[static_cast<std::size_t>(rows++)] = t;
-        else
-            ++hidden;
     }
-    hiddenTransponders_ = hidden;
-    ShowHiddenTransponders();
     if (rows == 0)
         return -1;
 
@@ -330,10 +368,9 @@ int CPage1::FillTransponderList(int s)
     {
         const auto& tp =
             doc_.db.transponders[static_cast<std::size_t>(transponderRowMap_[static_cast<std::size_t>(row)])];
-        const bool vertical = velmor2::GetBits(tp.flags, velmor2::TpFlags::polarisation) == 0;
         transponders_->setItem(row, 0, TextItem(QString::number(tp.frequency)));
         transponders_->setItem(row, 1, TextItem(QString::number(tp.symbolRate)));
-        transponders_->setItem(row, 2, TextItem(vertical ? QStringLiteral("Ver") : QStringLiteral("Hor")));
+        transponders_->setItem(row, 2, TextItem(PolarText(tp)));
     }
     transponderRows_ = rows;
 
@@ -341,15 +378,6 @@ int CPage1::FillTransponderList(int s)
     if (currentTransponderRow_ != 0)
         SelectAndShow(transponders_, currentTransponderRow_);
     return 0;
-}
-
-void CPage1::ShowHiddenTransponders()
-{
-    hiddenLabel_->setText(hiddenTransponders_ == 1
-                              ? QStringLiteral("1 more transponder of this satellite is not listed.")
-                              : QStringLiteral("%1 more transponders of this satellite are not listed.")
-                                    .arg(hiddenTransponders_));
-    hiddenLabel_->setVisible(hiddenTransponders_ > 0);
 }
 
 int CPage1::TransponderAt(int row) const
@@ -377,40 +405,97 @@ void CPage1::ShowSatellite(int s)
     name_->setText(gui::NameFieldToText(sat.name));
     lnbFreqHigh_->setText(QString::number(sat.lnbFreqHigh));
     lnbFreqLow_->setText(QString::number(sat.lnbFreqLow));
+    info_->Shown(true);
 }
 
-void CPage1::OnSatelliteSelectionChanged()
+void CPage1::ClearSatellite()
 {
+    name_->clear();
+    for (QComboBox* box : {lnbType_, diseqcPort_, lnb12V_})
+        box->setCurrentIndex(-1);
+    for (QCheckBox* box : {tone22k_, motor_, selected_})
+    {
+        box->setTristate(false);
+        box->setChecked(false);
+    }
+    lnbFreqHigh_->setText(QStringLiteral("0"));
+    lnbFreqLow_->setText(QStringLiteral("0"));
+    info_->Shown(false);
+}
+
+void CPage1::OnSatelliteSelectionChanged(const QItemSelection& deselected)
+{
+    if (following_)
+        return;
     const int row = SingleSelectedRow(satellites_);
     if (row < 0 || row >= satelliteRows_)
         return;
-    currentSatellite_ = satelliteRowMap_[static_cast<std::size_t>(row)];
+    const int s = satelliteRowMap_[static_cast<std::size_t>(row)];
+    // Selecting the satellite already shown keeps what was typed for it.
+    if (info_->ShowsRecord() && s == currentSatellite_)
+        return;
+    if (!LeaveRecord())
+    {
+        const QScopedValueRollback<bool> following(following_, true);
+        velmor2::gui::RestoreSelection(satellites_, deselected);
+        return;
+    }
+    currentSatellite_ = s;
     FillTransponderList(currentSatellite_);
     ShowSatellite(currentSatellite_);
 }
 
+bool CPage1::HasUnstoredFields() const
+{
+    return info_->Changed();
+}
+
+bool CPage1::StoreFields()
+{
+    return info_->Store();
+}
+
+bool CPage1::LeaveRecord()
+{
+    return info_->Leave(window());
+}
+
+QString CPage1::SatelliteName(int s) const
+{
+    return velmor2::gui::RecordName(
+        QStringLiteral("satellite"),
+        velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(s)].name));
+}
+
 void CPage1::OnUpdate()
 {
-    using namespace velmor2;
-    // With no satellite listed there is nothing to store into.
-    if (satelliteRows_ == 0 || currentSatellite_ >= satelliteRows_)
+    // With no satellite shown there is nothing to store into.
+    if (satelliteRows_ == 0 || !info_->ShowsRecord())
+    {
+        velmor2::gui::MessageBox::Information(window(), kNoSatelliteMessage);
         return;
+    }
+    StoreSatellite();
+}
 
+bool CPage1::StoreSatellite()
+{
+    using namespace velmor2;
     // Everything is read and checked before anything is written.
     std::string nameBytes;
     if (!gui::ReadName(name_, nameBytes))
-        return;
+        return false;
     if (static_cast<int>(nameBytes.size()) > SatelliteNameBytes())
     {
         // Only a degree sign can make the text longer in bytes than it shows.
         gui::FailField(name_, gui::MaxCharsMessage(SatelliteNameBytes()) +
                                   QStringLiteral(" The degree sign \u00B0 counts as two."));
-        return;
+        return false;
     }
     std::uint32_t high = 0;
     std::uint32_t low = 0;
     if (!gui::ReadUnsigned(lnbFreqHigh_, high) || !gui::ReadUnsigned(lnbFreqLow_, low))
-        return;
+        return false;
 
     auto& sat = doc_.db.satellites[static_cast<std::size_t>(currentSatellite_)];
     const velmor2::SatelliteEntry before = sat;
@@ -434,12 +519,22 @@ void CPage1::OnUpdate()
     sat.lnbFreqLow = static_cast<std::uint16_t>(low);
 
     if (nameChanged)
-        satellites_->item(currentSatellite_, 0)->setText(Bracketed(gui::NameFieldToText(sat.name)));
+    {
+        QTableWidgetItem* row = satellites_->item(currentSatellite_, 0);
+        row->setText(Bracketed(gui::NameFieldToText(sat.name)));
+        row->setToolTip(row->text());
+    }
     MarkModifiedIf(sat != before);
+    // What the fields hold now is stored.
+    info_->Shown(true);
+    return true;
 }
 
 void CPage1::OnAddSatellite()
 {
+    // The refill shows the current satellite again.
+    if (!LeaveRecord())
+        return;
     CNameDlg dialog(SatelliteNameBytes(), window());
     if (dialog.DoModal() != QDialog::Accepted)
         return;
@@ -452,6 +547,11 @@ void CPage1::OnAddSatellite()
 
 void CPage1::OnDeleteSatellite()
 {
+    // The satellite shown is the one deleted; the user sees what goes with it first.
+    if (satelliteRows_ == 0 || !info_->ShowsRecord())
+        return;
+    if (!velmor2::gui::ConfirmDelete(window(), DeleteSatelliteQuestion(currentSatellite_)))
+        return;
     const int before = doc_.db.settings.satelliteCount;
     doc_.DeleteSatellite(currentSatellite_);
     RefreshSatellites();
@@ -483,11 +583,75 @@ void CPage1::OnDeleteTransponder()
     const int row = TakeTransponderRow();
     if (row < 0)
         return;
+    const int t = transponderRowMap_[static_cast<std::size_t>(row)];
+    if (!velmor2::gui::ConfirmDelete(window(), DeleteTransponderQuestion(t)))
+        return;
     const int before = doc_.db.settings.transponderCount;
-    doc_.DeleteTransponder(transponderRowMap_[static_cast<std::size_t>(row)]);
+    doc_.DeleteTransponder(t);
     FillTransponderList(currentSatellite_);
     RefreshGroupPage();
     MarkModifiedIf(doc_.db.settings.transponderCount != before);
+}
+
+namespace
+{
+// The services on the transponders marked in `deleted`: they go with them.
+int ServicesOn(const velmor2::ChannelDatabase& db, const std::vector<bool>& deleted)
+{
+    const int services = std::min<int>(db.settings.serviceCount, velmor2::kServiceSlots);
+    int count = 0;
+    for (int v = 0; v < services; ++v)
+    {
+        const auto t = velmor2::GetBits(db.services[static_cast<std::size_t>(v)].flags,
+                                        velmor2::SvcFlags::transponderIndex);
+        if (t < deleted.size() && deleted[t])
+            ++count;
+    }
+    return count;
+}
+
+// " with its 2 transponders and 3 services", or nothing when nothing goes along.
+QString AlongWith(int transponders, int services)
+{
+    QStringList parts;
+    if (transponders > 0)
+        parts.append(velmor2::gui::Counted(transponders, QStringLiteral("transponder"),
+                                           QStringLiteral("transponders")));
+    if (services > 0)
+        parts.append(velmor2::gui::Counted(services, QStringLiteral("service"), QStringLiteral("services")));
+    return parts.isEmpty() ? QString() : QStringLiteral(" with its ") + parts.join(QStringLiteral(" and "));
+}
+} // namespace
+
+QString CPage1::DeleteSatelliteQuestion(int s) const
+{
+    const auto& db = doc_.db;
+    const int count = std::min<int>(db.settings.transponderCount, velmor2::kTransponderSlots);
+    std::vector<bool> deleted(static_cast<std::size_t>(count), false);
+    int transponders = 0;
+    for (int t = 0; t < count; ++t)
+    {
+        const auto owner = velmor2::GetBits(db.transponders[static_cast<std::size_t>(t)].flags,
+                                            velmor2::TpFlags::satelliteIndex);
+        if (static_cast<int>(owner) == s)
+        {
+            deleted[static_cast<std::size_t>(t)] = true;
+            ++transponders;
+        }
+    }
+    return QStringLiteral("Delete %1%2?")
+        .arg(SatelliteName(s), AlongWith(transponders, ServicesOn(db, deleted)));
+}
+
+QString CPage1::DeleteTransponderQuestion(int t) const
+{
+    const auto& db = doc_.db;
+    const auto& tp = db.transponders[static_cast<std::size_t>(t)];
+    std::vector<bool> deleted(static_cast<std::size_t>(t) + 1, false);
+    deleted[static_cast<std::size_t>(t)] = true;
+    return QStringLiteral("Delete transponder %1 %2 %3 of %4%5?")
+        .arg(QString::number(tp.frequency), QString::number(tp.symbolRate), PolarText(tp),
+             SatelliteName(currentSatellite_), AlongWith(0, ServicesOn(db, deleted)));
 }
 
 int CPage1::TakeTransponderRow()

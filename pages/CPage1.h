@@ -11,7 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
+class QItemSelection;
 class QLineEdit;
 class QMenu;
 class QTableWidget;
@@ -19,7 +19,11 @@ class QTableWidget;
 namespace velmor2
 {
 class CVelmor2Doc;
+namespace gui
+{
+class InfoFields;
 }
+} // namespace velmor2
 
 class CPage1 : public QWidget
 {
@@ -27,10 +31,11 @@ class CPage1 : public QWidget
 
   public:
     explicit CPage1(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
+    ~CPage1() override;
 
     static constexpr const char* kCaption = "Satellite/Transponder";
-    // A satellite lists at most this many of its transponders, in table order.
-    static constexpr int kMaxTransponderRows = 200;
+    // Update while "Sat. Info" shows no satellite.
+    static const QString kNoSatelliteMessage;
 
     // Runs once, when the sheet first shows the page: columns from the lists' widths, positions
     // and row counts back to 0.
@@ -43,14 +48,20 @@ class CPage1 : public QWidget
     // Shows satellite `s` in the "Sat. Info" controls.
     void ShowSatellite(int s);
 
+    // "Sat. Info" changed by the user and not stored yet.
+    [[nodiscard]] bool HasUnstoredFields() const;
+    // Stores such fields as Update does; false when a value is refused.
+    bool StoreFields();
+    // Before the page stops showing its satellite: asks what becomes of unstored fields. False
+    // when the user stays.
+    bool LeaveRecord();
+
     [[nodiscard]] int CurrentSatellite() const { return currentSatellite_; }
     [[nodiscard]] int CurrentTransponderRow() const { return currentTransponderRow_; }
     [[nodiscard]] int SatelliteRows() const { return satelliteRows_; }
     [[nodiscard]] int TransponderRows() const { return transponderRows_; }
     // The transponder table index that row `row` of the transponder list shows, or -1.
     [[nodiscard]] int TransponderAt(int row) const;
-    // The satellite's transponders beyond the rows the list can hold.
-    [[nodiscard]] int HiddenTransponders() const { return hiddenTransponders_; }
 
   public slots:
     // Commands of the page's context menus; they arrive through the main window.
@@ -64,13 +75,19 @@ class CPage1 : public QWidget
 
   private:
     void CreateControls();
-    void OnSatelliteSelectionChanged();
+    void OnSatelliteSelectionChanged(const QItemSelection& deselected);
+    // "Sat. Info" shows no satellite: the initial values, no input taken.
+    void ClearSatellite();
+    // Update's work: false when a value is refused (its message has been shown).
+    bool StoreSatellite();
+    [[nodiscard]] QString SatelliteName(int s) const;
+    [[nodiscard]] QString DeleteSatelliteQuestion(int s) const;
+    [[nodiscard]] QString DeleteTransponderQuestion(int t) const;
     void ShowMenu(QMenu* menu, const QList<int>& commands, QTableWidget* list, const QPoint& pos);
     void RefreshGroupPage();
     void MarkModifiedIf(bool changed);
     // Bytes of a satellite name the loaded model keeps: what the Name boxes accept.
     [[nodiscard]] int SatelliteNameBytes() const;
-    void ShowHiddenTransponders();
     // The one selected transponder row, which becomes the current row; -1 when there is none to
     // act on.
     int TakeTransponderRow();
@@ -84,15 +101,15 @@ class CPage1 : public QWidget
     int currentTransponderRow_ = 0;
     int satelliteRows_ = 0;
     int transponderRows_ = 0;
-    int hiddenTransponders_ = 0;
     std::array<int, velmor2::kSatelliteSlots> satelliteRowMap_{};
-    std::array<int, kMaxTransponderRows> transponderRowMap_{};
+    std::array<int, velmor2::kTransponderSlots> transponderRowMap_{};
+    // Set while the page itself changes a list's selection.
+    bool following_ = false;
     // The "Selected" value last shown: a box left alone keeps the stored 2-bit value.
     std::uint32_t shownSelected_ = 0;
 
     QTableWidget* satellites_ = nullptr;
     QTableWidget* transponders_ = nullptr;
-    QLabel* hiddenLabel_ = nullptr;
     QLineEdit* name_ = nullptr;
     QComboBox* lnbType_ = nullptr;
     QComboBox* diseqcPort_ = nullptr;
@@ -104,4 +121,5 @@ class CPage1 : public QWidget
     QCheckBox* selected_ = nullptr;
     QMenu* satMenu_ = nullptr;
     QMenu* tpMenu_ = nullptr;
+    velmor2::gui::InfoFields* info_ = nullptr;
 };

@@ -9,17 +9,20 @@
 #include "pages/CNameDlg.h"
 #include "pages/CProgramInfoDlg.h"
 #include "pages/FormControls.h"
+#include "pages/InfoFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -48,14 +51,16 @@ int InUse(int count, int tableSlots)
 
 QListWidget* MakeList(QWidget* parent, int id, const DialogUnits& units, int x, int y, int width, int height)
 {
-    // A list in list mode: rows run down in columns, the list scrolls sideways.
+    // A list in list mode, one column that scrolls up and down: a list of thousands of services
+    // spread over columns would run far beyond the box sideways.
     auto* list = new QListWidget(parent);
     list->setObjectName(velmor2::gui::ControlName(id));
     list->setGeometry(units.Rect(x, y, width, height));
     list->setViewMode(QListView::ListMode);
     list->setFlow(QListView::TopToBottom);
-    list->setWrapping(true);
-    list->setResizeMode(QListView::Adjust);
+    list->setWrapping(false);
+    list->setUniformItemSizes(true);
+    list->setTabKeyNavigation(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -70,13 +75,16 @@ CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent)
     setObjectName(QStringLiteral("page%1").arg(kId));
     setWindowTitle(QString::fromLatin1(kCaption));
     BuildControls();
-    ResetFields();
+    ClearService();
 }
 
 CPage2::~CPage2()
 {
     if (dragging_)
         EndDrag();
+    // The lists go after this object: what their selections do then reaches it no more.
+    for (QListWidget* list : {channelList_, favouriteList_})
+        QObject::disconnect(list->selectionModel(), nullptr, this, nullptr);
 }
 
 void CPage2::BuildControls()
@@ -104,7 +112,9 @@ void CPage2::BuildControls()
 
     form.GroupBox(QStringLiteral("Info."), 20, 290, 385, 75);
     form.Label(QStringLiteral("Satellite"), 50, 280, 34, 10);
-    satelliteText_ = form.Label(QString(), 85, 275, 60, 15);
+    // The satellite's name runs up to the CAS box rather than the form's 60 units, so a long
+    // name shows whole.
+    satelliteText_ = form.Label(QString(), 85, 275, 73, 15);
     satelliteText_->setObjectName(velmor2::gui::ControlName(1068));
     casBox_ = form.CheckBox(1023, QStringLiteral("CAS"), 160, 280, 29, 10);
     lockBox_ = form.CheckBox(1024, QStringLiteral("LOCK"), 205, 280, 34, 10);
@@ -144,15 +154,45 @@ void CPage2::BuildControls()
     }
     QPushButton* update = form.Button(1015, QStringLiteral("UPDATE"), 30, 340, 31, 14);
 
-    connect(listCombo_, &QComboBox::activated, this, &CPage2::FillChannelList);
+    // Editable "Info." controls; Type only shows.
+    info_ = new velmor2::gui::InfoFields({nameEdit_, casBox_, lockBox_, ageBox_, videoEdit_, pcrEdit_,
+                                          teletextEdit_, audioEdit_, serviceIdEdit_, pmtEdit_},
+                                         {[this] { return ServiceName(shownService_); },
+                                          [this] { return StoreService(); },
+                                          [this] { ShowService(shownService_); }},
+                                         this);
+
+    // Choosing another list or group first settles what was typed for the service shown from it;
+    // staying puts the choice back.
+    connect(listCombo_, &QComboBox::activated, this,
+            [this](int entry)
+            {
+                if (!LeaveBeforeRefill(0))
+                {
+                    listCombo_->setCurrentIndex(channelGroup_);
+                    return;
+                }
+                FillChannelList(entry);
+                FollowSelection(false);
+            });
     connect(groupCombo_, &QComboBox::activated, this,
             [this](int entry)
             {
+                if (!LeaveBeforeRefill(1))
+                {
+                    groupCombo_->setCurrentIndex(currentFavourite_ - firstFavourite_);
+                    return;
+                }
                 currentFavourite_ = firstFavourite_ + entry;
                 FillFavouriteList(entry);
+                FollowSelection(false);
             });
-    connect(channelList_, &QListWidget::itemSelectionChanged, this, &CPage2::OnChannelSelection);
-    connect(favouriteList_, &QListWidget::itemSelectionChanged, this, &CPage2::OnFavouriteSelection);
+    connect(channelList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection&, const QItemSelection& deselected)
+            { OnListSelection(0, deselected); });
+    connect(favouriteList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection&, const QItemSelection& deselected)
+            { OnListSelection(1, deselected); });
     connect(channelList_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { OnContextMenu(channelList_, pos); });
     connect(favouriteList_, &QWidget::customContextMenuRequested, this,
@@ -163,10 +203,12 @@ void CPage2::BuildControls()
     connect(renameGroup, &QPushButton::clicked, this, &CPage2::OnRenameGroup);
     connect(deleteGroup, &QPushButton::clicked, this, &CPage2::OnDeleteGroup);
     favouriteList_->viewport()->installEventFilter(this);
+    velmor2::gui::TabLeavesDropDownLists(this);
 }
 
-void CPage2::ResetFields()
+void CPage2::ClearService()
 {
+    shownService_ = -1;
     satelliteText_->clear();
     nameEdit_->clear();
     typeBox_->setCurrentIndex(-1);
@@ -176,6 +218,7 @@ void CPage2::ResetFields()
     lockBox_->setChecked(false);
     for (QLineEdit* edit : {videoEdit_, pcrEdit_, teletextEdit_, audioEdit_, serviceIdEdit_, pmtEdit_})
         edit->setText(QStringLiteral("0"));
+    info_->Shown(false);
 }
 
 void CPage2::OnInitDialog()
@@ -210,6 +253,8 @@ void CPage2::RefreshGroups()
 
     FillChannelList(0);
     FillFavouriteList(0);
+    // Services may have been renumbered since they were shown.
+    FollowSelection(true);
 }
 
 void CPage2::FillGroupCombo()
@@ -222,6 +267,7 @@ void CPage2::FillGroupCombo()
 
 void CPage2::FillChannelList(int list)
 {
+    channelGroup_ = list;
     FillList(channelList_, channelMap_, channelRows_, channelRow_, list);
 }
 
@@ -234,6 +280,8 @@ void CPage2::FillFavouriteList(int entry)
 
 void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& currentRow, int group)
 {
+    // The caller decides what the "Info." box shows afterwards.
+    const QScopedValueRollback<bool> following(following_, true);
     std::fill(map.begin(), map.end(), 0);
     list->clear();
     rows = 0;
@@ -290,30 +338,124 @@ int CPage2::SelectedRow(const QListWidget* list)
     return selected.size() == 1 ? list->row(selected.front()) : -1;
 }
 
-void CPage2::OnChannelSelection()
+QListWidget* CPage2::ListOf(int list) const
 {
-    const int row = SelectedRow(channelList_);
-    if (row < 0)
-        return;
-    lastList_ = 0;
-    channelRow_ = row;
-    ShowService(channelMap_[static_cast<std::size_t>(row)]);
+    return list == 1 ? favouriteList_ : channelList_;
 }
 
-void CPage2::OnFavouriteSelection()
+// The "Info." box shows the service selected in the list clicked last, or, when that list has no
+// selection, the one selected in the other list; with neither it shows nothing. UPDATE stores
+// into the service shown and nowhere else.
+CPage2::Selection CPage2::SelectionTarget(int preferred) const
 {
-    const int row = SelectedRow(favouriteList_);
-    if (row < 0)
+    for (const int list : {preferred, 1 - preferred})
+    {
+        const int row = SelectedRow(ListOf(list));
+        if (row < 0)
+            continue;
+        const int service = (list == 1 ? favouriteMap_ : channelMap_)[static_cast<std::size_t>(row)];
+        return {list, row, ServiceInUse(service) ? service : -1};
+    }
+    return {preferred, -1, -1};
+}
+
+void CPage2::OnListSelection(int list, const QItemSelection& deselected)
+{
+    if (following_)
         return;
-    lastList_ = 1;
-    favouriteRow_ = row;
-    ShowService(favouriteMap_[static_cast<std::size_t>(row)]);
+    const bool selected = SelectedRow(ListOf(list)) >= 0;
+    // A selection gone from the other list changes nothing shown.
+    if (!selected && list != lastList_)
+        return;
+    const Selection target = SelectionTarget(selected ? list : lastList_);
+    if (target.service != shownService_ && !LeaveRecord())
+    {
+        const QScopedValueRollback<bool> following(following_, true);
+        velmor2::gui::RestoreSelection(ListOf(list), deselected);
+        return;
+    }
+    Follow(target, false);
+}
+
+void CPage2::Follow(const Selection& target, bool reshow)
+{
+    if (target.row >= 0)
+    {
+        lastList_ = target.list;
+        (target.list == 1 ? favouriteRow_ : channelRow_) = target.row;
+    }
+    // The same service selected again keeps what was typed for it.
+    if (target.service == shownService_ && !reshow)
+        return;
+    if (target.service < 0)
+        ClearService();
+    else
+        ShowService(target.service);
+}
+
+void CPage2::FollowSelection(bool reshow)
+{
+    Follow(SelectionTarget(lastList_), reshow);
+}
+
+bool CPage2::LeaveBeforeRefill(int list)
+{
+    return lastList_ != list || LeaveRecord();
+}
+
+bool CPage2::HasUnstoredFields() const
+{
+    return info_->Changed();
+}
+
+bool CPage2::StoreFields()
+{
+    return info_->Store();
+}
+
+bool CPage2::LeaveRecord()
+{
+    return info_->Leave(window());
+}
+
+QString CPage2::ServiceName(int service) const
+{
+    return velmor2::gui::RecordName(
+        QStringLiteral("program"),
+        ServiceInUse(service)
+            ? velmor2::gui::NameFieldToText(doc_.db.services[static_cast<std::size_t>(service)].name)
+            : QString());
+}
+
+QString CPage2::FavouriteEntriesOf(int service) const
+{
+    int groups = 0;
+    const int groupCount = InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots);
+    for (int g = firstFavourite_; g < groupCount; ++g)
+    {
+        const auto& group = doc_.db.groups[static_cast<std::size_t>(g)];
+        const auto members = group.members.begin() + std::min<int>(group.count, velmor2::kMemberSlots);
+        if (std::find(group.members.begin(), members, service) != members)
+            ++groups;
+    }
+    if (groups == 0)
+        return {};
+    return groups == 1 ? QStringLiteral(" with its entry in 1 favourite group")
+                       : QStringLiteral(" with its entries in %1 favourite groups").arg(groups);
+}
+
+QString CPage2::GroupName(int group) const
+{
+    return velmor2::gui::RecordName(
+        QStringLiteral("favourite group"),
+        velmor2::gui::NameFieldToText(doc_.db.groups[static_cast<std::size_t>(group)].name));
 }
 
 void CPage2::ShowService(int service)
 {
     if (!ServiceInUse(service))
         return;
+    shownService_ = service;
     const velmor2::ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(service)];
     using velmor2::GetBits;
     namespace SvcFlags = velmor2::SvcFlags;
@@ -344,6 +486,7 @@ void CPage2::ShowService(int service)
     serviceIdEdit_->setText(QString::number(svc.serviceId));
     teletextEdit_->setText(QString::number(svc.teletextPid));
     pmtEdit_->setText(QString::number(svc.pmtPid));
+    info_->Shown(true);
 }
 
 void CPage2::SelectService(int service)
@@ -373,34 +516,33 @@ void CPage2::SelectService(int service)
 
 void CPage2::OnUpdate()
 {
+    // The fields go into the service they show; with none shown there is nothing to store into.
+    if (!ServiceInUse(shownService_))
+    {
+        MessageBox::Information(this, kNoServiceMessage);
+        return;
+    }
+    StoreService();
+}
+
+bool CPage2::StoreService()
+{
     std::string name;
     std::uint32_t video = 0, pcr = 0, teletext = 0, audio = 0, serviceId = 0, pmt = 0;
     if (!velmor2::gui::ReadName(nameEdit_, name))
-        return;
+        return false;
     if (static_cast<int>(name.size()) > velmor2::kServiceNameSize)
     {
         velmor2::gui::FailField(nameEdit_, velmor2::gui::MaxCharsMessage(velmor2::kServiceNameSize));
-        return;
+        return false;
     }
     using velmor2::gui::ReadUnsigned;
     if (!ReadUnsigned(videoEdit_, video) || !ReadUnsigned(pcrEdit_, pcr) ||
         !ReadUnsigned(teletextEdit_, teletext) || !ReadUnsigned(audioEdit_, audio) ||
         !ReadUnsigned(serviceIdEdit_, serviceId) || !ReadUnsigned(pmtEdit_, pmt))
-        return;
+        return false;
 
-    // The remembered row of the list clicked last; before any click, row 0 of list 1016. A row
-    // the list no longer has (its group was emptied or switched) names no service: its map slot
-    // holds 0, and the fields shown belong to another service.
-    const bool favourites = lastList_ == 1;
-    const int row = favourites ? favouriteRow_ : channelRow_;
-    const int rows = favourites ? favouriteRows_ : channelRows_;
-    const int service = (favourites ? favouriteMap_ : channelMap_)[static_cast<std::size_t>(row)];
-    if (row >= rows || !ServiceInUse(service))
-    {
-        MessageBox::Information(this, kNoServiceMessage);
-        return;
-    }
-
+    const int service = shownService_;
     velmor2::ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(service)];
     const velmor2::ServiceEntry before = svc;
     using velmor2::SetBits;
@@ -427,6 +569,9 @@ void CPage2::OnUpdate()
     };
     rename(channelList_, channelMap_, channelRows_);
     rename(favouriteList_, favouriteMap_, favouriteRows_);
+    // What the fields hold now is stored.
+    info_->Shown(true);
+    return true;
 }
 
 void CPage2::OnAddToFavourites()
@@ -442,23 +587,36 @@ void CPage2::OnAddToFavourites()
         MessageBox::Information(this, kNoFavouriteGroupMessage);
         return;
     }
+    // The favourite list is filled again.
+    if (!LeaveBeforeRefill(1))
+        return;
     if (doc_.AddToGroup(currentFavourite_, channelMap_[static_cast<std::size_t>(row)]) == 0)
     {
         FillFavouriteList(currentFavourite_ - firstFavourite_);
+        FollowSelection(false);
         MarkModifiedIf(true);
     }
 }
 
 void CPage2::OnAddGroup()
 {
+    // The new group shows in the favourite list.
+    if (!LeaveBeforeRefill(1))
+        return;
     CNameDlg dialog(velmor2::kGroupNameSize, this);
     if (dialog.DoModal() != QDialog::Accepted)
         return;
     // A full group table ends the command without a message.
     if (!doc_.AddGroup(dialog.nameBytes))
         return;
-    RefreshGroups();
     doc_.SetModifiedFlag(true);
+    // The new group, the last one, is chosen; the TV or radio list stays as it was.
+    FillGroupCombo();
+    const int entry = groupCombo_->count() - 1;
+    groupCombo_->setCurrentIndex(entry);
+    currentFavourite_ = firstFavourite_ + entry;
+    FillFavouriteList(entry);
+    FollowSelection(false);
 }
 
 void CPage2::OnRenameGroup()
@@ -487,6 +645,17 @@ void CPage2::OnDeleteGroup()
 {
     if (!FavouriteGroupExists())
         return;
+    const auto& group = doc_.db.groups[static_cast<std::size_t>(currentFavourite_)];
+    const int entries = std::min<int>(group.count, velmor2::kMemberSlots);
+    const QString along =
+        entries > 0 ? QStringLiteral(" with its ") +
+                          velmor2::gui::Counted(entries, QStringLiteral("entry"), QStringLiteral("entries"))
+                    : QString();
+    if (!velmor2::gui::ConfirmDelete(window(),
+                                     QStringLiteral("Delete %1%2?").arg(GroupName(currentFavourite_), along)))
+        return;
+    if (!LeaveBeforeRefill(1))
+        return;
     doc_.DeleteGroup(currentFavourite_);
     MarkModifiedIf(true);
     FillGroupCombo();
@@ -494,6 +663,7 @@ void CPage2::OnDeleteGroup()
     const int entry = currentFavourite_ - firstFavourite_;
     FillFavouriteList(entry);
     groupCombo_->setCurrentIndex(entry < groupCombo_->count() ? entry : -1);
+    FollowSelection(false);
 }
 
 // --- Context menu commands ---------------------------------------------------------------------
@@ -521,15 +691,44 @@ void CPage2::OnAddProgram()
         MessageBox::Information(this, kNoTransponderMessage);
         return;
     }
+    // The new program is shown once added.
+    if (!LeaveRecord())
+        return;
     CProgramInfoDlg dialog(doc_, this);
     dialog.PrepareForAdd();
     if (dialog.DoModal() != QDialog::Accepted)
         return;
-    if (!doc_.AddService(dialog.Values()))
+    const bool added = doc_.AddService(dialog.Values());
+    if (!added)
         MessageBox::Information(this, kServiceTableFullMessage);
     else
         MarkModifiedIf(true);
     RefreshGroups();
+    if (added)
+        SelectAddedService(InUse(doc_.db.settings.serviceCount, velmor2::kServiceSlots) - 1);
+}
+
+void CPage2::SelectAddedService(int service)
+{
+    for (const int group : {velmor2::kTvGroup, velmor2::kRadioGroup})
+    {
+        const auto& g = doc_.db.groups[static_cast<std::size_t>(group)];
+        const auto members = g.members.begin() + std::min<int>(g.count, velmor2::kMemberSlots);
+        const auto it = std::find(g.members.begin(), members, service);
+        if (it == members)
+            continue;
+        const int row = static_cast<int>(it - g.members.begin());
+        listCombo_->setCurrentIndex(group);
+        FillChannelList(group);
+        {
+            const QScopedValueRollback<bool> following(following_, true);
+            channelList_->setCurrentRow(row);
+            channelList_->scrollToItem(channelList_->item(row));
+        }
+        lastList_ = 0;
+        FollowSelection(false);
+        return;
+    }
 }
 
 void CPage2::OnDeleteProgram()
@@ -538,23 +737,37 @@ void CPage2::OnDeleteProgram()
     const int row = SelectedRow(list);
     if (row < 0)
         return;
+    // The user sees which service goes before it goes: a second click never takes the next one
+    // unseen.
+    const int service = (lastList_ == 1 ? favouriteMap_ : channelMap_)[static_cast<std::size_t>(row)];
+    const QString question =
+        lastList_ == 0
+            ? QStringLiteral("Delete %1%2?").arg(ServiceName(service), FavouriteEntriesOf(service))
+            : QStringLiteral("Remove %1 from %2?").arg(ServiceName(service), GroupName(currentFavourite_));
+    if (!velmor2::gui::ConfirmDelete(window(), question))
+        return;
+    // Removed from the group, the service stays: what was typed for it is settled first.
+    if (lastList_ == 1 && !LeaveRecord())
+        return;
     const auto servicesBefore = doc_.db.settings.serviceCount;
     const auto membersBefore = FavouriteGroupExists() ? doc_.db.groups[static_cast<std::size_t>(currentFavourite_)].count : 0;
+    const bool renumbered = lastList_ == 0;
     if (lastList_ == 0)
     {
         channelRow_ = row;
-        doc_.DeleteService(channelMap_[static_cast<std::size_t>(row)]);
+        doc_.DeleteService(service);
         FillChannelList(listCombo_->currentIndex());
     }
     else
     {
         favouriteRow_ = row;
-        doc_.RemoveFromGroup(currentFavourite_, favouriteMap_[static_cast<std::size_t>(row)], false);
+        doc_.RemoveFromGroup(currentFavourite_, service, false);
     }
     MarkModifiedIf(doc_.db.settings.serviceCount != servicesBefore ||
                    (FavouriteGroupExists() &&
                     doc_.db.groups[static_cast<std::size_t>(currentFavourite_)].count != membersBefore));
     FillFavouriteList(groupCombo_->currentIndex());
+    FollowSelection(renumbered);
 }
 
 void CPage2::MarkModifiedIf(bool changed)

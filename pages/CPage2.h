@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QItemSelection;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -22,7 +23,11 @@ class QPushButton;
 namespace velmor2
 {
 class CVelmor2Doc;
+namespace gui
+{
+class InfoFields;
 }
+} // namespace velmor2
 
 class CPage2 : public QWidget
 {
@@ -48,10 +53,20 @@ class CPage2 : public QWidget
     // holds only shows its fields.
     void SelectService(int service);
 
+    // The "Info." fields changed by the user and not stored yet.
+    [[nodiscard]] bool HasUnstoredFields() const;
+    // Stores such fields as UPDATE does; false when a value is refused.
+    bool StoreFields();
+    // Before the page stops showing its service: asks what becomes of unstored fields. False
+    // when the user stays.
+    bool LeaveRecord();
+
     // --- Read by tests -----------------------------------------------------------------------
     [[nodiscard]] int FirstFavouriteGroup() const { return firstFavourite_; }
     [[nodiscard]] int CurrentFavouriteGroup() const { return currentFavourite_; }
     [[nodiscard]] int LastListClicked() const { return lastList_; }
+    // The service whose fields the "Info." box shows, or -1.
+    [[nodiscard]] int ShownService() const { return shownService_; }
     [[nodiscard]] const std::vector<int>& ChannelRowMap() const { return channelMap_; }
     [[nodiscard]] const std::vector<int>& FavouriteRowMap() const { return favouriteMap_; }
     [[nodiscard]] bool Dragging() const { return dragging_; }
@@ -73,11 +88,38 @@ class CPage2 : public QWidget
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    // A list's selected row and the service it names (-1 for a member naming no service).
+    struct Selection
+    {
+        int list = 0; // 0 list 1016, 1 list 1017
+        int row = -1;
+        int service = -1;
+    };
+
     void MarkModifiedIf(bool changed);
     void BuildControls();
-    void ResetFields();
-    void OnChannelSelection();
-    void OnFavouriteSelection();
+    // The "Info." box shows no service: the initial values, no input taken.
+    void ClearService();
+    // A selection the user changed in list `list` (0 or 1).
+    void OnListSelection(int list, const QItemSelection& deselected);
+    // The selection the "Info." box follows: the one in `preferred`, else the one in the other list.
+    [[nodiscard]] Selection SelectionTarget(int preferred) const;
+    // Shows what `target` names; with `reshow` also when it is the service already shown (its
+    // index may name another service after a deletion).
+    void Follow(const Selection& target, bool reshow);
+    void FollowSelection(bool reshow);
+    // Before list `list` is refilled: settles unstored fields when it is the list the shown
+    // service comes from. False when the user stays.
+    bool LeaveBeforeRefill(int list);
+    // UPDATE's work: false when a value is refused (its message has been shown).
+    bool StoreService();
+    [[nodiscard]] QListWidget* ListOf(int list) const;
+    [[nodiscard]] QString ServiceName(int service) const;
+    [[nodiscard]] QString GroupName(int group) const;
+    // " with its entries in 2 favourite groups": what deleting `service` takes along.
+    [[nodiscard]] QString FavouriteEntriesOf(int service) const;
+    // Selects the service just added in the TV or radio list it went to.
+    void SelectAddedService(int service);
     void OnContextMenu(QListWidget* list, const QPoint& pos);
     void OnUpdate();
     void OnAddToFavourites();
@@ -111,8 +153,12 @@ class CPage2 : public QWidget
     int favouriteRow_ = 0;
     int channelRows_ = 0;
     int favouriteRows_ = 0;
+    int channelGroup_ = 0; // the group list 1016 shows: 0 TV, 1 radio
     std::vector<int> channelMap_;
     std::vector<int> favouriteMap_;
+    int shownService_ = -1;
+    // Set while the page itself changes a list's selection.
+    bool following_ = false;
 
     // Drag state.
     bool dragging_ = false;
@@ -142,4 +188,5 @@ class CPage2 : public QWidget
     QLineEdit* audioEdit_ = nullptr;       // 1031
     QLineEdit* serviceIdEdit_ = nullptr;   // 1032
     QLineEdit* pmtEdit_ = nullptr;         // 1033
+    velmor2::gui::InfoFields* info_ = nullptr;
 };

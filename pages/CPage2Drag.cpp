@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -38,6 +39,13 @@ bool CPage2::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (pressedRow_ < 0 || !(mouse->buttons() & Qt::LeftButton))
             return false;
+        // A press whose row the page did not take (the user stayed with the service shown)
+        // drags nothing.
+        if (SelectedRow(favouriteList_) != pressedRow_)
+        {
+            pressedRow_ = -1;
+            return false;
+        }
         // Held on a row: the move begins a drag once it is long enough, and never drags the
         // list's selection along.
         if ((mouse->position().toPoint() - pressedAt_).manhattanLength() >= QApplication::startDragDistance())
@@ -200,7 +208,13 @@ void CPage2::MoveInGroup(QListWidget* source, QListWidget* target)
         std::rotate(to, from, from + 1);
     }
 
-    QListWidgetItem* item = favouriteList_->takeItem(r);
-    favouriteList_->insertItem(placed, item);
-    favouriteList_->setCurrentRow(placed);
+    {
+        const QScopedValueRollback<bool> following(following_, true);
+        QListWidgetItem* item = favouriteList_->takeItem(r);
+        favouriteList_->insertItem(placed, item);
+        favouriteList_->setCurrentRow(placed);
+    }
+    // The moved row is selected and shown; the service the drag began on was already shown.
+    lastList_ = 1;
+    FollowSelection(false);
 }

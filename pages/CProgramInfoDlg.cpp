@@ -102,6 +102,7 @@ void CProgramInfoDlg::BuildControls()
     connect(cancel, &QPushButton::clicked, this, &CProgramInfoDlg::reject);
     connect(satellites_, &QComboBox::activated, this, &CProgramInfoDlg::OnSatelliteChange);
     connect(transponders_, &QComboBox::activated, this, &CProgramInfoDlg::OnTransponderChange);
+    velmor2::gui::TabLeavesDropDownLists(this);
 }
 
 void CProgramInfoDlg::PrepareForAdd()
@@ -141,6 +142,8 @@ void CProgramInfoDlg::OnInitDialog()
         if (preselected >= satelliteCount)
             preselected = -1;
     }
+    // The list is as wide as its longest satellite name, the dialog too if need be.
+    velmor2::gui::WidenToShow(this, satellites_);
     satellites_->setCurrentIndex(preselected);
     OnSatelliteChange();
 }
@@ -152,7 +155,7 @@ void CProgramInfoDlg::OnSatelliteChange()
     satelliteChoice = satellites_->currentIndex();
 
     const int transponderCount = InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots);
-    for (int t = 0; t < transponderCount && transponderListCount < kListedTransponders; ++t)
+    for (int t = 0; t < transponderCount; ++t)
     {
         const auto owner = static_cast<int>(velmor2::GetBits(
             doc_.db.transponders[static_cast<std::size_t>(t)].flags, velmor2::TpFlags::satelliteIndex));
@@ -160,9 +163,12 @@ void CProgramInfoDlg::OnSatelliteChange()
             transponderList[static_cast<std::size_t>(transponderListCount++)] = t;
     }
 
-    transponders_->clear();
+    QStringList texts;
+    texts.reserve(transponderListCount);
     for (int i = 0; i < transponderListCount; ++i)
-        transponders_->addItem(TransponderText(transponderList[static_cast<std::size_t>(i)]));
+        texts.append(TransponderText(transponderList[static_cast<std::size_t>(i)]));
+    transponders_->clear();
+    transponders_->addItems(texts);
     transponders_->setCurrentIndex(transponderListCount > 0 ? 0 : -1);
     if (transponderListCount > 0)
         transponder = transponderList[0];

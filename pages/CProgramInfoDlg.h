@@ -22,7 +22,8 @@ class CProgramInfoDlg : public QDialog
 
   public:
     static constexpr int kId = 144;
-    static constexpr int kListedTransponders = 200;
+    // A satellite offers every one of its transponders: the list holds a whole table.
+    static constexpr int kListedTransponders = velmor2::kTransponderSlots;
 
     explicit CProgramInfoDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
 

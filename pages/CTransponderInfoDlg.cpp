@@ -5,6 +5,7 @@
 #include "app/DialogUnits.h"
 #include "pages/DialogButtons.h"
 #include "pages/DialogRunner.h"
+#include "pages/FormControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -75,6 +76,7 @@ CTransponderInfoDlg::CTransponderInfoDlg(QWidget* parent) : QDialog(parent)
     AddLabel(this, units, QStringLiteral("Polarization"), 85, polarisation_);
 
     velmor2::gui::AddOkCancel(this, units.Rect(15, 110, 50, 14), units.Rect(95, 110, 50, 14));
+    velmor2::gui::TabLeavesDropDownLists(this);
 }
 
 int CTransponderInfoDlg::DoModal()
@@ -83,6 +85,8 @@ int CTransponderInfoDlg::DoModal()
     polarisation_->setCurrentIndex(polarisation >= 0 && polarisation < polarisation_->count() ? polarisation
                                                                                               : -1);
     satellite_->setText(satelliteText);
+    // The satellite's name shows whole; the dialog grows with its field.
+    velmor2::gui::WidenToShow(this, satellite_, satelliteText);
     frequency_->setText(QString::number(frequency));
     symbolRate_->setText(QString::number(symbolRate));
     frequency_->setFocus(Qt::OtherFocusReason);

@@ -3,9 +3,12 @@
 #include "app/CommandIds.h"
 #include "app/DataExchange.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +75,64 @@ QPushButton* FormControls::Button(int id, const QString& text, int x, int y, int
     button->setGeometry(units_.Rect(x, y, width, height));
     button->setAutoDefault(false);
     return button;
+}
+
+void WidenToShow(QWidget* dialog, QWidget* control, const QString& text)
+{
+    int needed = control->width();
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+    {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        needed = combo->sizeHint().width();
+    }
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+    {
+        // The size hint is room for 17 "x" with the frame and margins around them.
+        const QFontMetrics metrics = edit->fontMetrics();
+        const int around = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+        needed = metrics.horizontalAdvance(text) + around + 2; // and the cursor
+    }
+    if (needed <= control->width())
+        return;
+    const int margin = dialog->width() - control->geometry().right();
+    control->resize(needed, control->height());
+    const int width = std::max(dialog->width(), control->geometry().right() + margin);
+    dialog->setFixedWidth(width);
+}
+
+namespace
+{
+// Watches the opened list of one drop-down list (its parent).
+class TabInOpenList final : public QObject
+{
+  public:
+    explicit TabInOpenList(QComboBox* combo) : QObject(combo), combo_(combo) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        // Enter in the list takes the entry and closes it; the Tab then goes to the box itself.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(watched, &enter);
+        QKeyEvent tab(QEvent::KeyPress, key->key(), key->modifiers());
+        QApplication::sendEvent(combo_, &tab);
+        return true;
+    }
+
+  private:
+    QComboBox* combo_;
+};
+} // namespace
+
+void TabLeavesDropDownLists(QWidget* form)
+{
+    for (QComboBox* combo : form->findChildren<QComboBox*>())
+        combo->view()->installEventFilter(new TabInOpenList(combo));
 }
 
 QStringList AgeLimitItems()

@@ -42,6 +42,15 @@ class FormControls
     DialogUnits units_;
 };
 
+// Widens `control` (never narrows it) so `text` shows whole in it, or for a drop-down list its
+// longest entry when `text` is empty; a fixed-size dialog grows by as much as the control then
+// reaches past it, keeping the control's margin to the right edge.
+void WidenToShow(QWidget* dialog, QWidget* control, const QString& text = {});
+
+// Tab and Shift+Tab in the opened list of any drop-down list under `form` take the entry
+// highlighted, as a click would, close the list and go on to the next or previous control.
+void TabLeavesDropDownLists(QWidget* form);
+
 // "0" to "20": the receiver's age limits.
 [[nodiscard]] QStringList AgeLimitItems();
 // The service types in the order of their values.

@@ -84,8 +84,11 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<std::stri
     for (const int rate : velmor2::link::kBaudRates)
         rates.append(QStringLiteral("%1 bps").arg(rate));
     baud_ = form.DropDownList(1037, 95, 30, 48, 60, rates);
+    // "115200 bps" shows whole; the dialog grows with the box.
+    WidenToShow(this, baud_);
 
     port_->setCurrentIndex(port_->findText(ItemOf(config)));
+    TabLeavesDropDownLists(this);
     baud_->setCurrentIndex(config.baudIndex >= 0 && config.baudIndex < velmor2::link::kBaudCount ? config.baudIndex
                                                                                                 : -1);
 }

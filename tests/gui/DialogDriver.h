@@ -4,6 +4,7 @@
 #include "pages/DialogRunner.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -61,6 +62,11 @@ inline void ClickCancel(const QWidget& dialog)
 {
     ClickButton(dialog, 2);
 }
+
+// The text fits the room the control gives it: inside the frame and margins of an edit box, the
+// edit field of a drop-down list.
+[[nodiscard]] bool ShowsWhole(const QLineEdit* edit, const QString& text);
+[[nodiscard]] bool ShowsWhole(const QComboBox* combo, const QString& text);
 
 // Resets the dialog runner and message boxes around each test; every driver must have been used.
 class DialogTest : public ::testing::Test

@@ -9,11 +9,14 @@
 #include "app/RecentFileList.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
+#include "tests/edit/EditFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 
 #include <cstdint>
 #include <filesystem>
@@ -347,6 +350,76 @@ TEST_F(DocumentTest, SaveThroughASymbolicLinkKeepsTheLink)
     CVelmor2Doc saved;
     ASSERT_TRUE(saved.LoadFile(target.toStdString()).ok);
     EXPECT_EQ(saved.numSatellites, 2);
+}
+
+// A database received from the box replaces a modified document only after the save prompt
+// (Cancel keeps everything), and comes in untitled: Save asks for a name and leaves the file that
+// was open as it was.
+TEST_F(DocumentTest, ReceivingOverAModifiedDocumentAsksAndComesInUntitled)
+{
+    const QString mine = MakeIrd("mine.ird", {.satellites = 1});
+    ASSERT_TRUE(Start({mine}));
+    const auto fileBytes = ReadBytes(mine.toStdString());
+    // An edit on the page, stored with Enter.
+    auto* name = Sheets().value(0)->Page1().findChild<QLineEdit*>(gui::ControlName(1005));
+    ASSERT_NE(name, nullptr);
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Mine"));
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_TRUE(Doc().IsModified());
+    const std::vector<std::uint8_t> received = BuildIrd({.satellites = 3});
+
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    EXPECT_FALSE(Session().TakeReceivedImage(received));
+    EXPECT_EQ(MessageBox::Shown(), QStringList{"Save changes to mine.ird?"});
+    EXPECT_EQ(Doc().numSatellites, 1);
+    EXPECT_EQ(SatelliteName(Doc(), 0), "Mine");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Title(), "mine.ird - Velmor2Orvane");
+
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    EXPECT_TRUE(Session().TakeReceivedImage(received));
+    EXPECT_EQ(Doc().numSatellites, 3);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
+    EXPECT_EQ(Session().PathName(), QString());
+
+    // Ctrl+S asks for a file name; the file that was open stays as it was.
+    FileDialog::SetNextFileName(PathOf("box.ird"));
+    const int dialogs = FileDialog::ShownCount();
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(FileDialog::ShownCount(), dialogs + 1);
+    EXPECT_EQ(Title(), "box.ird - Velmor2Orvane");
+    EXPECT_EQ(ReadBytes(mine.toStdString()), fileBytes);
+    CVelmor2Doc saved(nullptr);
+    ASSERT_TRUE(saved.LoadFile(PathOf("box.ird").toStdString()));
+    EXPECT_EQ(saved.numSatellites, 3);
+}
+
+// Fields typed on a page and not stored count as a change: closing asks to save, and saving
+// stores them first, so the file holds what the page shows.
+TEST_F(DocumentTest, TypedFieldsCountAsAChangeAndAreSaved)
+{
+    const QString path = MakeIrd("typed.ird", {.satellites = 2});
+    ASSERT_TRUE(Start({path}));
+    auto* name = Sheets().value(0)->Page1().findChild<QLineEdit*>(gui::ControlName(1005));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Typed"));
+    ASSERT_FALSE(Doc().IsModified());
+
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    EXPECT_FALSE(Frame().close());
+    EXPECT_EQ(MessageBox::Shown(), QStringList{"Save changes to typed.ird?"});
+    EXPECT_EQ(name->text(), QStringLiteral("Typed"));
+
+    Press(Qt::Key_S, Qt::ControlModifier);
+    CVelmor2Doc saved(nullptr);
+    ASSERT_TRUE(saved.LoadFile(path.toStdString()));
+    EXPECT_EQ(SatelliteName(saved, 0), "Typed");
+    EXPECT_FALSE(Doc().IsModified());
+    MessageBox::ClearShown();
+    EXPECT_TRUE(Frame().close());
+    EXPECT_TRUE(MessageBox::Shown().isEmpty());
 }
 
 } // namespace

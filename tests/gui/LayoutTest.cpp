@@ -2,8 +2,12 @@
 #include "tests/gui/EditorFixture.h"
 
 #include "app/CVelmor2View.h"
+#include "app/CommandIds.h"
 #include "app/DialogUnits.h"
+#include "app/transfer/CPortSettingDlg.h"
+#include "tests/gui/DialogDriver.h"
 
+#include <QComboBox>
 #include <QFrame>
 
 namespace velmor2::test
@@ -77,6 +81,18 @@ TEST_F(EditorTest, FrameShrinksToTheFormButNeverGrows)
     Frame().resize(form / 2);
     view->OnInitialUpdate();
     EXPECT_EQ(Frame().size(), form / 2);
+}
+
+// Every baud rate, "115200 bps" the longest, shows whole in the port dialog.
+TEST(PortDialogLayoutTest, EveryBaudRateShowsWhole)
+{
+    CPortSettingDlg dialog(velmor2::link::PortConfig{}, {});
+    auto* baud = dialog.findChild<QComboBox*>(gui::ControlName(1037));
+    ASSERT_NE(baud, nullptr);
+    ASSERT_GT(baud->count(), 0);
+    for (int i = 0; i < baud->count(); ++i)
+        EXPECT_TRUE(ShowsWhole(baud, baud->itemText(i))) << baud->itemText(i).toStdString();
+    EXPECT_LT(baud->geometry().right(), dialog.width());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
 #include "app/CommandIds.h"
+#include "app/MessageBox.h"
 #include "pages/CPage1.h"
 #include "tests/gui/DialogDriver.h"
 #include "tests/gui/EditorFixture.h"
@@ -68,6 +69,7 @@ TEST_F(Page1InEditor, ContextMenuCommandsTravelThroughTheMainWindow)
                       List(1003)->visualRect(List(1003)->model()->index(2, 0)).center());
     satMenu = RightClick(List(1003), 2, "SatMenu");
     ASSERT_NE(satMenu, nullptr);
+    gui::MessageBox::SetNextAnswer(QMessageBox::Yes);
     Choose(satMenu, Command(32777));
     EXPECT_EQ(Doc().db.settings.satelliteCount, 2);
     EXPECT_EQ(List(1003)->rowCount(), 2);
@@ -85,6 +87,7 @@ TEST_F(Page1InEditor, ContextMenuCommandsTravelThroughTheMainWindow)
                       List(1004)->visualRect(List(1004)->model()->index(1, 0)).center());
     tpMenu = RightClick(List(1004), 1, "TpMenu");
     ASSERT_NE(tpMenu, nullptr);
+    gui::MessageBox::SetNextAnswer(QMessageBox::Yes);
     Choose(tpMenu, Command(32773));
     EXPECT_EQ(Doc().db.settings.transponderCount, 3);
     EXPECT_EQ(List(1004)->rowCount(), 3);

@@ -7,6 +7,7 @@
 #include "database/CVelmor2Doc.h"
 #include "database/NameCodec.h"
 #include "pages/CPage1.h"
+#include "tests/edit/EditFixture.h"
 #include "tests/gui/DialogDriver.h"
 #include "tests/gui/IrdFixture.h"
 
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include <functional>
@@ -226,17 +228,21 @@ TEST_F(Page1, EmptyDatabaseShowsTheInitialValues)
     for (int id : {1009, 1013, 1014})
         EXPECT_FALSE(Ctl<QCheckBox>(id)->isChecked()) << id;
 
-    // Decisions: with nothing listed, Update, Add, Edit and Delete Transponder change nothing.
+    // Decisions: with nothing listed the fields take no input; Update says why; Add, Edit and
+    // Delete Transponder change nothing.
+    for (int id : {1005, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014})
+        EXPECT_FALSE(Ctl<QWidget>(id)->isEnabled()) << id;
     const auto before = doc_.db.satellites[0];
     Ctl<QLineEdit>(1005)->setText(QStringLiteral("Ghost"));
     QTest::mouseClick(Ctl<QPushButton>(1015), Qt::LeftButton);
     Page().OnAddTransponder();
     Page().OnEditTransponder();
     Page().OnDeleteTransponder();
+    Page().OnDeleteSatellite();
     EXPECT_EQ(doc_.db.satellites[0], before);
     EXPECT_EQ(doc_.db.settings.transponderCount, 0);
     EXPECT_TRUE(DialogRunner::Opened().isEmpty());
-    EXPECT_TRUE(MessageBox::Shown().isEmpty());
+    EXPECT_EQ(MessageBox::Shown(), QStringList{CPage1::kNoSatelliteMessage});
     EXPECT_FALSE(doc_.IsModified());
 }
 
@@ -295,8 +301,9 @@ TEST_F(Page1, PolarisationColumn)
     EXPECT_EQ(Column(Tps(), 2), (QStringList{"Ver", "Hor", "Hor", "Hor"}));
 }
 
-// A satellite lists its first 200 transponders in table order; the page says how many more it has.
-TEST_F(Page1, TwoHundredFiftyTranspondersListTwoHundred)
+// Every transponder of a satellite is listed, in table order, and each can be edited and
+// deleted: the 250th too.
+TEST_F(Page1, TwoHundredFiftyTranspondersAllListedAndTheLastEditable)
 {
     AddSat("Many");
     AddSat("Other");
@@ -308,63 +315,64 @@ TEST_F(Page1, TwoHundredFiftyTranspondersListTwoHundred)
         mine.push_back(AddTp(0, static_cast<std::uint16_t>(10000 + i)));
     }
     Open();
-    ASSERT_EQ(Tps()->rowCount(), 200);
-    EXPECT_EQ(Page().TransponderRows(), 200);
-    for (int row : {0, 1, 117, 199})
+    ASSERT_EQ(Tps()->rowCount(), 250);
+    EXPECT_EQ(Page().TransponderRows(), 250);
+    for (int row : {0, 1, 117, 199, 200, 249})
     {
         EXPECT_EQ(Page().TransponderAt(row), mine[static_cast<std::size_t>(row)]) << row;
         EXPECT_EQ(Tps()->item(row, 0)->text(), QString::number(10000 + row)) << row;
     }
-    EXPECT_EQ(Page().TransponderAt(200), -1);
-    EXPECT_EQ(Page().HiddenTransponders(), 50);
-    auto* note = Page().findChild<QLabel*>(QStringLiteral("hiddenTransponders"));
-    ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(note->isVisible());
-    EXPECT_TRUE(note->text().contains(QStringLiteral("50"))) << note->text().toStdString();
+    EXPECT_EQ(Page().TransponderAt(250), -1);
+
+    // The last row, reached with the keyboard, opens with a double click and stores.
+    ClickRow(Tps(), 0);
+    QTest::keyClick(Tps(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(Selected(Tps()), QList<int>{249});
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            EXPECT_EQ(Control<QLineEdit>(d, 1049)->text(), QStringLiteral("10249"));
+            Control<QLineEdit>(d, 1049)->setText(QStringLiteral("12345"));
+            ClickOk(d);
+        });
+    DoubleClickRow(Tps(), 249);
+    EXPECT_EQ(Tp(mine.back()).frequency, 12345);
+    EXPECT_EQ(Tps()->item(249, 0)->text(), QStringLiteral("12345"));
 
     ClickRow(Sats(), 1);
     EXPECT_EQ(Tps()->rowCount(), 84);
-    EXPECT_FALSE(note->isVisible());
 }
 
-TEST_F(Page1, DeletingTheOnlySatelliteEmptiesTheSatelliteList)
+// With the last satellite gone nothing is left to show: both lists are empty, "Sat. Info" shows
+// the initial values and takes no input, and no command finds a stale row to act on.
+TEST_F(Page1, DeletingTheOnlySatelliteLeavesNothingShowing)
 {
     AddSat("Only", {.high = 11475});
-    AddTp(0, 11000);
-    Open();
-    Page().OnDeleteSatellite();
-    EXPECT_EQ(doc_.db.settings.satelliteCount, 0);
-    EXPECT_EQ(doc_.db.settings.transponderCount, 0);
-    EXPECT_EQ(Sats()->rowCount(), 0);
-    // The transponder list and "Sat. Info" still show what they showed.
-    EXPECT_EQ(Column(Tps(), 0), QStringList{"11000"});
-    EXPECT_EQ(Ctl<QLineEdit>(1005)->text(), QStringLiteral("Only"));
-    EXPECT_EQ(Ctl<QLineEdit>(1011)->text(), QStringLiteral("11475"));
-    EXPECT_TRUE(doc_.IsModified());
-}
-
-// The transponder rows left showing after the last satellite went name transponders that are
-// gone; their indices now belong to others (here transponders of no listed satellite), which a
-// stale Edit or Delete must not touch.
-TEST_F(Page1, RowsLeftShowingAfterTheLastSatelliteAreInert)
-{
-    AddSat("Only");
     AddTp(0, 10700);
     AddTp(5, 11000); // belongs to no satellite of the table
-    AddTp(5, 11100);
     AddTp(0, 10800);
     Open();
+    ClickRow(Tps(), 1);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
     Page().OnDeleteSatellite();
-    ASSERT_EQ(doc_.db.settings.transponderCount, 2);
-    ASSERT_EQ(Column(Tps(), 0), (QStringList{"10700", "10800"}));
-    ClickRow(Tps(), 0);
+    EXPECT_EQ(doc_.db.settings.satelliteCount, 0);
+    ASSERT_EQ(doc_.db.settings.transponderCount, 1);
+    EXPECT_EQ(Sats()->rowCount(), 0);
+    EXPECT_EQ(Tps()->rowCount(), 0);
+    EXPECT_EQ(Ctl<QLineEdit>(1005)->text(), QString());
+    EXPECT_EQ(Ctl<QLineEdit>(1011)->text(), QStringLiteral("0"));
+    EXPECT_FALSE(Ctl<QLineEdit>(1005)->isEnabled());
+    EXPECT_TRUE(doc_.IsModified());
+
+    MessageBox::ClearShown();
     Page().OnDeleteTransponder();
     Page().OnEditTransponder();
-    DoubleClickRow(Tps(), 1);
-    EXPECT_EQ(doc_.db.settings.transponderCount, 2);
+    Page().OnDeleteSatellite();
+    QTest::mouseClick(Ctl<QPushButton>(1015), Qt::LeftButton);
+    EXPECT_EQ(doc_.db.settings.transponderCount, 1);
     EXPECT_EQ(Tp(0).frequency, 11000);
-    EXPECT_EQ(Tp(1).frequency, 11100);
     EXPECT_TRUE(DialogRunner::Opened().isEmpty());
+    EXPECT_EQ(MessageBox::Shown(), QStringList{CPage1::kNoSatelliteMessage});
 }
 
 TEST_F(Page1, DeletingTheCurrentSatelliteShowsTheOneInItsPlace)
@@ -374,6 +382,7 @@ TEST_F(Page1, DeletingTheCurrentSatelliteShowsTheOneInItsPlace)
     AddTp(2, 12500);
     Open();
     ClickRow(Sats(), 2);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
     Page().OnDeleteSatellite();
     EXPECT_EQ(Column(Sats(), 0), (QStringList{"[A]", "[B]"}));
     // The remembered row is clamped to the last one, selected and shown.
@@ -394,6 +403,7 @@ TEST_F(Page1, AfterDeletingATransponderTheNextRowIsSelected)
     }
     Open();
     ClickRow(Tps(), 2);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
     Page().OnDeleteTransponder();
     EXPECT_EQ(Column(Tps(), 0), (QStringList{"10700", "10800", "11000"}));
     EXPECT_EQ(Page().CurrentTransponderRow(), 2);
@@ -401,12 +411,14 @@ TEST_F(Page1, AfterDeletingATransponderTheNextRowIsSelected)
     EXPECT_EQ(doc_.db.settings.transponderCount, 7);
 
     // The last row deleted: the row before it.
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
     Page().OnDeleteTransponder();
     EXPECT_EQ(Column(Tps(), 0), (QStringList{"10700", "10800"}));
     EXPECT_EQ(Selected(Tps()), QList<int>{1});
 
     // Row 0 deleted: the next one moves up but row 0 is never selected by a refill.
     ClickRow(Tps(), 0);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
     Page().OnDeleteTransponder();
     EXPECT_EQ(Column(Tps(), 0), QStringList{"10800"});
     EXPECT_TRUE(Selected(Tps()).isEmpty());
@@ -429,6 +441,7 @@ TEST_F(Page1, TransponderRowKeptWhenAnotherSatelliteIsChosen)
     AddTp(2, 10001);
     Open();
     ClickRow(Tps(), 3);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
     Page().OnDeleteTransponder(); // remembers row 3
     ClickRow(Sats(), 1);
     EXPECT_EQ(Page().CurrentTransponderRow(), 3);
@@ -804,7 +817,14 @@ TEST_F(Page1, ModifiedExactlyWhenTheDatabaseChanges)
          },
          false},
         {"Delete with no row selected", [&] { Page().OnDeleteTransponder(); }, false},
-        {"Delete Satellite", [&] { Page().OnDeleteSatellite(); }, true},
+        {"Delete Satellite, No", [&] { Page().OnDeleteSatellite(); }, false},
+        {"Delete Satellite, Yes",
+         [&]
+         {
+             MessageBox::SetNextAnswer(QMessageBox::Yes);
+             Page().OnDeleteSatellite();
+         },
+         true},
     };
     for (const auto& c : cases)
     {
@@ -818,6 +838,164 @@ TEST_F(Page1, ModifiedExactlyWhenTheDatabaseChanges)
         c.act();
         EXPECT_EQ(doc_.IsModified(), c.modified) << c.what;
     }
+}
+
+// Fields typed and not stored are never dropped silently: choosing another satellite asks (Yes
+// stores, No drops, Cancel stays with the typing kept), and Enter in a field stores at once.
+TEST_F(Page1, TypedFieldsAreStoredOrAskedAbout)
+{
+    AddSat("Astra", {.high = 10600});
+    AddSat("Thor");
+    AddSat("Hotbird");
+    Open();
+    auto* name = Ctl<QLineEdit>(1005);
+    name->selectAll();
+    Type(name, QStringLiteral("Astra 2"));
+    const QString question = QStringLiteral("Update satellite Astra with the changed fields?");
+
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    ClickRow(Sats(), 1);
+    EXPECT_EQ(MessageBox::Shown(), QStringList{question});
+    EXPECT_EQ(Page().CurrentSatellite(), 0);
+    EXPECT_TRUE(Selected(Sats()).isEmpty()) << "the click is undone";
+    EXPECT_EQ(name->text(), QStringLiteral("Astra 2"));
+    EXPECT_EQ(NameBytes(Sat(0).name), "Astra");
+
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    ClickRow(Sats(), 1);
+    EXPECT_EQ(NameBytes(Sat(0).name), "Astra 2");
+    EXPECT_EQ(Sats()->item(0, 0)->text(), QStringLiteral("[Astra 2]"));
+    EXPECT_EQ(name->text(), QStringLiteral("Thor"));
+
+    // No: the typing goes.
+    auto* high = Ctl<QLineEdit>(1011);
+    high->selectAll();
+    Type(high, QStringLiteral("11300"));
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    ClickRow(Sats(), 2);
+    EXPECT_NE(Sat(1).lnbFreqHigh, 11300);
+    EXPECT_EQ(Page().CurrentSatellite(), 2);
+
+    // Enter in a field stores the fields, as Update does.
+    MessageBox::ClearShown();
+    high->selectAll();
+    Type(high, QStringLiteral("11475"));
+    QTest::keyClick(high, Qt::Key_Return);
+    EXPECT_EQ(Sat(2).lnbFreqHigh, 11475);
+    QTest::mouseClick(Ctl<QCheckBox>(1009), Qt::LeftButton);
+    QTest::keyClick(Ctl<QCheckBox>(1009), Qt::Key_Enter);
+    EXPECT_EQ(GetBits(Sat(2).lnbFlags, LnbFlags::tone22k), 1u);
+    ClickRow(Sats(), 0);
+    EXPECT_TRUE(MessageBox::Shown().isEmpty()) << "nothing left unstored";
+
+    // Switching to the other page asks as well; staying keeps this page.
+    name->selectAll();
+    Type(name, QStringLiteral("Astra 3"));
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    QTabBar* tabs = sheet_->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(sheet_->currentIndex(), 0);
+    EXPECT_EQ(MessageBox::Shown(),
+              QStringList{QStringLiteral("Update satellite Astra 2 with the changed fields?")});
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(sheet_->currentIndex(), 1);
+    EXPECT_EQ(NameBytes(Sat(0).name), "Astra 3");
+}
+
+// Every delete names what it takes along and asks first; No leaves everything as it was.
+TEST_F(Page1, DeletesAskNamingWhatTheyTake)
+{
+    struct Case
+    {
+        const char* what;
+        int satellite;
+        int transponderRow; // -1: delete the satellite
+        QString question;
+    };
+    const Case cases[] = {
+        {"satellite with transponders and services", 0, -1,
+         QStringLiteral("Delete satellite Thor 0.8\u00B0W with its 2 transponders and 2 services?")},
+        {"satellite with a transponder", 1, -1,
+         QStringLiteral("Delete satellite Astra with its 1 transponder?")},
+        {"satellite alone", 2, -1, QStringLiteral("Delete satellite Empty?")},
+        {"transponder with services", 0, 0,
+         QStringLiteral(
+             "Delete transponder 10700 27500 Ver of satellite Thor 0.8\u00B0W with its 2 services?")},
+        {"transponder alone", 0, 1,
+         QStringLiteral("Delete transponder 11200 22000 Hor of satellite Thor 0.8\u00B0W?")},
+    };
+    for (const Case& c : cases)
+    {
+        doc_.db.settings.satelliteCount = 0;
+        doc_.db.settings.transponderCount = 0;
+        AddSat("Thor 0.8\xA1\xC6W");
+        AddSat("Astra");
+        AddSat("Empty");
+        AddTp(0, 10700);
+        AddTp(0, 11200, 22000, 1);
+        AddTp(1, 12000);
+        SetCounts(doc_, 3, 3, 2, 0);
+        PutService(doc_, 0, 0, "One");
+        PutService(doc_, 1, 0, "Two");
+        Open();
+        if (c.satellite != 0)
+            ClickRow(Sats(), c.satellite);
+        if (c.transponderRow >= 0)
+            ClickRow(Tps(), c.transponderRow);
+        MessageBox::ClearShown();
+        MessageBox::SetNextAnswer(QMessageBox::No);
+        if (c.transponderRow >= 0)
+            Page().OnDeleteTransponder();
+        else
+            Page().OnDeleteSatellite();
+        EXPECT_EQ(MessageBox::Shown(), QStringList{c.question}) << c.what;
+        EXPECT_EQ(doc_.db.settings.satelliteCount, 3) << c.what;
+        EXPECT_EQ(doc_.db.settings.transponderCount, 3) << c.what;
+        EXPECT_EQ(doc_.db.settings.serviceCount, 2) << c.what;
+        EXPECT_FALSE(doc_.IsModified()) << c.what;
+    }
+}
+
+// Tab leaves each list for the next control, the selection staying where it is, so the keyboard
+// reaches "Sat. Info" and Update.
+TEST_F(Page1, TabLeavesTheListsAndReachesUpdate)
+{
+    for (const char* name : {"A", "B", "C"})
+        AddSat(name);
+    for (int i = 0; i < 3; ++i)
+        AddTp(1, static_cast<std::uint16_t>(11000 + i));
+    Open();
+    sheet_->activateWindow();
+    ClickRow(Sats(), 1);
+    ClickRow(Tps(), 1);
+    Sats()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Sats()->hasFocus(); }));
+    QList<QWidget*> visited;
+    for (int i = 0; i < 16 && !visited.contains(Ctl<QWidget>(1015)); ++i)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited.value(0), Tps());
+    EXPECT_TRUE(visited.contains(Ctl<QWidget>(1005)));
+    EXPECT_TRUE(visited.contains(Ctl<QWidget>(1015)));
+    EXPECT_EQ(Selected(Sats()), QList<int>{1});
+    EXPECT_EQ(Selected(Tps()), QList<int>{1});
+    EXPECT_EQ(Page().CurrentSatellite(), 1);
+}
+
+// A satellite name of the full 21 bytes shows whole in the Name box.
+TEST_F(Page1, TheNameBoxShowsAWholeName)
+{
+    AddSat("Eutelsat 21.5\xA1\xC6"
+           "E West");
+    Open();
+    auto* name = Ctl<QLineEdit>(1005);
+    ASSERT_EQ(name->text().size(), 20);
+    EXPECT_TRUE(ShowsWhole(name, name->text()));
+    for (int id : {1007, 1011})
+        EXPECT_GT(Ctl<QWidget>(id)->x(), name->geometry().right()) << id;
 }
 
 } // namespace

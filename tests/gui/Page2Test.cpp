@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace velmor2::test
@@ -134,6 +135,18 @@ TEST_F(Page2, ChoosingARowShowsItsService)
     EXPECT_EQ(Page().findChild<QLabel*>(QStringLiteral("ctl1068"))->text(), QStringLiteral("Hotbird"));
 }
 
+// A long satellite name shows whole above the service's fields.
+TEST_F(Page2, ALongSatelliteNameShowsWhole)
+{
+    Load([](CVelmor2Doc& doc) { PutSatellite(doc, 1, "Eutelsat 21.5 West A"); });
+    ClickRow(1016, 0);
+    auto* satellite = Page().findChild<QLabel*>(QStringLiteral("ctl1068"));
+    ASSERT_EQ(satellite->text(), QStringLiteral("Eutelsat 21.5 West A"));
+    EXPECT_LE(satellite->fontMetrics().horizontalAdvance(satellite->text()),
+              satellite->contentsRect().width());
+    EXPECT_LT(satellite->geometry().right(), Page().findChild<QWidget*>(QStringLiteral("ctl1023"))->x());
+}
+
 // A transponder or satellite reference that names nothing shows no satellite.
 TEST_F(Page2, DanglingReferencesShowAnEmptySatellite)
 {
@@ -233,8 +246,8 @@ TEST_F(Page2, UpdateWithNoServiceTellsWhy)
     EXPECT_EQ(Doc().db.services[0], before);
 }
 
-// The remembered row of an emptied list names no service: UPDATE must not write the fields
-// shown into service 0.
+// With the group of the service shown switched for an empty one, no service is selected any
+// more: the "Info." box shows none, and UPDATE writes nowhere and says why.
 TEST_F(Page2, UpdateAfterTheListWasEmptiedTellsWhy)
 {
     Load(
@@ -246,7 +259,8 @@ TEST_F(Page2, UpdateAfterTheListWasEmptiedTellsWhy)
     ClickRow(1017, 3); // D
     Choose(1018, 2);   // the empty group
     EXPECT_TRUE(Rows(1017).isEmpty());
-    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("D"));
+    EXPECT_EQ(Edit(1005)->text(), QString());
+    EXPECT_FALSE(Edit(1005)->isEnabled());
     const auto before = Doc().db.services;
     QTest::mouseClick(Button(1015), Qt::LeftButton);
     EXPECT_EQ(MessageBox::Shown(), QStringList{CPage2::kNoServiceMessage});
@@ -263,14 +277,16 @@ TEST_F(Page2, UpdateAfterTheListWasEmptiedTellsWhy)
     EXPECT_EQ(ServiceName(Doc(), 1), "Bee");
 }
 
-// Members that name no service in use show an empty name and are never read past the table.
+// Members that name no service in use show an empty name and are never read past the table;
+// selecting one shows no service.
 TEST_F(Page2, MembersNamingNoServiceShowEmpty)
 {
     Load([](CVelmor2Doc& doc) { PutGroup(doc, 3, "Fav1", {0, 7, 65535, 1}); });
     EXPECT_EQ(Rows(1017), (QStringList{"[A]", "[]", "[]", "[B]"}));
     ClickRow(1017, 0);
     ClickRow(1017, 2);
-    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("A")) << "the fields stay as they were";
+    EXPECT_EQ(Edit(1005)->text(), QString());
+    EXPECT_EQ(Page().ShownService(), -1);
     QTest::mouseClick(Button(1015), Qt::LeftButton);
     EXPECT_EQ(MessageBox::Shown(), QStringList{CPage2::kNoServiceMessage});
     EXPECT_EQ(ServiceName(Doc(), 0), "A");
@@ -368,7 +384,10 @@ TEST_F(Page2, AddGroupWithAnExistingNameAndCancel)
     EXPECT_EQ(Doc().db.settings.groupCount, 6);
     EXPECT_EQ(Doc().numGroups, 6);
     EXPECT_EQ(Entries(1018), (QStringList{"Fav1", "Fav2", "Fav1"}));
-    EXPECT_EQ(Combo(1018)->currentIndex(), 0) << "the refresh returns to the first group";
+    // The group just added is chosen, its empty list showing.
+    EXPECT_EQ(Combo(1018)->currentIndex(), 2);
+    EXPECT_EQ(Page().CurrentFavouriteGroup(), 5);
+    EXPECT_TRUE(Rows(1017).isEmpty());
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_TRUE(MessageBox::Shown().isEmpty());
 }
@@ -383,6 +402,7 @@ TEST_F(Page2, TheGroupAfterADelete)
             PutGroup(doc, 6, "Fav4", {3});
         });
     // Deleting the first favourite group makes the next one current.
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
     QTest::mouseClick(Button(1072), Qt::LeftButton);
     EXPECT_EQ(Entries(1018), (QStringList{"Fav2", "Fav3", "Fav4"}));
     EXPECT_EQ(Combo(1018)->currentIndex(), 0);
@@ -391,6 +411,7 @@ TEST_F(Page2, TheGroupAfterADelete)
 
     // Deleting another makes the one before it current.
     Choose(1018, 2);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
     QTest::mouseClick(Button(1072), Qt::LeftButton);
     EXPECT_EQ(Entries(1018), (QStringList{"Fav2", "Fav3"}));
     EXPECT_EQ(Combo(1018)->currentIndex(), 1);
@@ -442,6 +463,7 @@ TEST_F(Page2, DeleteProgramFromTheTvList)
 {
     Load();
     ClickRow(1016, 1);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
     Command(gui::Cmd::DeleteProgram)->trigger();
     EXPECT_EQ(Doc().db.settings.serviceCount, 6);
     EXPECT_EQ(Rows(1016), (QStringList{"[A]", "[C]", "[D]", "[E]"}));
@@ -461,6 +483,7 @@ TEST_F(Page2, DeleteProgramFromTheFavouriteListKeepsTheService)
 {
     Load();
     ClickRow(1017, 3);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
     Command(gui::Cmd::DeleteProgram)->trigger();
     EXPECT_EQ(Members(Doc(), 3), (std::vector<int>{0, 1, 2, 4}));
     EXPECT_EQ(Rows(1017), (QStringList{"[A]", "[B]", "[C]", "[E]"}));
@@ -509,6 +532,272 @@ TEST_F(Page2, AddProgramWithNoTransponderTellsWhy)
     EXPECT_EQ(MessageBox::Shown(), QStringList{CPage2::kNoTransponderMessage});
     EXPECT_TRUE(DialogRunner::Opened().isEmpty());
     EXPECT_EQ(Doc().db.settings.serviceCount, 7);
+}
+
+// UPDATE stores into the service whose fields the "Info." box shows and nowhere else. Once a list
+// switch leaves no shown service selected, the box shows none and UPDATE says so.
+TEST_F(Page2, UpdateAfterAListSwitchTouchesNoOtherService)
+{
+    struct Case
+    {
+        const char* what;
+        int list;    // clicked first
+        int comboId; // then switched
+        int entry;
+    };
+    const Case cases[] = {
+        {"TV row 0, then the radio list", 1016, 1053, 1},
+        {"favourite row 0, then another group", 1017, 1018, 1},
+    };
+    for (const Case& c : cases)
+    {
+        Load();
+        const auto before = Doc().db.services;
+        ClickRow(c.list, 0); // A
+        EXPECT_EQ(Edit(1005)->text(), QStringLiteral("A")) << c.what;
+        Choose(c.comboId, c.entry);
+        EXPECT_EQ(Page().ShownService(), -1) << c.what;
+        EXPECT_EQ(Edit(1005)->text(), QString()) << c.what;
+        // The empty box takes no typing; UPDATE writes nothing anywhere.
+        Type(Edit(1031), QStringLiteral("777"));
+        QTest::mouseClick(Button(1015), Qt::LeftButton);
+        EXPECT_EQ(MessageBox::Shown(), QStringList{CPage2::kNoServiceMessage}) << c.what;
+        EXPECT_TRUE(Doc().db.services == before) << c.what;
+        EXPECT_FALSE(Doc().IsModified()) << c.what;
+        TearDown();
+        SetUp();
+    }
+
+    // A service still selected in the other list is what the box shows, and what UPDATE changes.
+    Load();
+    ClickRow(1016, 3); // D
+    ClickRow(1017, 0); // A, clicked last
+    Choose(1018, 1);   // Fav2: its row 0 is not selected after the fill
+    EXPECT_EQ(Page().ShownService(), 3);
+    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("D"));
+    Edit(1031)->selectAll();
+    Type(Edit(1031), QStringLiteral("4321"));
+    QTest::mouseClick(Button(1015), Qt::LeftButton);
+    EXPECT_EQ(Doc().db.services[3].audioPids[0], 4321);
+    for (int v : {0, 2})
+        EXPECT_NE(Doc().db.services[static_cast<std::size_t>(v)].audioPids[0], 4321) << v;
+}
+
+// Fields typed and not stored are never dropped silently: leaving the service asks; Yes stores,
+// No drops, Cancel stays on the service with the typing kept; Enter stores at once.
+TEST_F(Page2, TypedFieldsAreStoredOrAskedAbout)
+{
+    Load();
+    ClickRow(1016, 0); // A
+    Edit(1005)->selectAll();
+    Type(Edit(1005), QStringLiteral("Alpha"));
+    const QString question = QStringLiteral("Update program A with the changed fields?");
+
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    ClickRow(1016, 1);
+    EXPECT_EQ(MessageBox::Shown(), QStringList{question});
+    EXPECT_EQ(List(1016)->currentRow(), 0) << "the click is undone";
+    EXPECT_EQ(List(1016)->selectedItems().value(0), List(1016)->item(0));
+    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("Alpha"));
+    EXPECT_EQ(ServiceName(Doc(), 0), "A");
+
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    ClickRow(1016, 1);
+    EXPECT_EQ(ServiceName(Doc(), 0), "Alpha");
+    EXPECT_EQ(Rows(1016).value(0), QStringLiteral("[Alpha]"));
+    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("B"));
+    EXPECT_TRUE(Doc().IsModified());
+
+    // No: the typing goes, the other list shows.
+    Edit(1028)->selectAll();
+    Type(Edit(1028), QStringLiteral("999"));
+    MessageBox::ClearShown();
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    Choose(1053, 1);
+    EXPECT_EQ(MessageBox::Shown(), QStringList{QStringLiteral("Update program B with the changed fields?")});
+    EXPECT_NE(Doc().db.services[1].videoPid, 999);
+    EXPECT_EQ(Rows(1016), (QStringList{"[R1]", "[R2]"}));
+
+    // Cancel on a list switch keeps the list and the typing.
+    ClickRow(1016, 1); // R2
+    Edit(1028)->selectAll();
+    Type(Edit(1028), QStringLiteral("1234"));
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    Choose(1053, 0);
+    EXPECT_EQ(Combo(1053)->currentIndex(), 1);
+    EXPECT_EQ(Rows(1016), (QStringList{"[R1]", "[R2]"}));
+    EXPECT_EQ(Edit(1028)->text(), QStringLiteral("1234"));
+
+    // Enter in a field stores the fields.
+    MessageBox::ClearShown();
+    QTest::keyClick(Edit(1028), Qt::Key_Return);
+    EXPECT_EQ(Doc().db.services[6].videoPid, 1234);
+    EXPECT_TRUE(MessageBox::Shown().isEmpty());
+    Choose(1053, 0);
+    EXPECT_TRUE(MessageBox::Shown().isEmpty()) << "nothing left unstored";
+
+    // A refused value keeps the user on the service.
+    ClickRow(1017, 2); // C
+    Edit(1030)->clear();
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    ClickRow(1017, 3);
+    EXPECT_EQ(MessageBox::Shown().back(), gui::kPositiveIntegerMessage);
+    EXPECT_EQ(Page().ShownService(), 2);
+    EXPECT_EQ(List(1017)->currentRow(), 2);
+}
+
+// Every delete names what it takes and asks first; No leaves everything as it was.
+TEST_F(Page2, DeletesAskNamingWhatTheyTake)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        QString question;
+    };
+    const Case cases[] = {
+        {"program from the TV list",
+         [this]
+         {
+             ClickRow(1016, 1);
+             Command(gui::Cmd::DeleteProgram)->trigger();
+         },
+         QStringLiteral("Delete program B with its entry in 1 favourite group?")},
+        {"program in two favourite groups",
+         [this]
+         {
+             ClickRow(1016, 2);
+             Command(gui::Cmd::DeleteProgram)->trigger();
+         },
+         QStringLiteral("Delete program C with its entries in 2 favourite groups?")},
+        {"program in no favourite group",
+         [this]
+         {
+             Choose(1053, 1);
+             ClickRow(1016, 0);
+             Command(gui::Cmd::DeleteProgram)->trigger();
+         },
+         QStringLiteral("Delete program R1?")},
+        {"program from a favourite group",
+         [this]
+         {
+             ClickRow(1017, 3);
+             Command(gui::Cmd::DeleteProgram)->trigger();
+         },
+         QStringLiteral("Remove program D from favourite group Fav1?")},
+        {"favourite group", [this] { QTest::mouseClick(Button(1072), Qt::LeftButton); },
+         QStringLiteral("Delete favourite group Fav1 with its 5 entries?")},
+    };
+    for (const Case& c : cases)
+    {
+        Load();
+        const auto services = Doc().db.services;
+        const auto groups = Doc().db.groups;
+        MessageBox::SetNextAnswer(QMessageBox::No);
+        c.act();
+        EXPECT_EQ(MessageBox::Shown(), QStringList{c.question}) << c.what;
+        EXPECT_TRUE(Doc().db.services == services) << c.what;
+        EXPECT_TRUE(Doc().db.groups == groups) << c.what;
+        EXPECT_EQ(Doc().db.settings.serviceCount, 7) << c.what;
+        EXPECT_EQ(Doc().db.settings.groupCount, 5) << c.what;
+        TearDown();
+        SetUp();
+    }
+
+    // Yes deletes; the next row is then selected and shown, and a second Delete names it.
+    Load();
+    ClickRow(1016, 1);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    Command(gui::Cmd::DeleteProgram)->trigger();
+    EXPECT_EQ(Rows(1016), (QStringList{"[A]", "[C]", "[D]", "[E]"}));
+    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("C"));
+    MessageBox::ClearShown();
+    Command(gui::Cmd::DeleteProgram)->trigger(); // unanswered: No
+    EXPECT_EQ(MessageBox::Shown(),
+              QStringList{QStringLiteral("Delete program C with its entries in 2 favourite groups?")});
+    EXPECT_EQ(Rows(1016), (QStringList{"[A]", "[C]", "[D]", "[E]"}));
+}
+
+// What was just added is shown and selected: the new program in the list it went to, the new
+// group in the favourite list.
+TEST_F(Page2, AddProgramShowsAndSelectsTheNewProgram)
+{
+    Load();
+    DialogRunner::SetNextDriver(
+        [](QDialog& d)
+        {
+            Type(Control<QLineEdit>(d, 1054), QStringLiteral("Jazz"));
+            auto* type = Control<QComboBox>(d, 1055);
+            type->setFocus();
+            QTest::keyClick(type, Qt::Key_End); // RADIO
+            ClickOk(d);
+        });
+    Command(gui::Cmd::AddProgram)->trigger();
+    ASSERT_EQ(Doc().db.settings.serviceCount, 8);
+    EXPECT_EQ(Combo(1053)->currentIndex(), 1);
+    EXPECT_EQ(Rows(1016), (QStringList{"[R1]", "[R2]", "[Jazz]"}));
+    EXPECT_EQ(List(1016)->selectedItems().value(0), List(1016)->item(2));
+    EXPECT_EQ(Page().ShownService(), 7);
+    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("Jazz"));
+}
+
+// Tab leaves each list for the next control, the selection staying where it is.
+TEST_F(Page2, TabLeavesTheLists)
+{
+    Load();
+    for (int id : {1016, 1017})
+    {
+        ClickRow(id, 1);
+        QListWidget* list = List(id);
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus()) << id;
+        QTest::keyClick(list, Qt::Key_Tab);
+        EXPECT_FALSE(list->hasFocus()) << id;
+        EXPECT_EQ(list->currentRow(), 1) << id;
+        EXPECT_EQ(list->selectedItems().size(), 1) << id;
+    }
+
+    // Tab in an opened drop-down list takes the entry highlighted and goes on.
+    QComboBox* combo = Combo(1053);
+    combo->setFocus();
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Tab);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(Rows(1016), (QStringList{"[R1]", "[R2]"}));
+    EXPECT_FALSE(combo->hasFocus());
+}
+
+// A TV list at the capacity of 3900 services is one column that scrolls up and down: every row
+// stands at the same place across, the last one too.
+TEST_F(Page2, AFullTvListIsOneColumn)
+{
+    Load(
+        [](CVelmor2Doc& doc)
+        {
+            std::vector<int> all(kServiceSlots);
+            for (int v = 0; v < kServiceSlots; ++v)
+            {
+                all[static_cast<std::size_t>(v)] = v;
+                PutService(doc, v, v % 3, "Service " + std::to_string(v));
+            }
+            SetCounts(doc, 3, 3, kServiceSlots, 5);
+            PutGroup(doc, 0, "TV", all);
+        });
+    QListWidget* list = List(1016);
+    ASSERT_EQ(list->count(), kServiceSlots);
+    const int x = list->visualItemRect(list->item(0)).x();
+    list->scrollToBottom();
+    QApplication::processEvents();
+    const QRect last = list->visualItemRect(list->item(kServiceSlots - 1));
+    EXPECT_EQ(last.x(), x);
+    EXPECT_TRUE(list->viewport()->rect().contains(last)) << "the last row is reached by scrolling down";
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+    ClickRow(1016, kServiceSlots - 1);
+    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("Service 3899"));
 }
 
 } // namespace

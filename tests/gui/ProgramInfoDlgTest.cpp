@@ -149,7 +149,8 @@ TEST_F(ProgramInfoDlg, TheTransponderFollowsTheChosenSatelliteAndEntry)
     }
 }
 
-TEST_F(ProgramInfoDlg, ASatelliteWith250TranspondersOffersItsFirst200)
+// Every transponder of a satellite can be chosen, the 250th too.
+TEST_F(ProgramInfoDlg, ASatelliteWith250TranspondersOffersThemAll)
 {
     SetCounts(*doc_, 3, 251, 7, 5);
     PutTransponder(*doc_, 0, 1, 11000);
@@ -162,14 +163,30 @@ TEST_F(ProgramInfoDlg, ASatelliteWith250TranspondersOffersItsFirst200)
             {
                 Choose(d, 1066, 0);
                 auto* list = Control<QComboBox>(d, 1067);
-                EXPECT_EQ(list->count(), 200);
-                EXPECT_EQ(list->itemText(199), QStringLiteral("Freq : 10200 Mhz, Sym : 0, Polor : Ver"));
-                Choose(d, 1067, 199);
+                EXPECT_EQ(list->count(), 250);
+                EXPECT_EQ(list->itemText(249), QStringLiteral("Freq : 10250 Mhz, Sym : 0, Polor : Ver"));
+                Choose(d, 1067, 249);
                 ClickOk(d);
             });
     ASSERT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(dialog.transponderListCount, 200);
-    EXPECT_EQ(dialog.Values().transponder, 200);
+    EXPECT_EQ(dialog.transponderListCount, 250);
+    EXPECT_EQ(dialog.Values().transponder, 250);
+}
+
+// A long satellite name shows whole in the closed satellite list.
+TEST_F(ProgramInfoDlg, ALongSatelliteNameShowsWhole)
+{
+    PutSatellite(*doc_, 1, "Eutelsat 21.5 West A");
+    CProgramInfoDlg dialog(*doc_);
+    Run(dialog,
+        [](QDialog& d)
+        {
+            auto* satellites = Control<QComboBox>(d, 1066);
+            ASSERT_EQ(satellites->currentIndex(), 1);
+            EXPECT_TRUE(ShowsWhole(satellites, satellites->currentText()));
+            EXPECT_LT(satellites->geometry().right(), d.width());
+            ClickCancel(d);
+        });
 }
 
 TEST_F(ProgramInfoDlg, PolarisationTexts)

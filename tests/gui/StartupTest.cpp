@@ -76,8 +76,9 @@ TEST_F(EditorTest, AFifoOnTheCommandLineIsRefusedWithoutBlocking)
 {
     Fifo fifo(PathOf("list.ird").toStdString());
     ASSERT_TRUE(fifo.Made());
-    EXPECT_FALSE(Start({PathOf("list.ird")}));
+    EXPECT_TRUE(Start({PathOf("list.ird")}));
     EXPECT_FALSE(fifo.Released()) << "start-up blocked on the FIFO";
+    EXPECT_TRUE(Frame().isVisible());
     ASSERT_EQ(gui::MessageBox::Shown().size(), 1);
     EXPECT_TRUE(gui::MessageBox::Shown().front().endsWith("list.ird is not a regular file (it is a FIFO)."))
         << gui::MessageBox::Shown().front().toStdString();
@@ -117,18 +118,23 @@ class BadStartTest : public EditorTest, public ::testing::WithParamInterface<Bad
 {
 };
 
-TEST_P(BadStartTest, EndsStartUpWithAMessage)
+// A file named on the command line that cannot be opened: the reason shows over the window,
+// which stays open with a new, empty document.
+TEST_P(BadStartTest, SaysWhyAndKeepsTheWindowOpen)
 {
     const BadStart& c = GetParam();
     const QString path = c.create ? MakeIrd(c.name, c.spec) : PathOf(c.name);
-    EXPECT_FALSE(Start({path}));
+    ASSERT_TRUE(Start({path}));
     ASSERT_EQ(gui::MessageBox::Shown().size(), 1);
     if (c.message != nullptr)
         EXPECT_EQ(gui::MessageBox::Shown().front(), c.message);
     else
         EXPECT_FALSE(gui::MessageBox::Shown().front().trimmed().isEmpty());
-    EXPECT_FALSE(app_->MainFrame() != nullptr && app_->MainFrame()->isVisible());
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(Title(), "Velmor2 - Velmor2Orvane");
+    EXPECT_TRUE(Sheets().isEmpty());
     EXPECT_EQ(Doc().hasDatabase, 0);
+    EXPECT_FALSE(Command(FileSave)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -201,5 +201,30 @@ TEST_F(TransponderInfoDlg, PolarisationShownAndTaken)
     }
 }
 
+// The satellite's name shows whole: a long one widens its field and the dialog with it; a short
+// one leaves the dialog as it is.
+TEST_F(TransponderInfoDlg, TheSatelliteNameShowsWhole)
+{
+    const gui::DialogUnits units(CTransponderInfoDlg().font());
+    for (const QString& name : {QStringLiteral("Eutelsat 21.5\u00B0E West"), QStringLiteral("Thor")})
+    {
+        CTransponderInfoDlg dialog;
+        dialog.satelliteText = name;
+        DialogRunner::SetNextDriver(
+            [&](QDialog& d)
+            {
+                auto* field = Control<QLineEdit>(d, 1052);
+                EXPECT_TRUE(ShowsWhole(field, name)) << name.toStdString();
+                EXPECT_LT(field->geometry().right(), d.width()) << name.toStdString();
+                EXPECT_EQ(field->x(), units.X(95));
+                ClickCancel(d);
+            });
+        dialog.DoModal();
+        const bool grown = dialog.width() > units.X(159);
+        EXPECT_EQ(grown, name.size() > 5) << name.toStdString();
+        EXPECT_EQ(dialog.height(), units.Y(139));
+    }
+}
+
 } // namespace
 } // namespace velmor2::test

@@ -146,8 +146,8 @@ TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
     // The document has no file yet: closing now asks to save it.
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     EXPECT_FALSE(Frame().close());
-    EXPECT_EQ(MessageBox::Shown().back(), "Save changes to Velmor2?");
-    EXPECT_EQ(Title(), "Velmor2 - Velmor2Orvane");
+    EXPECT_EQ(MessageBox::Shown().back(), "Save changes to Received from box?");
+    EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
     ASSERT_EQ(Sheets().size(), 1);
     EXPECT_EQ(Sheets().front()->currentIndex(), 0);
 }
