@@ -3,6 +3,7 @@
 // counter and the two step rules every state is built from.
 #include "link/CSerialPort.h"
 #include "link/MachineWorker.h"
+#include "link/PortConfig.h"
 #include "link/TransferObserver.h"
 
 #include <atomic>
@@ -80,7 +81,7 @@ template <class State> class TransferMachine
         if (port_.WriteByte(byte) != 0)
             Advance(next);
         else
-            ++retry_;
+            Retry();
     }
 
     // Wait step: the expected byte moves on; silence counts a retry; any other byte is handed
@@ -95,7 +96,7 @@ template <class State> class TransferMachine
     {
         if (port_.ReadByte(byte) == 0)
         {
-            ++retry_;
+            Retry();
             return Heard::Nothing;
         }
         if (byte == expected)
@@ -110,22 +111,119 @@ template <class State> class TransferMachine
     {
         state_ = next;
         outcome_ = next;
-        retry_ = 0;
+        ClearRetries();
     }
 
+    // A step that failed for want of an answer (silence, a byte nobody asked for, a write the
+    // line did not take).
+    void Retry()
+    {
+        ++retry_;
+        lastFailure_ = Failure::Silence;
+    }
+    // A step that worked sets the counter back to 0, except while a refused unit is being sent
+    // again: a cycle that brings no unit further does not wipe what the line has failed so far,
+    // or a unit refused for ever would keep the transfer going for ever.
+    void ClearRetries()
+    {
+        if (!repeating_)
+            retry_ = 0;
+    }
+    // Data packet `packet` was refused and goes again: one retry more. When the same packet had
+    // already been refused, the `silent` positions of it that never came count as the silent
+    // waits they are, and a packet that mostly did not come is silence rather than a refusal.
+    void Refused(std::uint32_t packet, std::uint32_t silent = 0, std::uint32_t size = 1)
+    {
+        const bool counted = repeating_ && silent > 0;
+        refusedPacket_ = packet;
+        retry_ += 1 + (counted ? silent : 0);
+        repeating_ = true;
+        ++refusals_;
+        lastFailure_ = counted && silent > size / 2 ? Failure::Silence : Failure::Refusal;
+    }
+    // A unit was accepted: the transfer is further, and the counting starts again.
+    void Progressed()
+    {
+        repeating_ = false;
+        refusals_ = 0;
+        retry_ = 0;
+    }
+    // Before a transfer starts (the worker is parked).
+    void ResetCounting()
+    {
+        Progressed();
+        lastFailure_ = Failure::Silence;
+        endReason_.clear();
+    }
+
+    // Why a silent line ended the transfer, when the machine can tell more than "no response".
+    [[nodiscard]] virtual std::string SilenceReason() const { return {}; }
+
     // The end of every pass: the retry limit, then the counter on show. False when a Cancel came
-    // during the pass: nothing more is shown.
+    // during the pass: nothing more is shown. Over the limit after refusals the line is alive but
+    // the same unit keeps failing: that ends as a failure ("Download Fail."); after silence it is
+    // the no-response message.
     bool FinishPass(std::stop_token stop, State idle, State failureEnd)
     {
         if (stop.stop_requested())
             return false;
         if (state_.load() != idle && retry_.load() > retryLimit_.load())
         {
+            if (lastFailure_ == Failure::Refusal)
+            {
+                outcome_ = failureEnd;
+                SetEndReason("Data packet " + std::to_string(refusedPacket_) + " was refused " +
+                             std::to_string(refusals_) + " times in a row.");
+            }
+            else if (endReason_.empty())
+            {
+                SetEndReason(SilenceReason());
+            }
             state_ = failureEnd;
-            Observer().ShowMessage(kNoResponse, stop);
+            if (lastFailure_ == Failure::Silence)
+            {
+                Observer().ShowMessage(WithReason(kNoResponse), stop);
+                endReason_.clear(); // told
+            }
         }
         Observer().ShowRetry(retry_.load());
         return !stop.stop_requested();
+    }
+
+    // Why the transfer ends, shown on a line of its own after the fixed text of the end.
+    void SetEndReason(std::string reason) { endReason_ = std::move(reason); }
+    [[nodiscard]] std::string WithReason(const char* text) const
+    {
+        return endReason_.empty() ? std::string(text) : std::string(text) + "\n" + endReason_;
+    }
+    [[nodiscard]] const std::string& EndReason() const { return endReason_; }
+
+    // Opens the port; a failure is told through the observer and kept as the reason of the end
+    // that follows at once.
+    void OpenPort(const std::string& portName, int baudRate)
+    {
+        portFailure_.clear();
+        port_.Open(portName, SettingsText(baudRate),
+                   [this](const std::string& text)
+                   {
+                       portFailure_ = text;
+                       Observer().ShowMessage(text, std::stop_token{});
+                   });
+    }
+    // Before a transfer starts: a line that could not be opened ends it at once, with no
+    // retries on a closed line. False when that is so.
+    bool PortReady()
+    {
+        if (port_.IsOpen())
+            return true;
+        std::string reason = portFailure_.empty() ? std::string("The line is not open.") : portFailure_;
+        for (char& c : reason)
+        {
+            if (c == '\n')
+                c = ' ';
+        }
+        SetEndReason(std::move(reason));
+        return false;
     }
 
     class Silent final : public TransferObserver
@@ -142,6 +240,22 @@ template <class State> class TransferMachine
     std::atomic<std::uint32_t> retry_{0};
     std::atomic<std::uint32_t> retryLimit_{kDefaultRetryLimit};
     std::atomic<State>& outcome_;
+    std::string portFailure_;
+
+  private:
+    enum class Failure
+    {
+        Silence,
+        Refusal
+    };
+    // The worker's own, and the caller's while the worker is parked.
+    bool repeating_ = false;
+    std::uint32_t refusals_ = 0;
+    std::uint32_t refusedPacket_ = 0;
+    Failure lastFailure_ = Failure::Silence;
+    std::string endReason_;
+
+  protected:
     MachineWorker worker_;
 };
 
