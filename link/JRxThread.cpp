@@ -280,7 +280,7 @@ void JRxThread::DataStep(std::stop_token stop)
     {
         // One lost packet is asked for again as before; when the same packet fails again, its
         // silent positions count as the silence they are.
-        Refused(packetIndex_, static_cast<std::uint32_t>(kDataPacketSize - *came), kDataPacketSize);
+        Refused(packetIndex_, static_cast<std::uint32_t>(kDataPacketSize - *came));
         state_ = STATUS_SEND_DATA_NACK;
         return;
     }

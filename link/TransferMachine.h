@@ -26,8 +26,7 @@ enum class Step : std::uint8_t
     Idle,
 };
 
-template <class State>
-struct StateRow
+template <class State> struct StateRow
 {
     const char* status; // shown before each step; nullptr leaves the field as it is
     Step step;
@@ -119,40 +118,42 @@ template <class State> class TransferMachine
     void Retry()
     {
         ++retry_;
-        lastFailure_ = Failure::Silence;
+        ++silences_;
     }
     // A step that worked sets the counter back to 0, except while a refused unit is being sent
     // again: a cycle that brings no unit further does not wipe what the line has failed so far,
     // or a unit refused for ever would keep the transfer going for ever.
     void ClearRetries()
     {
-        if (!repeating_)
-            retry_ = 0;
+        if (repeating_)
+            return;
+        retry_ = 0;
+        silences_ = 0;
     }
     // Data packet `packet` was refused and goes again: one retry more. When the same packet had
     // already been refused, the `silent` positions of it that never came count as the silent
-    // waits they are, and a packet that mostly did not come is silence rather than a refusal.
-    void Refused(std::uint32_t packet, std::uint32_t silent = 0, std::uint32_t size = 1)
+    // waits they are.
+    void Refused(std::uint32_t packet, std::uint32_t silent = 0)
     {
-        const bool counted = repeating_ && silent > 0;
+        const std::uint32_t counted = repeating_ ? silent : 0;
         refusedPacket_ = packet;
-        retry_ += 1 + (counted ? silent : 0);
+        retry_ += 1 + counted;
+        silences_ += counted;
         repeating_ = true;
         ++refusals_;
-        lastFailure_ = counted && silent > size / 2 ? Failure::Silence : Failure::Refusal;
     }
     // A unit was accepted: the transfer is further, and the counting starts again.
     void Progressed()
     {
         repeating_ = false;
         refusals_ = 0;
+        silences_ = 0;
         retry_ = 0;
     }
     // Before a transfer starts (the worker is parked).
     void ResetCounting()
     {
         Progressed();
-        lastFailure_ = Failure::Silence;
         endReason_.clear();
     }
 
@@ -160,16 +161,17 @@ template <class State> class TransferMachine
     [[nodiscard]] virtual std::string SilenceReason() const { return {}; }
 
     // The end of every pass: the retry limit, then the counter on show. False when a Cancel came
-    // during the pass: nothing more is shown. Over the limit after refusals the line is alive but
-    // the same unit keeps failing: that ends as a failure ("Download Fail."); after silence it is
-    // the no-response message.
+    // during the pass: nothing more is shown. Over the limit mostly by refusals, the line is alive
+    // but the same packet keeps failing: that ends as a failure ("Download Fail."); mostly by
+    // silence it is the no-response message.
     bool FinishPass(std::stop_token stop, State idle, State failureEnd)
     {
         if (stop.stop_requested())
             return false;
         if (state_.load() != idle && retry_.load() > retryLimit_.load())
         {
-            if (lastFailure_ == Failure::Refusal)
+            const bool refused = refusals_ > silences_;
+            if (refused)
             {
                 outcome_ = failureEnd;
                 SetEndReason("Data packet " + std::to_string(refusedPacket_) + " was refused " +
@@ -180,7 +182,7 @@ template <class State> class TransferMachine
                 SetEndReason(SilenceReason());
             }
             state_ = failureEnd;
-            if (lastFailure_ == Failure::Silence)
+            if (!refused)
             {
                 Observer().ShowMessage(WithReason(kNoResponse), stop);
                 endReason_.clear(); // told
@@ -243,16 +245,12 @@ template <class State> class TransferMachine
     std::string portFailure_;
 
   private:
-    enum class Failure
-    {
-        Silence,
-        Refusal
-    };
-    // The worker's own, and the caller's while the worker is parked.
+    // The worker's own, and the caller's while the worker is parked. Of the retries counted, how
+    // many were refusals of the same packet and how many silence.
     bool repeating_ = false;
     std::uint32_t refusals_ = 0;
+    std::uint32_t silences_ = 0;
     std::uint32_t refusedPacket_ = 0;
-    Failure lastFailure_ = Failure::Silence;
     std::string endReason_;
 
   protected:

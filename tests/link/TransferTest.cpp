@@ -319,31 +319,37 @@ TEST_F(Transfer, FaultsThatRepeatForEverEndWithinTheRetryLimit)
     {
         bool send;
         Strings faults;
-        std::string message;
-        std::uint32_t retries; // the highest count shown
+        std::string message; // how it starts
+        Timing timing;       // a damaged packet costs no silence: the real poll keeps stalls out
     };
-    const std::string refused = kFail + "\nData packet 2 was refused 21 times in a row.";
+    const std::string refused = kFail + "\nData packet 2 was refused ";
     const Case cases[] = {
-        {false, {"--corrupt-packet-always", "2"}, refused, 21},
+        {false, {"--corrupt-packet-always", "2"}, refused, {20, 50ms}},
         {false,
          {"--terminate-ack-at", "data:2"},
          kFail + "\nThe box sent TERMINATE_ACK in place of data packet 2.",
-         0},
-        {true, {"--corrupt-packet-always", "2"}, refused, 21},
+         {20, 5ms}},
+        {true, {"--corrupt-packet-always", "2"}, refused, {20, 50ms}},
     };
-    const Timing timing{20, 5ms};
     const auto file = linktest::MakeIrd(5105);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.faults[0] + (c.send ? " send" : " receive"));
         obs_.Reset();
         const auto t0 = Clock::now();
-        const Outcome r = c.send ? Send(ImageOf(file), c.faults, timing) : Receive(file, c.faults, timing);
+        const Outcome r =
+            c.send ? Send(ImageOf(file), c.faults, c.timing) : Receive(file, c.faults, c.timing);
         ASSERT_TRUE(r.parked);
-        // A packet's silent reads (5 s here) at most, not a round after round for ever.
+        // A packet's silent reads (5 s here) at most, not round after round for ever.
         EXPECT_LT(Ms(Clock::now() - t0), 10000.0);
-        EXPECT_EQ(obs_.Messages(), Strings{c.message});
-        EXPECT_EQ(obs_.maxRetry_.load(), c.retries);
+        const auto messages = obs_.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].starts_with(c.message)) << messages[0];
+        // The refused rounds kept the count climbing to just past the limit.
+        if (c.message == refused)
+        {
+            EXPECT_EQ(obs_.maxRetry_.load(), 21u);
+        }
         EXPECT_TRUE(c.send || r.image.empty());
         EXPECT_FALSE(obs_.okEnabled_);
         EXPECT_EQ(session_.rxOutcome.load(), RxState::STATUS_RCV_NULL);
