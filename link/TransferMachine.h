@@ -113,41 +113,32 @@ template <class State> class TransferMachine
         ClearRetries();
     }
 
+    // The retry counter is the failed steps in a row since a step worked, on top of what a packet
+    // that keeps being refused carries from round to round: each refusal, and the silent positions
+    // of the packet when it had been refused before. A round that brings the packet no further
+    // does not wipe that, or a packet refused for ever would keep the transfer going for ever;
+    // the ordinary waits within a round that got their answer still count for nothing.
+    [[nodiscard]] std::uint32_t Carried() const { return refusals_ + silentCarried_; }
     // A step that failed for want of an answer (silence, a byte nobody asked for, a write the
     // line did not take).
-    void Retry()
-    {
-        ++retry_;
-        ++silences_;
-    }
-    // A step that worked sets the counter back to 0, except while a refused unit is being sent
-    // again: a cycle that brings no unit further does not wipe what the line has failed so far,
-    // or a unit refused for ever would keep the transfer going for ever.
-    void ClearRetries()
-    {
-        if (repeating_)
-            return;
-        retry_ = 0;
-        silences_ = 0;
-    }
-    // Data packet `packet` was refused and goes again: one retry more. When the same packet had
-    // already been refused, the `silent` positions of it that never came count as the silent
-    // waits they are.
+    void Retry() { ++retry_; }
+    // A step that worked.
+    void ClearRetries() { retry_ = Carried(); }
+    // Data packet `packet` was refused and goes again. The first time, a lost packet is simply
+    // asked for again; when it fails again, the `silent` positions of it that never came count.
     void Refused(std::uint32_t packet, std::uint32_t silent = 0)
     {
-        const std::uint32_t counted = repeating_ ? silent : 0;
-        refusedPacket_ = packet;
-        retry_ += 1 + counted;
-        silences_ += counted;
-        repeating_ = true;
+        if (refusals_ > 0)
+            silentCarried_ += silent;
         ++refusals_;
+        refusedPacket_ = packet;
+        retry_ = Carried();
     }
-    // A unit was accepted: the transfer is further, and the counting starts again.
+    // A packet was accepted: the transfer is further, and the counting starts again.
     void Progressed()
     {
-        repeating_ = false;
         refusals_ = 0;
-        silences_ = 0;
+        silentCarried_ = 0;
         retry_ = 0;
     }
     // Before a transfer starts (the worker is parked).
@@ -170,7 +161,8 @@ template <class State> class TransferMachine
             return false;
         if (state_.load() != idle && retry_.load() > retryLimit_.load())
         {
-            const bool refused = refusals_ > silences_;
+            // Refused more often than the line was silent: the line is alive, the packet fails.
+            const bool refused = std::uint64_t{refusals_} * 2 > retry_.load();
             if (refused)
             {
                 outcome_ = failureEnd;
@@ -245,11 +237,9 @@ template <class State> class TransferMachine
     std::string portFailure_;
 
   private:
-    // The worker's own, and the caller's while the worker is parked. Of the retries counted, how
-    // many were refusals of the same packet and how many silence.
-    bool repeating_ = false;
+    // The worker's own, and the caller's while the worker is parked.
     std::uint32_t refusals_ = 0;
-    std::uint32_t silences_ = 0;
+    std::uint32_t silentCarried_ = 0;
     std::uint32_t refusedPacket_ = 0;
     std::string endReason_;
 
