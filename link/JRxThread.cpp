@@ -103,29 +103,30 @@ const Row& RowOf(RxState state)
     return kRows[static_cast<std::size_t>(state)];
 }
 
-std::string Hex32(std::uint32_t value)
+std::string Hex(const char* format, std::uint32_t value)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", value);
+    std::snprintf(text, sizeof text, format, value);
     return text;
 }
 
-// Which test a refused header failed, with the numbers it found.
+// Which test a refused header failed, with the numbers it found; short enough to stand in the
+// dialog's status field.
 std::string RefusalText(HeaderVerdict verdict, const HeaderPacket& header)
 {
     switch (verdict)
     {
     case HeaderVerdict::WrongMagic:
-        return "Header refused " + std::to_string(LinkSession::kHeaderRejectLimit) +
-               " times: wrong magic number " + Hex32(ReadU32(header, HeaderField::magic)) + ".";
+        return "Header refused " + std::to_string(LinkSession::kHeaderRejectLimit) + " times: wrong magic " +
+               Hex("0x%08X", ReadU32(header, HeaderField::magic)) + ".";
     case HeaderVerdict::UnknownModel:
-        return "Header refused: unknown model " + Hex32(ReadU32(header, HeaderField::modelId)) + ".";
+        return "Header refused: unknown model " + Hex("0x%08X", ReadU32(header, HeaderField::modelId)) + ".";
     case HeaderVerdict::WrongChecksum:
-        return "Header refused: checksum " + Hex32(ReadU32(header, HeaderField::checksum)) +
-               ", but its bytes add up to " + Hex32(HeaderChecksum(header)) + ".";
+        return "Header refused: checksum " + Hex("0x%X", ReadU32(header, HeaderField::checksum)) + ", sum " +
+               Hex("0x%X", HeaderChecksum(header)) + ".";
     case HeaderVerdict::TooLarge:
-        return "Header refused: an image of " + std::to_string(HeaderImageSize(header)) +
-               " bytes is larger than the largest model's (" + std::to_string(kLargestImage) + " bytes).";
+        return "Header refused: size " + std::to_string(HeaderImageSize(header)) + ", largest " +
+               std::to_string(kLargestImage) + ".";
     case HeaderVerdict::Accepted:
         break;
     }
@@ -211,7 +212,7 @@ bool JRxThread::TerminateInPlaceOf(std::span<const std::uint8_t> packet, std::si
     // again and answered the same way for ever, each round costing a packet of silent reads.
     if (came != 1 || packet[0] != TERMINATE_ACK)
         return false;
-    SetEndReason("The box sent TERMINATE_ACK in place of " + unit + ".");
+    SetEndReason("TERMINATE_ACK in place of " + unit + ".");
     Advance(STATUS_RCV_ERREND);
     return true;
 }
@@ -264,7 +265,7 @@ RxState JRxThread::JudgeHeaderPacket()
     catch (const std::bad_alloc&)
     {
         image_.clear();
-        SetEndReason("Header refused: no memory for an image of " + std::to_string(imageSize_) + " bytes.");
+        SetEndReason("Header refused: no memory for " + std::to_string(imageSize_) + " bytes.");
         return STATUS_RCV_ERREND;
     }
     std::memcpy(image_.data(), header_.data(), kHeaderPacketSize);

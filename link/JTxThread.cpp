@@ -183,8 +183,7 @@ bool JTxThread::Pass(std::stop_token stop)
     if (state == STATUS_SEND_HEADER_RCV_NACK && headerRefusals_ >= LinkSession::kHeaderRejectLimit)
     {
         next = STATUS_ERREND;
-        SetEndReason("The box refused the header " + std::to_string(headerRefusals_) +
-                     " times and ended the transfer.");
+        SetEndReason("The box refused the header " + std::to_string(headerRefusals_) + " times.");
     }
     switch (row.step)
     {

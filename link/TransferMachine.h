@@ -166,7 +166,7 @@ template <class State> class TransferMachine
             if (refused)
             {
                 outcome_ = failureEnd;
-                SetEndReason("Data packet " + std::to_string(refusedPacket_) + " was refused " +
+                SetEndReason("Packet " + std::to_string(refusedPacket_) + " refused " +
                              std::to_string(refusals_) + " times in a row.");
             }
             else if (endReason_.empty())

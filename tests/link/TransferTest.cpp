@@ -177,8 +177,7 @@ TEST_F(Transfer, ReceiveHeaderRejectCounterRunsAcrossTransfers)
         // The twentieth rejection ends the transfer quietly and starts the count again.
         EXPECT_EQ(session_.headerRejects.load(), 0u);
         EXPECT_TRUE(obs_.Messages().empty());
-        EXPECT_EQ(obs_.LastStatus(),
-                  "STATUS_RCV_END\nHeader refused 20 times: wrong magic number 0x00252104.");
+        EXPECT_EQ(obs_.LastStatus(), "STATUS_RCV_END\nHeader refused 20 times: wrong magic 0x00252104.");
         EXPECT_FALSE(obs_.okEnabled_);
         EXPECT_TRUE(r.image.empty());
     }
@@ -195,11 +194,10 @@ TEST_F(Transfer, ReceiveBadHeadersEndAtOnceSayingWhy)
     // The header of MakeIrd(2042) adds up to 0x390.
     const Case cases[] = {
         {{"--unknown-model"}, "Header refused: unknown model 0x12345678."},
-        {{"--bad-checksum"}, "Header refused: checksum 0x00000391, but its bytes add up to 0x00000390."},
+        {{"--bad-checksum"}, "Header refused: checksum 0x391, sum 0x390."},
         {{"--claim-size", std::to_string(0xE0001)}, // above the largest image
-         "Header refused: an image of 917505 bytes is larger than the largest model's (917504 bytes)."},
-        {{"--claim-size", "4000000000"},
-         "Header refused: an image of 4000000000 bytes is larger than the largest model's (917504 bytes)."},
+         "Header refused: size 917505, largest 917504."},
+        {{"--claim-size", "4000000000"}, "Header refused: size 4000000000, largest 917504."},
     };
     for (const auto& [faults, why] : cases)
     {
@@ -322,12 +320,12 @@ TEST_F(Transfer, FaultsThatRepeatForEverEndWithinTheRetryLimit)
         std::string message; // how it starts
         Timing timing;       // a damaged packet costs no silence: the real poll keeps stalls out
     };
-    const std::string refused = kFail + "\nData packet 2 was refused ";
+    const std::string refused = kFail + "\nPacket 2 refused ";
     const Case cases[] = {
         {false, {"--corrupt-packet-always", "2"}, refused, {20, 50ms}},
         {false,
          {"--terminate-ack-at", "data:2"},
-         kFail + "\nThe box sent TERMINATE_ACK in place of data packet 2.",
+         kFail + "\nTERMINATE_ACK in place of data packet 2.",
          {20, 5ms}},
         {true, {"--corrupt-packet-always", "2"}, refused, {20, 50ms}},
     };
@@ -624,9 +622,7 @@ TEST_F(Transfer, SendEndsAsTheBoxSays)
         {{"--silent-at", "data-ack:1"}, {kNoResponse}, nullptr},
         {{"--corrupt-byte", "3"}, {kNoResponse}, nullptr}, // DATA_REQ garbled: both sides wait
         // The box refuses the header and ends: said so, at once after its last refusal.
-        {{"--header-nack", "20"},
-         {kFail + "\nThe box refused the header 20 times and ended the transfer."},
-         nullptr},
+        {{"--header-nack", "20"}, {kFail + "\nThe box refused the header 20 times."}, nullptr},
         {{"--header-nack", "3", "--silent-at", "header-req:3"},
          {kNoResponse + "\nThe box refused the header 3 times and ended the transfer."},
          nullptr},

@@ -251,11 +251,10 @@ TEST_F(TransferDialogTest, ReceiveSaysWhichHeaderTestFailed)
     for (std::size_t i = 0; i < 60; ++i)
         sum += demo[i];
     const std::pair<std::vector<std::string>, QString> cases[] = {
-        {{"--bad-checksum"}, QString::asprintf("Header refused: checksum 0x%08X, but its bytes add up to 0x%08X.",
-                                               sum + 1, sum)},
+        {{"--bad-checksum"}, QString::asprintf("Header refused: checksum 0x%X, sum 0x%X.", sum + 1, sum)},
         {{"--unknown-model"}, "Header refused: unknown model 0x12345678."},
         {{"--claim-size", "917505"},
-         "Header refused: an image of 917505 bytes is larger than the largest model's (917504 bytes)."},
+         "Header refused: size 917505, largest 917504."},
     };
     for (const auto& [faults, why] : cases)
     {
@@ -370,7 +369,7 @@ TEST_F(TransferDialogTest, SendAnswersTheBoxsRefusals)
         {"--fail-terminate", nullptr, "Sending fail terminate ACK", "Download Fail."},
         // The box refuses the header and ends: said at once, not as no response 50 s later.
         {"--header-nack", "20", "Sending header transfer NACK",
-         "Download Fail.\nThe box refused the header 20 times and ended the transfer."},
+         "Download Fail.\nThe box refused the header 20 times."},
     };
     for (const Case& c : cases)
     {
