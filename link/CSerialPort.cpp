@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -86,31 +88,69 @@ int CSerialPort::SettingsBaud(const std::string& settings)
     return SpeedFor(rate, speed) ? rate : 0;
 }
 
+std::string CSerialPort::OpenFailureReason(int error, const std::string& path)
+{
+    switch (error)
+    {
+    case ENOENT:
+        return "No such file or directory";
+    case ENOTTY:
+    case EISDIR:
+        return "not a serial line";
+    case EBUSY:
+    case EWOULDBLOCK:
+        return "in use by another program";
+    case EACCES:
+    case EPERM:
+    {
+        // Serial lines belong to a group (dialout on Debian) whose members may use them.
+        std::string groupName = "dialout";
+        struct stat st
+        {
+        };
+        if (::stat(path.c_str(), &st) == 0 && st.st_gid != 0)
+        {
+            group entry{};
+            group* found = nullptr;
+            char buffer[1024];
+            if (::getgrgid_r(st.st_gid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr)
+                groupName = found->gr_name;
+        }
+        return "permission denied: add your user to the group \"" + groupName + "\" (sudo adduser $USER " +
+               groupName + "), then log in again";
+    }
+    default:
+        return std::strerror(error);
+    }
+}
+
 int CSerialPort::Open(const std::string& name, const std::string& settings, const PortMessage& report)
 {
     Close();
-    const auto fail = [&]
+    const std::string path = DevicePath(name);
+    // The fixed text, then why, naming the device when the port name does not.
+    const auto fail = [&](const std::string& reason)
     {
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
         if (report)
-            report(name + " Open Error!");
+            report(name + " Open Error!\n" + reason + (path != name ? " (" + path + ")" : std::string()));
         return 0;
     };
 
-    fd_ = ::open(DevicePath(name).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0)
-        return fail();
+        return fail(OpenFailureReason(errno, path));
     // No sharing: a second editor on the same line would steal the box's replies.
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0)
-        return fail();
+        return fail(OpenFailureReason(errno == EINTR ? EWOULDBLOCK : errno, path));
     termios tio{};
-    if (::tcgetattr(fd_, &tio) != 0) // not a serial line
-        return fail();
+    if (::tcgetattr(fd_, &tio) != 0)
+        return fail(OpenFailureReason(ENOTTY, path));
     speed_t speed{};
     if (!SpeedFor(SettingsBaud(settings), speed))
-        return fail();
+        return fail("no such line setting: " + settings);
     ::ioctl(fd_, TIOCEXCL);
 
     ::cfmakeraw(&tio);

@@ -24,7 +24,8 @@ class CSerialPort final : public SerialLine
     CSerialPort& operator=(const CSerialPort&) = delete;
 
     // `name` is "COM%d" (COMn is /dev/ttyS(n-1)) or a device path; `settings` is "%d,N,8,1".
-    // A device that is missing, busy or not a serial line reports name + " Open Error!".
+    // A device that is missing, busy or not a serial line reports name + " Open Error!" and, on
+    // the next line, why.
     int Open(const std::string& name, const std::string& settings, const PortMessage& report = {}) override;
     void Close() override;
     [[nodiscard]] bool IsOpen() const override { return fd_ >= 0; }
@@ -51,6 +52,8 @@ class CSerialPort final : public SerialLine
 
     // "COM3" -> "/dev/ttyS2"; any other name is taken as the device path.
     [[nodiscard]] static std::string DevicePath(const std::string& name);
+    // Why a device could not be opened, in the user's words, for an errno value.
+    [[nodiscard]] static std::string OpenFailureReason(int error, const std::string& path);
     // The baud rate of a "%d,N,8,1" settings text, 0 when it names none.
     [[nodiscard]] static int SettingsBaud(const std::string& settings);
 

@@ -1,8 +1,10 @@
 #include "link/JRxThread.h"
 
+#include "database/Endian.h"
 #include "database/ModelTable.h"
-#include "link/PortConfig.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -26,8 +28,7 @@ JRxThread::~JRxThread()
 int JRxThread::Open(TransferObserver* observer, const std::string& portName, int baudRate)
 {
     observer_ = observer;
-    port_.Open(portName, SettingsText(baudRate),
-               [this](const std::string& text) { Observer().ShowMessage(text, std::stop_token{}); });
+    OpenPort(portName, baudRate);
     state_ = STATUS_RCV_NULL;
     if (!worker_.Create())
     {
@@ -44,10 +45,11 @@ int JRxThread::Start()
         Observer().ShowMessage(kNowTransfering, std::stop_token{});
         return 0;
     }
-    retry_ = 0;
+    ResetCounting();
     packetIndex_ = 0;
     succeeded_ = false;
-    state_ = STATUS_WAIT_CONNECT_REQ;
+    // A line that could not be opened ends the transfer at once; its message has been shown.
+    state_ = PortReady() ? STATUS_WAIT_CONNECT_REQ : STATUS_RCV_ERREND;
     port_.ClearInterrupt();
     worker_.Run();
     return 1;
@@ -101,6 +103,36 @@ const Row& RowOf(RxState state)
     return kRows[static_cast<std::size_t>(state)];
 }
 
+std::string Hex(const char* format, std::uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// Which test a refused header failed, with the numbers it found; short enough to stand in the
+// dialog's status field.
+std::string RefusalText(HeaderVerdict verdict, const HeaderPacket& header)
+{
+    switch (verdict)
+    {
+    case HeaderVerdict::WrongMagic:
+        return "Header refused " + std::to_string(LinkSession::kHeaderRejectLimit) + " times: wrong magic " +
+               Hex("0x%08X", ReadU32(header, HeaderField::magic)) + ".";
+    case HeaderVerdict::UnknownModel:
+        return "Header refused: unknown model " + Hex("0x%08X", ReadU32(header, HeaderField::modelId)) + ".";
+    case HeaderVerdict::WrongChecksum:
+        return "Header refused: checksum " + Hex("0x%X", ReadU32(header, HeaderField::checksum)) + ", sum " +
+               Hex("0x%X", HeaderChecksum(header)) + ".";
+    case HeaderVerdict::TooLarge:
+        return "Header refused: size " + std::to_string(HeaderImageSize(header)) + ", largest " +
+               std::to_string(kLargestImage) + ".";
+    case HeaderVerdict::Accepted:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 const char* JRxThread::StatusText(RxState state)
@@ -112,7 +144,11 @@ bool JRxThread::Pass(std::stop_token stop)
 {
     const RxState state = state_.load();
     const Row& row = RowOf(state);
-    if (row.status != nullptr)
+    // A failed end without a message of its own says why beside its fixed text, which reads the
+    // same as a success.
+    if (state == STATUS_RCV_ERREND && outcome_.load() != STATUS_RCV_ERREND)
+        Observer().ShowStatus(WithReason(row.status));
+    else if (row.status != nullptr)
         Observer().ShowStatus(row.status);
     RxState next = row.next;
     if (state == STATUS_WAIT_DATA_RCV_ACK && session_.rxLastPacket.load())
@@ -149,23 +185,48 @@ void JRxThread::Wait(std::uint8_t expected, RxState next)
     if (byte == TERMINATE_ACK)
         Advance(STATUS_RCV_ERREND);
     else
-        ++retry_;
+        Retry();
+}
+
+std::optional<std::size_t> JRxThread::ReadPacket(std::span<std::uint8_t> packet, std::stop_token stop)
+{
+    // A byte that never comes reads as 0, never as a byte of an earlier packet.
+    std::fill(packet.begin(), packet.end(), std::uint8_t{0});
+    std::size_t came = 0;
+    for (auto& b : packet)
+    {
+        if (stop.stop_requested())
+            return std::nullopt;
+        came += static_cast<std::size_t>(port_.ReadByte(b));
+    }
+    port_.PurgeRx();
+    port_.PurgeRx();
+    return came;
+}
+
+bool JRxThread::TerminateInPlaceOf(std::span<const std::uint8_t> packet, std::size_t came,
+                                   const std::string& unit)
+{
+    // The sender confirming an end where a packet should be, and nothing after it: the same end
+    // as that byte in place of a control byte. Judged as a packet it would be refused, asked for
+    // again and answered the same way for ever, each round costing a packet of silent reads.
+    if (came != 1 || packet[0] != TERMINATE_ACK)
+        return false;
+    SetEndReason("TERMINATE_ACK in place of " + unit + ".");
+    Advance(STATUS_RCV_ERREND);
+    return true;
 }
 
 void JRxThread::HeaderStep(std::stop_token stop)
 {
-    // A byte that never comes reads as 0, never as a byte of an earlier header.
-    header_.fill(0);
-    for (auto& b : header_)
-    {
-        if (stop.stop_requested())
-            return;
-        port_.ReadByte(b);
-    }
-    port_.PurgeRx();
-    port_.PurgeRx();
+    const auto came = ReadPacket(header_, stop);
+    if (!came || TerminateInPlaceOf(header_, *came, "the header"))
+        return;
     state_ = JudgeHeaderPacket();
-    retry_ = 0;
+    if (state_.load() == STATUS_SEND_HEADER_ACK)
+        Progressed();
+    else
+        ClearRetries();
     packetIndex_ = 0;
 }
 
@@ -177,19 +238,26 @@ RxState JRxThread::JudgeHeaderPacket()
         if (++session_.headerRejects >= LinkSession::kHeaderRejectLimit)
         {
             session_.headerRejects = 0;
+            SetEndReason(RefusalText(verdict, header_));
             return STATUS_RCV_ERREND;
         }
         return STATUS_SEND_HEADER_NACK;
     }
     if (verdict == HeaderVerdict::UnknownModel)
+    {
+        SetEndReason(RefusalText(verdict, header_));
         return STATUS_RCV_ERREND;
+    }
     imageSize_ = HeaderImageSize(header_);
     lastPacketIndex_ = LastPacketIndex(imageSize_);
     Observer().SetProgressRange(static_cast<int>(lastPacketIndex_ + 1));
     // A size above the largest image is refused like a wrong checksum, rather than allocating
     // whatever the line asks for.
     if (verdict != HeaderVerdict::Accepted)
+    {
+        SetEndReason(RefusalText(verdict, header_));
         return STATUS_RCV_ERREND;
+    }
     try
     {
         image_.assign(std::size_t{imageSize_} + kHeaderPacketSize, 0);
@@ -197,6 +265,7 @@ RxState JRxThread::JudgeHeaderPacket()
     catch (const std::bad_alloc&)
     {
         image_.clear();
+        SetEndReason("Header refused: no memory for " + std::to_string(imageSize_) + " bytes.");
         return STATUS_RCV_ERREND;
     }
     std::memcpy(image_.data(), header_.data(), kHeaderPacketSize);
@@ -205,27 +274,26 @@ RxState JRxThread::JudgeHeaderPacket()
 
 void JRxThread::DataStep(std::stop_token stop)
 {
-    packet_.fill(0);
-    for (auto& b : packet_)
-    {
-        if (stop.stop_requested())
-            return;
-        port_.ReadByte(b);
-    }
-    port_.PurgeRx();
-    port_.PurgeRx();
-    retry_ = 0;
+    const auto came = ReadPacket(packet_, stop);
+    if (!came || TerminateInPlaceOf(packet_, *came, "data packet " + std::to_string(packetIndex_)))
+        return;
     if (!JudgeDataPacket(packet_))
     {
+        // One lost packet is asked for again as before; when the same packet fails again, its
+        // silent positions count as the silence they are.
+        Refused(packetIndex_, static_cast<std::uint32_t>(kDataPacketSize - *came));
         state_ = STATUS_SEND_DATA_NACK;
         return;
     }
+    Progressed();
     const std::uint32_t i = packetIndex_;
     const std::size_t at = kHeaderPacketSize + std::size_t{i} * kPayloadSize;
     if (i == lastPacketIndex_)
     {
         std::memcpy(image_.data() + at, packet_.data() + 1, PayloadLength(imageSize_, i));
         session_.rxLastPacket = true;
+        // Every packet is in: the bar ends full.
+        Observer().SetProgressPos(static_cast<int>(lastPacketIndex_ + 1));
     }
     else
     {
@@ -247,7 +315,7 @@ void JRxThread::EndStep(std::stop_token stop)
     const RxState outcome = outcome_.load();
     if (outcome == STATUS_RCV_END || outcome == STATUS_RCV_ERREND)
     {
-        const char* text = outcome == STATUS_RCV_END ? kDownloadEnd : kDownloadFail;
+        const std::string text = WithReason(outcome == STATUS_RCV_END ? kDownloadEnd : kDownloadFail);
         Observer().ShowStatus(text);
         Observer().ShowMessage(text, stop);
     }

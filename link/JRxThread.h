@@ -4,6 +4,7 @@
 #include "link/Packets.h"
 #include "link/TransferMachine.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ class JRxThread final : public TransferMachine<RxState>
   private:
     bool Pass(std::stop_token stop) override;
     void Wait(std::uint8_t expected, RxState next);
+    // Reads a whole packet; the number of positions whose byte came, nothing when stopped.
+    std::optional<std::size_t> ReadPacket(std::span<std::uint8_t> packet, std::stop_token stop);
+    bool TerminateInPlaceOf(std::span<const std::uint8_t> packet, std::size_t came, const std::string& unit);
     void HeaderStep(std::stop_token stop);
     void DataStep(std::stop_token stop);
     void EndStep(std::stop_token stop);

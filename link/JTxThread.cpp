@@ -33,8 +33,7 @@ int JTxThread::Open(TransferObserver* observer, const std::string& portName, int
         Observer().ShowMessage("JTxThread Create Fail", std::stop_token{});
         return 0;
     }
-    port_.Open(portName, SettingsText(baudRate),
-               [this](const std::string& text) { Observer().ShowMessage(text, std::stop_token{}); });
+    OpenPort(portName, baudRate);
     return 1;
 }
 
@@ -79,7 +78,8 @@ int JTxThread::Start(std::uint32_t modelId, std::span<const std::uint8_t> image)
 
 int JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8_t> image)
 {
-    retry_ = 0;
+    ResetCounting();
+    headerRefusals_ = 0;
     packetIndex_ = 0;
     try
     {
@@ -96,7 +96,8 @@ int JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8_t> imag
     Observer().SetProgressRange(static_cast<int>(lastPacketIndex_ + 1));
     Observer().ShowTotal(static_cast<int>(imageSize_));
     Observer().ShowExpected(ExpectedText(imageSize_));
-    state_ = STATUS_SEND_CONNECT_REQ;
+    // A line that could not be opened ends the transfer at once; its message has been shown.
+    state_ = PortReady() ? STATUS_SEND_CONNECT_REQ : STATUS_ERREND;
     port_.ClearInterrupt();
     worker_.Run();
     return 1;
@@ -176,6 +177,14 @@ bool JTxThread::Pass(std::stop_token stop)
         next = STATUS_WAIT_TERMINATE_REQ;
     if (state == STATUS_SEND_CONNECT_REQ)
         session_.txLastPacket = false;
+    // A box that refuses the same header this often has given up on it, as the receiver does:
+    // its HEADER_NACK is confirmed, and the transfer ends instead of waiting for a request that
+    // will not come.
+    if (state == STATUS_SEND_HEADER_RCV_NACK && headerRefusals_ >= LinkSession::kHeaderRejectLimit)
+    {
+        next = STATUS_ERREND;
+        SetEndReason("The box refused the header " + std::to_string(headerRefusals_) + " times.");
+    }
     switch (row.step)
     {
     case Step::Send:
@@ -211,8 +220,15 @@ void JTxThread::Wait(std::uint8_t expected, TxState next)
         Observer().ShowAck(byte);
     if (heard == Heard::Other && !Unexpected(byte))
     {
-        ++retry_;
+        Retry();
         heard = Heard::Nothing;
+    }
+    // The box took a unit: the transfer is further.
+    if (heard != Heard::Nothing && (byte == HEADER_ACK || byte == DATA_ACK))
+    {
+        Progressed();
+        if (byte == HEADER_ACK)
+            headerRefusals_ = 0;
     }
     // Without an answer to the connect request the request goes out again, for as long as it
     // takes: the window's Cancel ends that.
@@ -234,6 +250,7 @@ bool JTxThread::Unexpected(std::uint8_t byte)
         break;
     case HEADER_NACK:
         next = STATUS_SEND_HEADER_RCV_NACK;
+        ++headerRefusals_;
         break;
     case DATA_REQ:
         next = STATUS_SEND_DATA;
@@ -261,20 +278,38 @@ bool JTxThread::Unexpected(std::uint8_t byte)
         return false;
     }
     state_ = next;
-    retry_ = 0;
+    // A refused header has a limit of its own (see Pass), as on the receiver's side.
+    if (byte == DATA_NACK)
+        Refused(packetIndex_);
+    else
+        ClearRetries();
     return true;
+}
+
+std::string JTxThread::SilenceReason() const
+{
+    // The receiver refuses a header it cannot take by ending without a word, or after its
+    // HEADER_NACKs by asking no more: a box that asked for the header and then fell silent has
+    // refused it.
+    const TxState state = state_.load();
+    if (headerRefusals_ > 0 && (state == STATUS_WAIT_HEADER_REQ || state == STATUS_WAIT_HEADER_ACK))
+        return "The box refused the header " + std::to_string(headerRefusals_) +
+               " times and ended the transfer.";
+    if (state == STATUS_WAIT_HEADER_ACK)
+        return "The box did not answer the header: it refused it and ended the transfer.";
+    return {};
 }
 
 void JTxThread::HeaderStep()
 {
     if (port_.Write(header_.data(), static_cast<std::uint32_t>(header_.size())) != 0)
     {
-        retry_ = 0;
+        ClearRetries();
         packetIndex_ = 0;
     }
     else
     {
-        ++retry_;
+        Retry();
     }
     state_ = STATUS_WAIT_HEADER_ACK;
 }
@@ -286,28 +321,37 @@ void JTxThread::DataStep()
     state_ = STATUS_WAIT_DATA_ACK;
     if (port_.Write(packet_.data(), static_cast<std::uint32_t>(packet_.size())) == 0)
     {
-        ++retry_;
+        Retry();
         return;
     }
-    retry_ = 0;
+    ClearRetries();
     const bool last = i == lastPacketIndex_;
     packetIndex_ = last ? 0 : i + 1;
     session_.txLastPacket = last;
-    Observer().SetProgressPos(static_cast<int>(packetIndex_));
-    Observer().ShowSent(static_cast<int>(packetIndex_ * kPayloadSize), static_cast<int>(packetIndex_));
+    // After the last packet the figures stay at the whole image and the bar full, where they end.
+    const std::uint32_t packets = last ? lastPacketIndex_ + 1 : packetIndex_;
+    Observer().SetProgressPos(static_cast<int>(packets));
+    Observer().ShowSent(static_cast<int>(last ? imageSize_ : packets * kPayloadSize),
+                        static_cast<int>(packets));
 }
 
 void JTxThread::EndStep(std::stop_token stop)
 {
     retry_ = 0;
+    // The elapsed time stays where the transfer ended, not where its message was dismissed.
+    Observer().StopClock();
     const TxState outcome = outcome_.load();
     if (outcome == STATUS_END || outcome == STATUS_ERREND)
     {
-        const char* text = outcome == STATUS_END ? kDownloadEnd : kDownloadFail;
+        const std::string text = WithReason(outcome == STATUS_END ? kDownloadEnd : kDownloadFail);
         Observer().ShowStatus(text);
         Observer().ShowMessage(text, stop);
     }
-    Observer().StopClock();
+    else if (!EndReason().empty())
+    {
+        // An end without a message of its own (a line that could not be opened) says why.
+        Observer().ShowStatus(EndReason());
+    }
     state_ = STATUS_NULL;
     outcome_ = STATUS_NULL;
 }

@@ -50,6 +50,7 @@ class JTxThread final : public TransferMachine<TxState>
     bool Pass(std::stop_token stop) override;
     void Wait(std::uint8_t expected, TxState next);
     bool Unexpected(std::uint8_t byte);
+    [[nodiscard]] std::string SilenceReason() const override;
     void HeaderStep();
     void DataStep();
     void EndStep(std::stop_token stop);
@@ -62,6 +63,8 @@ class JTxThread final : public TransferMachine<TxState>
     std::uint32_t packetIndex_ = 0;
     std::uint32_t imageSize_ = 0;
     std::uint32_t lastPacketIndex_ = 0;
+    // HEADER_NACKs since the header was last accepted.
+    std::uint32_t headerRefusals_ = 0;
 };
 
 } // namespace velmor2::link

@@ -3,6 +3,7 @@
 // counter and the two step rules every state is built from.
 #include "link/CSerialPort.h"
 #include "link/MachineWorker.h"
+#include "link/PortConfig.h"
 #include "link/TransferObserver.h"
 
 #include <atomic>
@@ -25,8 +26,7 @@ enum class Step : std::uint8_t
     Idle,
 };
 
-template <class State>
-struct StateRow
+template <class State> struct StateRow
 {
     const char* status; // shown before each step; nullptr leaves the field as it is
     Step step;
@@ -80,7 +80,7 @@ template <class State> class TransferMachine
         if (port_.WriteByte(byte) != 0)
             Advance(next);
         else
-            ++retry_;
+            Retry();
     }
 
     // Wait step: the expected byte moves on; silence counts a retry; any other byte is handed
@@ -95,7 +95,7 @@ template <class State> class TransferMachine
     {
         if (port_.ReadByte(byte) == 0)
         {
-            ++retry_;
+            Retry();
             return Heard::Nothing;
         }
         if (byte == expected)
@@ -110,22 +110,114 @@ template <class State> class TransferMachine
     {
         state_ = next;
         outcome_ = next;
-        retry_ = 0;
+        ClearRetries();
     }
 
+    // The retry counter is the failed steps in a row since a step worked, on top of what a packet
+    // that keeps being refused carries from round to round: each refusal, and the silent positions
+    // of the packet when it had been refused before. A round that brings the packet no further
+    // does not wipe that, or a packet refused for ever would keep the transfer going for ever;
+    // the ordinary waits within a round that got their answer still count for nothing.
+    [[nodiscard]] std::uint32_t Carried() const { return refusals_ + silentCarried_; }
+    // A step that failed for want of an answer (silence, a byte nobody asked for, a write the
+    // line did not take).
+    void Retry() { ++retry_; }
+    // A step that worked.
+    void ClearRetries() { retry_ = Carried(); }
+    // Data packet `packet` was refused and goes again. The first time, a lost packet is simply
+    // asked for again; when it fails again, the `silent` positions of it that never came count.
+    void Refused(std::uint32_t packet, std::uint32_t silent = 0)
+    {
+        if (refusals_ > 0)
+            silentCarried_ += silent;
+        ++refusals_;
+        refusedPacket_ = packet;
+        retry_ = Carried();
+    }
+    // A packet was accepted: the transfer is further, and the counting starts again.
+    void Progressed()
+    {
+        refusals_ = 0;
+        silentCarried_ = 0;
+        retry_ = 0;
+    }
+    // Before a transfer starts (the worker is parked).
+    void ResetCounting()
+    {
+        Progressed();
+        endReason_.clear();
+    }
+
+    // Why a silent line ended the transfer, when the machine can tell more than "no response".
+    [[nodiscard]] virtual std::string SilenceReason() const { return {}; }
+
     // The end of every pass: the retry limit, then the counter on show. False when a Cancel came
-    // during the pass: nothing more is shown.
+    // during the pass: nothing more is shown. Over the limit mostly by refusals, the line is alive
+    // but the same packet keeps failing: that ends as a failure ("Download Fail."); mostly by
+    // silence it is the no-response message.
     bool FinishPass(std::stop_token stop, State idle, State failureEnd)
     {
         if (stop.stop_requested())
             return false;
         if (state_.load() != idle && retry_.load() > retryLimit_.load())
         {
+            // Refused more often than the line was silent: the line is alive, the packet fails.
+            const bool refused = std::uint64_t{refusals_} * 2 > retry_.load();
+            if (refused)
+            {
+                outcome_ = failureEnd;
+                SetEndReason("Packet " + std::to_string(refusedPacket_) + " refused " +
+                             std::to_string(refusals_) + " times in a row.");
+            }
+            else if (endReason_.empty())
+            {
+                SetEndReason(SilenceReason());
+            }
             state_ = failureEnd;
-            Observer().ShowMessage(kNoResponse, stop);
+            if (!refused)
+            {
+                Observer().ShowMessage(WithReason(kNoResponse), stop);
+                endReason_.clear(); // told
+            }
         }
         Observer().ShowRetry(retry_.load());
         return !stop.stop_requested();
+    }
+
+    // Why the transfer ends, shown on a line of its own after the fixed text of the end.
+    void SetEndReason(std::string reason) { endReason_ = std::move(reason); }
+    [[nodiscard]] std::string WithReason(const char* text) const
+    {
+        return endReason_.empty() ? std::string(text) : std::string(text) + "\n" + endReason_;
+    }
+    [[nodiscard]] const std::string& EndReason() const { return endReason_; }
+
+    // Opens the port; a failure is told through the observer and kept as the reason of the end
+    // that follows at once.
+    void OpenPort(const std::string& portName, int baudRate)
+    {
+        portFailure_.clear();
+        port_.Open(portName, SettingsText(baudRate),
+                   [this](const std::string& text)
+                   {
+                       portFailure_ = text;
+                       Observer().ShowMessage(text, std::stop_token{});
+                   });
+    }
+    // Before a transfer starts: a line that could not be opened ends it at once, with no
+    // retries on a closed line. False when that is so.
+    bool PortReady()
+    {
+        if (port_.IsOpen())
+            return true;
+        std::string reason = portFailure_.empty() ? std::string("The line is not open.") : portFailure_;
+        for (char& c : reason)
+        {
+            if (c == '\n')
+                c = ' ';
+        }
+        SetEndReason(std::move(reason));
+        return false;
     }
 
     class Silent final : public TransferObserver
@@ -142,6 +234,16 @@ template <class State> class TransferMachine
     std::atomic<std::uint32_t> retry_{0};
     std::atomic<std::uint32_t> retryLimit_{kDefaultRetryLimit};
     std::atomic<State>& outcome_;
+    std::string portFailure_;
+
+  private:
+    // The worker's own, and the caller's while the worker is parked.
+    std::uint32_t refusals_ = 0;
+    std::uint32_t silentCarried_ = 0;
+    std::uint32_t refusedPacket_ = 0;
+    std::string endReason_;
+
+  protected:
     MachineWorker worker_;
 };
 

@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   libx11-dev
   xvfb xauth imagemagick x11-utils lrzsz python3
+  openbox xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -48,7 +48,7 @@ CSendDlg::CSendDlg(LinkContext& link, velmor2::CVelmor2Doc& doc, QWidget* parent
     form.Label(QStringLiteral("Status"), 5, 35, 20, 10);
     form.Label(QStringLiteral("Ack"), 191, 37, 12, 8);
     QLabel* ack = field(1043, 220, 35, 20, 10);
-    AddTransferControls(form, QRect(35, 35, 135, 10), QRect(220, 10, 20, 10), QRect(15, 60, 220, 15));
+    AddTransferControls(form, QRect(35, 35, 150, 10), QRect(220, 10, 20, 10), QRect(15, 60, 220, 15));
     form.Label(QStringLiteral("Sending"), 6, 87, 28, 8);
     QLabel* sending = field(1044, 45, 85, 30, 10);
     form.Label(QStringLiteral("Total"), 86, 87, 17, 8);

@@ -101,7 +101,13 @@ void TransferBridge::Hand(const Report& r)
                                                             wait->Done();
                                                     });
         if (box != nullptr)
+        {
+            // Over the transfer dialog and in front, where the user sees it: a window manager
+            // stacks a new window that asked for no focus under the active modal dialog.
+            box->raise();
+            box->activateWindow();
             boxes_.emplace_back(box);
+        }
         break;
     }
     case Kind::Status:

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace velmor2::gui
 {
 
@@ -20,6 +22,15 @@ void TransferDialog::AddTransferControls(const FormControls& form, const QRect& 
 {
     status_ = form.Label(QString(), status.x(), status.y(), status.width(), status.height());
     status_->setObjectName(ControlName(1039));
+    // An end may say why on further lines: the field keeps its first line where a single line
+    // stands and grows down towards the progress bar.
+    const QRect one = status_->geometry();
+    const int top = one.y() + (one.height() - status_->fontMetrics().height()) / 2;
+    const int bottom =
+        form.Units().Rect(progress.x(), progress.y(), 1, 1).y() - form.Units().Rect(0, 0, 1, 2).height();
+    status_->setGeometry(one.x(), top, one.width(), std::max(one.height(), bottom - top));
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setWordWrap(true);
     retry_ = form.Label(QString(), retry.x(), retry.y(), retry.width(), retry.height());
     retry_->setObjectName(ControlName(1040));
     progress_ = new QProgressBar(this);
@@ -28,7 +39,12 @@ void TransferDialog::AddTransferControls(const FormControls& form, const QRect& 
     progress_->setTextVisible(false);
     progress_->setRange(0, 100);
     progress_->setValue(0);
-    connect(bridge_, &TransferBridge::StatusShown, status_, &QLabel::setText);
+    connect(bridge_, &TransferBridge::StatusShown, status_,
+            [this](const QString& text)
+            {
+                status_->setText(text);
+                status_->setToolTip(text.contains(QLatin1Char('\n')) ? text : QString());
+            });
     connect(bridge_, &TransferBridge::RetryShown, retry_,
             [this](quint32 count) { retry_->setText(QString::number(count)); });
     connect(bridge_, &TransferBridge::ProgressRangeSet, progress_,

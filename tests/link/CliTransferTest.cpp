@@ -101,7 +101,7 @@ TEST_F(CliTransfer, FailedReceiveLeavesOutUntouched)
         const char* says;
     };
     const Case cases[] = {
-        {{"--unknown-model"}, {}, "STATUS_RCV_END"},
+        {{"--unknown-model"}, {}, "STATUS_RCV_END\nHeader refused: unknown model 0x12345678.\n"},
         {{"--terminate-ack-at", "connect-re-ack"}, {}, "Download Fail."},
         {{"--silent-at", "header-rcv-ack"}, {"--retry-limit", "5"}, "IRD No response: Retry download."},
     };
@@ -229,7 +229,9 @@ TEST_F(CliTransfer, BadArgumentsAndUnusableFilesExit2)
         EXPECT_EQ(cli.Wait(), 2) << args.back();
         if (args.size() > 2 && Has(args[2], "no-such-line"))
         {
-            EXPECT_TRUE(Has(cli.Stderr(), "/dev/velmor2-no-such-line Open Error!")) << cli.Stderr();
+            EXPECT_TRUE(
+                Has(cli.Stderr(), "/dev/velmor2-no-such-line Open Error!\nNo such file or directory\n"))
+                << cli.Stderr();
         }
     }
     EXPECT_FALSE(std::filesystem::exists(out));

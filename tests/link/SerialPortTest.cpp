@@ -1,6 +1,7 @@
 #include "link/CSerialPort.h"
 #include "tests/link/LinkTestSupport.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/stat.h>
@@ -208,7 +209,7 @@ TEST_F(PtyLine, SecondOpenOfTheSameLineFails)
     CSerialPort second;
     std::string message;
     EXPECT_EQ(second.Open(device_, "9600,N,8,1", [&](const std::string& m) { message = m; }), 0);
-    EXPECT_EQ(message, device_ + " Open Error!");
+    EXPECT_EQ(message, device_ + " Open Error!\nin use by another program");
     EXPECT_FALSE(second.IsOpen());
 }
 
@@ -222,7 +223,7 @@ TEST(SerialPort, MissingComPortReportsOpenErrorAndStaysClosed)
     CSerialPort port;
     std::vector<std::string> messages;
     EXPECT_EQ(port.Open("COM9", "115200,N,8,1", [&](const std::string& m) { messages.push_back(m); }), 0);
-    EXPECT_EQ(messages, std::vector<std::string>{"COM9 Open Error!"});
+    EXPECT_EQ(messages, std::vector<std::string>{"COM9 Open Error!\nNo such file or directory (/dev/ttyS8)"});
     EXPECT_FALSE(port.IsOpen());
     EXPECT_EQ(port.WriteByte(0xE1), 0);
     std::uint8_t b = 0x77;
@@ -245,15 +246,44 @@ TEST(SerialPort, NamesAndSettings)
     EXPECT_EQ(CSerialPort::SettingsBaud("12345,N,8,1"), 0);
 }
 
-TEST(SerialPort, ARegularFileIsNotAPort)
+// Every failure keeps "<port> Open Error!" and says why on the next line.
+TEST(SerialPort, PortFailuresSayWhy)
 {
     linktest::Scratch dir;
     linktest::WriteFile(dir / "plain", {1, 2, 3});
-    CSerialPort port;
-    std::string message;
-    const std::string name = (dir / "plain").string();
-    EXPECT_EQ(port.Open(name, "115200,N,8,1", [&](const std::string& m) { message = m; }), 0);
-    EXPECT_EQ(message, name + " Open Error!");
+    std::filesystem::create_directory(dir / "folder");
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir / "missing").string(), "No such file or directory"},
+        {(dir / "plain").string(), "not a serial line"},
+        {(dir / "folder").string(), "not a serial line"},
+        {"/dev/null", "not a serial line"},
+    };
+    for (const auto& [name, why] : cases)
+    {
+        CSerialPort port;
+        std::string message;
+        EXPECT_EQ(port.Open(name, "115200,N,8,1", [&](const std::string& m) { message = m; }), 0);
+        EXPECT_EQ(message, name + " Open Error!\n" + why);
+        EXPECT_FALSE(port.IsOpen());
+    }
+}
+
+// Refused for want of permission (what root never sees): the hint names the group the device
+// belongs to, so that joining it lets the user in.
+TEST(SerialPort, PermissionDeniedNamesTheLinesGroup)
+{
+    linktest::Scratch dir;
+    const auto line = dir / "ttyFake";
+    linktest::WriteFile(line, {});
+    const std::string prefix = "permission denied: add your user to the group ";
+    EXPECT_EQ(CSerialPort::OpenFailureReason(EACCES, (dir / "gone").string()),
+              prefix + "\"dialout\" (sudo adduser $USER dialout), then log in again");
+    const group* other = ::getgrgid(5); // "tty" on Debian
+    if (other == nullptr || ::chown(line.c_str(), static_cast<uid_t>(-1), other->gr_gid) != 0)
+        GTEST_SKIP() << "cannot hand the file to another group";
+    const std::string name = other->gr_name;
+    EXPECT_EQ(CSerialPort::OpenFailureReason(EPERM, line.string()),
+              prefix + "\"" + name + "\" (sudo adduser $USER " + name + "), then log in again");
 }
 
 } // namespace

@@ -121,9 +121,8 @@ TEST_F(Transfer, ReceiveWholeImagesByteIdentical)
     {
         std::uint32_t size;
         int range;
-        int lastPos;
     };
-    for (const Case c : {Case{2042, 3, 2}, Case{3063, 4, 3}, Case{917504, 899, 898}})
+    for (const Case c : {Case{2042, 3}, Case{3063, 4}, Case{917504, 899}})
     {
         obs_.Reset();
         const auto file = linktest::MakeIrd(c.size, kModel, false, c.size);
@@ -132,7 +131,7 @@ TEST_F(Transfer, ReceiveWholeImagesByteIdentical)
         EXPECT_TRUE(r.succeeded) << c.size;
         EXPECT_EQ(r.image, file) << c.size;
         EXPECT_EQ(obs_.range_, c.range) << c.size;
-        EXPECT_EQ(obs_.maxPos_, c.lastPos) << c.size;
+        EXPECT_EQ(obs_.pos_, c.range) << c.size; // every packet in: the bar ends full
         EXPECT_TRUE(obs_.okEnabled_) << c.size;
         EXPECT_EQ(obs_.Messages(), Strings{kEnd}) << c.size;
         EXPECT_EQ(obs_.Statuses().front(), "STATUS_WAIT_CONNECT_REQ");
@@ -178,21 +177,29 @@ TEST_F(Transfer, ReceiveHeaderRejectCounterRunsAcrossTransfers)
         // The twentieth rejection ends the transfer quietly and starts the count again.
         EXPECT_EQ(session_.headerRejects.load(), 0u);
         EXPECT_TRUE(obs_.Messages().empty());
-        EXPECT_EQ(obs_.LastStatus(), "STATUS_RCV_END");
+        EXPECT_EQ(obs_.LastStatus(), "STATUS_RCV_END\nHeader refused 20 times: wrong magic 0x00252104.");
         EXPECT_FALSE(obs_.okEnabled_);
         EXPECT_TRUE(r.image.empty());
     }
 }
 
-TEST_F(Transfer, ReceiveBadHeadersEndAtOnceWithoutMessage)
+// The end reads "STATUS_RCV_END" like a success; the line after it says which test failed.
+TEST_F(Transfer, ReceiveBadHeadersEndAtOnceSayingWhy)
 {
-    const Strings cases[] = {
-        {"--unknown-model"},
-        {"--bad-checksum"},
-        {"--claim-size", std::to_string(0xE0001)}, // above the largest image
-        {"--claim-size", "4000000000"},
+    struct Case
+    {
+        Strings faults;
+        std::string why;
     };
-    for (const auto& faults : cases)
+    // The header of MakeIrd(2042) adds up to 0x390.
+    const Case cases[] = {
+        {{"--unknown-model"}, "Header refused: unknown model 0x12345678."},
+        {{"--bad-checksum"}, "Header refused: checksum 0x391, sum 0x390."},
+        {{"--claim-size", std::to_string(0xE0001)}, // above the largest image
+         "Header refused: size 917505, largest 917504."},
+        {{"--claim-size", "4000000000"}, "Header refused: size 4000000000, largest 917504."},
+    };
+    for (const auto& [faults, why] : cases)
     {
         obs_.Reset();
         const auto t0 = Clock::now();
@@ -202,7 +209,7 @@ TEST_F(Transfer, ReceiveBadHeadersEndAtOnceWithoutMessage)
         EXPECT_FALSE(r.succeeded) << faults[0];
         EXPECT_TRUE(r.image.empty()) << faults[0];
         EXPECT_TRUE(obs_.Messages().empty()) << faults[0];
-        EXPECT_EQ(obs_.LastStatus(), "STATUS_RCV_END") << faults[0];
+        EXPECT_EQ(obs_.LastStatus(), "STATUS_RCV_END\n" + why) << faults[0];
         EXPECT_FALSE(obs_.okEnabled_) << faults[0];
         EXPECT_FALSE(obs_.SawStatus("STATUS_SEND_HEADER_ACK")) << faults[0];
     }
@@ -263,17 +270,23 @@ TEST_F(Transfer, ReceiveSilenceEndsAtTheRetryLimitWithOneMessage)
     }
 }
 
-TEST_F(Transfer, ReceiveFromAMissingDeviceReportsAndRunsIntoTheLimit)
+// No retries on a line that is not open: the transfer ends at once after the port's message.
+TEST_F(Transfer, ReceiveFromAMissingDeviceEndsAtOnce)
 {
     JRxThread rx(session_);
-    rx.SetRetryLimit(5);
-    rx.SetPollBudget(5ms);
+    rx.SetPollBudget(50ms); // a retry would cost 50 ms, a thousand of them 50 s
     EXPECT_EQ(rx.Open(&obs_, "/dev/velmor2-no-such-line", 115200), 1);
     EXPECT_FALSE(rx.PortIsOpen());
+    const auto t0 = Clock::now();
     EXPECT_EQ(rx.Start(), 1);
     ASSERT_TRUE(rx.WaitParked(5s));
-    EXPECT_EQ(obs_.Messages(), (Strings{"/dev/velmor2-no-such-line Open Error!", kNoResponse}));
+    EXPECT_LT(Ms(Clock::now() - t0), 500.0);
+    EXPECT_EQ(obs_.Messages(), Strings{"/dev/velmor2-no-such-line Open Error!\nNo such file or directory"});
+    EXPECT_EQ(obs_.LastStatus(),
+              "STATUS_RCV_END\n/dev/velmor2-no-such-line Open Error! No such file or directory");
+    EXPECT_EQ(obs_.maxRetry_.load(), 0u);
     EXPECT_FALSE(rx.Succeeded());
+    EXPECT_FALSE(obs_.okEnabled_);
     EXPECT_TRUE(rx.IsIdle());
 }
 
@@ -292,6 +305,54 @@ TEST_F(Transfer, ReceiveStartWhileRunningSaysNowTransfering)
     }
     ::close(slave);
     ::close(master);
+}
+
+// A fault that repeats for ever ends within the retry limit. The same packet refused more often
+// than the limit allows ends with "Download Fail." and the packet named; the rounds that bring it
+// no further leave the retry counter climbing instead of setting it back. TERMINATE_ACK in place
+// of a packet is the box ending, as in place of a control byte.
+TEST_F(Transfer, FaultsThatRepeatForEverEndWithinTheRetryLimit)
+{
+    struct Case
+    {
+        bool send;
+        Strings faults;
+        std::string message; // how it starts
+        Timing timing;       // a damaged packet costs no silence: the real poll keeps stalls out
+    };
+    const std::string refused = kFail + "\nPacket 2 refused ";
+    const Case cases[] = {
+        {false, {"--corrupt-packet-always", "2"}, refused, {20, 50ms}},
+        {false,
+         {"--terminate-ack-at", "data:2"},
+         kFail + "\nTERMINATE_ACK in place of data packet 2.",
+         {20, 5ms}},
+        {true, {"--corrupt-packet-always", "2"}, refused, {20, 50ms}},
+    };
+    const auto file = linktest::MakeIrd(5105);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.faults[0] + (c.send ? " send" : " receive"));
+        obs_.Reset();
+        const auto t0 = Clock::now();
+        const Outcome r =
+            c.send ? Send(ImageOf(file), c.faults, c.timing) : Receive(file, c.faults, c.timing);
+        ASSERT_TRUE(r.parked);
+        // A packet's silent reads (5 s here) at most, not round after round for ever.
+        EXPECT_LT(Ms(Clock::now() - t0), 10000.0);
+        const auto messages = obs_.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].starts_with(c.message)) << messages[0];
+        // The refused rounds kept the count climbing to just past the limit.
+        if (c.message == refused)
+        {
+            EXPECT_EQ(obs_.maxRetry_.load(), 21u);
+        }
+        EXPECT_TRUE(c.send || r.image.empty());
+        EXPECT_FALSE(obs_.okEnabled_);
+        EXPECT_EQ(session_.rxOutcome.load(), RxState::STATUS_RCV_NULL);
+        EXPECT_EQ(session_.txOutcome.load(), TxState::STATUS_NULL);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -474,7 +535,9 @@ TEST_F(Transfer, SendWholeImagesByteIdentical)
         EXPECT_EQ(obs_.total_, static_cast<int>(c.size));
         EXPECT_EQ(obs_.range_, c.range);
         EXPECT_EQ(obs_.Messages(), Strings{kEnd});
-        EXPECT_EQ(obs_.Sent().back(), std::make_pair(0, 0)); // after the last packet all read 0
+        // After the last packet the figures stay at the whole image, the bar full.
+        EXPECT_EQ(obs_.Sent().back(), std::make_pair(static_cast<int>(c.size), c.range));
+        EXPECT_EQ(obs_.pos_, c.range);
         EXPECT_TRUE(obs_.SawStatus("Please wait for saving"));
         EXPECT_TRUE(obs_.SawStatus("Sending success terminate ACK"));
         EXPECT_EQ(obs_.LastStatus(), kEnd);
@@ -484,12 +547,26 @@ TEST_F(Transfer, SendWholeImagesByteIdentical)
     }
 }
 
+// The elapsed clock stops where the transfer ended, before its message, which may stay up.
+TEST_F(Transfer, SendClockStopsAtTheEndNotWhenItsMessageGoes)
+{
+    obs_.HoldMessages();
+    Box box({"--receive", (dir_ / "o.ird").string(), "--timeout", "5"});
+    JTxThread tx(session_);
+    tx.Open(&obs_, box.Device(), 115200);
+    tx.Start(kModel, ImageOf(linktest::MakeIrd(2042)));
+    ASSERT_TRUE(obs_.WaitForMessage(10s));
+    EXPECT_EQ(obs_.Messages(), Strings{kEnd});
+    EXPECT_EQ(obs_.clockStops_, 1);
+    tx.Cancel();
+}
+
 TEST_F(Transfer, SendCountsBytesAndPacketsAsTheyGo)
 {
     const Outcome r = Send(ImageOf(linktest::MakeIrd(3063)), {});
     ASSERT_EQ(r.boxExit, 0) << r.boxLog << ::testing::PrintToString(obs_.Statuses());
     using P = std::pair<int, int>;
-    EXPECT_EQ(obs_.Sent(), (std::vector<P>{{1021, 1}, {2042, 2}, {3063, 3}, {0, 0}}));
+    EXPECT_EQ(obs_.Sent(), (std::vector<P>{{1021, 1}, {2042, 2}, {3063, 3}, {3063, 4}}));
     const auto acks = obs_.Acks();
     ASSERT_FALSE(acks.empty());
     EXPECT_EQ(acks.front(), CONNECT_ACK);
@@ -544,6 +621,15 @@ TEST_F(Transfer, SendEndsAsTheBoxSays)
         {{"--fail-terminate"}, {kFail}, "Sending fail terminate ACK"},
         {{"--silent-at", "data-ack:1"}, {kNoResponse}, nullptr},
         {{"--corrupt-byte", "3"}, {kNoResponse}, nullptr}, // DATA_REQ garbled: both sides wait
+        // The box refuses the header and ends: said so, at once after its last refusal.
+        {{"--header-nack", "20"}, {kFail + "\nThe box refused the header 20 times."}, nullptr},
+        {{"--header-nack", "3", "--silent-at", "header-req:3"},
+         {kNoResponse + "\nThe box refused the header 3 times and ended the transfer."},
+         nullptr},
+        // Silence right after the header is how a receiver refuses it.
+        {{"--silent-at", "header-ack"},
+         {kNoResponse + "\nThe box did not answer the header: it refused it and ended the transfer."},
+         nullptr},
     };
     for (const auto& c : cases)
     {
@@ -559,14 +645,18 @@ TEST_F(Transfer, SendEndsAsTheBoxSays)
     }
 }
 
-TEST_F(Transfer, SendToAMissingDeviceEndsAtTheLimit)
+// No retries on a line that is not open: the transfer ends at once after the port's message.
+TEST_F(Transfer, SendToAMissingDeviceEndsAtOnce)
 {
     JTxThread tx(session_);
-    tx.SetRetryLimit(5);
     EXPECT_EQ(tx.Open(&obs_, "COM99", 115200), 1);
     tx.Start(kModel, linktest::MakeIrd(2042));
     ASSERT_TRUE(tx.WaitParked(5s));
-    EXPECT_EQ(obs_.Messages(), (Strings{"COM99 Open Error!", kNoResponse}));
+    EXPECT_EQ(obs_.Messages(), Strings{"COM99 Open Error!\nNo such file or directory (/dev/ttyS98)"});
+    EXPECT_EQ(obs_.LastStatus(), "COM99 Open Error! No such file or directory (/dev/ttyS98)");
+    EXPECT_EQ(obs_.maxRetry_.load(), 0u);
+    EXPECT_EQ(obs_.clockStarts_, 0);
+    EXPECT_TRUE(tx.IsIdle());
 }
 
 TEST_F(Transfer, SendPreparationFromTheDocument)

@@ -22,6 +22,10 @@ trap 'rm -rf "$work"' EXIT
 # waits longer than that for the editor.
 cli_opts=(--retry-limit 100 --poll-ms 5)
 hang_limit=40 # seconds: far past the retry limit
+# A fault that repeats for ever (the same packet damaged every time, a TERMINATE_ACK in its place)
+# must end about as soon as a silent line does: a packet of silent reads and the retry limit's
+# silent waits, 5.6 s here; three times that leaves room for a loaded machine.
+bounded_limit=$(awk 'BEGIN { printf "%.1f", 3 * (1024 + 100) * 0.005 }')
 
 # A small image for receiving: the demo's header with its size and checksum set for 9700 bytes,
 # ten packets (0..9), then bytes of a fixed pattern.
@@ -42,7 +46,8 @@ tx_image=samples/demo.ird # a real database: the editor opens what it sends
 # is bytes 1..64, HEADER_RCV_ACK 65, then packet k is 1024 bytes from 66 + k * 1025.
 pkt() { echo $((66 + $1 * 1025 + 500)); }
 
-# direction | position | expected | stb-sim fault arguments | quick
+# direction | position | expected | stb-sim fault arguments | quick | bounded (ends within
+# $bounded_limit s)
 # The sender's side knows no TERMINATE_ACK (only the editor sends one): from the box it is a
 # stray byte, and the send ends at the retry limit.
 rows=(
@@ -64,6 +69,8 @@ rows=(
     "receive|middle packet|image|--drop-packet 5|"
     "receive|middle packet|fail:IRD No response: Retry download.|--silent-at data:5|q"
     "receive|middle packet|fail:Download Fail.|--terminate-ack-at data-rcv-ack:5|"
+    "receive|middle packet|fail:Download Fail.|--corrupt-packet-always 5|q|b"
+    "receive|middle packet|fail:Download Fail.|--terminate-ack-at data:5|q|b"
     "receive|last packet|image|--corrupt-packet 9|"
     "receive|last packet|image|--corrupt-byte $(pkt 9)|"
     "receive|last packet|image|--drop-byte $(pkt 9)|"
@@ -77,12 +84,14 @@ rows=(
     "send|header|fail:IRD No response: Retry download.|--silent-at header-req|"
     "send|header|fail:IRD No response: Retry download.|--silent-at header-ack|"
     "send|header|fail:IRD No response: Retry download.|--terminate-ack-at header-ack|"
+    "send|header|fail:Download Fail.|--header-nack 20|q|b"
     "send|first packet|image|--nack-packet 0|"
     "send|first packet|fail:IRD No response: Retry download.|--silent-at data-ack:0|"
     "send|first packet|fail:IRD No response: Retry download.|--corrupt-byte 3|"
     "send|middle packet|image|--nack-packet 449|q"
     "send|middle packet|fail:IRD No response: Retry download.|--silent-at data-ack:449|q"
     "send|middle packet|fail:IRD No response: Retry download.|--terminate-ack-at data-ack:449|"
+    "send|middle packet|fail:Download Fail.|--corrupt-packet-always 449|q|b"
     "send|last packet|image|--nack-packet 898|"
     "send|last packet|fail:IRD No response: Retry download.|--silent-at data-ack:898|"
     "send|end|fail:Download Fail.|--fail-terminate|q"
@@ -122,7 +131,7 @@ failed=0
 total=0
 t_start=$(date +%s)
 for row in "${rows[@]}"; do
-    IFS='|' read -r direction position expected fault mark <<<"$row"
+    IFS='|' read -r direction position expected fault mark bounded <<<"$row"
     [ "$quick" = 1 ] && [ "$mark" != q ] && continue
     read -r -a fault_args <<<"$fault"
     printf 'the old file\n' >"$work/sentinel"
@@ -150,7 +159,13 @@ for row in "${rows[@]}"; do
     observed="$(observe "$direction" "$rc")"
     seconds=$(awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
     verdict=""
-    [ "$observed" = "$expected" ] || { verdict="  <-- MISMATCH"; failed=$((failed + 1)); }
+    if [ "$observed" != "$expected" ]; then
+        verdict="  <-- MISMATCH"
+        failed=$((failed + 1))
+    elif [ "$bounded" = b ] && awk -v s="$seconds" -v l="$bounded_limit" 'BEGIN { exit !(s > l) }'; then
+        verdict="  <-- LONGER THAN ${bounded_limit}s"
+        failed=$((failed + 1))
+    fi
     total=$((total + 1))
     printf '%-36s %-19s %-8s %-36s %s (%ss)%s\n' "$fault" "$position" "$direction" "$expected" "$observed" \
         "$seconds" "$verdict"

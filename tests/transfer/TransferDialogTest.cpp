@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <pty.h>
+
 #include <functional>
 
 namespace velmor2::test
@@ -127,7 +129,7 @@ TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
         ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, 5000));
         EXPECT_EQ(Progress(d)->maximum(), 899);
-        EXPECT_EQ(Progress(d)->value(), 898); // the last packet leaves the bar where it was
+        EXPECT_EQ(Progress(d)->value(), 899); // every packet in: the bar ends full
         EXPECT_EQ(Text(d, 1040), "0");
         ClickOk(d);
     });
@@ -184,7 +186,7 @@ TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
             if (c.status != nullptr)
                 ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == c.status; }, kLongWaitMs));
             else
-                ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(d)->value() == 898; }, kLongWaitMs));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(d)->value() == 899; }, kLongWaitMs));
             QTest::qWait(150);
             EXPECT_EQ(Button(d, 1)->isEnabled(), c.okFirst);
             CloseAtOnce(d, [&] {
@@ -200,21 +202,77 @@ TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
     }
 }
 
-TEST_F(TransferDialogTest, ALineThatCannotBeOpenedRunsIntoTheRetryLimit)
+// The port's message opens over the transfer dialog as the active window, says why, and the
+// transfer has ended: no retries on a line that is not open.
+TEST_F(TransferDialogTest, ALineThatCannotBeOpenedSaysWhyOnTopAndEndsTheTransfer)
 {
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
+    MessageBox::SetUnattended(false);
     Link().port.device = "/dev/velmor2-no-such-line";
-    Link().retryLimit = 5;
-    Link().pollBudget = std::chrono::milliseconds(5);
-    Seen seen;
-    Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
-        seen.Watch(d);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d.Machine().IsParked() && d.Machine().IsIdle(); }, 10000));
+    const QString error = "/dev/velmor2-no-such-line Open Error!\nNo such file or directory";
+    const auto check = [&](gui::TransferDialog& d, auto& machine, const QString& status)
+    {
+        QPointer<QMessageBox> box;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&]
+            {
+                for (auto* b : d.findChildren<QMessageBox*>())
+                    if (b->isVisible())
+                        box = b;
+                return !box.isNull();
+            },
+            5000));
+        EXPECT_EQ(box->text(), error);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return machine.IsParked() && machine.IsIdle(); }, 1000));
         QTest::qWait(100);
-        EXPECT_FALSE(Button(d, 1)->isEnabled());
+        EXPECT_EQ(Text(d, 1039), status);
+        EXPECT_EQ(Text(d, 1040), ""); // not one retry
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(box.isNull() || !box->isVisible());
         ClickCancel(d);
+    };
+    Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
+        check(d, d.Machine(), "STATUS_RCV_END\n/dev/velmor2-no-such-line Open Error! No such file or directory");
+        EXPECT_FALSE(Button(d, 1)->isEnabled());
     });
-    EXPECT_EQ(MessageBox::Shown(),
-              (QStringList{"/dev/velmor2-no-such-line Open Error!", "IRD No response: Retry download."}));
+    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
+        check(d, d.Machine(), "/dev/velmor2-no-such-line Open Error! No such file or directory");
+        EXPECT_EQ(Text(d, 1041), ""); // the clock never ran
+    });
+    EXPECT_EQ(MessageBox::Shown(), (QStringList{error, error}));
+}
+
+// A refused header ends the receive at once without a message; the status says which test failed.
+TEST_F(TransferDialogTest, ReceiveSaysWhichHeaderTestFailed)
+{
+    const auto demo = linktest::ReadFile(linktest::Source("samples/demo.ird"));
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i < 60; ++i)
+        sum += demo[i];
+    const std::pair<std::vector<std::string>, QString> cases[] = {
+        {{"--bad-checksum"}, QString::asprintf("Header refused: checksum 0x%X, sum 0x%X.", sum + 1, sum)},
+        {{"--unknown-model"}, "Header refused: unknown model 0x12345678."},
+        {{"--claim-size", "917505"},
+         "Header refused: size 917505, largest 917504."},
+    };
+    for (const auto& [faults, why] : cases)
+    {
+        SCOPED_TRACE(faults[0]);
+        std::vector<std::string> args{"--send", linktest::Source("samples/demo.ird")};
+        args.insert(args.end(), faults.begin(), faults.end());
+        Box box(args);
+        Link().port.device = box.Device();
+        Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039).startsWith("STATUS_RCV_END"); }, kLongWaitMs));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.Machine().IsParked(); }, 2000));
+            QTest::qWait(50);
+            EXPECT_EQ(Text(d, 1039), "STATUS_RCV_END\n" + why);
+            EXPECT_FALSE(Button(d, 1)->isEnabled());
+            ClickCancel(d);
+        });
+    }
+    EXPECT_TRUE(MessageBox::Shown().isEmpty());
     EXPECT_EQ(Doc().hasDatabase, 0);
 }
 
@@ -222,7 +280,10 @@ TEST_F(TransferDialogTest, ALineThatCannotBeOpenedRunsIntoTheRetryLimit)
 TEST_F(TransferDialogTest, ClosesWhileTheWorkersMessageBoxIsUp)
 {
     MessageBox::SetUnattended(false);
-    Link().port.device = "/dev/velmor2-no-such-line";
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0); // a line nobody answers on
+    Link().port.device = ::ttyname(slave);
     Link().retryLimit = 3;
     Link().pollBudget = std::chrono::milliseconds(5);
     for (const bool escape : {false, true})
@@ -247,12 +308,10 @@ TEST_F(TransferDialogTest, ClosesWhileTheWorkersMessageBoxIsUp)
         });
         QApplication::processEvents();
         EXPECT_TRUE(box.isNull() || !box->isVisible());
-        // The open error box of the port was shown too; close what is left.
-        for (auto* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<QMessageBox*>(w))
-                b->close();
     }
     EXPECT_EQ(Doc().hasDatabase, 0);
+    ::close(slave);
+    ::close(master);
 }
 
 TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
@@ -270,9 +329,11 @@ TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
         ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, kLongWaitMs));
         EXPECT_EQ(Text(d, 1046), "917504");
         EXPECT_EQ(Text(d, 1042), "01:52");
-        EXPECT_EQ(Text(d, 1044), "0");
-        EXPECT_EQ(Text(d, 1047), "0");
+        // The final figures stay: the whole image in 899 packets, the bar full.
+        EXPECT_EQ(Text(d, 1044), "917504");
+        EXPECT_EQ(Text(d, 1047), "899");
         EXPECT_EQ(Progress(d)->maximum(), 899);
+        EXPECT_EQ(Progress(d)->value(), 899);
         EXPECT_EQ(Text(d, 1043), "0xeb"); // SUCCESS_TERMINATE_REQ was the last byte heard
         EXPECT_EQ(Text(d, 1040), "0");
         ClickCancel(d);
@@ -281,7 +342,7 @@ TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
     ASSERT_GE(seen.sent.size(), 2);
     EXPECT_EQ(seen.sent.front(), qMakePair(1021, 1));
     EXPECT_EQ(seen.sent[1], qMakePair(2042, 2));
-    EXPECT_EQ(seen.sent.back(), qMakePair(0, 0));
+    EXPECT_EQ(seen.sent.back(), qMakePair(917504, 899));
     EXPECT_EQ(seen.positions.front(), 1);
     EXPECT_TRUE(seen.statuses.contains("Please wait for saving"));
     EXPECT_EQ(seen.messages, QStringList{"Download end successfully."});
@@ -306,6 +367,9 @@ TEST_F(TransferDialogTest, SendAnswersTheBoxsRefusals)
     const Case cases[] = {
         {"--nack-packet", "5", "Sending data transfer NACK", "Download end successfully."},
         {"--fail-terminate", nullptr, "Sending fail terminate ACK", "Download Fail."},
+        // The box refuses the header and ends: said at once, not as no response 50 s later.
+        {"--header-nack", "20", "Sending header transfer NACK",
+         "Download Fail.\nThe box refused the header 20 times."},
     };
     for (const Case& c : cases)
     {

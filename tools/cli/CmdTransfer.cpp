@@ -177,11 +177,13 @@ class CliObserver final : public TransferObserver
         const std::string expected =
             sending ? expected_
                     : Clock2(static_cast<long>(static_cast<double>(range) * 1027 * 10 / baud + 0.5));
+        // The first line of a status that says why on further lines: those were printed as it came.
+        const std::string status = status_.substr(0, status_.find('\n'));
         constexpr int kWidth = 24;
         const int filled = range > 0 ? std::min(kWidth, done * kWidth / range) : 0;
         std::fprintf(stderr, "\r[%.*s%.*s] %d/%d packets %ld/%ld bytes %s / %s  %-30.30s", filled,
                      "########################", kWidth - filled, "------------------------", done, range,
-                     bytes, total, Clock2(elapsed).c_str(), expected.c_str(), status_.c_str());
+                     bytes, total, Clock2(elapsed).c_str(), expected.c_str(), status.c_str());
         std::fflush(stderr);
         drawn_ = true;
     }

@@ -78,6 +78,7 @@ struct Options
     long corruptByte = -1;
     long dropPacket = -1;
     long corruptPacket = -1;
+    long corruptAlways = -1;
     int badMagic = 0;
     bool badChecksum = false;
     bool unknownModel = false;
@@ -393,7 +394,8 @@ class Box
             const std::uint16_t sum = Sum16(p + 1, kPayload);
             p[1022] = static_cast<std::uint8_t>(sum >> 8);
             p[1023] = static_cast<std::uint8_t>(sum & 0xFF);
-            if (k == static_cast<std::uint32_t>(gOpt.corruptPacket) && !corruptedOnce)
+            if ((k == static_cast<std::uint32_t>(gOpt.corruptPacket) && !corruptedOnce) ||
+                k == static_cast<std::uint32_t>(gOpt.corruptAlways))
             {
                 corruptedOnce = true;
                 p[1 + kPayload / 2] ^= 0x01;
@@ -456,6 +458,8 @@ class Box
             Control("data-req", static_cast<int>(k), kDataReq);
             std::uint8_t p[1024];
             ReadUnit(p, sizeof p);
+            if (k == static_cast<std::uint32_t>(gOpt.corruptAlways))
+                p[1 + kPayload / 2] ^= 0x01; // the line damages it on the way in, every time
             bool good = p[0] == 0x47 && ((p[1022] << 8) | p[1023]) == Sum16(p + 1, kPayload);
             if (k == static_cast<std::uint32_t>(gOpt.nackPacket) && !nacked)
             {
@@ -566,6 +570,7 @@ void Usage(std::FILE* to = stderr)
                "  --drop-byte N | --corrupt-byte N    the N-th byte the box writes (from 0; as sender,\n"
                "                         counted from its CONNECT_RE_ACK)\n"
                "  --drop-packet K | --corrupt-packet K  data packet K, the first time it is sent\n"
+               "  --corrupt-packet-always K   data packet K damaged every time it goes, either way\n"
                "  --bad-magic N          send the header with its magic bytes reversed N times\n"
                "  --bad-checksum | --unknown-model | --claim-size N   header faults\n"
                "  --header-nack N        refuse the first N headers\n"
@@ -576,6 +581,8 @@ void Usage(std::FILE* to = stderr)
                "  --noise N              N noise bytes before every control byte the box sends\n"
                "units: connect-req connect-ack connect-re-ack header-req header header-ack header-rcv-ack\n"
                "       data-req data data-ack data-rcv-ack terminate-req terminate-ack\n"
+               "       K: for a data unit its packet number, so the fault hits that packet every time it\n"
+               "       goes; for the others how often the unit went before (0, the first time)\n"
                "exit: 0 success, 1 the transfer ended in failure, 2 usage, 3 the editor fell silent\n",
                to);
 }
@@ -631,6 +638,8 @@ bool ParseArgs(int argc, char** argv)
             ok = value(gOpt.dropPacket);
         else if (a == "--corrupt-packet")
             ok = value(gOpt.corruptPacket);
+        else if (a == "--corrupt-packet-always")
+            ok = value(gOpt.corruptAlways);
         else if (a == "--bad-magic")
             ok = value(gOpt.badMagic);
         else if (a == "--claim-size")

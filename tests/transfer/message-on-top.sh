@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Under a real X server and window manager, where stacking and focus are the window manager's:
+# the message a transfer raises (here "<port> Open Error!" for a line that does not exist) opens
+# over the Send and the Receive dialog as the active window, and the transfer has ended, so no
+# second message follows. The offscreen tests cannot see this: there every window shown is active.
+#
+#   tests/transfer/message-on-top.sh [BUILD_DIR]     exit 0 when both dialogs pass, 77 when the
+#                                                    X tools are missing
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+build="${1:-build}"
+for tool in Xvfb openbox xdotool xprop; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+
+# The editor on the demo database with its own settings folder, the line a device that is not there.
+demo="$PWD/samples/demo.ird"
+editor="$(cd "$build/bin" && pwd)/velmor2"
+(cd "$work" && XDG_CONFIG_HOME="$work" exec "$editor" --port /dev/velmor2-no-such-line "$demo") \
+    >"$work/app.log" 2>&1 &
+pids+=($!)
+main="$(timeout 15 xdotool search --sync --onlyvisible --name 'demo\.ird')" || fail "the editor did not show its window"
+main="${main%%$'\n'*}"
+
+boxes() { xdotool search --onlyvisible --name '^Velmor2$' 2>/dev/null; }
+
+# Opens menu "Send/Receive", item $2 (1 Send, 2 Receive), and checks the message over dialog $1.
+check() { # dialog-title item
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key alt
+    sleep 0.3
+    local keys=(Right Right Down)
+    [ "$2" = 2 ] && keys+=(Down)
+    xdotool key "${keys[@]}" Return
+    local dialog box active top
+    dialog="$(timeout 10 xdotool search --sync --onlyvisible --name "^$1 :: ")" || fail "$1: the dialog did not open"
+    for _ in $(seq 100); do box="$(boxes)"; [ -n "$box" ] && break; sleep 0.05; done
+    [ -n "$box" ] || fail "$1: no message"
+    # Long enough for a transfer still retrying on the closed line to end with a second message.
+    sleep 4
+    [ "$(boxes | wc -l)" = 1 ] || fail "$1: more than one message (the transfer went on)"
+    active="$(xdotool getactivewindow)"
+    [ "$active" = "$box" ] || fail "$1: the active window is '$(xdotool getwindowname "$active")', not the message"
+    xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$dialog")" || fail "$1: the message does not belong to the dialog"
+    top="$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.*# //')"
+    [ "$((top))" = "$box" ] || fail "$1: the message is not on top of the stack"
+    echo "$1: the message is on top and active, the transfer has ended"
+    xdotool key Return
+    sleep 0.3
+    xdotool windowactivate --sync "$dialog" 2>/dev/null
+    xdotool key Escape
+    for _ in $(seq 100); do xdotool search --onlyvisible --name "^$1 :: " >/dev/null 2>&1 || break; sleep 0.05; done
+}
+
+check Send 1
+check Receive 2
