@@ -1,7 +1,7 @@
 #include "app/CAboutDlg.h"
 
-#include "app/CommandIds.h"
-#include "app/DialogUnits.h"
+#include "framework/CommandIds.h"
+#include "framework/DialogUnits.h"
 
 #include <QApplication>
 #include <QLabel>

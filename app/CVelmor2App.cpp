@@ -1,11 +1,11 @@
 #include "app/CVelmor2App.h"
 
-#include "app/AppSettings.h"
+#include "framework/AppSettings.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmor2View.h"
 #include "app/DocumentSession.h"
-#include "app/FileName.h"
-#include "app/RecentFileList.h"
+#include "framework/FileName.h"
+#include "framework/RecentFileList.h"
 #include "app/transfer/LinkContext.h"
 
 #include <QCoreApplication>

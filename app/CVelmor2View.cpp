@@ -1,8 +1,8 @@
 #include "app/CVelmor2View.h"
 
 #include "app/CSheet.h"
-#include "app/CommandIds.h"
-#include "app/DialogUnits.h"
+#include "framework/CommandIds.h"
+#include "framework/DialogUnits.h"
 
 #include <QFrame>
 #include <QLayout>

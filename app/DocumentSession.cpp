@@ -2,10 +2,10 @@
 
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
-#include "app/FileDialog.h"
-#include "app/FileName.h"
-#include "app/MessageBox.h"
-#include "app/RecentFileList.h"
+#include "framework/FileDialog.h"
+#include "framework/FileName.h"
+#include "framework/MessageBox.h"
+#include "framework/RecentFileList.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 

@@ -1,6 +1,6 @@
 // velmor2: the channel-list editor.
 #include "app/CVelmor2App.h"
-#include "app/FileName.h"
+#include "framework/FileName.h"
 
 #include <QApplication>
 #include <QIcon>

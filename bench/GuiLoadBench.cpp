@@ -4,8 +4,8 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
 #include "bench/FullDatabase.h"
 
 #include <QAbstractItemView>

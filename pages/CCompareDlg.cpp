@@ -1,6 +1,6 @@
 #include "pages/CCompareDlg.h"
 
-#include "app/CommandIds.h"
+#include "framework/CommandIds.h"
 #include "database/DatabaseDiff.h"
 
 #include <QDialogButtonBox>

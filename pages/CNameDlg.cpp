@@ -1,11 +1,11 @@
 #include "pages/CNameDlg.h"
 
-#include "app/CommandIds.h"
-#include "app/DataExchange.h"
-#include "app/DialogUnits.h"
-#include "app/NameText.h"
-#include "pages/DialogButtons.h"
-#include "pages/DialogRunner.h"
+#include "framework/CommandIds.h"
+#include "framework/DataExchange.h"
+#include "framework/DialogUnits.h"
+#include "framework/NameText.h"
+#include "framework/DialogButtons.h"
+#include "framework/DialogRunner.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
 #include "pages/CPage1.h"
 
-#include "app/CommandIds.h"
-#include "app/DataExchange.h"
-#include "app/DialogUnits.h"
-#include "app/MessageBox.h"
-#include "app/NameText.h"
+#include "framework/CommandIds.h"
+#include "framework/DataExchange.h"
+#include "framework/DialogUnits.h"
+#include "framework/MessageBox.h"
+#include "framework/NameText.h"
 #include "database/CVelmor2Doc.h"
 #include "database/NameCodec.h"
 #include "pages/CNameDlg.h"
 #include "pages/CPage2.h"
 #include "pages/CTransponderInfoDlg.h"
-#include "pages/FormControls.h"
+#include "framework/FormControls.h"
 #include "pages/InfoFields.h"
 
 #include <QCheckBox>

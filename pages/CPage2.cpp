@@ -1,14 +1,14 @@
 #include "pages/CPage2.h"
 
-#include "app/CommandIds.h"
-#include "app/DataExchange.h"
-#include "app/MessageBox.h"
-#include "app/NameText.h"
+#include "framework/CommandIds.h"
+#include "framework/DataExchange.h"
+#include "framework/MessageBox.h"
+#include "framework/NameText.h"
 #include "database/CVelmor2Doc.h"
 #include "database/NameCodec.h"
 #include "pages/CNameDlg.h"
 #include "pages/CProgramInfoDlg.h"
-#include "pages/FormControls.h"
+#include "framework/FormControls.h"
 #include "pages/InfoFields.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "pages/CProgramInfoDlg.h"
 
-#include "app/CommandIds.h"
-#include "app/DataExchange.h"
-#include "app/MessageBox.h"
-#include "app/NameText.h"
-#include "pages/DialogRunner.h"
-#include "pages/FormControls.h"
+#include "framework/CommandIds.h"
+#include "framework/DataExchange.h"
+#include "framework/MessageBox.h"
+#include "framework/NameText.h"
+#include "framework/DialogRunner.h"
+#include "framework/FormControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "pages/CTransponderInfoDlg.h"
 
-#include "app/CommandIds.h"
-#include "app/DataExchange.h"
-#include "app/DialogUnits.h"
-#include "pages/DialogButtons.h"
-#include "pages/DialogRunner.h"
-#include "pages/FormControls.h"
+#include "framework/CommandIds.h"
+#include "framework/DataExchange.h"
+#include "framework/DialogUnits.h"
+#include "framework/DialogButtons.h"
+#include "framework/DialogRunner.h"
+#include "framework/FormControls.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "pages/InfoFields.h"
 
-#include "app/MessageBox.h"
+#include "framework/MessageBox.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

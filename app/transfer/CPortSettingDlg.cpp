@@ -1,10 +1,10 @@
 #include "app/transfer/CPortSettingDlg.h"
 
-#include "app/CommandIds.h"
-#include "app/DialogUnits.h"
-#include "pages/DialogButtons.h"
-#include "pages/DialogRunner.h"
-#include "pages/FormControls.h"
+#include "framework/CommandIds.h"
+#include "framework/DialogUnits.h"
+#include "framework/DialogButtons.h"
+#include "framework/DialogRunner.h"
+#include "framework/FormControls.h"
 
 #include "link/CSerialPort.h"
 

@@ -1,8 +1,8 @@
 #include "app/transfer/CReceiveDlg.h"
 
-#include "app/CommandIds.h"
-#include "app/DialogUnits.h"
-#include "pages/FormControls.h"
+#include "framework/CommandIds.h"
+#include "framework/DialogUnits.h"
+#include "framework/FormControls.h"
 
 #include <QLabel>
 #include <QPushButton>

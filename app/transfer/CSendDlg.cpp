@@ -1,8 +1,8 @@
 #include "app/transfer/CSendDlg.h"
 
-#include "app/CommandIds.h"
-#include "app/DialogUnits.h"
-#include "pages/FormControls.h"
+#include "framework/CommandIds.h"
+#include "framework/DialogUnits.h"
+#include "framework/FormControls.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/transfer/TransferBridge.h"
 
-#include "app/MessageBox.h"
+#include "framework/MessageBox.h"
 
 #include <QMessageBox>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "app/transfer/TransferDialog.h"
 
-#include "app/CommandIds.h"
-#include "pages/FormControls.h"
+#include "framework/CommandIds.h"
+#include "framework/FormControls.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,9 +1,9 @@
 // File > Compare With... and File > Take Order and Favourites From..., worked as the user works
 // them, on the demo database and its rescan.
 #include "app/CSheet.h"
-#include "app/CommandIds.h"
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
+#include "framework/CommandIds.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
 #include "pages/CCompareDlg.h"
 #include "pages/CPage2.h"
 #include "tests/database/RunTool.h"

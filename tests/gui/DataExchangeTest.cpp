@@ -1,7 +1,7 @@
 // The validation layer the dialogs share: numbers, ranges, lengths and receiver names.
-#include "app/DataExchange.h"
-#include "app/MessageBox.h"
-#include "app/NameText.h"
+#include "framework/DataExchange.h"
+#include "framework/MessageBox.h"
+#include "framework/NameText.h"
 
 #include <QApplication>
 #include <QKeyEvent>

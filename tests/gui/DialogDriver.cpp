@@ -1,6 +1,6 @@
 #include "tests/gui/DialogDriver.h"
 
-#include "app/MessageBox.h"
+#include "framework/MessageBox.h"
 
 #include <QStyle>
 #include <QStyleOptionComboBox>

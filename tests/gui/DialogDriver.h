@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for working the pages' dialogs in tests: typing (also characters outside ASCII), the
 // dialog's buttons, and a guard that leaves the dialog runner clean.
-#include "pages/DialogRunner.h"
+#include "framework/DialogRunner.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
-#include "app/CommandIds.h"
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
-#include "pages/DialogRunner.h"
+#include "framework/CommandIds.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+#include "framework/DialogRunner.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,5 +1,5 @@
 // File names as bytes: every name comes back as the bytes it was, valid UTF-8 reads as itself.
-#include "app/FileName.h"
+#include "framework/FileName.h"
 
 #include <QDir>
 

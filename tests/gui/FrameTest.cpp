@@ -2,9 +2,9 @@
 #include "tests/gui/EditorFixture.h"
 
 #include "app/CAboutDlg.h"
-#include "app/CommandIds.h"
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
+#include "framework/CommandIds.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
 
 #include <QApplication>
 #include <QHelpEvent>

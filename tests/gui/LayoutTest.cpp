@@ -2,8 +2,8 @@
 #include "tests/gui/EditorFixture.h"
 
 #include "app/CVelmor2View.h"
-#include "app/CommandIds.h"
-#include "app/DialogUnits.h"
+#include "framework/CommandIds.h"
+#include "framework/DialogUnits.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "tests/gui/DialogDriver.h"
 

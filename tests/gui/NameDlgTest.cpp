@@ -1,8 +1,8 @@
 // The "Name" dialog: what can be typed, what OK takes and what it refuses.
-#include "app/DataExchange.h"
-#include "app/DialogUnits.h"
-#include "app/MessageBox.h"
-#include "app/NameText.h"
+#include "framework/DataExchange.h"
+#include "framework/DialogUnits.h"
+#include "framework/MessageBox.h"
+#include "framework/NameText.h"
 #include "database/ChannelDatabase.h"
 #include "pages/CNameDlg.h"
 #include "tests/gui/DialogDriver.h"

@@ -2,8 +2,8 @@
 // command chosen there reaches the page through the main window's routing.
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
-#include "app/CommandIds.h"
-#include "app/MessageBox.h"
+#include "framework/CommandIds.h"
+#include "framework/MessageBox.h"
 #include "pages/CPage1.h"
 #include "tests/gui/DialogDriver.h"
 #include "tests/gui/EditorFixture.h"

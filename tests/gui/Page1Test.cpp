@@ -1,9 +1,9 @@
 // The "Satellite/Transponder" page on a database built in code: the lists and their row maps,
 // the "Sat. Info" controls and Update, and every satellite and transponder command.
 #include "app/CSheet.h"
-#include "app/CommandIds.h"
-#include "app/DialogUnits.h"
-#include "app/MessageBox.h"
+#include "framework/CommandIds.h"
+#include "framework/DialogUnits.h"
+#include "framework/MessageBox.h"
 #include "database/CVelmor2Doc.h"
 #include "database/NameCodec.h"
 #include "pages/CPage1.h"

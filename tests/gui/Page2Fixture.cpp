@@ -1,11 +1,11 @@
 #include "tests/gui/Page2Fixture.h"
 
 #include "app/CSheet.h"
-#include "app/CommandIds.h"
-#include "app/MessageBox.h"
+#include "framework/CommandIds.h"
+#include "framework/MessageBox.h"
 #include "database/ModelTable.h"
 #include "pages/CPage2.h"
-#include "pages/DialogRunner.h"
+#include "framework/DialogRunner.h"
 #include "tests/edit/EditFixture.h"
 
 #include <QComboBox>

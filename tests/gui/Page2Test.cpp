@@ -1,9 +1,9 @@
 // The "Group/Channel" page: its lists, the service fields, the group buttons and the context
 // menu commands, worked through the real widgets of a started editor.
-#include "app/CommandIds.h"
-#include "app/DataExchange.h"
-#include "app/DialogUnits.h"
-#include "app/MessageBox.h"
+#include "framework/CommandIds.h"
+#include "framework/DataExchange.h"
+#include "framework/DialogUnits.h"
+#include "framework/MessageBox.h"
 #include "pages/CPage2.h"
 #include "pages/CProgramInfoDlg.h"
 #include "tests/edit/EditFixture.h"

@@ -1,8 +1,8 @@
 // The "Program Info" dialog: the satellite-then-transponder choice, the number fields and what
 // OK hands on.
-#include "app/DataExchange.h"
-#include "app/DialogUnits.h"
-#include "app/MessageBox.h"
+#include "framework/DataExchange.h"
+#include "framework/DialogUnits.h"
+#include "framework/MessageBox.h"
 #include "database/ModelTable.h"
 #include "pages/CProgramInfoDlg.h"
 #include "tests/edit/EditFixture.h"

@@ -1,10 +1,10 @@
 // The recent-file list: four entries, newest first, in the settings store and in the File menu.
 #include "tests/gui/EditorFixture.h"
 
-#include "app/CommandIds.h"
-#include "app/FileDialog.h"
-#include "app/MessageBox.h"
-#include "app/RecentFileList.h"
+#include "framework/CommandIds.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+#include "framework/RecentFileList.h"
 #include "tests/database/Fifo.h"
 
 #include <QDir>

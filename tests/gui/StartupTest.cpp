@@ -2,8 +2,8 @@
 #include "tests/gui/EditorFixture.h"
 
 #include "app/CSheet.h"
-#include "app/CommandIds.h"
-#include "app/MessageBox.h"
+#include "framework/CommandIds.h"
+#include "framework/MessageBox.h"
 #include "app/transfer/LinkContext.h"
 #include "tests/database/Fifo.h"
 

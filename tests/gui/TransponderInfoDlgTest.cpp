@@ -1,8 +1,8 @@
 // The "Transponder Info." dialog: its template, what OK takes and what it refuses, in which order.
-#include "app/CommandIds.h"
-#include "app/DataExchange.h"
-#include "app/DialogUnits.h"
-#include "app/MessageBox.h"
+#include "framework/CommandIds.h"
+#include "framework/DataExchange.h"
+#include "framework/DialogUnits.h"
+#include "framework/MessageBox.h"
 #include "pages/CTransponderInfoDlg.h"
 #include "tests/gui/DialogDriver.h"
 

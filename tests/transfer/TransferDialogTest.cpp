@@ -4,15 +4,15 @@
 #include "tests/gui/DialogDriver.h"
 
 #include "app/CSheet.h"
-#include "app/CommandIds.h"
-#include "app/MessageBox.h"
+#include "framework/CommandIds.h"
+#include "framework/MessageBox.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
 #include "app/transfer/LinkContext.h"
 #include "app/transfer/SerialDevices.h"
 #include "link/JTxThread.h"
-#include "pages/DialogRunner.h"
+#include "framework/DialogRunner.h"
 #include "tests/link/LinkTestSupport.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "app/DataExchange.h"
+#include "framework/DataExchange.h"
 
-#include "app/MessageBox.h"
-#include "app/NameText.h"
+#include "framework/MessageBox.h"
+#include "framework/NameText.h"
 
 namespace velmor2::gui
 {

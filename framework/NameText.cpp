@@ -1,4 +1,4 @@
-#include "app/NameText.h"
+#include "framework/NameText.h"
 
 #include "database/NameCodec.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Places the controls of a dialog template on a widget: each at its position in dialog units,
 // each carrying its control identifier as object name. Labels and group boxes have no identifier.
-#include "app/DialogUnits.h"
+#include "framework/DialogUnits.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "pages/DialogRunner.h"
+#include "framework/DialogRunner.h"
 
 #include <QPointer>
 #include <QQueue>

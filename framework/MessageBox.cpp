@@ -1,4 +1,4 @@
-#include "app/MessageBox.h"
+#include "framework/MessageBox.h"
 
 #include <QApplication>
 #include <QQueue>

@@ -1,4 +1,4 @@
-#include "app/FileDialog.h"
+#include "framework/FileDialog.h"
 
 #include <QFileDialog>
 #include <QQueue>

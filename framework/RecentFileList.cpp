@@ -1,7 +1,7 @@
-#include "app/RecentFileList.h"
+#include "framework/RecentFileList.h"
 
-#include "app/AppSettings.h"
-#include "app/FileName.h"
+#include "framework/AppSettings.h"
+#include "framework/FileName.h"
 
 namespace velmor2::gui
 {

@@ -1,4 +1,4 @@
-#include "app/LockKeyState.h"
+#include "framework/LockKeyState.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
-#include "pages/FormControls.h"
+#include "framework/FormControls.h"
 
-#include "app/CommandIds.h"
-#include "app/DataExchange.h"
+#include "framework/CommandIds.h"
+#include "framework/DataExchange.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

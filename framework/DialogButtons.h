@@ -1,7 +1,7 @@
 #pragma once
 // The OK and Cancel buttons of the pages' dialogs: OK (1) the default, checking the fields
 // through the dialog's accept(); Cancel (2) taking nothing.
-#include "app/CommandIds.h"
+#include "framework/CommandIds.h"
 
 #include <QDialog>
 #include <QPushButton>
