@@ -16,5 +16,9 @@ int CmdResave(const Args& args);
 int CmdEdit(const Args& args);
 int CmdReceive(const Args& args);
 int CmdSend(const Args& args);
+int CmdExportCsv(const Args& args);
+int CmdImportCsv(const Args& args);
+int CmdBuild(const Args& args);
+int CmdConvert(const Args& args);
 
 } // namespace velmor2::cli

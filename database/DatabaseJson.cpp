@@ -1,0 +1,794 @@
+// The JSON form of a database. Writing is done by hand rather than through a JSON object tree: a
+// full database is some six megabytes of text, and the tree costs several times the writing. The
+// layout is that of nlohmann::json's dump(1), which earlier versions used and which scripts may
+// compare against. Reading goes through simdjson, for the same reason.
+#include "database/DatabaseJson.h"
+
+#include "database/ByteText.h"
+#include "database/DatabaseFields.h"
+#include "database/KeptBytes.h"
+#include "database/NameCodec.h"
+
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <variant>
+
+namespace velmor2
+{
+namespace
+{
+
+// --- Writing -------------------------------------------------------------------------------------
+
+// JSON text laid out as nlohmann::json::dump(1) lays it out: one value per line, one space of
+// indent per level, "[]" and "{}" for empty containers.
+class JsonWriter
+{
+  public:
+    explicit JsonWriter(std::size_t reserve) { out_.reserve(reserve); }
+
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
+
+    void Key(std::string_view key)
+    {
+        Separate();
+        out_ += '"';
+        out_ += key;
+        out_ += "\": ";
+        afterKey_ = true;
+    }
+
+    void Unsigned(std::uint64_t v)
+    {
+        BeforeValue();
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        out_.append(digits, end);
+    }
+
+    void Signed(std::int64_t v)
+    {
+        BeforeValue();
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        out_.append(digits, end);
+    }
+
+    void HexString(std::span<const std::uint8_t> bytes)
+    {
+        BeforeValue();
+        out_ += '"';
+        AppendHex(out_, bytes);
+        out_ += '"';
+    }
+
+    // `text` is valid UTF-8; it is written as is, with the escapes JSON requires.
+    void String(std::string_view text)
+    {
+        BeforeValue();
+        out_ += '"';
+        for (const char c : text)
+        {
+            switch (c)
+            {
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\b':
+                out_ += "\\b";
+                break;
+            case '\f':
+                out_ += "\\f";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20)
+                {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out_ += escaped;
+                }
+                else
+                {
+                    out_ += c;
+                }
+            }
+        }
+        out_ += '"';
+    }
+
+    [[nodiscard]] std::string Take() { return std::move(out_); }
+
+  private:
+    void Separate()
+    {
+        out_ += first_.back() ? "\n" : ",\n";
+        first_.back() = false;
+        out_.append(first_.size() - 1, ' ');
+    }
+
+    void BeforeValue()
+    {
+        if (afterKey_)
+            afterKey_ = false;
+        else if (first_.size() > 1)
+            Separate();
+    }
+
+    void Open(char bracket)
+    {
+        BeforeValue();
+        out_ += bracket;
+        first_.push_back(true);
+    }
+
+    void Close(char bracket)
+    {
+        const bool empty = first_.back();
+        first_.pop_back();
+        if (!empty)
+        {
+            out_ += '\n';
+            out_.append(first_.size() - 1, ' ');
+        }
+        out_ += bracket;
+    }
+
+    std::string out_;
+    std::vector<bool> first_{true}; // per open container: nothing written in it yet
+    bool afterKey_ = false;
+};
+
+struct DumpFields
+{
+    JsonWriter& w;
+
+    template <class T> void Number(const char* key, const T& v)
+    {
+        w.Key(key);
+        w.Unsigned(v);
+    }
+    void Word(const char* key, const std::uint32_t& v) { Number(key, v); }
+    void Bits(const char* key, const std::uint32_t& word, BitGroup group)
+    {
+        w.Key(key);
+        w.Unsigned(GetBits(word, group));
+    }
+    template <std::size_t N> void Hex(const char* key, const std::array<std::uint8_t, N>& bytes)
+    {
+        w.Key(key);
+        w.HexString(bytes);
+    }
+    template <std::size_t N> void NameText(const char* key, const std::array<std::uint8_t, N>& bytes)
+    {
+        w.Key(key);
+        w.String(NameToUtf8(NameBytes(bytes)));
+    }
+    template <class T, std::size_t N> void Numbers(const char* key, const std::array<T, N>& values)
+    {
+        w.Key(key);
+        w.BeginArray();
+        for (const T v : values)
+            w.Unsigned(v);
+        w.EndArray();
+    }
+    template <std::size_t N, std::size_t M>
+    void HexList(const char* key, const std::array<std::array<std::uint8_t, M>, N>& values)
+    {
+        w.Key(key);
+        w.BeginArray();
+        for (const auto& v : values)
+            w.HexString(v);
+        w.EndArray();
+    }
+    void Members(const char* key, const std::array<std::uint16_t, kMemberSlots>& members,
+                 const std::uint16_t& count)
+    {
+        w.Key(key);
+        w.BeginArray();
+        for (std::size_t i = 0; i < count && i < members.size(); ++i)
+            w.Unsigned(members[i]);
+        w.EndArray();
+    }
+};
+
+template <class Entry, class Walk>
+void DumpTable(JsonWriter& w, const char* key, const Entry* entries, std::int32_t count, Walk walk)
+{
+    w.Key(key);
+    w.BeginArray();
+    DumpFields fields{w};
+    for (std::int32_t i = 0; i < count; ++i)
+    {
+        w.BeginObject();
+        walk(fields, entries[i]);
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+// --- Reading -------------------------------------------------------------------------------------
+
+struct JsonFault
+{
+    std::string text;
+};
+
+// Where the reader is: "services[3].ageLimit".
+class JsonPath
+{
+  public:
+    class Step
+    {
+      public:
+        Step(JsonPath& path, std::variant<std::string_view, std::size_t> part) : path_(path)
+        {
+            path_.parts_.push_back(part);
+        }
+        ~Step() { path_.parts_.pop_back(); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+      private:
+        JsonPath& path_;
+    };
+
+    [[nodiscard]] std::string Text() const
+    {
+        std::string out;
+        for (const auto& part : parts_)
+        {
+            if (const auto* key = std::get_if<std::string_view>(&part))
+            {
+                if (!out.empty())
+                    out += '.';
+                out += *key;
+            }
+            else
+            {
+                out += '[' + std::to_string(std::get<std::size_t>(part)) + ']';
+            }
+        }
+        return out.empty() ? std::string("the document") : out;
+    }
+
+    [[noreturn]] void Fail(const std::string& text) const { throw JsonFault{Text() + ": " + text}; }
+
+  private:
+    std::vector<std::variant<std::string_view, std::size_t>> parts_;
+};
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
+const char* TypeName(element_type type)
+{
+    switch (type)
+    {
+    case element_type::ARRAY:
+        return "an array";
+    case element_type::OBJECT:
+        return "an object";
+    case element_type::INT64:
+    case element_type::UINT64:
+    case element_type::DOUBLE:
+        return "a number";
+    case element_type::STRING:
+        return "a string";
+    case element_type::BOOL:
+        return "true or false";
+    case element_type::NULL_VALUE:
+        return "null";
+    }
+    return "a value";
+}
+
+std::uint64_t ReadUnsigned(const element& value, std::uint64_t max, JsonPath& path)
+{
+    std::uint64_t v = 0;
+    const auto type = value.type();
+    const bool integer =
+        (type == element_type::INT64 || type == element_type::UINT64) && !value.get_uint64().get(v);
+    if (!integer)
+    {
+        std::int64_t negative = 0;
+        if (type == element_type::INT64 && !value.get_int64().get(negative))
+            path.Fail(std::to_string(negative) + " is past its field, which holds 0 to " +
+                      std::to_string(max));
+        path.Fail(std::string("must be a whole number from 0 to ") + std::to_string(max) + ", not " +
+                  (type == element_type::DOUBLE ? "a fraction or exponent" : TypeName(type)));
+    }
+    if (v > max)
+        path.Fail(std::to_string(v) + " is past its field, which holds 0 to " + std::to_string(max));
+    return v;
+}
+
+std::string_view ReadString(const element& value, JsonPath& path)
+{
+    std::string_view text;
+    if (value.get_string().get(text))
+        path.Fail(std::string("must be a string, not ") + TypeName(value.type()));
+    return text;
+}
+
+simdjson::dom::array ReadArray(const element& value, std::size_t size, JsonPath& path)
+{
+    simdjson::dom::array array;
+    if (value.get_array().get(array))
+        path.Fail(std::string("must be an array, not ") + TypeName(value.type()));
+    if (array.size() != size)
+        path.Fail("holds " + std::to_string(array.size()) + " entries where " + std::to_string(size) +
+                  " belong");
+    return array;
+}
+
+void ReadHexField(const element& value, std::span<std::uint8_t> out, JsonPath& path)
+{
+    if (!ReadHex(ReadString(value, path), out))
+        path.Fail("must be " + std::to_string(out.size()) + " bytes written as " +
+                  std::to_string(out.size() * 2) + " hex digits");
+}
+
+// The members of one JSON object, each to be read once; what is left unread is a key this
+// document does not know.
+class ObjectReader
+{
+  public:
+    ObjectReader(const element& value, JsonPath& path) : path_(path)
+    {
+        simdjson::dom::object object;
+        if (value.get_object().get(object))
+            path.Fail(std::string("must be an object, not ") + TypeName(value.type()));
+        for (const auto field : object)
+        {
+            for (const Field& seen : fields_)
+            {
+                if (seen.key == field.key)
+                    path.Fail("holds \"" + std::string(field.key) + "\" twice");
+            }
+            fields_.push_back({field.key, field.value, false});
+        }
+    }
+
+    // The value of `key`; nullptr when the object has none.
+    const element* Find(std::string_view key)
+    {
+        for (Field& f : fields_)
+        {
+            if (f.key == key)
+            {
+                f.read = true;
+                return &f.value;
+            }
+        }
+        return nullptr;
+    }
+
+    const element& Get(std::string_view key)
+    {
+        const element* value = Find(key);
+        if (value == nullptr)
+        {
+            JsonPath::Step step(path_, key);
+            path_.Fail("is missing");
+        }
+        return *value;
+    }
+
+    // Every key has been read: any other is refused, so a misspelt key is not silently ignored.
+    void Finish() const
+    {
+        for (const Field& f : fields_)
+        {
+            if (!f.read)
+            {
+                JsonPath::Step step(path_, f.key);
+                path_.Fail("is not a key of this object");
+            }
+        }
+    }
+
+    [[nodiscard]] JsonPath& Path() const { return path_; }
+
+  private:
+    struct Field
+    {
+        std::string_view key;
+        element value;
+        bool read;
+    };
+    JsonPath& path_;
+    std::vector<Field> fields_;
+};
+
+struct ReadFields
+{
+    ObjectReader& object;
+
+    template <class T> void Number(const char* key, T& v)
+    {
+        const element& value = object.Get(key);
+        JsonPath::Step step(object.Path(), key);
+        v = static_cast<T>(ReadUnsigned(value, std::numeric_limits<T>::max(), object.Path()));
+    }
+    void Word(const char* key, std::uint32_t& v) { Number(key, v); }
+
+    // A bit field may be left out; when given it wins over the bits of the word before it, so that
+    // the named value is the one to edit.
+    void Bits(const char* key, std::uint32_t& word, BitGroup group)
+    {
+        const element* value = object.Find(key);
+        if (value == nullptr)
+            return;
+        JsonPath::Step step(object.Path(), key);
+        SetBits(word, group,
+                static_cast<std::uint32_t>(ReadUnsigned(*value, group.Mask() >> group.shift, object.Path())));
+    }
+
+    template <std::size_t N> void Hex(const char* key, std::array<std::uint8_t, N>& bytes)
+    {
+        const element& value = object.Get(key);
+        JsonPath::Step step(object.Path(), key);
+        ReadHexField(value, bytes, object.Path());
+    }
+
+    // The text may be left out; when it differs from the text of the bytes before it, it was
+    // edited and is stored in their place.
+    template <std::size_t N> void NameText(const char* key, std::array<std::uint8_t, N>& bytes)
+    {
+        const element* value = object.Find(key);
+        if (value == nullptr)
+            return;
+        JsonPath::Step step(object.Path(), key);
+        const std::string_view text = ReadString(*value, object.Path());
+        if (text == NameToUtf8(NameBytes(bytes)))
+            return;
+        std::string bad;
+        const auto stored = Utf8ToName(text, &bad);
+        if (!stored)
+            object.Path().Fail("holds a character the receiver cannot store (" + bad + ")");
+        if (stored->size() > N)
+            object.Path().Fail("is " + std::to_string(stored->size()) +
+                               " bytes long, more than the field's " + std::to_string(N));
+        StoreName(bytes, *stored);
+    }
+
+    template <class T, std::size_t N> void Numbers(const char* key, std::array<T, N>& values)
+    {
+        const element& value = object.Get(key);
+        JsonPath::Step step(object.Path(), key);
+        std::size_t i = 0;
+        for (const element item : ReadArray(value, N, object.Path()))
+        {
+            JsonPath::Step at(object.Path(), i);
+            values[i++] = static_cast<T>(ReadUnsigned(item, std::numeric_limits<T>::max(), object.Path()));
+        }
+    }
+
+    template <std::size_t N, std::size_t M>
+    void HexList(const char* key, std::array<std::array<std::uint8_t, M>, N>& values)
+    {
+        const element& value = object.Get(key);
+        JsonPath::Step step(object.Path(), key);
+        std::size_t i = 0;
+        for (const element item : ReadArray(value, N, object.Path()))
+        {
+            JsonPath::Step at(object.Path(), i);
+            ReadHexField(item, values[i++], object.Path());
+        }
+    }
+
+    void Members(const char* key, std::array<std::uint16_t, kMemberSlots>& members,
+                 const std::uint16_t& count)
+    {
+        const element& value = object.Get(key);
+        if (count > kMemberSlots)
+        {
+            JsonPath::Step step(object.Path(), "count");
+            object.Path().Fail(std::to_string(count) + " is more than the " + std::to_string(kMemberSlots) +
+                               " members a group has room for");
+        }
+        JsonPath::Step step(object.Path(), key);
+        std::size_t i = 0;
+        for (const element item : ReadArray(value, count, object.Path()))
+        {
+            JsonPath::Step at(object.Path(), i);
+            members[i++] = static_cast<std::uint16_t>(ReadUnsigned(item, 0xFFFF, object.Path()));
+        }
+    }
+};
+
+template <class Entry, class Walk>
+void ReadTable(ObjectReader& top, const char* key, Entry* slots, std::int32_t count, Walk walk)
+{
+    const element& value = top.Get(key);
+    JsonPath& path = top.Path();
+    JsonPath::Step step(path, key);
+    simdjson::dom::array array;
+    if (value.get_array().get(array))
+        path.Fail(std::string("must be an array, not ") + TypeName(value.type()));
+    if (array.size() != static_cast<std::size_t>(count))
+        path.Fail("holds " + std::to_string(array.size()) + " entries, but the counts say " +
+                  std::to_string(count));
+    std::size_t i = 0;
+    for (const element item : array)
+    {
+        JsonPath::Step at(path, i);
+        ObjectReader object(item, path);
+        ReadFields fields{object};
+        walk(fields, slots[i++]);
+        object.Finish();
+    }
+}
+
+std::string HexId(std::uint32_t id)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", id);
+    return text;
+}
+
+// The document's count of one table, checked against the settings block's and the model's.
+std::int32_t ReadCount(ObjectReader& top, const char* key, std::uint32_t settingsCount,
+                       const char* settingsKey, std::int32_t capacity, const char* what,
+                       std::uint32_t modelId)
+{
+    const element& value = top.Get(key);
+    JsonPath::Step step(top.Path(), key);
+    const auto count = static_cast<std::int32_t>(ReadUnsigned(value, 0x7FFFFFFF, top.Path()));
+    if (count > capacity)
+        top.Path().Fail(std::to_string(count) + " " + what + " are more than the " +
+                        std::to_string(capacity) + " that model " + HexId(modelId) + " has room for");
+    if (static_cast<std::uint32_t>(count) != settingsCount)
+        top.Path().Fail(std::to_string(count) + " differs from settings." + settingsKey + " (" +
+                        std::to_string(settingsCount) + ")");
+    return count;
+}
+
+std::vector<ByteRun> ReadKeptBytes(ObjectReader& top)
+{
+    std::vector<ByteRun> runs;
+    const element* value = top.Find("keptBytes");
+    if (value == nullptr)
+        return runs;
+    JsonPath& path = top.Path();
+    JsonPath::Step step(path, "keptBytes");
+    simdjson::dom::array array;
+    if (value->get_array().get(array))
+        path.Fail(std::string("must be an array, not ") + TypeName(value->type()));
+    std::size_t i = 0;
+    for (const element item : array)
+    {
+        JsonPath::Step at(path, i++);
+        ObjectReader run(item, path);
+        ByteRun out;
+        {
+            JsonPath::Step s(path, "offset");
+            out.offset = static_cast<std::uint32_t>(ReadUnsigned(run.Get("offset"), 0xFFFFFFFF, path));
+        }
+        {
+            const element& bytes = run.Get("base64");
+            JsonPath::Step s(path, "base64");
+            auto decoded = ReadBase64(ReadString(bytes, path));
+            if (!decoded)
+                path.Fail("must be padded base64 text");
+            out.bytes = std::move(*decoded);
+        }
+        run.Finish();
+        runs.push_back(std::move(out));
+    }
+    return runs;
+}
+
+// Why a document does not parse, with its line and column where the parser can say.
+std::string SyntaxFault(std::string_view json, simdjson::error_code code)
+{
+    try
+    {
+        [[maybe_unused]] const auto parsed = nlohmann::json::parse(json.begin(), json.end());
+    }
+    catch (const nlohmann::json::exception& e)
+    {
+        std::string text = e.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 2: ..."
+        if (const auto end = text.find("] "); end != std::string::npos)
+            text.erase(0, end + 2);
+        return "not valid JSON: " + text;
+    }
+    return std::string("not valid JSON: ") + simdjson::error_message(code);
+}
+
+// The parts of a document that BuildFromJson fills, read completely before any is stored.
+struct Built
+{
+    std::uint32_t modelId = 0;
+    std::array<std::int32_t, 4> counts{}; // satellites, transponders, services, groups
+    std::array<std::uint8_t, kImageHeaderSize> header{};
+    std::unique_ptr<ChannelDatabase> db = std::make_unique<ChannelDatabase>();
+    std::vector<ByteRun> kept;
+};
+
+Built ReadDocument(const element& root)
+{
+    JsonPath path;
+    ObjectReader top(root, path);
+    Built b;
+    {
+        JsonPath::Step step(path, "modelId");
+        b.modelId = static_cast<std::uint32_t>(ReadUnsigned(top.Get("modelId"), 0xFFFFFFFF, path));
+        if (FindModel(b.modelId) == nullptr)
+            path.Fail(HexId(b.modelId) + " is not a known model");
+    }
+    const ModelInfo& info = *FindModel(b.modelId);
+    {
+        const element& value = top.Get("settings");
+        JsonPath::Step step(path, "settings");
+        ObjectReader settings(value, path);
+        ReadFields fields{settings};
+        WalkSettingsFields(fields, b.db->settings);
+        settings.Finish();
+    }
+    const SystemSettings& s = b.db->settings;
+    const ModelLimits& lim = info.limits;
+    b.counts = {
+        ReadCount(top, "numSatellites", s.satelliteCount, "satelliteCount", lim.satelliteCapacity,
+                  "satellites", b.modelId),
+        ReadCount(top, "numTransponders", s.transponderCount, "transponderCount", lim.transponderCapacity,
+                  "transponders", b.modelId),
+        ReadCount(top, "numServices", s.serviceCount, "serviceCount", lim.serviceCapacity, "services",
+                  b.modelId),
+        ReadCount(top, "numGroups", s.groupCount, "groupCount", lim.groupCapacity, "groups", b.modelId)};
+    {
+        JsonPath::Step step(path, "imageHeader");
+        ReadHexField(top.Get("imageHeader"), b.header, path);
+        const std::uint32_t headerModel = ReadU32(b.header, HeaderField::modelId);
+        if (headerModel != b.modelId)
+            path.Fail("names model " + HexId(headerModel) + ", not modelId " + HexId(b.modelId));
+        const std::uint32_t size = ReadU32(b.header, HeaderField::imageSize);
+        if (size < info.imageLength || size > kLargestImage)
+            path.Fail("gives an image size of " + std::to_string(size) + " bytes; model " + HexId(b.modelId) +
+                      " needs " + std::to_string(info.imageLength) + " to " + std::to_string(kLargestImage));
+    }
+    ChannelDatabase& db = *b.db;
+    ReadTable(top, "satellites", db.satellites.data(), b.counts[0],
+              [](ReadFields& f, SatelliteEntry& e) { WalkSatelliteFields(f, e); });
+    ReadTable(top, "transponders", db.transponders.data(), b.counts[1],
+              [](ReadFields& f, TransponderEntry& e) { WalkTransponderFields(f, e); });
+    ReadTable(top, "services", db.services.data(), b.counts[2],
+              [](ReadFields& f, ServiceEntry& e) { WalkServiceFields(f, e); });
+    ReadTable(top, "groups", db.groups.data(), b.counts[3],
+              [](ReadFields& f, FavouriteGroup& e) { WalkGroupFields(f, e); });
+    for (int g = 0; g < b.counts[3]; ++g)
+    {
+        if (db.groups[static_cast<std::size_t>(g)].count > info.MemberSlots())
+        {
+            JsonPath::Step step(path, "groups");
+            JsonPath::Step at(path, static_cast<std::size_t>(g));
+            JsonPath::Step count(path, "count");
+            path.Fail(std::to_string(db.groups[static_cast<std::size_t>(g)].count) +
+                      " members are more than the " + std::to_string(info.MemberSlots()) +
+                      " a group of model " + HexId(b.modelId) + " has room for");
+        }
+    }
+    {
+        JsonPath::Step step(path, "extraWord");
+        db.extraWord = static_cast<std::uint32_t>(ReadUnsigned(top.Get("extraWord"), 0xFFFFFFFF, path));
+    }
+    b.kept = ReadKeptBytes(top);
+    top.Finish();
+    return b;
+}
+
+} // namespace
+
+std::string DumpJson(const CVelmor2Doc& doc)
+{
+    const ChannelDatabase& db = doc.db;
+    // About 1.6 kB of text per service with its audio entries, 9 bytes per group member.
+    JsonWriter w(64 * 1024 + static_cast<std::size_t>(std::max(doc.numServices, 0)) * 1700 +
+                 static_cast<std::size_t>(std::max(doc.numGroups, 0)) * 9 * 1000);
+    w.BeginObject();
+    w.Key("modelId");
+    w.Unsigned(doc.modelId);
+    w.Key("numSatellites");
+    w.Signed(doc.numSatellites);
+    w.Key("numTransponders");
+    w.Signed(doc.numTransponders);
+    w.Key("numServices");
+    w.Signed(doc.numServices);
+    w.Key("numGroups");
+    w.Signed(doc.numGroups);
+    w.Key("imageHeader");
+    w.HexString(doc.imageHeader);
+    w.Key("settings");
+    w.BeginObject();
+    DumpFields fields{w};
+    WalkSettingsFields(fields, db.settings);
+    w.EndObject();
+    DumpTable(w, "satellites", db.satellites.data(), doc.numSatellites,
+              [](DumpFields& f, const SatelliteEntry& e) { WalkSatelliteFields(f, e); });
+    DumpTable(w, "transponders", db.transponders.data(), doc.numTransponders,
+              [](DumpFields& f, const TransponderEntry& e) { WalkTransponderFields(f, e); });
+    DumpTable(w, "services", db.services.data(), doc.numServices,
+              [](DumpFields& f, const ServiceEntry& e) { WalkServiceFields(f, e); });
+    DumpTable(w, "groups", db.groups.data(), doc.numGroups,
+              [](DumpFields& f, const FavouriteGroup& e) { WalkGroupFields(f, e); });
+    w.Key("extraWord");
+    w.Unsigned(db.extraWord);
+    w.Key("keptBytes");
+    w.BeginArray();
+    for (const ByteRun& run : KeptBytes(doc))
+    {
+        w.BeginObject();
+        w.Key("offset");
+        w.Unsigned(run.offset);
+        w.Key("base64");
+        w.String(Base64(run.bytes));
+        w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+    return w.Take();
+}
+
+DocResult BuildFromJson(std::string_view json, CVelmor2Doc& doc)
+{
+    // A byte-order mark, as some editors write in front of UTF-8, is no part of the document.
+    if (json.substr(0, 3) == "\xEF\xBB\xBF")
+        json.remove_prefix(3);
+    const simdjson::padded_string padded(json);
+    simdjson::dom::parser parser;
+    element root;
+    if (const auto error = parser.parse(padded).get(root); error)
+        return DocResult::Fail(SyntaxFault(json, error));
+    Built built;
+    try
+    {
+        built = ReadDocument(root);
+    }
+    catch (const JsonFault& fault)
+    {
+        return DocResult::Fail(fault.text);
+    }
+    const ModelInfo& info = *FindModel(built.modelId);
+    auto layout = CreateModelLayout(built.modelId);
+    std::vector<std::uint8_t> tail(ReadU32(built.header, HeaderField::imageSize) - info.imageLength);
+    for (std::size_t i = 0; i < built.kept.size(); ++i)
+    {
+        if (std::string fault = PlaceKeptBytes(built.kept[i], *layout, tail); !fault.empty())
+            return DocResult::Fail("keptBytes[" + std::to_string(i) + "]: " + fault);
+    }
+
+    doc.SelectModel(built.modelId);
+    doc.layouts[static_cast<std::size_t>(ModelSlot(built.modelId))] = std::move(layout);
+    doc.modelId = built.modelId;
+    doc.hasDatabase = 1;
+    doc.imageHeader = built.header;
+    doc.imageTail = std::move(tail);
+    doc.numSatellites = built.counts[0];
+    doc.numTransponders = built.counts[1];
+    doc.numServices = built.counts[2];
+    doc.numGroups = built.counts[3];
+    doc.db = *built.db;
+    return DocResult::Ok();
+}
+
+} // namespace velmor2
