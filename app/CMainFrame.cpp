@@ -5,6 +5,7 @@
 #include "app/CVelmor2View.h"
 #include "app/CommandIds.h"
 #include "app/DocumentSession.h"
+#include "app/FormatCommands.h"
 #include "app/LockKeyState.h"
 #include "app/RecentFileList.h"
 #include "app/transfer/CPortSettingDlg.h"
@@ -50,6 +51,9 @@ constexpr CommandText kCommands[] = {
     {Cmd::FileOpen, "&Open...", "Ctrl+O", "Open an existing document\nOpen"},
     {Cmd::FileSave, "&Save", "Ctrl+S", "Save the active document\nSave"},
     {Cmd::FileSaveAs, "Save &As...", "", "Save the active document with a new name\nSave As"},
+    {Cmd::FileExportCsv, "&Export Services as CSV...", "", "Write the services of a list to a CSV file\nExport"},
+    {Cmd::FileImportCsv, "&Import Services from CSV...", "",
+     "Take the changes of a CSV file into the services of a list\nImport"},
     {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
@@ -87,6 +91,8 @@ constexpr Route kRoutes[] = {
     {Cmd::FileOpen, &CMainFrame::OnFileOpen},
     {Cmd::FileSave, &CMainFrame::OnFileSave},
     {Cmd::FileSaveAs, &CMainFrame::OnFileSaveAs},
+    {Cmd::FileExportCsv, &CMainFrame::OnFileExportCsv},
+    {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
     {Cmd::AppAbout, &CMainFrame::OnAppAbout},
     {Cmd::PortSetting, &CMainFrame::OnPortSetting},
@@ -112,7 +118,8 @@ struct MenuSpec
 
 const MenuSpec kMenus[] = {
     {"&File",
-     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
+     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv, kSeparator,
+      kRecentFiles, kSeparator, Cmd::AppExit}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting}},
@@ -363,6 +370,8 @@ void CMainFrame::UpdateCommandUi()
     const bool canSave = session_.CanSave();
     actions_.at(Cmd::FileSave)->setEnabled(canSave);
     actions_.at(Cmd::FileSaveAs)->setEnabled(canSave);
+    actions_.at(Cmd::FileExportCsv)->setEnabled(canSave);
+    actions_.at(Cmd::FileImportCsv)->setEnabled(canSave);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
@@ -405,6 +414,16 @@ void CMainFrame::OnFileSave()
 void CMainFrame::OnFileSaveAs()
 {
     session_.OnFileSaveAs();
+}
+
+void CMainFrame::OnFileExportCsv()
+{
+    ExportServicesAsCsv(session_, this);
+}
+
+void CMainFrame::OnFileImportCsv()
+{
+    ImportServicesFromCsv(session_, this);
 }
 
 void CMainFrame::OnAppExit()

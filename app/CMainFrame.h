@@ -42,6 +42,8 @@ class CMainFrame : public QMainWindow
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
+    void OnFileExportCsv();
+    void OnFileImportCsv();
     void OnAppExit();
     void OnAppAbout();
     // The link commands: "COM port Setting", "Receive From STB", "Send To STB".

@@ -38,6 +38,8 @@ inline constexpr int DeleteTransponder = 32773;
 inline constexpr int EditTransponder = 32774;
 inline constexpr int AddProgram = 32785;
 inline constexpr int DeleteProgram = 32786;
+inline constexpr int FileExportCsv = 32790;
+inline constexpr int FileImportCsv = 32791;
 } // namespace Cmd
 
 namespace Ctl

@@ -4,6 +4,7 @@
 #include "app/CVelmor2View.h"
 #include "app/FileDialog.h"
 #include "app/FileName.h"
+#include "app/FormatCommands.h"
 #include "app/MessageBox.h"
 #include "app/RecentFileList.h"
 #include "pages/CPage1.h"
@@ -122,12 +123,17 @@ bool DocumentSession::OnFileSaveAs()
 {
     const QString proposed =
         pathName_.isEmpty() ? title_ + QString::fromLatin1(kDefaultExtension) : pathName_;
-    QString path = FileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), proposed,
-                                               QString::fromLatin1(kFilter));
+    // The file types are the receiver models: another one than the document's converts it.
+    QString model = ModelFilter(doc_.modelId);
+    QString path =
+        FileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), proposed, ModelFilters(), &model);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QString::fromLatin1(kDefaultExtension);
+    const std::uint32_t target = ModelOfFilter(model);
+    if (CanSave() && target != 0 && target != doc_.modelId && !ConvertForSave(*this, dialogParent_, target))
+        return false;
     return DoSave(path);
 }
 

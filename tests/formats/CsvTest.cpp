@@ -449,7 +449,7 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
                 {"import-csv", demo, dir.File("tv.csv"), dir.File("same.ird"), "--list", "tv"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadBytes(dir.File("same.ird")), ReadBytes(demo));
-    EXPECT_EQ(r.out, "9 rows read, 9 applied, 0 skipped; 0 services of the list not in the CSV kept\n");
+    EXPECT_EQ(r.out, "9 rows read, 9 applied, 0 skipped; 0 services of the list not in the CSV, kept\n");
 
     const std::vector<std::uint8_t> bytes = ReadBytes(dir.File("tv.csv"));
     Table t = Split(std::string(bytes.begin(), bytes.end()));
@@ -473,7 +473,7 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
     r = RunTool("velmor2-cli", {"import-csv", demo, dir.File("bad.csv"), dir.File("out.ird"), "--list", "tv",
                                 "--skip-bad-rows", "--delete-missing"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "8 rows read, 7 applied, 1 skipped; 1 services of the list not in the CSV deleted\n");
+    EXPECT_EQ(r.out, "8 rows read, 7 applied, 1 skipped; 1 service of the list not in the CSV, deleted\n");
     CVelmor2Doc out;
     ASSERT_TRUE(out.LoadFile(dir.File("out.ird")).ok);
     EXPECT_EQ(out.numServices, 12);

@@ -158,10 +158,13 @@ int CmdImportCsv(const Args& args)
     ApplyServicesCsv(*d.doc, plan, deleteMissing);
     if (!SaveDocument(*d.doc, parsed->positional[2]))
         return 2;
-    std::string summary = std::to_string(plan.rows) + " rows read, " + std::to_string(plan.changes.size()) +
-                          " applied, " + std::to_string(plan.rows - plan.changes.size()) + " skipped; ";
-    summary += std::to_string(plan.missing.size()) + " services of the list not in the CSV " +
-               (deleteMissing ? "deleted" : "kept") + "\n";
+    const auto count = [](std::size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    const std::string summary = count(plan.rows, "row", "rows") + " read, " + std::to_string(plan.changes.size()) +
+                                " applied, " + std::to_string(plan.rows - plan.changes.size()) + " skipped; " +
+                                count(plan.missing.size(), "service of the list", "services of the list") +
+                                " not in the CSV, " + (deleteMissing ? "deleted" : "kept") + "\n";
     PrintOut(summary);
     return 0;
 }
