@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""One table of ratios from the outputs bench/run collects in a directory: database.json and
-edit.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh), gui.txt
+"""One table of ratios from the outputs bench/run collects in a directory: database.json,
+edit.json and formats.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh), gui.txt
 (gui_load_bench). Prints Markdown, with the machine it ran on."""
 import json, os, re, subprocess, sys
 
@@ -18,6 +18,7 @@ def times(name):
 
 db = times('database.json')
 ed = times('edit.json')
+fm = times('formats.json')
 transfer = open(os.path.join(d, 'transfer.txt')).read()
 gui = open(os.path.join(d, 'gui.txt')).read()
 
@@ -38,6 +39,14 @@ row('Open + save of a full largest image / one memcpy of it',
 fast, ref = ed['BM_DeleteSatelliteFullFast'], ed['BM_DeleteSatelliteFullReference']
 row('DeleteSatellite cascade at full capacity: reference / ours', f'{ref / fast:.0f}x ({fast:.2f} ms vs {ref:.0f} ms)',
     '>= 100x and < 5 ms', ref / fast >= 100 and fast < 5)
+
+opened = fm['BM_OpenFullFile']
+for name, what in [('BM_ExportCsvFull', 'export-csv: open + CSV of every service'),
+                   ('BM_ImportCsvFull', 'import-csv: open + every row renamed and moved + encode'),
+                   ('BM_DumpFull', 'dump: open + JSON text'),
+                   ('BM_BuildFull', 'build: JSON text to the image')]:
+    t = fm[name]
+    row(f'{what}, full-capacity database', f'{t:.1f} ms (one open of the file {opened:.1f} ms)', '< 50 ms', t < 50)
 
 for m in re.finditer(r'^(receive|send)\s+paced 115200:\s+([\d.]+) s\s+efficiency\s+([\d.]+)%', transfer, re.M):
     eff = float(m.group(3))

@@ -272,8 +272,33 @@ class JsonPath
 
     [[noreturn]] void Fail(const std::string& text) const { throw JsonFault{Text() + ": " + text}; }
 
+    // Fails at a key or an index below the present place, without stepping there first: the
+    // reader names every field it reads only when one is wrong.
+    [[noreturn]] void FailAt(std::string_view key, std::ptrdiff_t index, const std::string& text) const
+    {
+        std::string where = parts_.empty() ? std::string() : Text();
+        if (!key.empty())
+            where += (where.empty() ? "" : ".") + std::string(key);
+        if (index >= 0)
+            where += '[' + std::to_string(index) + ']';
+        throw JsonFault{(where.empty() ? std::string("the document") : where) + ": " + text};
+    }
+
   private:
     std::vector<std::variant<std::string_view, std::size_t>> parts_;
+};
+
+// A place a value is read from: the present place of the path, or a key or index below it.
+struct Where
+{
+    // The present place converts to a Where, so that a value read there needs no more.
+    Where(JsonPath& at, std::string_view k = {}, std::ptrdiff_t i = -1) : path(at), key(k), index(i) {}
+
+    JsonPath& path;
+    std::string_view key;
+    std::ptrdiff_t index;
+
+    [[noreturn]] void Fail(const std::string& text) const { path.FailAt(key, index, text); }
 };
 
 using simdjson::dom::element;
@@ -301,7 +326,7 @@ const char* TypeName(element_type type)
     return "a value";
 }
 
-std::uint64_t ReadUnsigned(const element& value, std::uint64_t max, JsonPath& path)
+std::uint64_t ReadUnsigned(const element& value, std::uint64_t max, const Where& path)
 {
     std::uint64_t v = 0;
     const auto type = value.type();
@@ -321,7 +346,7 @@ std::uint64_t ReadUnsigned(const element& value, std::uint64_t max, JsonPath& pa
     return v;
 }
 
-std::string_view ReadString(const element& value, JsonPath& path)
+std::string_view ReadString(const element& value, const Where& path)
 {
     std::string_view text;
     if (value.get_string().get(text))
@@ -329,7 +354,7 @@ std::string_view ReadString(const element& value, JsonPath& path)
     return text;
 }
 
-simdjson::dom::array ReadArray(const element& value, std::size_t size, JsonPath& path)
+simdjson::dom::array ReadArray(const element& value, std::size_t size, const Where& path)
 {
     simdjson::dom::array array;
     if (value.get_array().get(array))
@@ -340,7 +365,7 @@ simdjson::dom::array ReadArray(const element& value, std::size_t size, JsonPath&
     return array;
 }
 
-void ReadHexField(const element& value, std::span<std::uint8_t> out, JsonPath& path)
+void ReadHexField(const element& value, std::span<std::uint8_t> out, const Where& path)
 {
     if (!ReadHex(ReadString(value, path), out))
         path.Fail("must be " + std::to_string(out.size()) + " bytes written as " +
@@ -359,23 +384,28 @@ class ObjectReader
             path.Fail(std::string("must be an object, not ") + TypeName(value.type()));
         for (const auto field : object)
         {
-            for (const Field& seen : fields_)
+            for (std::size_t i = 0; i < count_; ++i)
             {
-                if (seen.key == field.key)
+                if (fields_[i].key == field.key)
                     path.Fail("holds \"" + std::string(field.key) + "\" twice");
             }
-            fields_.push_back({field.key, field.value, false});
+            if (count_ == fields_.size())
+                path.FailAt(field.key, -1, "is not a key of this object");
+            fields_[count_++] = {field.key, field.value, false};
         }
     }
 
-    // The value of `key`; nullptr when the object has none.
+    // The value of `key`; nullptr when the object has none. The keys are mostly read in the
+    // order they are written, so the search starts behind the key read last.
     const element* Find(std::string_view key)
     {
-        for (Field& f : fields_)
+        for (std::size_t n = 0; n < count_; ++n)
         {
+            Field& f = fields_[(next_ + n) % count_];
             if (f.key == key)
             {
                 f.read = true;
+                next_ = (next_ + n + 1) % count_;
                 return &f.value;
             }
         }
@@ -386,23 +416,17 @@ class ObjectReader
     {
         const element* value = Find(key);
         if (value == nullptr)
-        {
-            JsonPath::Step step(path_, key);
-            path_.Fail("is missing");
-        }
+            path_.FailAt(key, -1, "is missing");
         return *value;
     }
 
     // Every key has been read: any other is refused, so a misspelt key is not silently ignored.
     void Finish() const
     {
-        for (const Field& f : fields_)
+        for (std::size_t i = 0; i < count_; ++i)
         {
-            if (!f.read)
-            {
-                JsonPath::Step step(path_, f.key);
-                path_.Fail("is not a key of this object");
-            }
+            if (!fields_[i].read)
+                path_.FailAt(fields_[i].key, -1, "is not a key of this object");
         }
     }
 
@@ -413,10 +437,12 @@ class ObjectReader
     {
         std::string_view key;
         element value;
-        bool read;
+        bool read = false;
     };
     JsonPath& path_;
-    std::vector<Field> fields_;
+    std::array<Field, 48> fields_{}; // more than any record of the database has
+    std::size_t count_ = 0;
+    std::size_t next_ = 0;
 };
 
 struct ReadFields
@@ -425,9 +451,8 @@ struct ReadFields
 
     template <class T> void Number(const char* key, T& v)
     {
-        const element& value = object.Get(key);
-        JsonPath::Step step(object.Path(), key);
-        v = static_cast<T>(ReadUnsigned(value, std::numeric_limits<T>::max(), object.Path()));
+        v = static_cast<T>(
+            ReadUnsigned(object.Get(key), std::numeric_limits<T>::max(), {object.Path(), key}));
     }
     void Word(const char* key, std::uint32_t& v) { Number(key, v); }
 
@@ -435,19 +460,15 @@ struct ReadFields
     // the named value is the one to edit.
     void Bits(const char* key, std::uint32_t& word, BitGroup group)
     {
-        const element* value = object.Find(key);
-        if (value == nullptr)
-            return;
-        JsonPath::Step step(object.Path(), key);
-        SetBits(word, group,
-                static_cast<std::uint32_t>(ReadUnsigned(*value, group.Mask() >> group.shift, object.Path())));
+        if (const element* value = object.Find(key))
+            SetBits(word, group,
+                    static_cast<std::uint32_t>(
+                        ReadUnsigned(*value, group.Mask() >> group.shift, {object.Path(), key})));
     }
 
     template <std::size_t N> void Hex(const char* key, std::array<std::uint8_t, N>& bytes)
     {
-        const element& value = object.Get(key);
-        JsonPath::Step step(object.Path(), key);
-        ReadHexField(value, bytes, object.Path());
+        ReadHexField(object.Get(key), bytes, {object.Path(), key});
     }
 
     // The text may be left out; when it differs from the text of the bytes before it, it was
@@ -457,42 +478,39 @@ struct ReadFields
         const element* value = object.Find(key);
         if (value == nullptr)
             return;
-        JsonPath::Step step(object.Path(), key);
-        const std::string_view text = ReadString(*value, object.Path());
+        const Where where{object.Path(), key};
+        const std::string_view text = ReadString(*value, where);
         if (text == NameToUtf8(NameBytes(bytes)))
             return;
         std::string bad;
         const auto stored = Utf8ToName(text, &bad);
         if (!stored)
-            object.Path().Fail("holds a character the receiver cannot store (" + bad + ")");
+            where.Fail("holds a character the receiver cannot store (" + bad + ")");
         if (stored->size() > N)
-            object.Path().Fail("is " + std::to_string(stored->size()) +
-                               " bytes long, more than the field's " + std::to_string(N));
+            where.Fail("is " + std::to_string(stored->size()) + " bytes long, more than the field's " +
+                       std::to_string(N));
         StoreName(bytes, *stored);
     }
 
     template <class T, std::size_t N> void Numbers(const char* key, std::array<T, N>& values)
     {
-        const element& value = object.Get(key);
-        JsonPath::Step step(object.Path(), key);
         std::size_t i = 0;
-        for (const element item : ReadArray(value, N, object.Path()))
+        for (const element item : ReadArray(object.Get(key), N, {object.Path(), key}))
         {
-            JsonPath::Step at(object.Path(), i);
-            values[i++] = static_cast<T>(ReadUnsigned(item, std::numeric_limits<T>::max(), object.Path()));
+            values[i] = static_cast<T>(ReadUnsigned(item, std::numeric_limits<T>::max(),
+                                                    {object.Path(), key, static_cast<std::ptrdiff_t>(i)}));
+            ++i;
         }
     }
 
     template <std::size_t N, std::size_t M>
     void HexList(const char* key, std::array<std::array<std::uint8_t, M>, N>& values)
     {
-        const element& value = object.Get(key);
-        JsonPath::Step step(object.Path(), key);
         std::size_t i = 0;
-        for (const element item : ReadArray(value, N, object.Path()))
+        for (const element item : ReadArray(object.Get(key), N, {object.Path(), key}))
         {
-            JsonPath::Step at(object.Path(), i);
-            ReadHexField(item, values[i++], object.Path());
+            ReadHexField(item, values[i], {object.Path(), key, static_cast<std::ptrdiff_t>(i)});
+            ++i;
         }
     }
 
@@ -501,17 +519,15 @@ struct ReadFields
     {
         const element& value = object.Get(key);
         if (count > kMemberSlots)
-        {
-            JsonPath::Step step(object.Path(), "count");
-            object.Path().Fail(std::to_string(count) + " is more than the " + std::to_string(kMemberSlots) +
-                               " members a group has room for");
-        }
-        JsonPath::Step step(object.Path(), key);
+            object.Path().FailAt("count", -1,
+                                 std::to_string(count) + " is more than the " + std::to_string(kMemberSlots) +
+                                     " members a group has room for");
         std::size_t i = 0;
-        for (const element item : ReadArray(value, count, object.Path()))
+        for (const element item : ReadArray(value, count, {object.Path(), key}))
         {
-            JsonPath::Step at(object.Path(), i);
-            members[i++] = static_cast<std::uint16_t>(ReadUnsigned(item, 0xFFFF, object.Path()));
+            members[i] = static_cast<std::uint16_t>(
+                ReadUnsigned(item, 0xFFFF, {object.Path(), key, static_cast<std::ptrdiff_t>(i)}));
+            ++i;
         }
     }
 };

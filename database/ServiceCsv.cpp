@@ -105,26 +105,25 @@ std::vector<std::vector<int>> SlotsOf(const std::vector<int>& slots, int service
     return out;
 }
 
-// Per service in use, the favourite groups that list it, once each, in group order.
-std::vector<std::vector<int>> FavouritesOf(const CVelmor2Doc& doc)
+// Per service in use, the names of the favourite groups that list it, once each, in group order,
+// joined by ';'.
+std::vector<std::string> FavouritesOf(const CVelmor2Doc& doc)
 {
     const int services = ServiceCount(doc);
-    std::vector<std::vector<int>> out(static_cast<std::size_t>(services));
+    std::vector<std::string> out(static_cast<std::size_t>(services));
+    std::vector<int> last(static_cast<std::size_t>(services), -1); // the group named last
     for (int g = FirstFavourite(doc); g < GroupCount(doc); ++g)
     {
         const FavouriteGroup& group = doc.db.groups[static_cast<std::size_t>(g)];
+        const std::string name = Text(group.name);
         for (int p = 0; p < std::min<int>(group.count, kMemberSlots); ++p)
         {
-            const int v = group.members[static_cast<std::size_t>(p)];
-            if (v < services &&
-                (out[static_cast<std::size_t>(v)].empty() || out[static_cast<std::size_t>(v)].back() != g))
-                out[static_cast<std::size_t>(v)].push_back(g);
+            const auto v = static_cast<std::size_t>(group.members[static_cast<std::size_t>(p)]);
+            if (v >= out.size() || last[v] == g)
+                continue;
+            out[v] += (last[v] < 0 ? "" : ";") + name;
+            last[v] = g;
         }
-    }
-    for (auto& groups : out)
-    {
-        std::sort(groups.begin(), groups.end());
-        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
     }
     return out;
 }
@@ -165,18 +164,6 @@ std::string TypeText(std::uint32_t type)
 bool Scrambled(const ServiceEntry& svc)
 {
     return GetBits(svc.flags, SvcFlags::scramble) == kScrambled;
-}
-
-std::string FavouritesText(const CVelmor2Doc& doc, const std::vector<int>& groups)
-{
-    std::string out;
-    for (const int g : groups)
-    {
-        if (!out.empty())
-            out += ';';
-        out += Text(doc.db.groups[static_cast<std::size_t>(g)].name);
-    }
-    return out;
 }
 
 // A key for each service in use, made from what identifies it (its transponder and satellite, its
@@ -222,9 +209,9 @@ std::vector<std::string> ServiceKeys(const CVelmor2Doc& doc)
     return keys;
 }
 
-// The cells of a service's row, position and key aside; `favourites` are the groups that list it.
+// The cells of a service's row, position and key aside; `favourites` names the groups that list it.
 std::array<std::string, colColumnCount> RowCells(const CVelmor2Doc& doc, int service,
-                                                 const std::vector<int>& favourites)
+                                                 const std::string& favourites)
 {
     const ServiceEntry& svc = doc.db.services[static_cast<std::size_t>(service)];
     const Transponder tp = TransponderOf(doc, svc);
@@ -247,7 +234,7 @@ std::array<std::string, colColumnCount> RowCells(const CVelmor2Doc& doc, int ser
     cells[colScrambled] = Scrambled(svc) ? "1" : "0";
     cells[colLocked] = std::to_string(GetBits(svc.flags, SvcFlags::locked));
     cells[colAgeLimit] = std::to_string(GetBits(svc.flags, SvcFlags::ageLimit));
-    cells[colFavourites] = FavouritesText(doc, favourites);
+    cells[colFavourites] = favourites;
     return cells;
 }
 
@@ -1085,7 +1072,7 @@ class Planner
     std::map<std::pair<std::string, std::uint16_t>, std::vector<int>> bySatelliteAndId_;
     std::vector<int> slots_;
     std::vector<std::vector<int>> slotsOf_;
-    std::vector<std::vector<int>> favouritesOf_;
+    std::vector<std::string> favouritesOf_;
     int firstFavourite_ = kDataGroup;
     std::array<int, kGroupSlots> memberCounts_{};
     std::array<std::vector<bool>, kGroupSlots> members_{};

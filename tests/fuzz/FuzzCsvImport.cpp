@@ -21,12 +21,14 @@ class SilentHost final : public velmor2::DocumentHost
 
 const std::vector<std::uint8_t>& Image(int which)
 {
-    static const std::vector<std::uint8_t> demo = [] {
+    static const std::vector<std::uint8_t> demo = []
+    {
         velmor2::CVelmor2Doc doc;
         velmor2::BuildDemoDatabase(doc);
         return doc.EncodeImage();
     }();
-    static const std::vector<std::uint8_t> full = [] {
+    static const std::vector<std::uint8_t> full = []
+    {
         auto doc = velmor2::bench::MakeFullDatabase(0x00600009);
         // Fewer services than slots: a CSV of a group list finds free places to move into.
         doc->numServices = doc->db.settings.serviceCount = 300;

@@ -20,16 +20,20 @@ namespace velmor2::cli
 namespace
 {
 
-bool ReadText(const std::string& path, std::string& text)
+// The bytes of a text file; a view of them, without a copy (a dump is megabytes).
+bool ReadText(const std::string& path, std::vector<std::uint8_t>& bytes)
 {
-    std::vector<std::uint8_t> bytes;
     if (std::string error = ReadRegularFile(path, bytes); !error.empty())
     {
         PrintError(path, error);
         return false;
     }
-    text.assign(bytes.begin(), bytes.end());
     return true;
+}
+
+std::string_view View(const std::vector<std::uint8_t>& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 // The positional arguments and the options of a command; options may stand anywhere.
@@ -136,13 +140,13 @@ int CmdImportCsv(const Args& args)
         return 2;
     const std::string& in = parsed->positional[0];
     const std::string& csvPath = parsed->positional[1];
-    std::string csv;
+    std::vector<std::uint8_t> csv;
     if (!ReadText(csvPath, csv))
         return 2;
     CliDocument d;
     if (!OpenDocument(*d.doc, in))
         return 2;
-    const CsvImportPlan plan = PlanServicesCsv(*d.doc, csv, *list);
+    const CsvImportPlan plan = PlanServicesCsv(*d.doc, View(csv), *list);
     for (const CsvProblem& p : plan.problems)
         PrintError(csvPath, "line " + std::to_string(p.line) + ": " + p.reason);
     const bool skip = parsed->Option("--skip-bad-rows").has_value();
@@ -158,11 +162,11 @@ int CmdImportCsv(const Args& args)
     ApplyServicesCsv(*d.doc, plan, deleteMissing);
     if (!SaveDocument(*d.doc, parsed->positional[2]))
         return 2;
-    const auto count = [](std::size_t n, const char* one, const char* many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
-    };
-    const std::string summary = count(plan.rows, "row", "rows") + " read, " + std::to_string(plan.changes.size()) +
-                                " applied, " + std::to_string(plan.rows - plan.changes.size()) + " skipped; " +
+    const auto count = [](std::size_t n, const char* one, const char* many)
+    { return std::to_string(n) + " " + (n == 1 ? one : many); };
+    const std::string summary = count(plan.rows, "row", "rows") + " read, " +
+                                std::to_string(plan.changes.size()) + " applied, " +
+                                std::to_string(plan.rows - plan.changes.size()) + " skipped; " +
                                 count(plan.missing.size(), "service of the list", "services of the list") +
                                 " not in the CSV, " + (deleteMissing ? "deleted" : "kept") + "\n";
     PrintOut(summary);
@@ -220,11 +224,11 @@ int CmdBuild(const Args& args)
         std::fprintf(stderr, "usage: velmor2-cli build DUMP.json OUT.ird\n");
         return 2;
     }
-    std::string json;
+    std::vector<std::uint8_t> json;
     if (!ReadText(args[0], json))
         return 2;
     CliDocument d;
-    if (DocResult built = BuildFromJson(json, *d.doc); !built)
+    if (DocResult built = BuildFromJson(View(json), *d.doc); !built)
     {
         PrintError(args[0], built.message);
         return 2;
