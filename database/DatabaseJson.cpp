@@ -724,14 +724,13 @@ std::string DumpJson(const CVelmor2Doc& doc)
     w.BeginObject();
     w.Key("modelId");
     w.Unsigned(doc.modelId);
-    w.Key("numSatellites");
-    w.Signed(doc.numSatellites);
-    w.Key("numTransponders");
-    w.Signed(doc.numTransponders);
-    w.Key("numServices");
-    w.Signed(doc.numServices);
-    w.Key("numGroups");
-    w.Signed(doc.numGroups);
+    for (const auto& [key, count] :
+         {std::pair{"numSatellites", doc.numSatellites}, std::pair{"numTransponders", doc.numTransponders},
+          std::pair{"numServices", doc.numServices}, std::pair{"numGroups", doc.numGroups}})
+    {
+        w.Key(key);
+        w.Signed(count);
+    }
     w.Key("imageHeader");
     w.HexString(doc.imageHeader);
     w.Key("settings");

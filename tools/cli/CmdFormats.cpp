@@ -112,12 +112,11 @@ constexpr const char* kConvertUsage = "convert IN OUT --model ID";
 
 int CmdExportCsv(const Args& args)
 {
-    const auto parsed = ParseArgs(args, {"--list"}, {}, 2, kExportUsage);
-    if (!parsed)
+    const auto a = ParseListArgs(args, {}, 2, kExportUsage);
+    if (!a)
         return 2;
-    const auto list = ListOption(*parsed);
-    if (!list)
-        return 2;
+    const Parsed* parsed = &a->parsed;
+    const ServiceList* list = &a->list;
     const std::string& in = parsed->positional[0];
     CliDocument d;
     if (!OpenDocument(*d.doc, in))
@@ -132,12 +131,11 @@ int CmdExportCsv(const Args& args)
 
 int CmdImportCsv(const Args& args)
 {
-    const auto parsed = ParseArgs(args, {"--list"}, {"--delete-missing", "--skip-bad-rows"}, 3, kImportUsage);
-    if (!parsed)
+    const auto a = ParseListArgs(args, {"--delete-missing", "--skip-bad-rows"}, 3, kImportUsage);
+    if (!a)
         return 2;
-    const auto list = ListOption(*parsed);
-    if (!list)
-        return 2;
+    const Parsed* parsed = &a->parsed;
+    const ServiceList* list = &a->list;
     const std::string& in = parsed->positional[0];
     const std::string& csvPath = parsed->positional[1];
     std::vector<std::uint8_t> csv;
