@@ -82,14 +82,28 @@ std::optional<Parsed> ParseArgs(const Args& args, const std::vector<std::string>
     return out;
 }
 
-std::optional<ServiceList> ListOption(const Parsed& parsed)
+// The arguments of a command that works on a list of services, with its --list (all by default).
+struct ListArgs
 {
-    const std::string text = parsed.Option("--list").value_or("all");
+    Parsed parsed;
+    ServiceList list;
+};
+
+std::optional<ListArgs> ParseListArgs(const Args& args, const std::vector<std::string>& switches,
+                                      std::size_t positional, const char* usage)
+{
+    auto parsed = ParseArgs(args, {"--list"}, switches, positional, usage);
+    if (!parsed)
+        return std::nullopt;
+    const std::string text = parsed->Option("--list").value_or("all");
     const auto list = ServiceList::Parse(text);
     if (!list)
+    {
         std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
                      Printable(text).c_str());
-    return list;
+        return std::nullopt;
+    }
+    return ListArgs{std::move(*parsed), *list};
 }
 
 bool WriteText(const std::string& path, std::string_view text)
