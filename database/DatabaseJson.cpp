@@ -1,7 +1,8 @@
 // The JSON form of a database. Writing is done by hand rather than through a JSON object tree: a
 // full database is some six megabytes of text, and the tree costs several times the writing. The
 // layout is that of nlohmann::json's dump(1), which earlier versions used and which scripts may
-// compare against. Reading goes through simdjson, for the same reason.
+// compare against. Reading goes through simdjson's On Demand parser, which reads each value where
+// it stands instead of building a tree first, for the same reason.
 #include "database/DatabaseJson.h"
 
 #include "database/ByteText.h"
@@ -301,148 +302,174 @@ struct Where
     [[noreturn]] void Fail(const std::string& text) const { path.FailAt(key, index, text); }
 };
 
-using simdjson::dom::element;
-using simdjson::dom::element_type;
+namespace od = simdjson::ondemand;
 
-const char* TypeName(element_type type)
+// A fault of the document's syntax, met while reading it.
+struct JsonSyntax
+{
+    simdjson::error_code code;
+};
+
+template <class T> T Take(simdjson::simdjson_result<T>&& result)
+{
+    T value{};
+    if (const auto error = std::move(result).get(value); error)
+        throw JsonSyntax{error};
+    return value;
+}
+
+const char* TypeName(od::json_type type)
 {
     switch (type)
     {
-    case element_type::ARRAY:
+    case od::json_type::array:
         return "an array";
-    case element_type::OBJECT:
+    case od::json_type::object:
         return "an object";
-    case element_type::INT64:
-    case element_type::UINT64:
-    case element_type::DOUBLE:
+    case od::json_type::number:
         return "a number";
-    case element_type::STRING:
+    case od::json_type::string:
         return "a string";
-    case element_type::BOOL:
+    case od::json_type::boolean:
         return "true or false";
-    case element_type::NULL_VALUE:
+    case od::json_type::null:
         return "null";
     }
     return "a value";
 }
 
-std::uint64_t ReadUnsigned(const element& value, std::uint64_t max, const Where& path)
+od::json_type TypeOf(od::value& value)
 {
+    return Take(value.type());
+}
+
+std::uint64_t ReadUnsigned(od::value& value, std::uint64_t max, const Where& where)
+{
+    const std::string range = "0 to " + std::to_string(max);
+    const od::json_type type = TypeOf(value);
+    if (type != od::json_type::number)
+        where.Fail("must be a whole number from " + range + ", not " + TypeName(type));
     std::uint64_t v = 0;
-    const auto type = value.type();
-    const bool integer =
-        (type == element_type::INT64 || type == element_type::UINT64) && !value.get_uint64().get(v);
-    if (!integer)
+    switch (Take(value.get_number_type()))
     {
-        std::int64_t negative = 0;
-        if (type == element_type::INT64 && !value.get_int64().get(negative))
-            path.Fail(std::to_string(negative) + " is past its field, which holds 0 to " +
-                      std::to_string(max));
-        path.Fail(std::string("must be a whole number from 0 to ") + std::to_string(max) + ", not " +
-                  (type == element_type::DOUBLE ? "a fraction or exponent" : TypeName(type)));
+    case od::number_type::floating_point_number:
+        where.Fail("must be a whole number from " + range + ", not a fraction or exponent");
+    case od::number_type::signed_integer:
+    {
+        const std::int64_t signedValue = Take(value.get_int64());
+        if (signedValue < 0)
+            where.Fail(std::to_string(signedValue) + " is past its field, which holds " + range);
+        v = static_cast<std::uint64_t>(signedValue);
+        break;
+    }
+    case od::number_type::unsigned_integer:
+        v = Take(value.get_uint64());
+        break;
+    default:
+        where.Fail("is past its field, which holds " + range);
     }
     if (v > max)
-        path.Fail(std::to_string(v) + " is past its field, which holds 0 to " + std::to_string(max));
+        where.Fail(std::to_string(v) + " is past its field, which holds " + range);
     return v;
 }
 
-std::string_view ReadString(const element& value, const Where& path)
+std::string_view ReadString(od::value& value, const Where& where)
 {
-    std::string_view text;
-    if (value.get_string().get(text))
-        path.Fail(std::string("must be a string, not ") + TypeName(value.type()));
-    return text;
+    const od::json_type type = TypeOf(value);
+    if (type != od::json_type::string)
+        where.Fail(std::string("must be a string, not ") + TypeName(type));
+    return Take(value.get_string());
 }
 
-simdjson::dom::array ReadArray(const element& value, std::size_t size, const Where& path)
+// An array of exactly `size` entries.
+od::array ReadArray(od::value& value, std::size_t size, const Where& where, const char* entriesWhere)
 {
-    simdjson::dom::array array;
-    if (value.get_array().get(array))
-        path.Fail(std::string("must be an array, not ") + TypeName(value.type()));
-    if (array.size() != size)
-        path.Fail("holds " + std::to_string(array.size()) + " entries where " + std::to_string(size) +
-                  " belong");
+    const od::json_type type = TypeOf(value);
+    if (type != od::json_type::array)
+        where.Fail(std::string("must be an array, not ") + TypeName(type));
+    od::array array = Take(value.get_array());
+    const std::size_t count = Take(array.count_elements());
+    if (count != size)
+        where.Fail("holds " + std::to_string(count) + " entries" + entriesWhere + std::to_string(size) +
+                   (entriesWhere[0] == ' ' && entriesWhere[1] == 'w' ? " belong" : ""));
     return array;
 }
 
-void ReadHexField(const element& value, std::span<std::uint8_t> out, const Where& path)
+od::array ReadArray(od::value& value, std::size_t size, const Where& where)
 {
-    if (!ReadHex(ReadString(value, path), out))
-        path.Fail("must be " + std::to_string(out.size()) + " bytes written as " +
-                  std::to_string(out.size() * 2) + " hex digits");
+    return ReadArray(value, size, where, " where ");
 }
 
-// The members of one JSON object, each to be read once; what is left unread is a key this
-// document does not know.
+void ReadHexField(od::value& value, std::span<std::uint8_t> out, const Where& where)
+{
+    if (!ReadHex(ReadString(value, where), out))
+        where.Fail("must be " + std::to_string(out.size()) + " bytes written as " +
+                   std::to_string(out.size() * 2) + " hex digits");
+}
+
+// The members of one JSON object, found by key in any order (the order they are written in
+// costs least); once read, any other key is one this document does not know.
 class ObjectReader
 {
   public:
-    ObjectReader(const element& value, JsonPath& path) : path_(path)
+    ObjectReader(od::value& value, JsonPath& path) : path_(path)
     {
-        simdjson::dom::object object;
-        if (value.get_object().get(object))
-            path.Fail(std::string("must be an object, not ") + TypeName(value.type()));
-        for (const auto field : object)
-        {
-            for (std::size_t i = 0; i < count_; ++i)
-            {
-                if (fields_[i].key == field.key)
-                    path.Fail("holds \"" + std::string(field.key) + "\" twice");
-            }
-            if (count_ == fields_.size())
-                path.FailAt(field.key, -1, "is not a key of this object");
-            fields_[count_++] = {field.key, field.value, false};
-        }
+        const od::json_type type = TypeOf(value);
+        if (type != od::json_type::object)
+            path.Fail(std::string("must be an object, not ") + TypeName(type));
+        object_ = Take(value.get_object());
+    }
+    ObjectReader(od::object object, JsonPath& path) : path_(path), object_(object) {}
+
+    // False when the object has no `key`.
+    bool Find(std::string_view key, od::value& out)
+    {
+        if (asked_ < keys_.size())
+            keys_[asked_++] = key;
+        auto result = object_.find_field_unordered(key);
+        if (result.error() == simdjson::NO_SUCH_FIELD)
+            return false;
+        out = Take(std::move(result));
+        return true;
     }
 
-    // The value of `key`; nullptr when the object has none. The keys are mostly read in the
-    // order they are written, so the search starts behind the key read last.
-    const element* Find(std::string_view key)
+    od::value Get(std::string_view key)
     {
-        for (std::size_t n = 0; n < count_; ++n)
-        {
-            Field& f = fields_[(next_ + n) % count_];
-            if (f.key == key)
-            {
-                f.read = true;
-                next_ = (next_ + n + 1) % count_;
-                return &f.value;
-            }
-        }
-        return nullptr;
-    }
-
-    const element& Get(std::string_view key)
-    {
-        const element* value = Find(key);
-        if (value == nullptr)
+        od::value value;
+        if (!Find(key, value))
             path_.FailAt(key, -1, "is missing");
-        return *value;
+        return value;
     }
 
-    // Every key has been read: any other is refused, so a misspelt key is not silently ignored.
-    void Finish() const
+    // Every key is one that was asked for, and none is given twice: a misspelt key is not
+    // silently ignored.
+    void Finish()
     {
-        for (std::size_t i = 0; i < count_; ++i)
+        Take(object_.reset());
+        std::array<std::string_view, 48> seen{};
+        std::size_t count = 0;
+        for (auto item : object_)
         {
-            if (!fields_[i].read)
-                path_.FailAt(fields_[i].key, -1, "is not a key of this object");
+            od::field field = Take(std::move(item));
+            const std::string_view key = Take(field.unescaped_key());
+            if (std::find(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(count), key) !=
+                seen.begin() + static_cast<std::ptrdiff_t>(count))
+                path_.Fail("holds \"" + std::string(key) + "\" twice");
+            if (std::find(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(asked_), key) ==
+                    keys_.begin() + static_cast<std::ptrdiff_t>(asked_) ||
+                count == seen.size())
+                path_.FailAt(key, -1, "is not a key of this object");
+            seen[count++] = key;
         }
     }
 
     [[nodiscard]] JsonPath& Path() const { return path_; }
 
   private:
-    struct Field
-    {
-        std::string_view key;
-        element value;
-        bool read = false;
-    };
     JsonPath& path_;
-    std::array<Field, 48> fields_{}; // more than any record of the database has
-    std::size_t count_ = 0;
-    std::size_t next_ = 0;
+    od::object object_;
+    std::array<std::string_view, 48> keys_{}; // more than any record of the database has
+    std::size_t asked_ = 0;
 };
 
 struct ReadFields
@@ -451,8 +478,8 @@ struct ReadFields
 
     template <class T> void Number(const char* key, T& v)
     {
-        v = static_cast<T>(
-            ReadUnsigned(object.Get(key), std::numeric_limits<T>::max(), {object.Path(), key}));
+        od::value value = object.Get(key);
+        v = static_cast<T>(ReadUnsigned(value, std::numeric_limits<T>::max(), {object.Path(), key}));
     }
     void Word(const char* key, std::uint32_t& v) { Number(key, v); }
 
@@ -460,26 +487,28 @@ struct ReadFields
     // the named value is the one to edit.
     void Bits(const char* key, std::uint32_t& word, BitGroup group)
     {
-        if (const element* value = object.Find(key))
+        od::value value;
+        if (object.Find(key, value))
             SetBits(word, group,
                     static_cast<std::uint32_t>(
-                        ReadUnsigned(*value, group.Mask() >> group.shift, {object.Path(), key})));
+                        ReadUnsigned(value, group.Mask() >> group.shift, {object.Path(), key})));
     }
 
     template <std::size_t N> void Hex(const char* key, std::array<std::uint8_t, N>& bytes)
     {
-        ReadHexField(object.Get(key), bytes, {object.Path(), key});
+        od::value value = object.Get(key);
+        ReadHexField(value, bytes, {object.Path(), key});
     }
 
     // The text may be left out; when it differs from the text of the bytes before it, it was
     // edited and is stored in their place.
     template <std::size_t N> void NameText(const char* key, std::array<std::uint8_t, N>& bytes)
     {
-        const element* value = object.Find(key);
-        if (value == nullptr)
+        od::value value;
+        if (!object.Find(key, value))
             return;
         const Where where{object.Path(), key};
-        const std::string_view text = ReadString(*value, where);
+        const std::string_view text = ReadString(value, where);
         if (text == NameToUtf8(NameBytes(bytes)))
             return;
         std::string bad;
@@ -494,9 +523,11 @@ struct ReadFields
 
     template <class T, std::size_t N> void Numbers(const char* key, std::array<T, N>& values)
     {
+        od::value value = object.Get(key);
         std::size_t i = 0;
-        for (const element item : ReadArray(object.Get(key), N, {object.Path(), key}))
+        for (auto entry : ReadArray(value, N, {object.Path(), key}))
         {
+            od::value item = Take(std::move(entry));
             values[i] = static_cast<T>(ReadUnsigned(item, std::numeric_limits<T>::max(),
                                                     {object.Path(), key, static_cast<std::ptrdiff_t>(i)}));
             ++i;
@@ -506,9 +537,11 @@ struct ReadFields
     template <std::size_t N, std::size_t M>
     void HexList(const char* key, std::array<std::array<std::uint8_t, M>, N>& values)
     {
+        od::value value = object.Get(key);
         std::size_t i = 0;
-        for (const element item : ReadArray(object.Get(key), N, {object.Path(), key}))
+        for (auto entry : ReadArray(value, N, {object.Path(), key}))
         {
+            od::value item = Take(std::move(entry));
             ReadHexField(item, values[i], {object.Path(), key, static_cast<std::ptrdiff_t>(i)});
             ++i;
         }
@@ -517,14 +550,15 @@ struct ReadFields
     void Members(const char* key, std::array<std::uint16_t, kMemberSlots>& members,
                  const std::uint16_t& count)
     {
-        const element& value = object.Get(key);
+        od::value value = object.Get(key);
         if (count > kMemberSlots)
             object.Path().FailAt("count", -1,
                                  std::to_string(count) + " is more than the " + std::to_string(kMemberSlots) +
                                      " members a group has room for");
         std::size_t i = 0;
-        for (const element item : ReadArray(value, count, {object.Path(), key}))
+        for (auto entry : ReadArray(value, count, {object.Path(), key}))
         {
+            od::value item = Take(std::move(entry));
             members[i] = static_cast<std::uint16_t>(
                 ReadUnsigned(item, 0xFFFF, {object.Path(), key, static_cast<std::ptrdiff_t>(i)}));
             ++i;
@@ -535,18 +569,13 @@ struct ReadFields
 template <class Entry, class Walk>
 void ReadTable(ObjectReader& top, const char* key, Entry* slots, std::int32_t count, Walk walk)
 {
-    const element& value = top.Get(key);
+    od::value value = top.Get(key);
     JsonPath& path = top.Path();
     JsonPath::Step step(path, key);
-    simdjson::dom::array array;
-    if (value.get_array().get(array))
-        path.Fail(std::string("must be an array, not ") + TypeName(value.type()));
-    if (array.size() != static_cast<std::size_t>(count))
-        path.Fail("holds " + std::to_string(array.size()) + " entries, but the counts say " +
-                  std::to_string(count));
     std::size_t i = 0;
-    for (const element item : array)
+    for (auto entry : ReadArray(value, static_cast<std::size_t>(count), path, ", but the counts say "))
     {
+        od::value item = Take(std::move(entry));
         JsonPath::Step at(path, i);
         ObjectReader object(item, path);
         ReadFields fields{object};
@@ -567,7 +596,7 @@ std::int32_t ReadCount(ObjectReader& top, const char* key, std::uint32_t setting
                        const char* settingsKey, std::int32_t capacity, const char* what,
                        std::uint32_t modelId)
 {
-    const element& value = top.Get(key);
+    od::value value = top.Get(key);
     JsonPath::Step step(top.Path(), key);
     const auto count = static_cast<std::int32_t>(ReadUnsigned(value, 0x7FFFFFFF, top.Path()));
     if (count > capacity)
@@ -582,30 +611,30 @@ std::int32_t ReadCount(ObjectReader& top, const char* key, std::uint32_t setting
 std::vector<ByteRun> ReadKeptBytes(ObjectReader& top)
 {
     std::vector<ByteRun> runs;
-    const element* value = top.Find("keptBytes");
-    if (value == nullptr)
+    od::value value;
+    if (!top.Find("keptBytes", value))
         return runs;
     JsonPath& path = top.Path();
     JsonPath::Step step(path, "keptBytes");
-    simdjson::dom::array array;
-    if (value->get_array().get(array))
-        path.Fail(std::string("must be an array, not ") + TypeName(value->type()));
+    const od::json_type type = TypeOf(value);
+    if (type != od::json_type::array)
+        path.Fail(std::string("must be an array, not ") + TypeName(type));
     std::size_t i = 0;
-    for (const element item : array)
+    for (auto entry : Take(value.get_array()))
     {
+        od::value item = Take(std::move(entry));
         JsonPath::Step at(path, i++);
         ObjectReader run(item, path);
         ByteRun out;
         {
-            JsonPath::Step s(path, "offset");
-            out.offset = static_cast<std::uint32_t>(ReadUnsigned(run.Get("offset"), 0xFFFFFFFF, path));
+            od::value offset = run.Get("offset");
+            out.offset = static_cast<std::uint32_t>(ReadUnsigned(offset, 0xFFFFFFFF, {path, "offset"}));
         }
         {
-            const element& bytes = run.Get("base64");
-            JsonPath::Step s(path, "base64");
-            auto decoded = ReadBase64(ReadString(bytes, path));
+            od::value bytes = run.Get("base64");
+            auto decoded = ReadBase64(ReadString(bytes, {path, "base64"}));
             if (!decoded)
-                path.Fail("must be padded base64 text");
+                path.FailAt("base64", -1, "must be padded base64 text");
             out.bytes = std::move(*decoded);
         }
         run.Finish();
@@ -642,20 +671,24 @@ struct Built
     std::vector<ByteRun> kept;
 };
 
-Built ReadDocument(const element& root)
+Built ReadDocument(od::document& document)
 {
     JsonPath path;
-    ObjectReader top(root, path);
+    const od::json_type rootType = Take(document.type());
+    if (rootType != od::json_type::object)
+        path.Fail(std::string("must be an object, not ") + TypeName(rootType));
+    ObjectReader top(Take(document.get_object()), path);
     Built b;
     {
+        od::value value = top.Get("modelId");
         JsonPath::Step step(path, "modelId");
-        b.modelId = static_cast<std::uint32_t>(ReadUnsigned(top.Get("modelId"), 0xFFFFFFFF, path));
+        b.modelId = static_cast<std::uint32_t>(ReadUnsigned(value, 0xFFFFFFFF, path));
         if (FindModel(b.modelId) == nullptr)
             path.Fail(HexId(b.modelId) + " is not a known model");
     }
     const ModelInfo& info = *FindModel(b.modelId);
     {
-        const element& value = top.Get("settings");
+        od::value value = top.Get("settings");
         JsonPath::Step step(path, "settings");
         ObjectReader settings(value, path);
         ReadFields fields{settings};
@@ -673,8 +706,9 @@ Built ReadDocument(const element& root)
                   b.modelId),
         ReadCount(top, "numGroups", s.groupCount, "groupCount", lim.groupCapacity, "groups", b.modelId)};
     {
+        od::value value = top.Get("imageHeader");
         JsonPath::Step step(path, "imageHeader");
-        ReadHexField(top.Get("imageHeader"), b.header, path);
+        ReadHexField(value, b.header, path);
         const std::uint32_t headerModel = ReadU32(b.header, HeaderField::modelId);
         if (headerModel != b.modelId)
             path.Fail("names model " + HexId(headerModel) + ", not modelId " + HexId(b.modelId));
@@ -705,11 +739,15 @@ Built ReadDocument(const element& root)
         }
     }
     {
+        od::value value = top.Get("extraWord");
         JsonPath::Step step(path, "extraWord");
-        db.extraWord = static_cast<std::uint32_t>(ReadUnsigned(top.Get("extraWord"), 0xFFFFFFFF, path));
+        db.extraWord = static_cast<std::uint32_t>(ReadUnsigned(value, 0xFFFFFFFF, path));
     }
     b.kept = ReadKeptBytes(top);
     top.Finish();
+    // Past the document's object there is only white space.
+    if (const char* rest = nullptr; !document.current_location().get(rest))
+        throw JsonSyntax{simdjson::TRAILING_CONTENT};
     return b;
 }
 
@@ -770,18 +808,20 @@ DocResult BuildFromJson(std::string_view json, CVelmor2Doc& doc)
     if (json.substr(0, 3) == "\xEF\xBB\xBF")
         json.remove_prefix(3);
     const simdjson::padded_string padded(json);
-    simdjson::dom::parser parser;
-    element root;
-    if (const auto error = parser.parse(padded).get(root); error)
-        return DocResult::Fail(SyntaxFault(json, error));
+    od::parser parser;
     Built built;
     try
     {
-        built = ReadDocument(root);
+        od::document document = Take(parser.iterate(padded));
+        built = ReadDocument(document);
     }
     catch (const JsonFault& fault)
     {
         return DocResult::Fail(fault.text);
+    }
+    catch (const JsonSyntax& syntax)
+    {
+        return DocResult::Fail(SyntaxFault(json, syntax.code));
     }
     const ModelInfo& info = *FindModel(built.modelId);
     auto layout = CreateModelLayout(built.modelId);

@@ -202,6 +202,10 @@ TEST(BuildFromJson, RefusesADocumentNamingThePathOfItsFault)
     CVelmor2Doc doc;
     const DocResult syntax = BuildFromJson("{\n \"modelId\": 3145733,\n \"numSatellites\": ,\n}", doc);
     EXPECT_EQ(syntax.message.substr(0, 42), "not valid JSON: parse error at line 3, col") << syntax.message;
+    const DocResult trailing = BuildFromJson(valid.dump(1) + "\n]", doc);
+    EXPECT_NE(trailing.message.find("not valid JSON: parse error at line"), std::string::npos)
+        << trailing.message;
+    EXPECT_NE(trailing.message.find("expected end of input"), std::string::npos) << trailing.message;
 }
 
 TEST(CliBuild, WritesOutOnlyFromADocumentThatIsWhole)
