@@ -350,7 +350,10 @@ std::uint64_t ReadUnsigned(od::value& value, std::uint64_t max, const Where& whe
     if (type != od::json_type::number)
         where.Fail("must be a whole number from " + range + ", not " + TypeName(type));
     std::uint64_t v = 0;
-    switch (Take(value.get_number_type()))
+    od::number_type kind{};
+    if (value.get_number_type().get(kind))
+        where.Fail("is past its field, which holds " + range); // beyond 64 bits
+    switch (kind)
     {
     case od::number_type::floating_point_number:
         where.Fail("must be a whole number from " + range + ", not a fraction or exponent");
@@ -363,7 +366,8 @@ std::uint64_t ReadUnsigned(od::value& value, std::uint64_t max, const Where& whe
         break;
     }
     case od::number_type::unsigned_integer:
-        v = Take(value.get_uint64());
+        if (value.get_uint64().get(v))
+            where.Fail("is past its field, which holds " + range); // beyond 64 bits
         break;
     default:
         where.Fail("is past its field, which holds " + range);

@@ -200,6 +200,10 @@ TEST(BuildFromJson, RefusesADocumentNamingThePathOfItsFault)
         EXPECT_EQ(doc.hasDatabase, 0) << "a refused document leaves the target as it was";
     }
     CVelmor2Doc doc;
+    std::string big = valid.dump(1);
+    big.replace(big.find("\"pmtPid\": 100,"), 14, "\"pmtPid\": 123456789012345678901234567890,");
+    EXPECT_EQ(BuildFromJson(big, doc).message,
+              "services[0].pmtPid: is past its field, which holds 0 to 65535");
     const DocResult syntax = BuildFromJson("{\n \"modelId\": 3145733,\n \"numSatellites\": ,\n}", doc);
     EXPECT_EQ(syntax.message.substr(0, 42), "not valid JSON: parse error at line 3, col") << syntax.message;
     const DocResult trailing = BuildFromJson(valid.dump(1) + "\n]", doc);
