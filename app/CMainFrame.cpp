@@ -8,6 +8,7 @@
 #include "app/DocumentSession.h"
 #include "framework/LockKeyState.h"
 #include "framework/RecentFileList.h"
+#include "app/FormatCommands.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
@@ -54,6 +55,9 @@ constexpr CommandText kCommands[] = {
     {Cmd::CompareWith, "Compare &With...", "", "List the differences of the database against a file"},
     {Cmd::TakeOrderFrom, "Take Order and Fa&vourites From...", "",
      "Take the TV and radio order and the favourite groups of a file"},
+    {Cmd::FileExportCsv, "&Export Services as CSV...", "", "Write the services of a list to a CSV file\nExport"},
+    {Cmd::FileImportCsv, "&Import Services from CSV...", "",
+     "Take the changes of a CSV file into the services of a list\nImport"},
     {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
@@ -93,6 +97,8 @@ constexpr Route kRoutes[] = {
     {Cmd::FileSaveAs, &CMainFrame::OnFileSaveAs},
     {Cmd::CompareWith, &CMainFrame::OnCompareWith},
     {Cmd::TakeOrderFrom, &CMainFrame::OnTakeOrderFrom},
+    {Cmd::FileExportCsv, &CMainFrame::OnFileExportCsv},
+    {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
     {Cmd::AppAbout, &CMainFrame::OnAppAbout},
     {Cmd::PortSetting, &CMainFrame::OnPortSetting},
@@ -118,8 +124,8 @@ struct MenuSpec
 
 const MenuSpec kMenus[] = {
     {"&File",
-     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom,
-      kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
+     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv, kSeparator,
+      Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting}},
@@ -373,6 +379,8 @@ void CMainFrame::UpdateCommandUi()
     // Both need a database to compare or to order.
     actions_.at(Cmd::CompareWith)->setEnabled(canSave);
     actions_.at(Cmd::TakeOrderFrom)->setEnabled(canSave);
+    actions_.at(Cmd::FileExportCsv)->setEnabled(canSave);
+    actions_.at(Cmd::FileImportCsv)->setEnabled(canSave);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
@@ -425,6 +433,16 @@ void CMainFrame::OnCompareWith()
 void CMainFrame::OnTakeOrderFrom()
 {
     TakeOrderFrom(this, session_, *view_);
+}
+
+void CMainFrame::OnFileExportCsv()
+{
+    ExportServicesAsCsv(session_, this);
+}
+
+void CMainFrame::OnFileImportCsv()
+{
+    ImportServicesFromCsv(session_, this);
 }
 
 void CMainFrame::OnAppExit()

@@ -45,6 +45,8 @@ class CMainFrame : public QMainWindow
     // "Compare With..." and "Take Order and Favourites From...".
     void OnCompareWith();
     void OnTakeOrderFrom();
+    void OnFileExportCsv();
+    void OnFileImportCsv();
     void OnAppExit();
     void OnAppAbout();
     // The link commands: "COM port Setting", "Receive From STB", "Send To STB".

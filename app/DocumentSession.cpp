@@ -6,6 +6,7 @@
 #include "framework/FileName.h"
 #include "framework/MessageBox.h"
 #include "framework/RecentFileList.h"
+#include "app/FormatCommands.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 
@@ -145,12 +146,17 @@ bool DocumentSession::OnFileSaveAs()
         return false;
     const QString proposed =
         pathName_.isEmpty() ? title_ + QString::fromLatin1(kDefaultExtension) : pathName_;
-    QString path = FileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), proposed,
-                                               QString::fromLatin1(kFilter));
+    // The file types are the receiver models: another one than the document's converts it.
+    QString model = ModelFilter(doc_.modelId);
+    QString path =
+        FileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), proposed, ModelFilters(), &model);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QString::fromLatin1(kDefaultExtension);
+    const std::uint32_t target = ModelOfFilter(model);
+    if (CanSave() && target != 0 && target != doc_.modelId && !ConvertForSave(*this, dialogParent_, target))
+        return false;
     return DoSave(path);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """One table of ratios from the outputs bench/run collects in a directory: database.json,
-edit.json and compare.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh), gui.txt
+edit.json, compare.json and formats.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh),
+gui.txt
 (gui_load_bench). Prints Markdown, with the machine it ran on."""
 import json, os, re, subprocess, sys
 
@@ -19,6 +20,7 @@ def times(name):
 db = times('database.json')
 ed = times('edit.json')
 cmp = times('compare.json')
+fm = times('formats.json')
 transfer = open(os.path.join(d, 'transfer.txt')).read()
 gui = open(os.path.join(d, 'gui.txt')).read()
 
@@ -48,6 +50,13 @@ row('diff: full capacity / an eighth of it', f'{diff / eighth:.1f}x ({eighth:.2f
     '< 20x', diff / eighth < 20)
 row('apply-order of two full-capacity databases (open both, carry over, encode)',
     f'{carry:.1f} ms, {carry / opened:.0f}x one open of the file', '< 100 ms', carry < 100)
+opened = fm['BM_OpenFullFile']
+for name, what in [('BM_ExportCsvFull', 'export-csv: open + CSV of every service'),
+                   ('BM_ImportCsvFull', 'import-csv: open + every row renamed and moved + encode'),
+                   ('BM_DumpFull', 'dump: open + JSON text'),
+                   ('BM_BuildFull', 'build: JSON text to the image')]:
+    t = fm[name]
+    row(f'{what}, full-capacity database', f'{t:.1f} ms (one open of the file {opened:.1f} ms)', '< 50 ms', t < 50)
 
 for m in re.finditer(r'^(receive|send)\s+paced 115200:\s+([\d.]+) s\s+efficiency\s+([\d.]+)%', transfer, re.M):
     eff = float(m.group(3))

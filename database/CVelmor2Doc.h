@@ -123,6 +123,9 @@ public:
     void DeleteSatellite(int s);
     void DeleteTransponder(int t);
     void DeleteService(int v);
+    // Deletes several services (indices in use, in any order) as DeleteService would one by one,
+    // highest index first, with one pass over the groups.
+    void DeleteServices(std::vector<int> services);
     void RemoveFromGroup(int g, int v, bool renumber);
     bool AddSatellite(std::string_view name);
     // 1 when done; 0 when refused (append at capacity, or an index or satellite naming no record).

@@ -482,6 +482,15 @@ void CVelmor2Doc::DeleteService(int v)
     DeleteServicesInOrder(*this, deleted);
 }
 
+void CVelmor2Doc::DeleteServices(std::vector<int> services)
+{
+    const int inUse = InUse(db.settings.serviceCount, kServiceSlots);
+    std::erase_if(services, [inUse](int v) { return v < 0 || v >= inUse; });
+    std::sort(services.begin(), services.end(), std::greater<int>());
+    services.erase(std::unique(services.begin(), services.end()), services.end());
+    DeleteServicesInOrder(*this, services);
+}
+
 void CVelmor2Doc::RemoveFromGroup(int g, int v, bool renumber)
 {
     if (g < 0 || g >= InUse(db.settings.groupCount, kGroupSlots))

@@ -2,6 +2,7 @@
 // both model families. Each record format is described once, as a walk over its fields; the walk
 // runs with an import direction (record -> database) or an export direction (database -> record).
 #include "database/CVelmor2Doc.h"
+#include "database/LayoutConversion.h"
 #include "database/NameCodec.h"
 
 #include <algorithm>
@@ -335,13 +336,23 @@ void WalkDatabase(const Dir& d, ModelLayout& layout, Db& db)
 
 } // namespace
 
+void ImportFromLayout(ModelLayout& layout, ChannelDatabase& db)
+{
+    WalkDatabase(Import{}, layout, db);
+}
+
+void ExportToLayout(const ChannelDatabase& db, ModelLayout& layout)
+{
+    WalkDatabase(Export{}, layout, db);
+}
+
 void CVelmor2Doc::ImportDatabase(std::uint32_t id)
 {
     hasDatabase = 1;
     ModelLayout* layout = Layout();
     if (layout == nullptr || layout->Info().modelId != id)
         return;
-    WalkDatabase(Import{}, *layout, db);
+    ImportFromLayout(*layout, db);
     RefreshAfterLoad();
 }
 
@@ -350,7 +361,7 @@ void CVelmor2Doc::ExportDatabase(std::uint32_t id)
     ModelLayout* layout = Layout();
     if (layout == nullptr || layout->Info().modelId != id)
         return;
-    WalkDatabase(Export{}, *layout, std::as_const(db));
+    ExportToLayout(db, *layout);
 }
 
 } // namespace velmor2

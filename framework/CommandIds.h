@@ -40,6 +40,8 @@ inline constexpr int AddProgram = 32785;
 inline constexpr int DeleteProgram = 32786;
 inline constexpr int CompareWith = 32800;
 inline constexpr int TakeOrderFrom = 32801;
+inline constexpr int FileExportCsv = 32790;
+inline constexpr int FileImportCsv = 32791;
 } // namespace Cmd
 
 namespace Ctl

@@ -10,7 +10,7 @@ namespace
 {
 struct State
 {
-    QQueue<QString> names;
+    QQueue<std::pair<QString, QString>> names; // file name, filter
     bool unattended = false;
     int shown = 0;
 };
@@ -22,13 +22,16 @@ State& TheState()
 }
 
 // True with the answer when a test has decided for the dialog.
-bool Answered(QString& name)
+bool Answered(QString& name, QString* selectedFilter)
 {
     State& s = TheState();
     ++s.shown;
     if (!s.names.isEmpty())
     {
-        name = s.names.dequeue();
+        auto [answer, filter] = s.names.dequeue();
+        name = answer;
+        if (selectedFilter != nullptr && !filter.isEmpty())
+            *selectedFilter = filter;
         return true;
     }
     if (s.unattended)
@@ -40,26 +43,27 @@ bool Answered(QString& name)
 }
 } // namespace
 
-QString FileDialog::GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter)
+QString FileDialog::GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                   QString* selectedFilter)
 {
     QString name;
-    if (Answered(name))
+    if (Answered(name, selectedFilter))
         return name;
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter, selectedFilter);
 }
 
 QString FileDialog::GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposedName,
-                                    const QString& filter)
+                                    const QString& filter, QString* selectedFilter)
 {
     QString name;
-    if (Answered(name))
+    if (Answered(name, selectedFilter))
         return name;
-    return QFileDialog::getSaveFileName(parent, caption, proposedName, filter);
+    return QFileDialog::getSaveFileName(parent, caption, proposedName, filter, selectedFilter);
 }
 
-void FileDialog::SetNextFileName(const QString& name)
+void FileDialog::SetNextFileName(const QString& name, const QString& filter)
 {
-    TheState().names.enqueue(name);
+    TheState().names.enqueue({name, filter});
 }
 
 void FileDialog::SetUnattended(bool on)

@@ -10,14 +10,17 @@ namespace velmor2::gui
 class FileDialog
 {
   public:
-    // Empty when the user cancels.
-    static QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter);
+    // Empty when the user cancels. `selectedFilter`, when given, offers its filter first and
+    // receives the one the user chose.
+    static QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                   QString* selectedFilter = nullptr);
     static QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposedName,
-                                   const QString& filter);
+                                   const QString& filter, QString* selectedFilter = nullptr);
 
     // --- For tests ---------------------------------------------------------------------------
-    // The next dialog returns `name` at once without being shown (an empty name cancels).
-    static void SetNextFileName(const QString& name);
+    // The next dialog returns `name` at once without being shown (an empty name cancels), with
+    // `filter` as the chosen filter when one is given.
+    static void SetNextFileName(const QString& name, const QString& filter = {});
     // While on, a dialog with no name waiting is not shown: it is cancelled.
     static void SetUnattended(bool on);
     [[nodiscard]] static int ShownCount(); // dialogs asked for since the last Reset()

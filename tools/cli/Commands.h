@@ -18,5 +18,9 @@ int CmdDiff(const Args& args);
 int CmdApplyOrder(const Args& args);
 int CmdReceive(const Args& args);
 int CmdSend(const Args& args);
+int CmdExportCsv(const Args& args);
+int CmdImportCsv(const Args& args);
+int CmdBuild(const Args& args);
+int CmdConvert(const Args& args);
 
 } // namespace velmor2::cli

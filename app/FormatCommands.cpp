@@ -1,0 +1,241 @@
+#include "app/FormatCommands.h"
+
+#include "app/DocumentSession.h"
+#include "framework/FileDialog.h"
+#include "framework/FileName.h"
+#include "framework/MessageBox.h"
+#include "database/AtomicFile.h"
+#include "database/ModelConversion.h"
+#include "database/NameCodec.h"
+#include "database/RegularFile.h"
+#include "database/ServiceCsv.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <vector>
+
+namespace velmor2::gui
+{
+namespace
+{
+
+constexpr const char* kAllFiles = "All Files (*)";
+constexpr int kListedProblems = 20; // a message box shows the first ones, and how many more
+
+// The lists a CSV can hold, as file types: every service, then each group by its name.
+struct ListChoice
+{
+    ServiceList list;
+    QString filter;
+};
+
+std::vector<ListChoice> ListChoices(const CVelmor2Doc& doc)
+{
+    std::vector<ListChoice> out{{ServiceList{-1}, QStringLiteral("All services, in table order (*.csv)")}};
+    for (int g = 0; g < std::min<int>(doc.db.settings.groupCount, kGroupSlots); ++g)
+    {
+        // A filter's text ends at its patterns in parentheses and filters part at ";;".
+        QString name =
+            QString::fromStdString(NameToUtf8(NameBytes(doc.db.groups[static_cast<std::size_t>(g)].name)));
+        name.replace(QRegularExpression(QStringLiteral("[();\\n\\r]")), QStringLiteral(" "));
+        const QString kind = g == kTvGroup      ? QStringLiteral("TV list")
+                             : g == kRadioGroup ? QStringLiteral("Radio list")
+                                                : QStringLiteral("Group %1").arg(g);
+        out.push_back({ServiceList{g}, QStringLiteral("%1 \"%2\" (*.csv)").arg(kind, name.trimmed())});
+    }
+    return out;
+}
+
+QString Filters(const std::vector<ListChoice>& choices)
+{
+    QStringList filters;
+    for (const ListChoice& c : choices)
+        filters << c.filter;
+    return filters.join(QStringLiteral(";;"));
+}
+
+ServiceList ChosenList(const std::vector<ListChoice>& choices, const QString& filter)
+{
+    for (const ListChoice& c : choices)
+    {
+        if (c.filter == filter)
+            return c.list;
+    }
+    return ServiceList{-1};
+}
+
+QString ProblemList(const std::vector<CsvProblem>& problems)
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < problems.size() && i < static_cast<std::size_t>(kListedProblems); ++i)
+        lines << QStringLiteral("Line %1: %2")
+                     .arg(problems[i].line)
+                     .arg(QString::fromStdString(problems[i].reason));
+    if (problems.size() > static_cast<std::size_t>(kListedProblems))
+        lines << QStringLiteral("... and %1 more.")
+                     .arg(problems.size() - static_cast<std::size_t>(kListedProblems));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString HexModel(std::uint32_t id)
+{
+    return QString::asprintf("0x%08X", id);
+}
+
+} // namespace
+
+bool ExportServicesAsCsv(DocumentSession& session, QWidget* parent)
+{
+    const CVelmor2Doc& doc = session.Doc();
+    if (doc.hasDatabase == 0)
+        return false;
+    const auto choices = ListChoices(doc);
+    QString selected = choices.front().filter;
+    const QString base =
+        session.PathName().isEmpty() ? session.Title() : QFileInfo(session.PathName()).completeBaseName();
+    QString path = FileDialog::GetSaveFileName(parent, QStringLiteral("Export Services as CSV"),
+                                               base + QStringLiteral(".csv"), Filters(choices), &selected);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    const std::string csv = ExportServicesCsv(doc, ChosenList(choices, selected));
+    const std::string error =
+        WriteFileAtomically(EncodeFileName(path).toStdString(),
+                            std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
+    if (!error.empty())
+    {
+        MessageBox::Information(parent, QString::fromStdString(error));
+        return false;
+    }
+    return true;
+}
+
+bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
+{
+    CVelmor2Doc& doc = session.Doc();
+    if (doc.hasDatabase == 0)
+        return false;
+    const auto choices = ListChoices(doc);
+    QString selected = choices.front().filter;
+    const QString path = FileDialog::GetOpenFileName(parent, QStringLiteral("Import Services from CSV"),
+                                                     Filters(choices), &selected);
+    if (path.isEmpty())
+        return false;
+    std::vector<std::uint8_t> bytes;
+    if (std::string error = ReadRegularFile(EncodeFileName(path).toStdString(), bytes); !error.empty())
+    {
+        MessageBox::Information(parent, QString::fromStdString(error));
+        return false;
+    }
+    const QString name = QFileInfo(path).fileName();
+    const CsvImportPlan plan =
+        PlanServicesCsv(doc, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        ChosenList(choices, selected));
+    if (plan.fileUnusable)
+    {
+        MessageBox::Information(
+            parent, QStringLiteral("%1 cannot be imported:\n%2").arg(name, ProblemList(plan.problems)));
+        return false;
+    }
+    if (!plan.problems.empty() &&
+        MessageBox::Show(
+            parent,
+            QStringLiteral("%1 of the %2 rows of %3 cannot be imported:\n%4\n\nImport the other rows?")
+                .arg(plan.problems.size())
+                .arg(plan.rows)
+                .arg(name, ProblemList(plan.problems)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
+        return false;
+    bool deleteMissing = false;
+    if (!plan.missing.empty())
+    {
+        const QString question =
+            plan.missing.size() == 1
+                ? QStringLiteral("1 service of the list is not in %1. Delete it from the database?").arg(name)
+                : QStringLiteral("%1 services of the list are not in %2. Delete them from the database?")
+                      .arg(plan.missing.size())
+                      .arg(name);
+        switch (MessageBox::Show(parent, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::No, QMessageBox::Warning))
+        {
+        case QMessageBox::Yes:
+            deleteMissing = true;
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            return false;
+        }
+    }
+    ApplyServicesCsv(doc, plan, deleteMissing);
+    doc.RefreshAfterLoad();
+    return true;
+}
+
+QString ModelFilter(std::uint32_t modelId)
+{
+    const ModelInfo* model = FindModel(modelId);
+    if (model == nullptr)
+        return QString::fromLatin1(kAllFiles);
+    return QStringLiteral("%1 (%2 family) database (*.ird)")
+        .arg(HexModel(modelId), model->family == Family::X05 ? QStringLiteral("x05") : QStringLiteral("x09"));
+}
+
+QString ModelFilters()
+{
+    QStringList filters;
+    for (const ModelInfo& m : AllModels())
+        filters << ModelFilter(m.modelId);
+    filters << QString::fromLatin1(kAllFiles);
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::uint32_t ModelOfFilter(const QString& filter)
+{
+    for (const ModelInfo& m : AllModels())
+    {
+        if (ModelFilter(m.modelId) == filter)
+            return m.modelId;
+    }
+    return 0;
+}
+
+bool ConvertForSave(DocumentSession& session, QWidget* parent, std::uint32_t target)
+{
+    CVelmor2Doc& doc = session.Doc();
+    const ConversionPlan plan = PlanConversion(doc, target);
+    const auto join = [](const std::vector<std::string>& lines)
+    {
+        QStringList out;
+        for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kListedProblems); ++i)
+            out << QString::fromStdString(lines[i]);
+        if (lines.size() > static_cast<std::size_t>(kListedProblems))
+            out << QStringLiteral("... and %1 more.")
+                       .arg(lines.size() - static_cast<std::size_t>(kListedProblems));
+        return out.join(QLatin1Char('\n'));
+    };
+    if (!plan.Possible())
+    {
+        MessageBox::Show(parent,
+                         QStringLiteral("The database cannot be saved as model %1:\n%2")
+                             .arg(HexModel(target), join(plan.refusals)),
+                         QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+        return false;
+    }
+    if (!plan.changes.empty() &&
+        MessageBox::Show(
+            parent,
+            QStringLiteral("Model %1 does not keep all of this database:\n%2\n\nSave it as model %1?")
+                .arg(HexModel(target), join(plan.changes)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
+        return false;
+    ConvertDocument(doc, target);
+    doc.SetModifiedFlag(true);
+    doc.RefreshAfterLoad();
+    return true;
+}
+
+} // namespace velmor2::gui

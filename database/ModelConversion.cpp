@@ -1,0 +1,253 @@
+#include "database/ModelConversion.h"
+
+#include "database/DatabaseFields.h"
+#include "database/ImageHeader.h"
+#include "database/LayoutConversion.h"
+#include "database/NameCodec.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace velmor2
+{
+namespace
+{
+
+std::string HexId(std::uint32_t id)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", id);
+    return text;
+}
+
+// The fields of one record as the JSON form names them, each with its value as bytes, so that
+// two records can be compared field by field.
+struct FieldValues
+{
+    struct Field
+    {
+        const char* key;
+        const char* word; // the word a bit field belongs to, else nullptr
+        std::string value;
+    };
+    std::vector<Field> fields;
+    const char* lastWord = nullptr;
+
+    template <class T> static std::string Raw(const T& v)
+    {
+        return std::string(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+
+    template <class T> void Number(const char* key, const T& v) { fields.push_back({key, nullptr, Raw(v)}); }
+    void Word(const char* key, const std::uint32_t& v)
+    {
+        lastWord = key;
+        fields.push_back({key, nullptr, Raw(v)});
+    }
+    void Bits(const char* key, const std::uint32_t& word, BitGroup group)
+    {
+        fields.push_back({key, lastWord, Raw(GetBits(word, group))});
+    }
+    template <std::size_t N> void Hex(const char* key, const std::array<std::uint8_t, N>& bytes)
+    {
+        fields.push_back({key, nullptr, Raw(bytes)});
+    }
+    template <std::size_t N> void NameText(const char*, const std::array<std::uint8_t, N>&) {}
+    template <class A> void Numbers(const char* key, const A& values)
+    {
+        fields.push_back({key, nullptr, Raw(values)});
+    }
+    template <class A> void HexList(const char* key, const A& values)
+    {
+        fields.push_back({key, nullptr, Raw(values)});
+    }
+    void Members(const char* key, const std::array<std::uint16_t, kMemberSlots>& members,
+                 const std::uint16_t& count)
+    {
+        const auto n = std::min<std::size_t>(count, kMemberSlots);
+        fields.push_back({key, nullptr, std::string(reinterpret_cast<const char*>(members.data()), 2 * n)});
+    }
+};
+
+// Keys whose values differ; a word is named only where none of its bit fields explains it.
+template <class Entry, class Walk>
+std::vector<const char*> DifferingKeys(const Entry& before, const Entry& after, Walk walk)
+{
+    FieldValues a;
+    FieldValues b;
+    walk(a, before);
+    walk(b, after);
+    std::vector<const char*> keys;
+    for (std::size_t i = 0; i < a.fields.size(); ++i)
+    {
+        if (a.fields[i].value != b.fields[i].value)
+            keys.push_back(a.fields[i].key);
+    }
+    std::erase_if(keys,
+                  [&](const char* key)
+                  {
+                      return std::any_of(a.fields.begin(), a.fields.end(),
+                                         [&](const FieldValues::Field& f)
+                                         {
+                                             return f.word != nullptr && std::string_view(f.word) == key &&
+                                                    std::find(keys.begin(), keys.end(), f.key) != keys.end();
+                                         });
+                  });
+    return keys;
+}
+
+// "12 of 40 services (0, 3, 5, 7, 9 and 7 more)"
+std::string Entries(const std::vector<int>& indices, int inUse, const char* what)
+{
+    std::string out = std::to_string(indices.size()) + " of " + std::to_string(inUse) + " " + what + " (";
+    const std::size_t shown = std::min<std::size_t>(indices.size(), 5);
+    for (std::size_t i = 0; i < shown; ++i)
+        out += (i > 0 ? ", " : "") + std::to_string(indices[i]);
+    if (indices.size() > shown)
+        out += " and " + std::to_string(indices.size() - shown) + " more";
+    return out + ")";
+}
+
+template <class Entry, class Walk>
+void CompareTable(std::vector<std::string>& changes, const char* table, const char* entry,
+                  const Entry* before, const Entry* after, int count, std::uint32_t target, Walk walk)
+{
+    std::map<std::string, std::vector<int>> dropped; // key -> entries that lose it
+    for (int i = 0; i < count; ++i)
+    {
+        for (const char* key : DifferingKeys(before[i], after[i], walk))
+        {
+            if constexpr (requires { before[i].name; })
+            {
+                if (std::string_view(key) == "name")
+                {
+                    changes.push_back(std::string(entry) + " " + std::to_string(i) + ": name \"" +
+                                      NameToUtf8(NameBytes(before[i].name)) + "\" becomes \"" +
+                                      NameToUtf8(NameBytes(after[i].name)) + "\" in model " + HexId(target));
+                    continue;
+                }
+            }
+            dropped[key].push_back(i);
+        }
+    }
+    for (const auto& [key, indices] : dropped)
+        changes.push_back(std::string(table) + "." + key + ": model " + HexId(target) +
+                          " does not carry it as it is; dropped from " + Entries(indices, count, table));
+}
+
+int InUse(int count, int slots)
+{
+    return std::clamp(count, 0, slots);
+}
+
+// Cuts satellite names to the target's field, never through a degree sign; returns what was cut.
+std::vector<std::string> CutSatelliteNames(ChannelDatabase& db, const ModelInfo& target)
+{
+    std::vector<std::string> cuts;
+    const auto width = static_cast<std::size_t>(target.limits.satelliteNameLength);
+    for (int i = 0; i < InUse(db.settings.satelliteCount, kSatelliteSlots); ++i)
+    {
+        auto& name = db.satellites[static_cast<std::size_t>(i)].name;
+        const std::string bytes = NameBytes(name);
+        if (bytes.size() <= width)
+            continue;
+        const std::string cut = CutName(bytes, width);
+        cuts.push_back("satellite " + std::to_string(i) + ": name \"" + NameToUtf8(bytes) +
+                       "\" is cut to \"" + NameToUtf8(cut) + "\" (" + std::to_string(width) +
+                       " bytes in model " + HexId(target.modelId) + ")");
+        StoreName(name, cut);
+    }
+    return cuts;
+}
+
+// The database as the target model's image holds it: written into a fresh layout and read back.
+void RoundTrip(ChannelDatabase& db, const ModelInfo& target)
+{
+    auto layout = CreateModelLayout(target.modelId);
+    ExportToLayout(db, *layout);
+    auto fresh = std::make_unique<ChannelDatabase>();
+    ImportFromLayout(*layout, *fresh);
+    db = *fresh;
+}
+
+void CheckCount(std::vector<std::string>& refusals, const char* what, int count, int capacity,
+                std::uint32_t target)
+{
+    if (count > capacity)
+        refusals.push_back("The database holds " + std::to_string(count) + " " + what + ", more than the " +
+                           std::to_string(capacity) + " that model " + HexId(target) + " has room for.");
+}
+
+} // namespace
+
+ConversionPlan PlanConversion(const CVelmor2Doc& doc, std::uint32_t target)
+{
+    ConversionPlan plan;
+    plan.target = target;
+    const ModelInfo* info = FindModel(target);
+    if (info == nullptr)
+    {
+        plan.refusals.push_back(HexId(target) + " is not a known model.");
+        return plan;
+    }
+    const SystemSettings& s = doc.db.settings;
+    const ModelLimits& lim = info->limits;
+    CheckCount(plan.refusals, "satellites", s.satelliteCount, lim.satelliteCapacity, target);
+    CheckCount(plan.refusals, "transponders", s.transponderCount, lim.transponderCapacity, target);
+    CheckCount(plan.refusals, "services", s.serviceCount, lim.serviceCapacity, target);
+    CheckCount(plan.refusals, "favourite groups", s.groupCount, lim.groupCapacity, target);
+    std::vector<int> overfull;
+    for (int g = 0; g < InUse(s.groupCount, kGroupSlots); ++g)
+    {
+        if (doc.db.groups[static_cast<std::size_t>(g)].count > static_cast<int>(info->MemberSlots()))
+            overfull.push_back(g);
+    }
+    if (!overfull.empty())
+        plan.refusals.push_back(Entries(overfull, InUse(s.groupCount, kGroupSlots), "groups") +
+                                " list more than the " + std::to_string(info->MemberSlots()) +
+                                " members a group of model " + HexId(target) + " has room for.");
+    if (!plan.Possible())
+        return plan;
+
+    auto before = std::make_unique<ChannelDatabase>(doc.db);
+    plan.changes = CutSatelliteNames(*before, *info);
+    auto after = std::make_unique<ChannelDatabase>(*before);
+    RoundTrip(*after, *info);
+
+    CompareTable(plan.changes, "satellites", "satellite", before->satellites.data(), after->satellites.data(),
+                 InUse(s.satelliteCount, kSatelliteSlots), target,
+                 [](FieldValues& v, const SatelliteEntry& e) { WalkSatelliteFields(v, e); });
+    CompareTable(plan.changes, "transponders", "transponder", before->transponders.data(),
+                 after->transponders.data(), InUse(s.transponderCount, kTransponderSlots), target,
+                 [](FieldValues& v, const TransponderEntry& e) { WalkTransponderFields(v, e); });
+    CompareTable(plan.changes, "services", "service", before->services.data(), after->services.data(),
+                 InUse(s.serviceCount, kServiceSlots), target,
+                 [](FieldValues& v, const ServiceEntry& e) { WalkServiceFields(v, e); });
+    CompareTable(plan.changes, "groups", "group", before->groups.data(), after->groups.data(),
+                 InUse(s.groupCount, kGroupSlots), target,
+                 [](FieldValues& v, const FavouriteGroup& e) { WalkGroupFields(v, e); });
+    CompareTable(plan.changes, "settings", "settings", &before->settings, &after->settings, 1, target,
+                 [](FieldValues& v, const SystemSettings& e) { WalkSettingsFields(v, e); });
+    if (before->extraWord != after->extraWord)
+        plan.changes.push_back("extraWord: model " + HexId(target) + " does not carry it as it is");
+    if (!doc.imageTail.empty())
+        plan.changes.push_back("the " + std::to_string(doc.imageTail.size()) +
+                               " bytes that the header announces past the image are dropped");
+    return plan;
+}
+
+void ConvertDocument(CVelmor2Doc& doc, std::uint32_t target)
+{
+    const ModelInfo& info = *FindModel(target);
+    (void)CutSatelliteNames(doc.db, info);
+    RoundTrip(doc.db, info);
+    doc.SelectModel(target);
+    doc.modelId = target;
+    doc.hasDatabase = 1;
+    doc.imageHeader = MakeImageHeader(target, info.imageLength);
+    doc.imageTail.clear();
+}
+
+} // namespace velmor2

@@ -1,0 +1,1319 @@
+#include "database/ServiceCsv.h"
+
+#include "database/NameCodec.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace velmor2
+{
+namespace
+{
+
+enum Column
+{
+    colPosition,
+    colName,
+    colSatellite,
+    colFrequency,
+    colPolarisation,
+    colSymbolRate,
+    colServiceId,
+    colVideoPid,
+    colAudioPid,
+    colPcrPid,
+    colPmtPid,
+    colTeletextPid,
+    colType,
+    colScrambled,
+    colLocked,
+    colAgeLimit,
+    colFavourites,
+    colKey,
+    colColumnCount
+};
+static_assert(std::size(kCsvColumns) == colColumnCount);
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr int kAgeLimitMax = 20; // the choices the Program Info dialog offers
+constexpr const char* kTypeNames[] = {"UNKNOWN", "TV", "RADIO"};
+
+int InUse(int count, int slots)
+{
+    return std::clamp(count, 0, slots);
+}
+
+int ServiceCount(const CVelmor2Doc& doc)
+{
+    return InUse(doc.db.settings.serviceCount, kServiceSlots);
+}
+
+int GroupCount(const CVelmor2Doc& doc)
+{
+    return InUse(doc.db.settings.groupCount, kGroupSlots);
+}
+
+// The favourite groups shown to the user start behind the fixed lists, and behind a group 3 whose
+// name begins with "Data".
+int FirstFavourite(const CVelmor2Doc& doc)
+{
+    return NameBytes(doc.db.groups[kDataGroup].name).starts_with("Data") ? kDataGroup + 1 : kDataGroup;
+}
+
+std::string Text(std::span<const std::uint8_t> field)
+{
+    return NameToUtf8(NameBytes(field));
+}
+
+// The services of the list, slot by slot; -1 where a group member names no service in use.
+std::vector<int> ListSlots(const CVelmor2Doc& doc, ServiceList list)
+{
+    const int services = ServiceCount(doc);
+    std::vector<int> slots;
+    if (list.group < 0)
+    {
+        slots.resize(static_cast<std::size_t>(services));
+        std::iota(slots.begin(), slots.end(), 0);
+        return slots;
+    }
+    const FavouriteGroup& g = doc.db.groups[static_cast<std::size_t>(list.group)];
+    for (int p = 0; p < std::min<int>(g.count, kMemberSlots); ++p)
+    {
+        const int v = g.members[static_cast<std::size_t>(p)];
+        slots.push_back(v < services ? v : -1);
+    }
+    return slots;
+}
+
+// Per service in use, the slots of the list that hold it, in order.
+std::vector<std::vector<int>> SlotsOf(const std::vector<int>& slots, int services)
+{
+    std::vector<std::vector<int>> out(static_cast<std::size_t>(services));
+    for (std::size_t slot = 0; slot < slots.size(); ++slot)
+    {
+        if (slots[slot] >= 0)
+            out[static_cast<std::size_t>(slots[slot])].push_back(static_cast<int>(slot));
+    }
+    return out;
+}
+
+// Per service in use, the names of the favourite groups that list it, once each, in group order,
+// joined by ';'.
+std::vector<std::string> FavouritesOf(const CVelmor2Doc& doc)
+{
+    const int services = ServiceCount(doc);
+    std::vector<std::string> out(static_cast<std::size_t>(services));
+    std::vector<int> last(static_cast<std::size_t>(services), -1); // the group named last
+    for (int g = FirstFavourite(doc); g < GroupCount(doc); ++g)
+    {
+        const FavouriteGroup& group = doc.db.groups[static_cast<std::size_t>(g)];
+        const std::string name = Text(group.name);
+        for (int p = 0; p < std::min<int>(group.count, kMemberSlots); ++p)
+        {
+            const auto v = static_cast<std::size_t>(group.members[static_cast<std::size_t>(p)]);
+            if (v >= out.size() || last[v] == g)
+                continue;
+            out[v] += (last[v] < 0 ? "" : ";") + name;
+            last[v] = g;
+        }
+    }
+    return out;
+}
+
+// --- What a row shows of a service ---------------------------------------------------------------
+
+struct Transponder
+{
+    bool known = false; // the service's transponder is in use
+    std::string satellite;
+    std::uint16_t frequency = 0;
+    bool horizontal = false;
+    std::uint16_t symbolRate = 0;
+};
+
+Transponder TransponderOf(const CVelmor2Doc& doc, const ServiceEntry& svc)
+{
+    Transponder out;
+    const auto t = static_cast<int>(GetBits(svc.flags, SvcFlags::transponderIndex));
+    if (t >= InUse(doc.db.settings.transponderCount, kTransponderSlots))
+        return out;
+    const TransponderEntry& tp = doc.db.transponders[static_cast<std::size_t>(t)];
+    out.known = true;
+    out.frequency = tp.frequency;
+    out.symbolRate = tp.symbolRate;
+    out.horizontal = GetBits(tp.flags, TpFlags::polarisation) != 0;
+    const auto s = static_cast<int>(GetBits(tp.flags, TpFlags::satelliteIndex));
+    if (s < InUse(doc.db.settings.satelliteCount, kSatelliteSlots))
+        out.satellite = Text(doc.db.satellites[static_cast<std::size_t>(s)].name);
+    return out;
+}
+
+std::string TypeText(std::uint32_t type)
+{
+    return type < std::size(kTypeNames) ? kTypeNames[type] : std::to_string(type);
+}
+
+bool Scrambled(const ServiceEntry& svc)
+{
+    return GetBits(svc.flags, SvcFlags::scramble) == kScrambled;
+}
+
+// A key for each service in use, made from what identifies it (its transponder and satellite, its
+// name, IDs and PIDs) rather than from its index, so that it still names the service after others
+// were deleted. Services alike in all of these are told apart by a count.
+std::vector<std::string> ServiceKeys(const CVelmor2Doc& doc)
+{
+    const int services = ServiceCount(doc);
+    std::vector<std::string> keys(static_cast<std::size_t>(services));
+    std::map<std::uint32_t, int> seen;
+    for (int v = 0; v < services; ++v)
+    {
+        const ServiceEntry& svc = doc.db.services[static_cast<std::size_t>(v)];
+        const Transponder tp = TransponderOf(doc, svc);
+        std::uint32_t hash = 2166136261u; // FNV-1a
+        const auto mix = [&hash](const void* data, std::size_t size)
+        {
+            const auto* bytes = static_cast<const std::uint8_t*>(data);
+            for (std::size_t i = 0; i < size; ++i)
+                hash = (hash ^ bytes[i]) * 16777619u;
+        };
+        const std::uint32_t values[] = {tp.frequency,
+                                        tp.symbolRate,
+                                        tp.horizontal ? 1u : 0u,
+                                        svc.serviceId,
+                                        svc.pmtPid,
+                                        svc.videoPid,
+                                        svc.pcrPid,
+                                        svc.audioPids[0],
+                                        svc.teletextPid,
+                                        GetBits(svc.flags, SvcFlags::serviceType)};
+        mix(tp.satellite.data(), tp.satellite.size());
+        mix(values, sizeof values);
+        mix(svc.name.data(), svc.name.size());
+        char text[24];
+        const int repeat = ++seen[hash];
+        if (repeat == 1)
+            std::snprintf(text, sizeof text, "sv%08x", hash);
+        else
+            std::snprintf(text, sizeof text, "sv%08x-%d", hash, repeat);
+        keys[static_cast<std::size_t>(v)] = text;
+    }
+    return keys;
+}
+
+// The cells of a service's row, position and key aside; `favourites` names the groups that list it.
+std::array<std::string, colColumnCount> RowCells(const CVelmor2Doc& doc, int service,
+                                                 const std::string& favourites)
+{
+    const ServiceEntry& svc = doc.db.services[static_cast<std::size_t>(service)];
+    const Transponder tp = TransponderOf(doc, svc);
+    std::array<std::string, colColumnCount> cells;
+    cells[colName] = Text(svc.name);
+    if (tp.known)
+    {
+        cells[colSatellite] = tp.satellite;
+        cells[colFrequency] = std::to_string(tp.frequency);
+        cells[colPolarisation] = tp.horizontal ? "Hor" : "Ver";
+        cells[colSymbolRate] = std::to_string(tp.symbolRate);
+    }
+    cells[colServiceId] = std::to_string(svc.serviceId);
+    cells[colVideoPid] = std::to_string(svc.videoPid);
+    cells[colAudioPid] = std::to_string(svc.audioPids[0]);
+    cells[colPcrPid] = std::to_string(svc.pcrPid);
+    cells[colPmtPid] = std::to_string(svc.pmtPid);
+    cells[colTeletextPid] = std::to_string(svc.teletextPid);
+    cells[colType] = TypeText(GetBits(svc.flags, SvcFlags::serviceType));
+    cells[colScrambled] = Scrambled(svc) ? "1" : "0";
+    cells[colLocked] = std::to_string(GetBits(svc.flags, SvcFlags::locked));
+    cells[colAgeLimit] = std::to_string(GetBits(svc.flags, SvcFlags::ageLimit));
+    cells[colFavourites] = favourites;
+    return cells;
+}
+
+bool LooksLikeNumber(std::string_view text)
+{
+    double value = 0;
+    const char* begin = text.data();
+    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
+        ++begin;
+    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && begin != end;
+}
+
+bool IsNumberColumn(int column)
+{
+    return column == colPosition || column == colFrequency || column == colSymbolRate ||
+           (column >= colServiceId && column <= colTeletextPid) || column == colScrambled ||
+           column == colLocked || column == colAgeLimit;
+}
+
+// A cell as RFC 4180 writes it; text that a spreadsheet would take for a number or a formula is
+// quoted as well, so that one asked to keep quoted fields as text keeps it.
+void AppendCell(std::string& out, std::string_view cell, int column)
+{
+    const bool special =
+        cell.find_first_of(",\";\r\n") != std::string_view::npos ||
+        (!cell.empty() && (cell.front() == ' ' || cell.back() == ' ' || cell.front() == '=' ||
+                           cell.front() == '+' || cell.front() == '-' || cell.front() == '@'));
+    if (IsNumberColumn(column) || !(special || LooksLikeNumber(cell)))
+    {
+        out += cell;
+        return;
+    }
+    out += '"';
+    for (const char c : cell)
+    {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+// --- Reading CSV -----------------------------------------------------------------------------------
+
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const auto b = static_cast<std::uint8_t>(text[i]);
+        const std::size_t len = b < 0x80             ? 1
+                                : (b & 0xE0) == 0xC0 ? 2
+                                : (b & 0xF0) == 0xE0 ? 3
+                                : (b & 0xF8) == 0xF0 ? 4
+                                                     : 0;
+        if (len == 0 || i + len > text.size() || (len == 2 && b < 0xC2))
+            return false;
+        for (std::size_t k = 1; k < len; ++k)
+        {
+            if ((static_cast<std::uint8_t>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+// A spreadsheet that saves "CSV" in the Windows code page writes bytes that are no UTF-8; they are
+// read as Windows-1252.
+std::string Windows1252ToUtf8(std::string_view text)
+{
+    static constexpr std::uint16_t k80To9F[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const char c : text)
+    {
+        const auto b = static_cast<std::uint8_t>(c);
+        const std::uint32_t cp = b >= 0x80 && b < 0xA0 ? k80To9F[b - 0x80] : b;
+        if (cp < 0x80)
+        {
+            out += static_cast<char>(cp);
+        }
+        else if (cp < 0x800)
+        {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+        else
+        {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+struct Record
+{
+    std::size_t line = 0;
+    std::vector<std::string> cells;
+};
+
+struct ParsedCsv
+{
+    std::vector<Record> records;
+    std::optional<CsvProblem> fault; // quoting that RFC 4180 does not allow
+};
+
+// Feeds libcsv one physical line at a time, so that each record knows the line it starts on.
+class CsvParser
+{
+  public:
+    explicit CsvParser(char delimiter)
+    {
+        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+        csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
+        // Spaces belong to the field.
+        csv_set_space_func(&parser_, [](unsigned char) { return 0; });
+    }
+    ~CsvParser() { csv_free(&parser_); }
+    CsvParser(const CsvParser&) = delete;
+    CsvParser& operator=(const CsvParser&) = delete;
+
+    ParsedCsv Parse(std::string_view text)
+    {
+        std::size_t line = 1;
+        for (std::size_t start = 0; start < text.size(); ++line)
+        {
+            std::size_t end = text.find_first_of("\r\n", start);
+            end = end == std::string_view::npos
+                      ? text.size()
+                      : end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+            const std::string_view chunk = text.substr(start, end - start);
+            start = end;
+            if (!inRecord_ && chunk.find_first_not_of("\r\n") != std::string_view::npos)
+            {
+                inRecord_ = true;
+                recordLine_ = line;
+            }
+            if (csv_parse(&parser_, chunk.data(), chunk.size(), &CsvParser::OnCell, &CsvParser::OnRecord,
+                          this) != chunk.size())
+            {
+                out_.fault = CsvProblem{line, QuoteFault()};
+                return std::move(out_);
+            }
+        }
+        if (csv_fini(&parser_, &CsvParser::OnCell, &CsvParser::OnRecord, this) != 0)
+            out_.fault = CsvProblem{recordLine_, "a quoted field is not closed before the end of the file"};
+        return std::move(out_);
+    }
+
+  private:
+    static std::string QuoteFault()
+    {
+        return "a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its "
+               "quotes "
+               "doubled)";
+    }
+
+    static void OnCell(void* data, std::size_t size, void* self)
+    {
+        auto& parser = *static_cast<CsvParser*>(self);
+        parser.cells_.emplace_back(static_cast<const char*>(data), size);
+    }
+
+    static void OnRecord(int, void* self)
+    {
+        auto& parser = *static_cast<CsvParser*>(self);
+        parser.out_.records.push_back({parser.recordLine_, std::move(parser.cells_)});
+        parser.cells_.clear();
+        parser.inRecord_ = false;
+    }
+
+    csv_parser parser_{};
+    ParsedCsv out_;
+    std::vector<std::string> cells_;
+    bool inRecord_ = false;
+    std::size_t recordLine_ = 1;
+};
+
+// Comma, as written here; a semicolon when the header has none of those but semicolons, as
+// spreadsheets set up for a decimal comma write.
+char Delimiter(std::string_view text)
+{
+    const std::string_view header = text.substr(0, text.find_first_of("\r\n"));
+    return header.find(',') == std::string_view::npos && header.find(';') != std::string_view::npos ? ';'
+                                                                                                    : ',';
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return out;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A whole number in [lo, hi]; spaces around it are allowed.
+std::optional<long long> ReadInteger(std::string_view text, long long lo, long long hi)
+{
+    text = Trim(text);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < lo || value > hi)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> ReadFlag(std::string_view text)
+{
+    const std::string t = Lower(Trim(text));
+    if (t == "1" || t == "yes" || t == "true")
+        return true;
+    if (t == "0" || t == "no" || t == "false")
+        return false;
+    return std::nullopt;
+}
+
+// --- Planning ------------------------------------------------------------------------------------
+
+class Planner
+{
+  public:
+    Planner(const CVelmor2Doc& doc, ServiceList list) : doc_(doc), list_(list) { plan_.list = list; }
+
+    CsvImportPlan Run(std::string_view csv)
+    {
+        if (std::string why = CheckServiceList(doc_, list_); !why.empty())
+            return FileFault(1, why);
+        if (csv.starts_with(kBom))
+            csv.remove_prefix(kBom.size());
+        const std::string decoded = IsUtf8(csv) ? std::string(csv) : Windows1252ToUtf8(csv);
+        ParsedCsv parsed = CsvParser(Delimiter(decoded)).Parse(decoded);
+        if (parsed.fault)
+            return FileFault(parsed.fault->line, parsed.fault->reason);
+        if (parsed.records.empty())
+            return FileFault(1, "the file holds no header row");
+        if (!ReadHeader(parsed.records.front()))
+            return std::move(plan_);
+
+        Prepare();
+        for (std::size_t r = 1; r < parsed.records.size(); ++r)
+        {
+            const Record& record = parsed.records[r];
+            if (std::all_of(record.cells.begin(), record.cells.end(),
+                            [](const std::string& c) { return c.empty(); }))
+                continue; // a row a spreadsheet left empty
+            ++plan_.rows;
+            ReadRow(record);
+        }
+        CheckGroups();
+        DropUnusedNewGroups();
+        FindMissing();
+        DecideOrder();
+        std::stable_sort(plan_.problems.begin(), plan_.problems.end(),
+                         [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+        return std::move(plan_);
+    }
+
+  private:
+    using Change = CsvImportPlan::Change;
+
+    struct Row
+    {
+        const Record* record = nullptr;
+        int service = -1;
+    };
+
+    CsvImportPlan FileFault(std::size_t line, std::string reason)
+    {
+        plan_.problems.push_back({line, std::move(reason)});
+        plan_.fileUnusable = true;
+        return std::move(plan_);
+    }
+
+    [[nodiscard]] bool Has(int column) const { return columns_[static_cast<std::size_t>(column)] >= 0; }
+
+    [[nodiscard]] std::string_view Cell(const Record& record, int column) const
+    {
+        const int index = columns_[static_cast<std::size_t>(column)];
+        return index < 0 || static_cast<std::size_t>(index) >= record.cells.size()
+                   ? std::string_view()
+                   : std::string_view(record.cells[static_cast<std::size_t>(index)]);
+    }
+
+    bool ReadHeader(const Record& header)
+    {
+        columns_.fill(-1);
+        for (std::size_t i = 0; i < header.cells.size(); ++i)
+        {
+            const std::string name = Lower(Trim(header.cells[i]));
+            if (name.empty())
+                continue;
+            const auto* found = std::find(std::begin(kCsvColumns), std::end(kCsvColumns), name);
+            if (found == std::end(kCsvColumns))
+            {
+                plan_.problems.push_back({header.line, "unknown column \"" + header.cells[i] +
+                                                           "\" (the columns are those export-csv writes)"});
+                continue;
+            }
+            int& column = columns_[static_cast<std::size_t>(found - std::begin(kCsvColumns))];
+            if (column >= 0)
+                plan_.problems.push_back({header.line, "column \"" + name + "\" is given twice"});
+            column = static_cast<int>(i);
+        }
+        headerWidth_ = header.cells.size();
+        if (!Has(colKey) && !(Has(colSatellite) && Has(colServiceId)))
+            plan_.problems.push_back(
+                {header.line,
+                 "a \"key\" column, or \"satellite\" and \"service_id\", is needed to find the services"});
+        plan_.fileUnusable = !plan_.problems.empty();
+        return !plan_.fileUnusable;
+    }
+
+    void Prepare()
+    {
+        const int services = ServiceCount(doc_);
+        keys_ = ServiceKeys(doc_);
+        for (std::size_t v = 0; v < keys_.size(); ++v)
+            byKey_[keys_[v]] = static_cast<int>(v);
+        for (int v = 0; v < services; ++v)
+        {
+            const ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(v)];
+            bySatelliteAndId_[{TransponderOf(doc_, svc).satellite, svc.serviceId}].push_back(v);
+        }
+        slots_ = ListSlots(doc_, list_);
+        slotsOf_ = SlotsOf(slots_, services);
+        favouritesOf_ = FavouritesOf(doc_);
+        firstFavourite_ = FirstFavourite(doc_);
+        for (int g = 0; g < GroupCount(doc_); ++g)
+        {
+            const FavouriteGroup& group = doc_.db.groups[static_cast<std::size_t>(g)];
+            memberCounts_[static_cast<std::size_t>(g)] = std::min<int>(group.count, kMemberSlots);
+            members_[static_cast<std::size_t>(g)].assign(static_cast<std::size_t>(services), false);
+            for (int p = 0; p < memberCounts_[static_cast<std::size_t>(g)]; ++p)
+            {
+                const int v = group.members[static_cast<std::size_t>(p)];
+                if (v < services)
+                    members_[static_cast<std::size_t>(g)][static_cast<std::size_t>(v)] = true;
+            }
+        }
+        goodRows_.assign(static_cast<std::size_t>(services), 0);
+    }
+
+    [[nodiscard]] bool Member(int group, int service) const
+    {
+        return group < GroupCount(doc_) &&
+               members_[static_cast<std::size_t>(group)][static_cast<std::size_t>(service)];
+    }
+
+    void Problem(const Record& record, std::string reason)
+    {
+        rowProblems_.push_back({record.line, std::move(reason)});
+    }
+
+    // The service a row names: by key, else by satellite and service ID.
+    int Match(const Record& record)
+    {
+        const std::string_view key = Trim(Cell(record, colKey));
+        if (!key.empty())
+        {
+            if (const auto it = byKey_.find(std::string(key)); it != byKey_.end())
+                return it->second;
+        }
+        const std::string unknown =
+            key.empty() ? std::string("no key") : "unknown key \"" + std::string(key) + "\"";
+        if (!Has(colSatellite) || !Has(colServiceId))
+        {
+            Problem(record, unknown);
+            return -1;
+        }
+        const auto id = ReadInteger(Cell(record, colServiceId), 0, 0xFFFF);
+        const std::string satellite(Cell(record, colSatellite));
+        if (!id)
+        {
+            Problem(record, unknown + ", and service_id \"" + std::string(Cell(record, colServiceId)) +
+                                "\" is not a number from 0 to 65535");
+            return -1;
+        }
+        const auto it = bySatelliteAndId_.find({satellite, static_cast<std::uint16_t>(*id)});
+        if (it == bySatelliteAndId_.end())
+        {
+            Problem(record, unknown + ", and no service has satellite \"" + satellite + "\" and service ID " +
+                                std::to_string(*id));
+            return -1;
+        }
+        if (it->second.size() > 1)
+        {
+            Problem(record, unknown + ", and " + std::to_string(it->second.size()) +
+                                " services have satellite \"" + satellite + "\" and service ID " +
+                                std::to_string(*id));
+            return -1;
+        }
+        return it->second.front();
+    }
+
+    // A number column: nullopt when it is absent or unchanged, or (with the problem noted) when
+    // it cannot be stored. A value the receiver holds is always taken back; a new one must be in
+    // range.
+    template <class T>
+    std::optional<T> Number(const Record& record, int column, std::uint32_t current, long long max, bool& bad)
+    {
+        if (!Has(column))
+            return std::nullopt;
+        const std::string_view cell = Cell(record, column);
+        const auto value = ReadInteger(cell, 0, 0xFFFFFFFF);
+        if (value && static_cast<std::uint32_t>(*value) == current)
+            return std::nullopt;
+        if (!value || *value > max)
+        {
+            Problem(record, std::string(kCsvColumns[column]) + " \"" + std::string(cell) +
+                                "\" is not a number from 0 to " + std::to_string(max));
+            bad = true;
+            return std::nullopt;
+        }
+        return static_cast<T>(*value);
+    }
+
+    void CheckTransponderColumns(const Record& record, const std::array<std::string, colColumnCount>& cells,
+                                 bool& bad)
+    {
+        for (const int column : {colSatellite, colFrequency, colPolarisation, colSymbolRate})
+        {
+            if (!Has(column))
+                continue;
+            const std::string_view cell = Cell(record, column);
+            const std::string& expected = cells[static_cast<std::size_t>(column)];
+            const bool same = cell == expected || (column != colSatellite && Trim(cell) == expected) ||
+                              (column == colPolarisation && Lower(Trim(cell)) == Lower(expected));
+            if (!same)
+            {
+                Problem(record, std::string(kCsvColumns[column]) + " \"" + std::string(cell) +
+                                    "\" is not the service's (\"" + expected +
+                                    "\"): the transponder's columns cannot be changed by an import");
+                bad = true;
+            }
+        }
+    }
+
+    void ReadName(const Record& record, const std::string& current, Change& change, bool& bad)
+    {
+        if (!Has(colName) || Cell(record, colName) == current)
+            return;
+        const std::string text(Cell(record, colName));
+        std::string why;
+        const auto stored = Utf8ToName(text, &why);
+        if (!stored)
+        {
+            Problem(record,
+                    "name \"" + text + "\" holds a character the receiver cannot store (" + why + ")");
+            bad = true;
+        }
+        else if (stored->size() > kServiceNameSize)
+        {
+            Problem(record, "name \"" + text + "\" is " + std::to_string(stored->size()) +
+                                " bytes long, more than the " + std::to_string(kServiceNameSize) +
+                                " a service name holds");
+            bad = true;
+        }
+        else
+        {
+            change.name = *stored;
+        }
+    }
+
+    void ReadType(const Record& record, const std::string& current, Change& change, bool& bad)
+    {
+        if (!Has(colType))
+            return;
+        const std::string t = Lower(Trim(Cell(record, colType)));
+        if (t == Lower(current))
+            return;
+        const auto* named = std::find_if(std::begin(kTypeNames), std::end(kTypeNames),
+                                         [&t](const char* n) { return Lower(n) == t; });
+        const auto number = ReadInteger(t, 0, 2);
+        if (named != std::end(kTypeNames))
+            change.type = static_cast<std::uint32_t>(named - std::begin(kTypeNames));
+        else if (number)
+            change.type = static_cast<std::uint32_t>(*number);
+        else
+        {
+            Problem(record,
+                    "type \"" + std::string(Cell(record, colType)) + "\" is not TV, RADIO or UNKNOWN");
+            bad = true;
+        }
+    }
+
+    void ReadFlags(const Record& record, const ServiceEntry& svc, Change& change, bool& bad)
+    {
+        const std::tuple<int, bool, std::optional<bool>*> flags[] = {
+            {colScrambled, Scrambled(svc), &change.scrambled},
+            {colLocked, GetBits(svc.flags, SvcFlags::locked) != 0, &change.locked}};
+        for (const auto& [column, current, target] : flags)
+        {
+            if (!Has(column))
+                continue;
+            const auto flag = ReadFlag(Cell(record, column));
+            if (!flag)
+            {
+                Problem(record, std::string(kCsvColumns[column]) + " \"" + std::string(Cell(record, column)) +
+                                    "\" is not 1 or 0");
+                bad = true;
+            }
+            else if (*flag != current)
+            {
+                *target = *flag;
+            }
+        }
+    }
+
+    // The favourite groups a cell names, as group indices; new names get the indices they will
+    // have once created.
+    std::vector<int> Favourites(const Record& record, bool& bad)
+    {
+        const std::string_view cell = Cell(record, colFavourites);
+        std::vector<std::string> tokens;
+        for (std::size_t start = 0;;)
+        {
+            const auto end = cell.find(';', start);
+            tokens.emplace_back(
+                cell.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+            if (end == std::string_view::npos)
+                break;
+            start = end + 1;
+        }
+        std::vector<int> groups;
+        for (std::size_t i = 0; i < tokens.size();)
+        {
+            // A group name that holds ';' spans several tokens: the longest run that names a group.
+            std::vector<int> found;
+            std::size_t taken = 1;
+            for (std::size_t j = tokens.size(); j > i && found.empty(); --j)
+            {
+                std::string joined = tokens[i];
+                for (std::size_t k = i + 1; k < j; ++k)
+                    joined += ";" + tokens[k];
+                found = GroupsNamed(joined);
+                if (found.empty() && j == i + 1)
+                    found = GroupsNamed(std::string(Trim(joined)));
+                taken = j - i;
+            }
+            const std::string name(Trim(tokens[i]));
+            if (found.size() > 1)
+            {
+                Problem(record,
+                        "favourite group \"" + name + "\" names " + std::to_string(found.size()) + " groups");
+                bad = true;
+            }
+            else if (found.size() == 1)
+            {
+                groups.push_back(found.front());
+            }
+            else if (!name.empty())
+            {
+                if (const int created = NewGroup(record, name, bad); created >= 0)
+                    groups.push_back(created);
+            }
+            i += found.empty() ? 1 : taken;
+        }
+        std::sort(groups.begin(), groups.end());
+        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+        return groups;
+    }
+
+    [[nodiscard]] std::vector<int> GroupsNamed(const std::string& text) const
+    {
+        std::vector<int> out;
+        for (int g = firstFavourite_; g < GroupCount(doc_); ++g)
+        {
+            if (Text(doc_.db.groups[static_cast<std::size_t>(g)].name) == text)
+                out.push_back(g);
+        }
+        for (std::size_t n = 0; n < newGroupTexts_.size(); ++n)
+        {
+            if (newGroupTexts_[n] == text)
+                out.push_back(GroupCount(doc_) + static_cast<int>(n));
+        }
+        return out;
+    }
+
+    int NewGroup(const Record& record, const std::string& text, bool& bad)
+    {
+        std::string why;
+        const auto stored = Utf8ToName(text, &why);
+        const int capacity = std::min(doc_.limits.groupCapacity, kGroupSlots);
+        if (!stored)
+            Problem(record, "favourite group \"" + text + "\" holds a character the receiver cannot store (" +
+                                why + ")");
+        else if (stored->size() > kGroupNameSize)
+            Problem(record, "favourite group \"" + text + "\" is " + std::to_string(stored->size()) +
+                                " bytes long, more than the " + std::to_string(kGroupNameSize) +
+                                " a group name holds");
+        else if (GroupCount(doc_) + static_cast<int>(newGroupTexts_.size()) >= capacity)
+            Problem(record, "favourite group \"" + text + "\" cannot be created: the database holds " +
+                                std::to_string(GroupCount(doc_)) + " groups, and the model has room for " +
+                                std::to_string(capacity));
+        else
+        {
+            newGroupTexts_.push_back(text);
+            plan_.newGroups.push_back(*stored);
+            return GroupCount(doc_) + static_cast<int>(newGroupTexts_.size()) - 1;
+        }
+        bad = true;
+        return -1;
+    }
+
+    void ReadRow(const Record& record)
+    {
+        bool bad = false;
+        Row row{&record};
+        if (record.cells.size() < headerWidth_ ||
+            std::any_of(record.cells.begin() + static_cast<std::ptrdiff_t>(headerWidth_), record.cells.end(),
+                        [](const std::string& c) { return !c.empty(); }))
+        {
+            Problem(record, "holds " + std::to_string(record.cells.size()) + " fields, the header " +
+                                std::to_string(headerWidth_));
+            Commit(row, std::nullopt);
+            return;
+        }
+        row.service = Match(record);
+        if (row.service < 0)
+        {
+            Commit(row, std::nullopt);
+            return;
+        }
+        const ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(row.service)];
+        const auto cells = RowCells(doc_, row.service, favouritesOf_[static_cast<std::size_t>(row.service)]);
+        Change change;
+        change.service = row.service;
+        change.line = record.line;
+
+        CheckTransponderColumns(record, cells, bad);
+        if (Has(colPosition))
+        {
+            const std::string_view cell = Trim(Cell(record, colPosition));
+            const auto [end, error] =
+                std::from_chars(cell.data(), cell.data() + cell.size(), change.position);
+            if (cell.empty() || error != std::errc() || end != cell.data() + cell.size() ||
+                !std::isfinite(change.position))
+            {
+                Problem(record,
+                        "position \"" + std::string(Cell(record, colPosition)) + "\" is not a number");
+                bad = true;
+            }
+        }
+        ReadName(record, cells[colName], change, bad);
+        change.serviceId = Number<std::uint16_t>(record, colServiceId, svc.serviceId, 0xFFFF, bad);
+        change.videoPid = Number<std::uint16_t>(record, colVideoPid, svc.videoPid, 0xFFFF, bad);
+        change.audioPid = Number<std::uint16_t>(record, colAudioPid, svc.audioPids[0], 0xFFFF, bad);
+        change.pcrPid = Number<std::uint16_t>(record, colPcrPid, svc.pcrPid, 0xFFFF, bad);
+        change.pmtPid = Number<std::uint16_t>(record, colPmtPid, svc.pmtPid, 0xFFFF, bad);
+        change.teletextPid = Number<std::uint16_t>(record, colTeletextPid, svc.teletextPid, 0xFFFF, bad);
+        change.ageLimit = Number<std::uint32_t>(record, colAgeLimit, GetBits(svc.flags, SvcFlags::ageLimit),
+                                                kAgeLimitMax, bad);
+        ReadType(record, cells[colType], change, bad);
+        ReadFlags(record, svc, change, bad);
+        if (Has(colFavourites) && Cell(record, colFavourites) != cells[colFavourites])
+            change.favourites = Favourites(record, bad);
+
+        // The list's own group may be one the row joins.
+        const bool inList = list_.group < 0 || Member(list_.group, row.service) ||
+                            (change.favourites && std::binary_search(change.favourites->begin(),
+                                                                     change.favourites->end(), list_.group));
+        if (!inList)
+        {
+            Problem(record, "the service is not in the list " + list_.Name() + " that the import changes");
+            bad = true;
+        }
+        Commit(row, bad ? std::nullopt : std::optional<Change>(std::move(change)));
+    }
+
+    // Takes a row's problems and, for a good row, its change.
+    void Commit(const Row& row, std::optional<Change> change)
+    {
+        if (row.service >= 0)
+        {
+            named_.insert(row.service);
+            auto& lines = linesOf_[row.service];
+            const std::size_t allowed =
+                std::max<std::size_t>(1, slotsOf_[static_cast<std::size_t>(row.service)].size());
+            if (lines.size() >= allowed)
+            {
+                Problem(*row.record, "names the same service as line " + std::to_string(lines.front()));
+                change.reset();
+            }
+            else if (!lines.empty() && !SameCells(*row.record, *firstRecordOf_.at(row.service)))
+            {
+                Problem(*row.record, "names the same service as line " + std::to_string(lines.front()) +
+                                         " with other values");
+                change.reset();
+            }
+            if (lines.empty())
+                firstRecordOf_[row.service] = row.record;
+            lines.push_back(row.record->line);
+        }
+        for (CsvProblem& p : rowProblems_)
+            plan_.problems.push_back(std::move(p));
+        rowProblems_.clear();
+        if (!change)
+            return;
+        // A service a group lists twice has a row per place; the first good one carries the
+        // changes, the others only their places.
+        int& good = goodRows_[static_cast<std::size_t>(row.service)];
+        change->first = good++ == 0;
+        plan_.changes.push_back(std::move(*change));
+    }
+
+    [[nodiscard]] bool SameCells(const Record& a, const Record& b) const
+    {
+        for (int column = colName; column < colKey; ++column)
+        {
+            if (Cell(a, column) != Cell(b, column))
+                return false;
+        }
+        return true;
+    }
+
+    // The members the favourites add must fit their groups.
+    void CheckGroups()
+    {
+        std::map<int, int> added;
+        for (const Change& c : plan_.changes)
+        {
+            if (!c.first || !c.favourites)
+                continue;
+            for (const int g : *c.favourites)
+                added[g] += Member(g, c.service) ? 0 : 1;
+        }
+        const int limit = std::min(doc_.limits.serviceCapacity, kMemberSlots);
+        std::set<int> full;
+        for (const auto& [g, count] : added)
+        {
+            const int before = g < GroupCount(doc_) ? memberCounts_[static_cast<std::size_t>(g)] : 0;
+            if (count > 0 && before + count > limit)
+                full.insert(g);
+        }
+        std::erase_if(plan_.changes,
+                      [&](const Change& c)
+                      {
+                          if (!c.favourites)
+                              return false;
+                          for (const int g : full)
+                          {
+                              if (std::binary_search(c.favourites->begin(), c.favourites->end(), g) &&
+                                  !Member(g, c.service))
+                              {
+                                  plan_.problems.push_back(
+                                      {c.line, "the favourite group it joins would list more than " +
+                                                   std::to_string(limit) + " services"});
+                                  return true;
+                              }
+                          }
+                          return false;
+                      });
+    }
+
+    // A new group that only skipped rows named is not created.
+    void DropUnusedNewGroups()
+    {
+        const int base = GroupCount(doc_);
+        std::vector<int> renumber(plan_.newGroups.size(), -1);
+        for (const Change& c : plan_.changes)
+        {
+            for (const int g : c.favourites.value_or(std::vector<int>{}))
+            {
+                if (g >= base)
+                    renumber[static_cast<std::size_t>(g - base)] = 0;
+            }
+        }
+        std::vector<std::string> kept;
+        for (std::size_t n = 0; n < renumber.size(); ++n)
+        {
+            if (renumber[n] < 0)
+                continue;
+            renumber[n] = base + static_cast<int>(kept.size());
+            kept.push_back(plan_.newGroups[n]);
+        }
+        for (Change& c : plan_.changes)
+        {
+            if (!c.favourites)
+                continue;
+            for (int& g : *c.favourites)
+            {
+                if (g >= base)
+                    g = renumber[static_cast<std::size_t>(g - base)];
+            }
+        }
+        plan_.newGroups = std::move(kept);
+    }
+
+    void FindMissing()
+    {
+        for (std::size_t v = 0; v < slotsOf_.size(); ++v)
+        {
+            if (!slotsOf_[v].empty() && named_.count(static_cast<int>(v)) == 0)
+                plan_.missing.push_back(static_cast<int>(v));
+        }
+    }
+
+    // The rows give the order unless the positions were renumbered: a position that is not the
+    // place the service held says that the numbers give the order.
+    void DecideOrder()
+    {
+        if (!Has(colPosition))
+            return;
+        std::map<int, std::size_t> seen; // service -> its rows met so far
+        for (const Change& c : plan_.changes)
+        {
+            const auto& places = slotsOf_[static_cast<std::size_t>(c.service)];
+            const std::size_t occurrence = seen[c.service]++;
+            if (occurrence < places.size() && c.position != static_cast<double>(places[occurrence] + 1))
+                plan_.byPosition = true;
+        }
+    }
+
+    const CVelmor2Doc& doc_;
+    ServiceList list_;
+    CsvImportPlan plan_;
+    std::array<int, colColumnCount> columns_{};
+    std::size_t headerWidth_ = 0;
+    std::vector<std::string> keys_;
+    std::map<std::string, int> byKey_;
+    std::map<std::pair<std::string, std::uint16_t>, std::vector<int>> bySatelliteAndId_;
+    std::vector<int> slots_;
+    std::vector<std::vector<int>> slotsOf_;
+    std::vector<std::string> favouritesOf_;
+    int firstFavourite_ = kDataGroup;
+    std::array<int, kGroupSlots> memberCounts_{};
+    std::array<std::vector<bool>, kGroupSlots> members_{};
+    std::vector<std::string> newGroupTexts_;
+    std::vector<CsvProblem> rowProblems_;
+    std::set<int> named_;
+    std::vector<int> goodRows_;
+    std::map<int, std::vector<std::size_t>> linesOf_;
+    std::map<int, const Record*> firstRecordOf_;
+};
+
+// --- Applying ------------------------------------------------------------------------------------
+
+void ApplyFields(CVelmor2Doc& doc, const CsvImportPlan::Change& c)
+{
+    ServiceEntry& svc = doc.db.services[static_cast<std::size_t>(c.service)];
+    if (c.name)
+        StoreName(svc.name, *c.name);
+    if (c.type)
+        SetBits(svc.flags, SvcFlags::serviceType, *c.type);
+    if (c.scrambled) // a service that is not scrambled gets 1, as a new one does
+        SetBits(svc.flags, SvcFlags::scramble, *c.scrambled ? kScrambled : 1u);
+    if (c.locked)
+        SetBits(svc.flags, SvcFlags::locked, *c.locked ? 1u : 0u);
+    if (c.ageLimit)
+        SetBits(svc.flags, SvcFlags::ageLimit, *c.ageLimit);
+    const std::pair<const std::optional<std::uint16_t>*, std::uint16_t*> numbers[] = {
+        {&c.serviceId, &svc.serviceId}, {&c.videoPid, &svc.videoPid}, {&c.audioPid, &svc.audioPids[0]},
+        {&c.pcrPid, &svc.pcrPid},       {&c.pmtPid, &svc.pmtPid},     {&c.teletextPid, &svc.teletextPid}};
+    for (const auto& [value, field] : numbers)
+    {
+        if (*value)
+            *field = **value;
+    }
+}
+
+// Favourite membership, group by group: the services that leave go (every place that lists them,
+// the others closing up as removing a member closes them up), those that join are added at the
+// end in row order.
+void ApplyFavourites(CVelmor2Doc& doc, const CsvImportPlan& plan)
+{
+    const int services = ServiceCount(doc);
+    const int firstFavourite = FirstFavourite(doc);
+    for (int g = firstFavourite; g < GroupCount(doc); ++g)
+    {
+        FavouriteGroup& group = doc.db.groups[static_cast<std::size_t>(g)];
+        const int count = std::min<int>(group.count, kMemberSlots);
+        std::vector<bool> member(static_cast<std::size_t>(services), false);
+        for (int p = 0; p < count; ++p)
+        {
+            if (group.members[static_cast<std::size_t>(p)] < services)
+                member[group.members[static_cast<std::size_t>(p)]] = true;
+        }
+        std::vector<bool> leaving(static_cast<std::size_t>(services), false);
+        std::vector<int> joining;
+        for (const auto& c : plan.changes)
+        {
+            if (!c.first || !c.favourites)
+                continue;
+            const bool wanted = std::binary_search(c.favourites->begin(), c.favourites->end(), g);
+            const auto v = static_cast<std::size_t>(c.service);
+            if (wanted && !member[v])
+            {
+                member[v] = true;
+                joining.push_back(c.service);
+            }
+            else if (!wanted && member[v])
+            {
+                leaving[v] = true;
+            }
+        }
+        int write = 0;
+        for (int p = 0; p < count; ++p)
+        {
+            const int v = group.members[static_cast<std::size_t>(p)];
+            if (v < services && leaving[static_cast<std::size_t>(v)])
+                continue;
+            group.members[static_cast<std::size_t>(write++)] = static_cast<std::uint16_t>(v);
+        }
+        for (const int v : joining)
+            group.members[static_cast<std::size_t>(write++)] = static_cast<std::uint16_t>(v);
+        if (write != count)
+            group.count = static_cast<std::uint16_t>(write);
+    }
+}
+
+// The rows' services take the places in the list that the same services held, in the new order;
+// every other place keeps its service.
+void Reorder(CVelmor2Doc& doc, const CsvImportPlan& plan)
+{
+    const int services = ServiceCount(doc);
+    const auto slotsOf = SlotsOf(ListSlots(doc, plan.list), services);
+    std::vector<std::size_t> places;
+    std::vector<const CsvImportPlan::Change*> placed;
+    std::vector<std::size_t> seen(static_cast<std::size_t>(services), 0);
+    for (const auto& c : plan.changes)
+    {
+        const auto& at = slotsOf[static_cast<std::size_t>(c.service)];
+        std::size_t& occurrence = seen[static_cast<std::size_t>(c.service)];
+        if (occurrence < at.size())
+        {
+            places.push_back(static_cast<std::size_t>(at[occurrence++]));
+            placed.push_back(&c);
+        }
+    }
+    std::sort(places.begin(), places.end());
+    if (plan.byPosition)
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const auto* a, const auto* b) { return a->position < b->position; });
+
+    if (plan.list.group >= 0)
+    {
+        FavouriteGroup& group = doc.db.groups[static_cast<std::size_t>(plan.list.group)];
+        for (std::size_t k = 0; k < places.size(); ++k)
+            group.members[places[k]] = static_cast<std::uint16_t>(placed[k]->service);
+        return;
+    }
+    // The service table itself: services move, and every reference to them follows.
+    std::vector<int> moved(static_cast<std::size_t>(services));
+    std::iota(moved.begin(), moved.end(), 0);
+    for (std::size_t k = 0; k < places.size(); ++k)
+        moved[static_cast<std::size_t>(placed[k]->service)] = static_cast<int>(places[k]);
+    if (std::is_sorted(moved.begin(), moved.end()))
+        return;
+    const auto old = std::make_unique<std::array<ServiceEntry, kServiceSlots>>(doc.db.services);
+    for (int v = 0; v < services; ++v)
+        doc.db.services[static_cast<std::size_t>(moved[static_cast<std::size_t>(v)])] =
+            (*old)[static_cast<std::size_t>(v)];
+    for (int g = 0; g < GroupCount(doc); ++g)
+    {
+        FavouriteGroup& group = doc.db.groups[static_cast<std::size_t>(g)];
+        for (int p = 0; p < std::min<int>(group.count, kMemberSlots); ++p)
+        {
+            auto& m = group.members[static_cast<std::size_t>(p)];
+            if (m < services)
+                m = static_cast<std::uint16_t>(moved[m]);
+        }
+    }
+    auto& current = doc.db.settings.currentService;
+    if (current < services)
+        current = static_cast<std::uint16_t>(moved[current]);
+}
+
+} // namespace
+
+std::optional<ServiceList> ServiceList::Parse(std::string_view text)
+{
+    if (text == "all")
+        return ServiceList{-1};
+    if (text == "tv")
+        return ServiceList{kTvGroup};
+    if (text == "radio")
+        return ServiceList{kRadioGroup};
+    if (!text.starts_with("group:"))
+        return std::nullopt;
+    const auto n = ReadInteger(text.substr(6), 0, kGroupSlots - 1);
+    if (!n || Trim(text.substr(6)).size() != text.size() - 6)
+        return std::nullopt;
+    return ServiceList{static_cast<int>(*n)};
+}
+
+std::string ServiceList::Name() const
+{
+    switch (group)
+    {
+    case -1:
+        return "all";
+    case kTvGroup:
+        return "tv";
+    case kRadioGroup:
+        return "radio";
+    default:
+        return "group:" + std::to_string(group);
+    }
+}
+
+std::string CheckServiceList(const CVelmor2Doc& doc, ServiceList list)
+{
+    if (doc.hasDatabase == 0)
+        return "no database is loaded";
+    if (list.group >= GroupCount(doc))
+        return "the database has " + std::to_string(GroupCount(doc)) + " groups, so no group " +
+               std::to_string(list.group);
+    return {};
+}
+
+std::string ExportServicesCsv(const CVelmor2Doc& doc, ServiceList list)
+{
+    const std::vector<int> slots = ListSlots(doc, list);
+    const std::vector<std::string> keys = ServiceKeys(doc);
+    const auto favourites = FavouritesOf(doc);
+    std::string out(kBom);
+    out.reserve(160 * (slots.size() + 1));
+    for (int c = 0; c < colColumnCount; ++c)
+    {
+        out += c > 0 ? "," : "";
+        out += kCsvColumns[c];
+    }
+    out += "\r\n";
+    for (std::size_t slot = 0; slot < slots.size(); ++slot)
+    {
+        const int v = slots[slot];
+        if (v < 0)
+            continue;
+        auto cells = RowCells(doc, v, favourites[static_cast<std::size_t>(v)]);
+        cells[colPosition] = std::to_string(slot + 1);
+        cells[colKey] = keys[static_cast<std::size_t>(v)];
+        for (int c = 0; c < colColumnCount; ++c)
+        {
+            if (c > 0)
+                out += ',';
+            AppendCell(out, cells[static_cast<std::size_t>(c)], c);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+CsvImportPlan PlanServicesCsv(const CVelmor2Doc& doc, std::string_view csv, ServiceList list)
+{
+    return Planner(doc, list).Run(csv);
+}
+
+void ApplyServicesCsv(CVelmor2Doc& doc, const CsvImportPlan& plan, bool deleteMissing)
+{
+    if (plan.fileUnusable)
+        return;
+    for (const std::string& name : plan.newGroups)
+        doc.AddGroup(name);
+    for (const auto& c : plan.changes)
+    {
+        if (c.first)
+            ApplyFields(doc, c);
+    }
+    ApplyFavourites(doc, plan);
+    Reorder(doc, plan);
+    // The order moves only the rows' services among their own places, so the missing ones are
+    // where they were.
+    if (deleteMissing)
+        doc.DeleteServices(plan.missing);
+    doc.SetModifiedFlag(true);
+}
+
+} // namespace velmor2

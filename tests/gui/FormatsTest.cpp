@@ -1,0 +1,177 @@
+// The File menu's CSV export and import, and Save As to another receiver model, as the user
+// meets them.
+#include "tests/gui/EditorFixture.h"
+
+#include "app/CSheet.h"
+#include "app/CVelmor2View.h"
+#include "framework/CommandIds.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+#include "database/NameCodec.h"
+#include "database/ServiceCsv.h"
+#include "pages/CPage2.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace velmor2::test
+{
+namespace
+{
+
+using gui::FileDialog;
+using gui::MessageBox;
+
+class FormatsTest : public EditorTest
+{
+  protected:
+    // The demo database, opened from a file of the test's own.
+    void StartWithDemo()
+    {
+        const QString path = PathOf(QStringLiteral("demo.ird"));
+        WriteBytes(path.toStdString(), ReadBytes(VELMOR2_SOURCE_DIR "/samples/demo.ird"));
+        ASSERT_TRUE(Start({path}));
+    }
+
+    // A click on "File" in the menu bar, then the entry's key.
+    void ChooseFromFileMenu(Qt::Key key)
+    {
+        QMenuBar* bar = Frame().menuBar();
+        QAction* file = bar->actions().front();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu, file->menu());
+        QTest::keyClick(menu, key);
+    }
+
+    std::vector<std::uint8_t> Saved()
+    {
+        std::vector<std::uint8_t> bytes = Doc().EncodeImage();
+        bytes.insert(bytes.end(), Doc().imageTail.begin(), Doc().imageTail.end());
+        return bytes;
+    }
+
+    QStringList ChannelRows()
+    {
+        Frame().View()->Sheet()->setCurrentIndex(1);
+        auto* list = Frame().findChild<QListWidget*>(gui::ControlName(1016));
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        return rows;
+    }
+
+    static std::string Text(const QString& path)
+    {
+        const auto bytes = ReadBytes(path.toStdString());
+        return {bytes.begin(), bytes.end()};
+    }
+
+    static void Write(const QString& path, const std::string& text)
+    {
+        WriteBytes(path.toStdString(), {text.begin(), text.end()});
+    }
+};
+
+const QString kTvList = QStringLiteral("TV list \"TV\" (*.csv)");
+
+TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
+{
+    StartWithDemo();
+    ASSERT_TRUE(Command(gui::Cmd::FileExportCsv)->isEnabled());
+    const QString csv = PathOf(QStringLiteral("tv.csv"));
+    FileDialog::SetNextFileName(csv, kTvList);
+    ChooseFromFileMenu(Qt::Key_E);
+    ASSERT_EQ(Text(csv), ExportServicesCsv(Doc(), ServiceList{kTvGroup}));
+
+    // Rename the first service, move the second to the end and leave the last out.
+    std::string text = Text(csv);
+    text.replace(text.find("News 24"), 7, "Breaking");
+    const auto second = text.find("\r\n2,") + 2;
+    const auto third = text.find("\r\n3,") + 2;
+    const std::string moved = text.substr(second, third - second);
+    text.erase(second, third - second);
+    text.erase(text.rfind("\r\n", text.size() - 3) + 2); // the last row
+    text += moved;
+    Write(csv, text);
+    const auto before = ChannelRows();
+    FileDialog::SetNextFileName(csv, kTvList);
+    MessageBox::SetNextAnswer(QMessageBox::No); // keep the service the file leaves out
+    ChooseFromFileMenu(Qt::Key_I);
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_EQ(MessageBox::Shown().front(),
+              "1 service of the list is not in tv.csv. Delete it from the database?");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Doc().numServices, 13);
+    const QStringList after = ChannelRows();
+    EXPECT_EQ(after, (QStringList{"[Breaking]", before[2], before[3], before[4], before[5], before[6],
+                                  before[7], before[1], before[8]}));
+
+    // A file with a problem row changes nothing unless the user takes the other rows.
+    MessageBox::ClearShown();
+    text = ExportServicesCsv(Doc(), ServiceList{kTvGroup});
+    text.replace(text.find("Breaking"), 8, "Renamed");
+    text.replace(text.find(",TV,0,0,0,"), 10, ",TV,0,0,77,");
+    Write(csv, text);
+    const auto saved = Saved();
+    FileDialog::SetNextFileName(csv, kTvList);
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    ChooseFromFileMenu(Qt::Key_I);
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_EQ(MessageBox::Shown().front(),
+              "1 of the 9 rows of tv.csv cannot be imported:\nLine 2: age_limit \"77\" is "
+              "not a number from 0 to 20\n\nImport the other rows?");
+    EXPECT_EQ(Saved(), saved);
+    text.replace(text.find(",TV,0,0,77,"), 11, ",TV,0,0,7,");
+    Write(csv, text);
+    FileDialog::SetNextFileName(csv, kTvList);
+    ChooseFromFileMenu(Qt::Key_I);
+    EXPECT_EQ(ChannelRows().front(), "[Renamed]");
+}
+
+TEST_F(FormatsTest, SaveAsOffersTheSevenModels)
+{
+    StartWithDemo();
+    StoreName(Doc().db.satellites[1].name, "Hotbird 13.0\xA1\xC6"
+                                           "E Wide");
+    const QString path = PathOf(QStringLiteral("small.ird"));
+    FileDialog::SetNextFileName(path, QStringLiteral("0x00000005 (x05 family) database (*.ird)"));
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    ChooseFromFileMenu(Qt::Key_A);
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_EQ(MessageBox::Shown().front(),
+              "Model 0x00000005 does not keep all of this database:\nsatellite 1: name \"Hotbird 13.0°E "
+              "Wide\" is cut "
+              "to \"Hotbird 13.0°E \" (16 bytes in model 0x00000005)\n\nSave it as model 0x00000005?");
+    EXPECT_EQ(Doc().modelId, 0x00000005u);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Title(), "small.ird - Velmor2Orvane");
+    CVelmor2Doc saved;
+    ASSERT_TRUE(saved.LoadFile(path.toStdString()).ok);
+    EXPECT_EQ(saved.modelId, 0x00000005u);
+    EXPECT_EQ(NameBytes(saved.db.satellites[1].name), "Hotbird 13.0\xA1\xC6"
+                                                      "E ");
+}
+
+TEST_F(FormatsTest, SaveAsAModelTooSmallSaysWhyAndWritesNothing)
+{
+    ASSERT_TRUE(Start({MakeIrd(QStringLiteral("wide.ird"), {.modelId = 0x00000005, .satellites = 400})}));
+    const QString path = PathOf(QStringLiteral("narrow.ird"));
+    FileDialog::SetNextFileName(path, QStringLiteral("0x00300005 (x05 family) database (*.ird)"));
+    Command(gui::Cmd::FileSaveAs)->trigger();
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_EQ(MessageBox::Shown().front(),
+              "The database cannot be saved as model 0x00300005:\nThe database holds 400 "
+              "satellites, more than the 360 that model 0x00300005 has room for.");
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(Doc().modelId, 0x00000005u);
+    EXPECT_EQ(Doc().numSatellites, 400);
+}
+
+} // namespace
+} // namespace velmor2::test
