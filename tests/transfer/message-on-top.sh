@@ -30,6 +30,9 @@ export DISPLAY=":$(head -n1 "$work/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+# openbox sets the property before it takes map requests: a window mapped in between can stay
+# unmapped, so give it a moment to settle.
+sleep 1
 
 # The editor on the demo database with its own settings folder, the line a device that is not there.
 demo="$PWD/samples/demo.ird"
