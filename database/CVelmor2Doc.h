@@ -75,14 +75,15 @@ public:
 
     // --- The database and its counts ---------------------------------------------------------
     ChannelDatabase db;
-    std::int32_t hasDatabase = 0;
+    bool hasDatabase = false;
     std::uint32_t modelId = 0;
-    std::array<std::unique_ptr<ModelLayout>, 7> layouts; // one slot per ModelId, at most one filled
+    std::array<std::unique_ptr<ModelLayout>, kModelCount> layouts; // one slot per model, at most one filled
     ModelLimits limits{};
-    std::int32_t numSatellites = 0;
-    std::int32_t numTransponders = 0;
-    std::int32_t numServices = 0;
-    std::int32_t numGroups = 0;
+    // The counts of the tables are the ones the settings hold; an edit changes them there.
+    [[nodiscard]] int NumSatellites() const { return db.settings.satelliteCount; }
+    [[nodiscard]] int NumTransponders() const { return db.settings.transponderCount; }
+    [[nodiscard]] int NumServices() const { return db.settings.serviceCount; }
+    [[nodiscard]] int NumGroups() const { return db.settings.groupCount; }
     std::array<std::uint8_t, kImageHeaderSize> imageHeader{};
     // The bytes that the header's image size announces past the model's image, as loaded. A file is
     // saved with them behind the image, so that it keeps the length its (unchanged) header gives.

@@ -368,7 +368,6 @@ void DeleteServicesInOrder(CVelmor2Doc& doc, std::span<const int> order)
         ++write;
     }
     db.settings.serviceCount = static_cast<std::uint16_t>(write);
-    doc.numServices = write;
 
     GroupReplay(del).Apply(std::span(db.groups).first(static_cast<std::size_t>(InUse(db.settings.groupCount, kGroupSlots))));
 
@@ -404,7 +403,6 @@ void DeleteTranspondersAscending(CVelmor2Doc& doc, std::span<const int> deleted)
         ++write;
     }
     db.settings.transponderCount = static_cast<std::uint16_t>(write);
-    doc.numTransponders = write;
 
     // Services on a deleted transponder go, transponder by transponder in the order deleted and
     // by position within each; the others follow their transponder to its new index.
@@ -448,7 +446,6 @@ void CVelmor2Doc::DeleteSatellite(int s)
         return;
     std::copy(db.satellites.begin() + s + 1, db.satellites.begin() + inUse, db.satellites.begin() + s);
     db.settings.satelliteCount = static_cast<std::uint16_t>(inUse - 1);
-    numSatellites = inUse - 1;
 
     std::vector<int> deleted;
     const int transponders = InUse(db.settings.transponderCount, kTransponderSlots);
@@ -522,7 +519,6 @@ bool CVelmor2Doc::AddSatellite(std::string_view name)
     db.satellites[static_cast<std::size_t>(n)] = sat;
 
     db.settings.satelliteCount = static_cast<std::uint16_t>(n + 1);
-    numSatellites = n + 1;
     return true;
 }
 
@@ -555,7 +551,6 @@ int CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRat
     db.transponders[static_cast<std::size_t>(n)] = tp;
 
     db.settings.transponderCount = static_cast<std::uint16_t>(n + 1);
-    numTransponders = n + 1;
     return 1;
 }
 
@@ -595,7 +590,6 @@ bool CVelmor2Doc::AddService(const NewService& values)
 
     db.services[static_cast<std::size_t>(n)] = svc;
     db.settings.serviceCount = static_cast<std::uint16_t>(n + 1);
-    numServices = n + 1;
     list.members[list.count++] = static_cast<std::uint16_t>(n);
     added.members[added.count++] = static_cast<std::uint16_t>(n);
 
@@ -634,7 +628,6 @@ bool CVelmor2Doc::AddGroup(std::string_view name)
     group = FavouriteGroup{};
     StoreName(group.name, FieldName(name, kGroupNameSize));
     db.settings.groupCount = static_cast<std::uint8_t>(n + 1);
-    numGroups = n + 1;
     return true;
 }
 
@@ -646,7 +639,6 @@ void CVelmor2Doc::DeleteGroup(int g)
     std::copy(db.groups.begin() + g + 1, db.groups.begin() + n, db.groups.begin() + g);
     db.groups[static_cast<std::size_t>(n - 1)] = FavouriteGroup{};
     db.settings.groupCount = static_cast<std::uint8_t>(n - 1);
-    numGroups = n - 1;
     ClampCurrent(db.settings.currentGroup, n - 1);
 }
 

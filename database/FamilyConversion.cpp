@@ -337,7 +337,7 @@ void WalkDatabase(const Dir& d, ModelLayout& layout, Db& db)
 
 void CVelmor2Doc::ImportDatabase(std::uint32_t id)
 {
-    hasDatabase = 1;
+    hasDatabase = true;
     ModelLayout* layout = Layout();
     if (layout == nullptr || layout->Info().modelId != id)
         return;

@@ -220,7 +220,6 @@ void SetGroupTable(CVelmor2Doc& doc, const GroupTable& table)
                 doc.db.groups.begin());
     doc.db.settings.groupCount = table.groupCount;
     doc.db.settings.currentGroup = table.currentGroup;
-    doc.numGroups = table.groupCount;
     doc.SetModifiedFlag(true);
 }
 

@@ -232,7 +232,7 @@ void CPage2::OnInitDialog()
 
 void CPage2::RefreshGroups()
 {
-    if (doc_.hasDatabase == 0)
+    if (!doc_.hasDatabase)
         return;
     groupCombo_->clear();
     listCombo_->clear();
@@ -684,7 +684,7 @@ void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
 
 void CPage2::OnAddProgram()
 {
-    if (doc_.hasDatabase == 0)
+    if (!doc_.hasDatabase)
         return;
     if (InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots) == 0)
     {

@@ -202,7 +202,6 @@ TEST(EditDelete, OnlySatelliteEmptiesEverythingAndZeroesCurrentPositions)
     EXPECT_EQ(st.satelliteCount, 0);
     EXPECT_EQ(st.transponderCount, 0);
     EXPECT_EQ(st.serviceCount, 0);
-    EXPECT_EQ(doc->numSatellites + doc->numTransponders + doc->numServices, 0);
     EXPECT_EQ(st.currentSatellite, 0);
     EXPECT_EQ(st.currentTransponder, 0);
     EXPECT_EQ(st.currentService, 0);
@@ -369,7 +368,6 @@ TEST_P(SatelliteCapacity, RefusedWhenFull)
     doc->db.settings.currentSatellite = 7;
     EXPECT_FALSE(doc->AddSatellite("One too many"));
     EXPECT_EQ(doc->db.settings.satelliteCount, GetParam().capacity);
-    EXPECT_EQ(doc->numSatellites, GetParam().capacity);
     EXPECT_EQ(doc->db.settings.currentSatellite, 7);
 }
 
@@ -402,7 +400,6 @@ TEST(EditAddSatellite, NewRecordInheritsNothingFromTheSlot)
     EXPECT_EQ(slot, expected);
     EXPECT_EQ(doc->db.settings.currentSatellite, 3);
     EXPECT_EQ(doc->db.settings.satelliteCount, 4);
-    EXPECT_EQ(doc->numSatellites, 4);
 }
 
 // ---- Names -----------------------------------------------------------------------------------
@@ -494,7 +491,6 @@ TEST(EditSetTransponder, AppendFillsEveryField)
     expected.tag = {' ', 0};
     EXPECT_EQ(slot, expected);
     EXPECT_EQ(doc->db.settings.transponderCount, 6);
-    EXPECT_EQ(doc->numTransponders, 6);
     EXPECT_EQ(doc->db.settings.currentTransponder, 0);
 }
 
@@ -613,7 +609,6 @@ TEST(EditAddService, FillsEveryFieldAndInheritsNothing)
     expected.serviceId = 28;
     EXPECT_EQ(slot, expected);
     EXPECT_EQ(doc->db.settings.serviceCount, 7);
-    EXPECT_EQ(doc->numServices, 7);
     EXPECT_EQ(doc->db.settings.currentService, 2);
 
     values.cas = false;
@@ -752,7 +747,6 @@ TEST_P(GroupCapacity, RefusedWhenFull)
         ASSERT_TRUE(doc->AddGroup("G" + std::to_string(i))) << i;
     EXPECT_FALSE(doc->AddGroup("More"));
     EXPECT_EQ(doc->db.settings.groupCount, GetParam().capacity);
-    EXPECT_EQ(doc->numGroups, GetParam().capacity);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edit, GroupCapacity,
@@ -772,7 +766,6 @@ TEST(EditAddGroup, ClearsTheWholeRecord)
     std::copy(name.begin(), name.end(), expected.name.begin());
     EXPECT_EQ(slot, expected);
     EXPECT_EQ(doc->db.settings.groupCount, 5);
-    EXPECT_EQ(doc->numGroups, 5);
     EXPECT_EQ(doc->db.settings.currentGroup, 1);
 }
 
@@ -784,7 +777,6 @@ TEST(EditDeleteGroup, MovesDownAndZeroesTheVacatedSlot)
     doc->db.settings.currentGroup = 4;
     doc->DeleteGroup(3);
     EXPECT_EQ(doc->db.settings.groupCount, 4);
-    EXPECT_EQ(doc->numGroups, 4);
     EXPECT_EQ(GroupName(*doc, 3), "Last");
     EXPECT_EQ(Members(*doc, 3), (std::vector<int>{1}));
     EXPECT_EQ(doc->db.groups[4], FavouriteGroup{});

@@ -137,10 +137,10 @@ TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
 
     CVelmor2Doc fromFile(nullptr);
     ASSERT_TRUE(fromFile.LoadFile(linktest::Source("samples/demo.ird")));
-    EXPECT_EQ(Doc().hasDatabase, 1);
+    EXPECT_TRUE(Doc().hasDatabase);
     EXPECT_EQ(Doc().modelId, fromFile.modelId);
-    EXPECT_EQ(Doc().numSatellites, fromFile.numSatellites);
-    EXPECT_EQ(Doc().numServices, fromFile.numServices);
+    EXPECT_EQ(Doc().NumSatellites(), fromFile.NumSatellites());
+    EXPECT_EQ(Doc().NumServices(), fromFile.NumServices());
     EXPECT_EQ(Doc().EncodeImage(), fromFile.EncodeImage());
     EXPECT_TRUE(Doc().IsModified());
     // The document has no file yet: closing now asks to save it.
@@ -196,7 +196,7 @@ TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
         });
         EXPECT_EQ(Doc().EncodeImage(), before);
         EXPECT_FALSE(Doc().IsModified());
-        EXPECT_EQ(Doc().numSatellites, 2);
+        EXPECT_EQ(Doc().NumSatellites(), 2);
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(TransferDialogTest, ALineThatCannotBeOpenedRunsIntoTheRetryLimit)
     });
     EXPECT_EQ(MessageBox::Shown(),
               (QStringList{"/dev/velmor2-no-such-line Open Error!", "IRD No response: Retry download."}));
-    EXPECT_EQ(Doc().hasDatabase, 0);
+    EXPECT_FALSE(Doc().hasDatabase);
 }
 
 // The worker's message box holds neither the dialog nor the worker against a close.
@@ -252,7 +252,7 @@ TEST_F(TransferDialogTest, ClosesWhileTheWorkersMessageBoxIsUp)
             if (auto* b = qobject_cast<QMessageBox*>(w))
                 b->close();
     }
-    EXPECT_EQ(Doc().hasDatabase, 0);
+    EXPECT_FALSE(Doc().hasDatabase);
 }
 
 TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
@@ -389,7 +389,7 @@ TEST_F(TransferDialogTest, SendWithoutADatabaseShowsNothingAndWithoutAnImageSays
     EXPECT_TRUE(DialogRunner::Opened().isEmpty());
 
     // A database without a model gives no image.
-    Doc().hasDatabase = 1;
+    Doc().hasDatabase = true;
     Link().port.device = "/dev/null";
     Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
         QTest::qWait(100);
@@ -496,7 +496,7 @@ TEST_F(StartupLinkTest, ReadsIrdCfgAndTakesPortFromTheCommandLine)
     EXPECT_EQ(app_->Link().port.baudIndex, 1);
     EXPECT_EQ(app_->Link().port.reserved, 7);
     EXPECT_EQ(app_->Link().port.PortName(), "/dev/ttyUSB3");
-    EXPECT_EQ(Doc().hasDatabase, 0);
+    EXPECT_FALSE(Doc().hasDatabase);
 }
 
 } // namespace velmor2::test

@@ -193,10 +193,10 @@ int CmdInfo(const Args& args)
     std::printf("Model:        %s (%s family)\n", HexId(doc.modelId).c_str(),
                 info.family == Family::X05 ? "x05" : "x09");
     std::printf("Image size:   %u bytes (the model's image is %u bytes)\n", imageSize, info.imageLength);
-    std::printf("Satellites:   %d of %d\n", doc.numSatellites, doc.limits.satelliteCapacity);
-    std::printf("Transponders: %d of %d\n", doc.numTransponders, doc.limits.transponderCapacity);
-    std::printf("Services:     %d of %d\n", doc.numServices, doc.limits.serviceCapacity);
-    std::printf("Groups:       %d of %d\n", doc.numGroups, doc.limits.groupCapacity);
+    std::printf("Satellites:   %d of %d\n", doc.NumSatellites(), doc.limits.satelliteCapacity);
+    std::printf("Transponders: %d of %d\n", doc.NumTransponders(), doc.limits.transponderCapacity);
+    std::printf("Services:     %d of %d\n", doc.NumServices(), doc.limits.serviceCapacity);
+    std::printf("Groups:       %d of %d\n", doc.NumGroups(), doc.limits.groupCapacity);
     return 0;
 }
 
@@ -209,23 +209,23 @@ int CmdDump(const Args& args)
         return 2;
     const CVelmor2Doc& doc = *d.doc;
     Json out{{"modelId", doc.modelId},
-             {"numSatellites", doc.numSatellites},
-             {"numTransponders", doc.numTransponders},
-             {"numServices", doc.numServices},
-             {"numGroups", doc.numGroups},
+             {"numSatellites", doc.NumSatellites()},
+             {"numTransponders", doc.NumTransponders()},
+             {"numServices", doc.NumServices()},
+             {"numGroups", doc.NumGroups()},
              {"imageHeader", HexBytes(doc.imageHeader)},
              {"settings", SettingsJson(doc.db.settings)}};
     Json& sats = out["satellites"] = Json::array();
-    for (int i = 0; i < doc.numSatellites; ++i)
+    for (int i = 0; i < doc.NumSatellites(); ++i)
         sats.push_back(SatelliteJson(doc.db.satellites[static_cast<std::size_t>(i)]));
     Json& tps = out["transponders"] = Json::array();
-    for (int i = 0; i < doc.numTransponders; ++i)
+    for (int i = 0; i < doc.NumTransponders(); ++i)
         tps.push_back(TransponderJson(doc.db.transponders[static_cast<std::size_t>(i)]));
     Json& svcs = out["services"] = Json::array();
-    for (int i = 0; i < doc.numServices; ++i)
+    for (int i = 0; i < doc.NumServices(); ++i)
         svcs.push_back(ServiceJson(doc.db.services[static_cast<std::size_t>(i)]));
     Json& groups = out["groups"] = Json::array();
-    for (int i = 0; i < doc.numGroups; ++i)
+    for (int i = 0; i < doc.NumGroups(); ++i)
         groups.push_back(GroupJson(doc.db.groups[static_cast<std::size_t>(i)]));
     out["extraWord"] = doc.db.extraWord;
     PrintOut(out.dump(1) + '\n');
