@@ -25,7 +25,7 @@ void CVelmor2Doc::SetModifiedFlag(bool modified)
         host_->ModifiedChanged(modified);
 }
 
-int CVelmor2Doc::SelectModel(std::uint32_t id)
+bool CVelmor2Doc::SelectModel(std::uint32_t id)
 {
     const int slot = ModelSlot(id);
     // Selecting the model that is already staged gives the same fresh, zero-filled layout; the
@@ -39,10 +39,10 @@ int CVelmor2Doc::SelectModel(std::uint32_t id)
     for (auto& layout : layouts)
         layout.reset();
     if (slot < 0)
-        return 0;
+        return false;
     layouts[static_cast<std::size_t>(slot)] = reuse != nullptr ? std::move(reuse) : CreateModelLayout(id);
     limits = layouts[static_cast<std::size_t>(slot)]->limits;
-    return 1;
+    return true;
 }
 
 ModelLayout* CVelmor2Doc::Layout() const
@@ -51,11 +51,10 @@ ModelLayout* CVelmor2Doc::Layout() const
     return slot < 0 ? nullptr : layouts[static_cast<std::size_t>(slot)].get();
 }
 
-int CVelmor2Doc::RefreshAfterLoad()
+void CVelmor2Doc::RefreshAfterLoad()
 {
     if (host_ != nullptr)
         host_->RefreshAfterLoad();
-    return 1;
 }
 
 namespace

@@ -45,6 +45,15 @@ DocResult ReadImageFile(const std::string& path, std::vector<std::uint8_t>& buff
 
 inline constexpr const char* kInvalidMagicNumber = "Invalid Magic Number";
 
+// What AddToGroup did. The values are the codes `velmor2-cli edit` prints for it.
+enum class AddToGroupResult : int
+{
+    Added = 0,
+    AlreadyMember = 1,
+    GroupFull = 2,
+    NoSuchGroupOrService = -1
+};
+
 // The values of a new service, as the Program Info dialog collects them.
 struct NewService
 {
@@ -94,7 +103,8 @@ public:
     [[nodiscard]] bool IsModified() const { return modified_; }
 
     // --- Models ------------------------------------------------------------------------------
-    int SelectModel(std::uint32_t id);
+    // Stages a fresh layout of the model; false, with no layout staged, for an unknown ModelId.
+    bool SelectModel(std::uint32_t id);
     [[nodiscard]] ModelLayout* Layout() const; // the layout of modelId, or nullptr
 
     // --- Images ------------------------------------------------------------------------------
@@ -118,7 +128,7 @@ public:
     // --- Family conversions ------------------------------------------------------------------
     void ImportDatabase(std::uint32_t id);
     void ExportDatabase(std::uint32_t id);
-    int RefreshAfterLoad();
+    void RefreshAfterLoad();
 
     // --- Edit operations ---------------------------------------------------------------------
     void DeleteSatellite(int s);
@@ -126,12 +136,12 @@ public:
     void DeleteService(int v);
     void RemoveFromGroup(int g, int v, bool renumber);
     bool AddSatellite(std::string_view name);
-    // 1 when done; 0 when refused (append at capacity, or an index or satellite naming no record).
-    int SetTransponder(std::uint32_t frequency, std::uint32_t symbolRate, int polarisation, int satellite,
-                       int index);
+    // False when refused: an append at capacity, or an index or satellite naming no record.
+    bool SetTransponder(std::uint32_t frequency, std::uint32_t symbolRate, int polarisation, int satellite,
+                        int index);
     bool AddService(const NewService& values);
-    // 0 added, 1 already a member, 2 group full; -1 when the group or service does not exist.
-    int AddToGroup(int g, int v);
+    // A full group is reported before a service it already lists.
+    AddToGroupResult AddToGroup(int g, int v);
     bool AddGroup(std::string_view name);
     void DeleteGroup(int g);
     bool RenameGroup(int g, std::string_view name);

@@ -522,24 +522,24 @@ bool CVelmor2Doc::AddSatellite(std::string_view name)
     return true;
 }
 
-int CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRate, int polarisation, int satellite,
-                                int index)
+bool CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRate, int polarisation,
+                                 int satellite, int index)
 {
     const int n = db.settings.transponderCount;
     if (index != -1)
     {
         if (index < 0 || index >= InUse(n, kTransponderSlots))
-            return 0;
+            return false;
         auto& tp = db.transponders[static_cast<std::size_t>(index)];
         tp.frequency = static_cast<std::uint16_t>(frequency);
         tp.symbolRate = static_cast<std::uint16_t>(symbolRate);
         SetBits(tp.flags, TpFlags::polarisation, static_cast<std::uint32_t>(polarisation) & 3u);
-        return 1;
+        return true;
     }
     if (n >= std::min(limits.transponderCapacity, kTransponderSlots))
-        return 0;
+        return false;
     if (satellite < 0 || satellite >= InUse(db.settings.satelliteCount, kSatelliteSlots))
-        return 0;
+        return false;
 
     // Bits 20-31 of flags and the values the receiver does not interpret start at zero.
     TransponderEntry tp{};
@@ -551,7 +551,7 @@ int CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRat
     db.transponders[static_cast<std::size_t>(n)] = tp;
 
     db.settings.transponderCount = static_cast<std::uint16_t>(n + 1);
-    return 1;
+    return true;
 }
 
 bool CVelmor2Doc::AddService(const NewService& values)
@@ -601,22 +601,22 @@ bool CVelmor2Doc::AddService(const NewService& values)
     return true;
 }
 
-int CVelmor2Doc::AddToGroup(int g, int v)
+AddToGroupResult CVelmor2Doc::AddToGroup(int g, int v)
 {
     if (g < 0 || g >= InUse(db.settings.groupCount, kGroupSlots))
-        return -1;
+        return AddToGroupResult::NoSuchGroupOrService;
     if (v < 0 || v >= InUse(db.settings.serviceCount, kServiceSlots))
-        return -1;
+        return AddToGroupResult::NoSuchGroupOrService;
     auto& group = db.groups[static_cast<std::size_t>(g)];
     const int members = GroupMembers(group);
     if (members >= std::min(limits.serviceCapacity, kMemberSlots))
-        return 2;
+        return AddToGroupResult::GroupFull;
     const auto end = group.members.begin() + members;
     if (std::find(group.members.begin(), end, v) != end)
-        return 1;
+        return AddToGroupResult::AlreadyMember;
     group.members[static_cast<std::size_t>(members)] = static_cast<std::uint16_t>(v);
     group.count = static_cast<std::uint16_t>(members + 1);
-    return 0;
+    return AddToGroupResult::Added;
 }
 
 bool CVelmor2Doc::AddGroup(std::string_view name)

@@ -590,7 +590,8 @@ void CPage2::OnAddToFavourites()
     // The favourite list is filled again.
     if (!LeaveBeforeRefill(1))
         return;
-    if (doc_.AddToGroup(currentFavourite_, channelMap_[static_cast<std::size_t>(row)]) == 0)
+    if (doc_.AddToGroup(currentFavourite_, channelMap_[static_cast<std::size_t>(row)]) ==
+        velmor2::AddToGroupResult::Added)
     {
         FillFavouriteList(currentFavourite_ - firstFavourite_);
         FollowSelection(false);

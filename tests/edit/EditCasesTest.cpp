@@ -464,7 +464,7 @@ TEST(EditSetTransponder, EditChangesFrequencySymbolRateAndPolarisationOnly)
     auto doc = Sample();
     auto before = doc->db.transponders[3];
     doc->db.settings.currentTransponder = 1;
-    EXPECT_EQ(doc->SetTransponder(12345, 27500, 6, 0, 3), 1); // 6 AND 3 = 2
+    EXPECT_TRUE(doc->SetTransponder(12345, 27500, 6, 0, 3)); // 6 AND 3 = 2
     auto expected = before;
     expected.frequency = 12345;
     expected.symbolRate = 27500;
@@ -482,7 +482,7 @@ TEST(EditSetTransponder, AppendFillsEveryField)
     slot.flags = 0xFFFFFFFFu;
     slot.tpAux1 = slot.tpAux2 = slot.tpAux3 = 7;
     slot.tag = {'x', 'y'};
-    EXPECT_EQ(doc->SetTransponder(11494, 22000, 1, 2, -1), 1);
+    EXPECT_TRUE(doc->SetTransponder(11494, 22000, 1, 2, -1));
     TransponderEntry expected{};
     SetBits(expected.flags, TpFlags::satelliteIndex, 2);
     SetBits(expected.flags, TpFlags::polarisation, 1);
@@ -515,7 +515,7 @@ TEST_P(SetTransponderRefused, ChangesNothing)
     SetCounts(*doc, 3, c.transponders, 6, 4);
     auto before = std::make_unique<CVelmor2Doc>();
     CopyDoc(*doc, *before);
-    EXPECT_EQ(doc->SetTransponder(12000, 27500, 0, c.satellite, c.index), 0);
+    EXPECT_FALSE(doc->SetTransponder(12000, 27500, 0, c.satellite, c.index));
     EXPECT_EQ(Difference(*doc, *before), "");
 }
 
@@ -709,18 +709,18 @@ TEST(EditAddService, ThreeThousandFourHundredOnTheSmallModel)
 TEST(EditAddToGroup, Codes)
 {
     auto doc = Sample();
-    EXPECT_EQ(doc->AddToGroup(3, 0), 0);
+    EXPECT_EQ(doc->AddToGroup(3, 0), AddToGroupResult::Added);
     EXPECT_EQ(Members(*doc, 3), (std::vector<int>{5, 3, 1, 0}));
-    EXPECT_EQ(doc->AddToGroup(3, 3), 1);
+    EXPECT_EQ(doc->AddToGroup(3, 3), AddToGroupResult::AlreadyMember);
     EXPECT_EQ(Members(*doc, 3), (std::vector<int>{5, 3, 1, 0}));
-    EXPECT_EQ(doc->AddToGroup(4, 0), -1);  // no such group
-    EXPECT_EQ(doc->AddToGroup(-1, 0), -1);
-    EXPECT_EQ(doc->AddToGroup(3, 6), -1);  // no such service
-    EXPECT_EQ(doc->AddToGroup(3, -1), -1);
+    EXPECT_EQ(doc->AddToGroup(4, 0), AddToGroupResult::NoSuchGroupOrService); // no such group
+    EXPECT_EQ(doc->AddToGroup(-1, 0), AddToGroupResult::NoSuchGroupOrService);
+    EXPECT_EQ(doc->AddToGroup(3, 6), AddToGroupResult::NoSuchGroupOrService); // no such service
+    EXPECT_EQ(doc->AddToGroup(3, -1), AddToGroupResult::NoSuchGroupOrService);
     EXPECT_EQ(Members(*doc, 3), (std::vector<int>{5, 3, 1, 0}));
 }
 
-TEST(EditAddToGroup, FullGroupReturnsTwo)
+TEST(EditAddToGroup, FullGroupIsReportedFirst)
 {
     auto doc = MakeDoc();
     SetCounts(*doc, 0, 0, 3900, 4);
@@ -728,11 +728,11 @@ TEST(EditAddToGroup, FullGroupReturnsTwo)
     for (int p = 0; p < 3900; ++p)
         all[static_cast<std::size_t>(p)] = p;
     PutGroup(*doc, 3, "Full", all);
-    EXPECT_EQ(doc->AddToGroup(3, 5), 2); // full wins over "already a member"
+    EXPECT_EQ(doc->AddToGroup(3, 5), AddToGroupResult::GroupFull); // full wins over "already a member"
     EXPECT_EQ(doc->db.groups[3].count, 3900);
     all.pop_back();
     PutGroup(*doc, 3, "AlmostFull", all);
-    EXPECT_EQ(doc->AddToGroup(3, 3899), 0);
+    EXPECT_EQ(doc->AddToGroup(3, 3899), AddToGroupResult::Added);
     EXPECT_EQ(doc->db.groups[3].count, 3900);
 }
 
@@ -921,9 +921,9 @@ TEST(EditBounds, CountsPastTheSlotsStayInsideTheTables)
     reset();
     doc->RemoveFromGroup(29, 3899, true);
     doc->MoveInGroup(29, 3899, 0);
-    EXPECT_EQ(doc->AddToGroup(28, 5), 2);
+    EXPECT_EQ(doc->AddToGroup(28, 5), AddToGroupResult::GroupFull);
     EXPECT_FALSE(doc->AddSatellite("X"));
-    EXPECT_EQ(doc->SetTransponder(1, 1, 0, 0, -1), 0);
+    EXPECT_FALSE(doc->SetTransponder(1, 1, 0, 0, -1));
     EXPECT_FALSE(doc->AddService(NewService{}));
     EXPECT_FALSE(doc->AddGroup("X"));
     EXPECT_TRUE(doc->RenameGroup(29, "Renamed"));
