@@ -184,8 +184,8 @@ void CVelmor2Doc::EncodeImage(std::uint8_t* buffer, std::int32_t& length)
     const Bytes out(image, info.imageLength);
 
     const auto table = [&](const TableSection& t, const std::vector<std::uint8_t>& records, int count) {
-        const std::size_t used = static_cast<std::size_t>(std::clamp<int>(count, 0, static_cast<int>(t.capacity))) *
-                                 t.recordSize;
+        const std::size_t used =
+            static_cast<std::size_t>(InUse(count, static_cast<int>(t.capacity))) * t.recordSize;
         std::memcpy(image + t.offset, records.data(), used);
         WriteU32(out, t.offset + used, ComputeCrc32(kCrcStart, records.data(), used));
         WriteU32(out, t.offset + t.Bytes(), ComputeCrc32(kCrcStart, image + t.offset, t.Bytes()));
