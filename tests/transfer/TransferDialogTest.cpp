@@ -215,7 +215,7 @@ TEST_F(TransferDialogTest, ALineThatCannotBeOpenedRunsIntoTheRetryLimit)
     });
     EXPECT_EQ(MessageBox::Shown(),
               (QStringList{"/dev/velmor2-no-such-line Open Error!", "IRD No response: Retry download."}));
-    EXPECT_FALSE(Doc().hasDatabase);
+    EXPECT_EQ(Doc().hasDatabase, 0);
 }
 
 // The worker's message box holds neither the dialog nor the worker against a close.
@@ -252,7 +252,7 @@ TEST_F(TransferDialogTest, ClosesWhileTheWorkersMessageBoxIsUp)
             if (auto* b = qobject_cast<QMessageBox*>(w))
                 b->close();
     }
-    EXPECT_FALSE(Doc().hasDatabase);
+    EXPECT_EQ(Doc().hasDatabase, 0);
 }
 
 TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
