@@ -476,7 +476,7 @@ void CMainFrame::OnReceiveFromStb()
 
 void CMainFrame::OnSendToStb()
 {
-    if (link_ == nullptr || session_.Doc().hasDatabase == 0)
+    if (link_ == nullptr || !session_.Doc().hasDatabase)
         return;
     // What the pages' fields show is what the box receives.
     if (!session_.StoreFields())

@@ -28,7 +28,7 @@ constexpr std::size_t kNotCarriedShown = 15;
 std::unique_ptr<CVelmor2Doc> PickDatabase(QWidget* parent, const DocumentSession& session,
                                           const QString& caption, QString& path)
 {
-    if (session.Doc().hasDatabase == 0)
+    if (!session.Doc().hasDatabase)
         return nullptr;
     path = FileDialog::GetOpenFileName(parent, caption, QString::fromLatin1(DocumentSession::kFilter));
     if (path.isEmpty())

@@ -33,7 +33,7 @@ class DocumentSession : public QObject, public DocumentHost
     // The file name of the document, or "Velmor2" for a new one.
     [[nodiscard]] const QString& Title() const { return title_; }
     // Save and Save As need a database to write.
-    [[nodiscard]] bool CanSave() const { return doc_.hasDatabase != 0; }
+    [[nodiscard]] bool CanSave() const { return doc_.hasDatabase; }
 
     // Ctrl+N: after the save prompt the document forgets its file name and modified flag; the
     // database stays.

@@ -72,11 +72,7 @@ std::unique_ptr<CVelmor2Doc> MakeDatabase(int services)
     db.settings.transponderCount = static_cast<std::uint16_t>(transponders);
     db.settings.serviceCount = static_cast<std::uint16_t>(services);
     db.settings.groupCount = kGroupSlots;
-    doc->numSatellites = satellites;
-    doc->numTransponders = transponders;
-    doc->numServices = services;
-    doc->numGroups = kGroupSlots;
-    doc->hasDatabase = 1;
+    doc->hasDatabase = true;
     return doc;
 }
 
@@ -98,7 +94,7 @@ void Reorder(FavouriteGroup& group, std::mt19937& rng)
 // The same database as a rescan finds it.
 std::unique_ptr<CVelmor2Doc> Rescan(const CVelmor2Doc& from)
 {
-    auto doc = MakeDatabase(from.numServices);
+    auto doc = MakeDatabase(from.NumServices());
     ChannelDatabase& db = doc->db;
     std::mt19937 rng(9);
     const int services = db.settings.serviceCount;

@@ -66,7 +66,7 @@ const std::string& EditedCsv()
 void BM_OpenFullFile(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Open()->numServices);
+        benchmark::DoNotOptimize(Open()->NumServices());
 }
 BENCHMARK(BM_OpenFullFile)->Unit(benchmark::kMillisecond);
 

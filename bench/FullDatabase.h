@@ -55,11 +55,7 @@ inline std::unique_ptr<CVelmor2Doc> MakeFullDatabase(std::uint32_t model = 0x003
     db.settings.transponderCount = static_cast<std::uint16_t>(lim.transponderCapacity);
     db.settings.serviceCount = static_cast<std::uint16_t>(lim.serviceCapacity);
     db.settings.groupCount = static_cast<std::uint8_t>(lim.groupCapacity);
-    doc->numSatellites = lim.satelliteCapacity;
-    doc->numTransponders = lim.transponderCapacity;
-    doc->numServices = lim.serviceCapacity;
-    doc->numGroups = lim.groupCapacity;
-    doc->hasDatabase = 1;
+    doc->hasDatabase = true;
     return doc;
 }
 

@@ -25,7 +25,7 @@ void CVelmor2Doc::SetModifiedFlag(bool modified)
         host_->ModifiedChanged(modified);
 }
 
-int CVelmor2Doc::SelectModel(std::uint32_t id)
+bool CVelmor2Doc::SelectModel(std::uint32_t id)
 {
     const int slot = ModelSlot(id);
     // Selecting the model that is already staged gives the same fresh, zero-filled layout; the
@@ -39,10 +39,10 @@ int CVelmor2Doc::SelectModel(std::uint32_t id)
     for (auto& layout : layouts)
         layout.reset();
     if (slot < 0)
-        return 0;
+        return false;
     layouts[static_cast<std::size_t>(slot)] = reuse != nullptr ? std::move(reuse) : CreateModelLayout(id);
     limits = layouts[static_cast<std::size_t>(slot)]->limits;
-    return 1;
+    return true;
 }
 
 ModelLayout* CVelmor2Doc::Layout() const
@@ -51,11 +51,10 @@ ModelLayout* CVelmor2Doc::Layout() const
     return slot < 0 ? nullptr : layouts[static_cast<std::size_t>(slot)].get();
 }
 
-int CVelmor2Doc::RefreshAfterLoad()
+void CVelmor2Doc::RefreshAfterLoad()
 {
     if (host_ != nullptr)
         host_->RefreshAfterLoad();
-    return 1;
 }
 
 namespace
@@ -145,20 +144,19 @@ DocResult CVelmor2Doc::DecodeImage(ConstBytes buffer)
     const ModelInfo& info = layout.Info();
     const ConstBytes image = buffer.subspan(kImageHeaderSize);
 
-    const auto section = [&](const TableSection& table, int count) {
-        return image.subspan(table.offset, static_cast<std::size_t>(count) * table.recordSize);
-    };
     std::copy_n(image.begin() + info.settingsOffset, info.settings.size, layout.settings.begin());
-    numSatellites = ReadU16(layout.settings, SettingsCount::satelliteCount);
-    numTransponders = ReadU16(layout.settings, SettingsCount::transponderCount);
-    numServices = ReadU16(layout.settings, SettingsCount::serviceCount);
-    numGroups = ReadU8(layout.settings, SettingsCount::groupCount);
-
-    std::ranges::copy(section(info.services, numServices), layout.services.begin());
-    std::ranges::copy(section(info.transponders, numTransponders), layout.transponders.begin());
+    // Each section as long as its count in the settings block; the import gives the database the
+    // same counts.
+    const ConstBytes settings(layout.settings);
+    const auto copy = [&](const TableSection& table, int count, std::vector<std::uint8_t>& records) {
+        std::ranges::copy(image.subspan(table.offset, static_cast<std::size_t>(count) * table.recordSize),
+                          records.begin());
+    };
+    copy(info.services, ReadU16(settings, SettingsCount::serviceCount), layout.services);
+    copy(info.transponders, ReadU16(settings, SettingsCount::transponderCount), layout.transponders);
     if (info.HasSatelliteSection())
-        std::ranges::copy(section(info.satellites, numSatellites), layout.satellites.begin());
-    std::ranges::copy(section(info.groups, numGroups), layout.groups.begin());
+        copy(info.satellites, ReadU16(settings, SettingsCount::satelliteCount), layout.satellites);
+    copy(info.groups, ReadU8(settings, SettingsCount::groupCount), layout.groups);
     std::copy_n(image.begin() + info.extraWordOffset, 4, layout.extraWord.begin());
     imageTail.assign(image.begin() + info.imageLength,
                      image.begin() + ReadU32(imageHeader, HeaderField::imageSize));
@@ -186,17 +184,17 @@ void CVelmor2Doc::EncodeImage(std::uint8_t* buffer, std::int32_t& length)
     const Bytes out(image, info.imageLength);
 
     const auto table = [&](const TableSection& t, const std::vector<std::uint8_t>& records, int count) {
-        const std::size_t used = static_cast<std::size_t>(std::clamp<int>(count, 0, static_cast<int>(t.capacity))) *
-                                 t.recordSize;
+        const std::size_t used =
+            static_cast<std::size_t>(InUse(count, static_cast<int>(t.capacity))) * t.recordSize;
         std::memcpy(image + t.offset, records.data(), used);
         WriteU32(out, t.offset + used, ComputeCrc32(kCrcStart, records.data(), used));
         WriteU32(out, t.offset + t.Bytes(), ComputeCrc32(kCrcStart, image + t.offset, t.Bytes()));
     };
-    table(info.groups, layout->groups, numGroups);
-    table(info.services, layout->services, numServices);
-    table(info.transponders, layout->transponders, numTransponders);
+    table(info.groups, layout->groups, NumGroups());
+    table(info.services, layout->services, NumServices());
+    table(info.transponders, layout->transponders, NumTransponders());
     if (info.HasSatelliteSection())
-        table(info.satellites, layout->satellites, numSatellites);
+        table(info.satellites, layout->satellites, NumSatellites());
 
     std::memcpy(image + info.settingsOffset, layout->settings.data(), info.settings.size);
     WriteU32(out, info.settingsOffset + info.settings.size,

@@ -45,6 +45,15 @@ DocResult ReadImageFile(const std::string& path, std::vector<std::uint8_t>& buff
 
 inline constexpr const char* kInvalidMagicNumber = "Invalid Magic Number";
 
+// What AddToGroup did. The values are the codes `velmor2-cli edit` prints for it.
+enum class AddToGroupResult : int
+{
+    Added = 0,
+    AlreadyMember = 1,
+    GroupFull = 2,
+    NoSuchGroupOrService = -1
+};
+
 // The values of a new service, as the Program Info dialog collects them.
 struct NewService
 {
@@ -75,14 +84,15 @@ public:
 
     // --- The database and its counts ---------------------------------------------------------
     ChannelDatabase db;
-    std::int32_t hasDatabase = 0;
+    bool hasDatabase = false;
     std::uint32_t modelId = 0;
-    std::array<std::unique_ptr<ModelLayout>, 7> layouts; // one slot per ModelId, at most one filled
+    std::array<std::unique_ptr<ModelLayout>, kModelCount> layouts; // one slot per model, at most one filled
     ModelLimits limits{};
-    std::int32_t numSatellites = 0;
-    std::int32_t numTransponders = 0;
-    std::int32_t numServices = 0;
-    std::int32_t numGroups = 0;
+    // The counts of the tables are the ones the settings hold; an edit changes them there.
+    [[nodiscard]] int NumSatellites() const { return db.settings.satelliteCount; }
+    [[nodiscard]] int NumTransponders() const { return db.settings.transponderCount; }
+    [[nodiscard]] int NumServices() const { return db.settings.serviceCount; }
+    [[nodiscard]] int NumGroups() const { return db.settings.groupCount; }
     std::array<std::uint8_t, kImageHeaderSize> imageHeader{};
     // The bytes that the header's image size announces past the model's image, as loaded. A file is
     // saved with them behind the image, so that it keeps the length its (unchanged) header gives.
@@ -93,7 +103,8 @@ public:
     [[nodiscard]] bool IsModified() const { return modified_; }
 
     // --- Models ------------------------------------------------------------------------------
-    int SelectModel(std::uint32_t id);
+    // Stages a fresh layout of the model; false, with no layout staged, for an unknown ModelId.
+    bool SelectModel(std::uint32_t id);
     [[nodiscard]] ModelLayout* Layout() const; // the layout of modelId, or nullptr
 
     // --- Images ------------------------------------------------------------------------------
@@ -117,7 +128,7 @@ public:
     // --- Family conversions ------------------------------------------------------------------
     void ImportDatabase(std::uint32_t id);
     void ExportDatabase(std::uint32_t id);
-    int RefreshAfterLoad();
+    void RefreshAfterLoad();
 
     // --- Edit operations ---------------------------------------------------------------------
     void DeleteSatellite(int s);
@@ -128,12 +139,12 @@ public:
     void DeleteServices(std::vector<int> services);
     void RemoveFromGroup(int g, int v, bool renumber);
     bool AddSatellite(std::string_view name);
-    // 1 when done; 0 when refused (append at capacity, or an index or satellite naming no record).
-    int SetTransponder(std::uint32_t frequency, std::uint32_t symbolRate, int polarisation, int satellite,
-                       int index);
+    // False when refused: an append at capacity, or an index or satellite naming no record.
+    bool SetTransponder(std::uint32_t frequency, std::uint32_t symbolRate, int polarisation, int satellite,
+                        int index);
     bool AddService(const NewService& values);
-    // 0 added, 1 already a member, 2 group full; -1 when the group or service does not exist.
-    int AddToGroup(int g, int v);
+    // A full group is reported before a service it already lists.
+    AddToGroupResult AddToGroup(int g, int v);
     bool AddGroup(std::string_view name);
     void DeleteGroup(int g);
     bool RenameGroup(int g, std::string_view name);

@@ -4,6 +4,7 @@
 // entries 0 to count - 1 are in use. Records refer to each other by table index.
 #include "database/Endian.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -20,6 +21,14 @@ inline constexpr int kAudioPidSlots = 20;
 inline constexpr int kSatelliteNameSize = 21;
 inline constexpr int kServiceNameSize = 16;
 inline constexpr int kGroupNameSize = 10;
+
+// Entries in use of a table: its count, never more than the table's slots (or a model's
+// capacity), so that a count that went wrong cannot make an operation reach past the table.
+// (Not "slots": the Qt headers define it as a macro.)
+[[nodiscard]] constexpr int InUse(int count, int tableSlots)
+{
+    return std::clamp(count, 0, tableSlots);
+}
 
 // SatelliteEntry::flags
 namespace SatFlags
@@ -132,6 +141,7 @@ struct FavouriteGroup
     std::uint16_t count = 0;
     std::array<std::uint16_t, kMemberSlots> members{};
 
+    [[nodiscard]] int MembersInUse() const { return InUse(count, kMemberSlots); }
     bool operator==(const FavouriteGroup&) const = default;
 };
 
@@ -194,6 +204,15 @@ struct ChannelDatabase
     std::array<FavouriteGroup, kGroupSlots> groups{};
     SystemSettings settings{};
     std::uint32_t extraWord = 0;
+
+    // The settings counts, each within its table.
+    [[nodiscard]] int SatellitesInUse() const { return InUse(settings.satelliteCount, kSatelliteSlots); }
+    [[nodiscard]] int TranspondersInUse() const
+    {
+        return InUse(settings.transponderCount, kTransponderSlots);
+    }
+    [[nodiscard]] int ServicesInUse() const { return InUse(settings.serviceCount, kServiceSlots); }
+    [[nodiscard]] int GroupsInUse() const { return InUse(settings.groupCount, kGroupSlots); }
 };
 
 } // namespace velmor2

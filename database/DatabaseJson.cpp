@@ -761,14 +761,14 @@ std::string DumpJson(const CVelmor2Doc& doc)
 {
     const ChannelDatabase& db = doc.db;
     // About 1.6 kB of text per service with its audio entries, 9 bytes per group member.
-    JsonWriter w(64 * 1024 + static_cast<std::size_t>(std::max(doc.numServices, 0)) * 1700 +
-                 static_cast<std::size_t>(std::max(doc.numGroups, 0)) * 9 * 1000);
+    JsonWriter w(64 * 1024 + static_cast<std::size_t>(std::max(doc.NumServices(), 0)) * 1700 +
+                 static_cast<std::size_t>(std::max(doc.NumGroups(), 0)) * 9 * 1000);
     w.BeginObject();
     w.Key("modelId");
     w.Unsigned(doc.modelId);
     for (const auto& [key, count] :
-         {std::pair{"numSatellites", doc.numSatellites}, std::pair{"numTransponders", doc.numTransponders},
-          std::pair{"numServices", doc.numServices}, std::pair{"numGroups", doc.numGroups}})
+         {std::pair{"numSatellites", doc.NumSatellites()}, std::pair{"numTransponders", doc.NumTransponders()},
+          std::pair{"numServices", doc.NumServices()}, std::pair{"numGroups", doc.NumGroups()}})
     {
         w.Key(key);
         w.Signed(count);
@@ -780,13 +780,13 @@ std::string DumpJson(const CVelmor2Doc& doc)
     DumpFields fields{w};
     WalkSettingsFields(fields, db.settings);
     w.EndObject();
-    DumpTable(w, "satellites", db.satellites.data(), doc.numSatellites,
+    DumpTable(w, "satellites", db.satellites.data(), doc.NumSatellites(),
               [](DumpFields& f, const SatelliteEntry& e) { WalkSatelliteFields(f, e); });
-    DumpTable(w, "transponders", db.transponders.data(), doc.numTransponders,
+    DumpTable(w, "transponders", db.transponders.data(), doc.NumTransponders(),
               [](DumpFields& f, const TransponderEntry& e) { WalkTransponderFields(f, e); });
-    DumpTable(w, "services", db.services.data(), doc.numServices,
+    DumpTable(w, "services", db.services.data(), doc.NumServices(),
               [](DumpFields& f, const ServiceEntry& e) { WalkServiceFields(f, e); });
-    DumpTable(w, "groups", db.groups.data(), doc.numGroups,
+    DumpTable(w, "groups", db.groups.data(), doc.NumGroups(),
               [](DumpFields& f, const FavouriteGroup& e) { WalkGroupFields(f, e); });
     w.Key("extraWord");
     w.Unsigned(db.extraWord);
@@ -839,13 +839,9 @@ DocResult BuildFromJson(std::string_view json, CVelmor2Doc& doc)
     doc.SelectModel(built.modelId);
     doc.layouts[static_cast<std::size_t>(ModelSlot(built.modelId))] = std::move(layout);
     doc.modelId = built.modelId;
-    doc.hasDatabase = 1;
+    doc.hasDatabase = true;
     doc.imageHeader = built.header;
     doc.imageTail = std::move(tail);
-    doc.numSatellites = built.counts[0];
-    doc.numTransponders = built.counts[1];
-    doc.numServices = built.counts[2];
-    doc.numGroups = built.counts[3];
     doc.db = *built.db;
     return DocResult::Ok();
 }

@@ -11,11 +11,6 @@ namespace velmor2
 namespace
 {
 
-int InUse(int count, int slots)
-{
-    return std::clamp(count, 0, slots);
-}
-
 bool IsDegree(std::string_view s, std::size_t i, std::size_t& length)
 {
     const auto b = static_cast<std::uint8_t>(s[i]);
@@ -242,10 +237,8 @@ int TableMatch::Matched() const
 }
 
 DatabaseView::DatabaseView(const ChannelDatabase& db)
-    : db_(&db), satellites_(InUse(db.settings.satelliteCount, kSatelliteSlots)),
-      transponders_(InUse(db.settings.transponderCount, kTransponderSlots)),
-      services_(InUse(db.settings.serviceCount, kServiceSlots)),
-      groups_(InUse(db.settings.groupCount, kGroupSlots)),
+    : db_(&db), satellites_(db.SatellitesInUse()), transponders_(db.TranspondersInUse()),
+      services_(db.ServicesInUse()), groups_(db.GroupsInUse()),
       firstFavourite_(groups_ > kDataGroup && NameBytes(db.groups[kDataGroup].name).starts_with("Data")
                           ? kDataGroup + 1
                           : kDataGroup)
@@ -279,7 +272,7 @@ std::vector<int> DatabaseView::Members(int group) const
     if (group < 0 || group >= groups_)
         return out;
     const FavouriteGroup& g = Group(group);
-    const int count = std::min<int>(g.count, kMemberSlots);
+    const int count = g.MembersInUse();
     std::vector<bool> seen(static_cast<std::size_t>(services_), false);
     out.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)

@@ -27,16 +27,12 @@ namespace velmor2
 namespace
 {
 
-// Entries in use of a table: its settings count, never more than the table's slots, so that a
-// database whose count went wrong cannot make an operation reach past the table.
-int InUse(int count, int slots)
+// The tables and the work arrays are indexed by int, as the records refer to each other; an index
+// that reaches one here is never negative.
+template <class Table>
+decltype(auto) At(Table& table, int i)
 {
-    return std::clamp(count, 0, slots);
-}
-
-int GroupMembers(const FavouriteGroup& g)
-{
-    return std::min<int>(g.count, kMemberSlots);
+    return table[static_cast<std::size_t>(i)];
 }
 
 // A current position after a deletion: within the table, or 0 when the table is empty.
@@ -121,10 +117,10 @@ bool RemovalsOfDistinctMembers(const FavouriteGroup& group, int members, const S
     bool distinct = true;
     for (int p = 0; p < members && distinct; ++p)
     {
-        const int v = group.members[static_cast<std::size_t>(p)];
-        if (v >= del.inUse || del.time[static_cast<std::size_t>(v)] < 0)
+        const int v = At(group.members, p);
+        if (v >= del.inUse || At(del.time, v) < 0)
             continue;
-        int& slot = atTime[static_cast<std::size_t>(del.time[static_cast<std::size_t>(v)])];
+        int& slot = At(atTime, At(del.time, v));
         distinct = slot < 0;
         if (distinct)
         {
@@ -135,7 +131,7 @@ bool RemovalsOfDistinctMembers(const FavouriteGroup& group, int members, const S
     // In the order of deletion, without sorting: the deletions index `atTime`.
     for (int j = 0; found > 0; ++j)
     {
-        int& slot = atTime[static_cast<std::size_t>(j)];
+        int& slot = At(atTime, j);
         if (slot < 0)
             continue;
         if (distinct)
@@ -158,36 +154,36 @@ void RemovalsOfRepeatedMembers(const FavouriteGroup& group, int members, const S
     std::vector<std::vector<int>> naming(static_cast<std::size_t>(n) + 1);
     for (int p = 0; p < members; ++p)
     {
-        const int v = group.members[static_cast<std::size_t>(p)];
+        const int v = At(group.members, p);
         if (v < n)
-            naming[static_cast<std::size_t>(v)].push_back(p); // ascending: already a min-heap
+            At(naming, v).push_back(p); // ascending: already a min-heap
     }
     // next[i]: i itself while service i stays, else a step towards the next one that does.
     std::vector<int> next(static_cast<std::size_t>(n) + 1);
     for (int i = 0; i <= n; ++i)
-        next[static_cast<std::size_t>(i)] = i;
+        At(next, i) = i;
     auto find = [&next](int i) {
         int root = i;
-        while (next[static_cast<std::size_t>(root)] != root)
-            root = next[static_cast<std::size_t>(root)];
-        while (next[static_cast<std::size_t>(i)] != root)
-            i = std::exchange(next[static_cast<std::size_t>(i)], root);
+        while (At(next, root) != root)
+            root = At(next, root);
+        while (At(next, i) != root)
+            i = std::exchange(At(next, i), root);
         return root;
     };
     const std::greater<int> minHeap;
     out.clear();
     for (int j = 0; j < del.Deleted(); ++j)
     {
-        const int d = del.order[static_cast<std::size_t>(j)];
-        auto& heap = naming[static_cast<std::size_t>(d)];
+        const int d = At(del.order, j);
+        auto& heap = At(naming, d);
         if (!heap.empty())
         {
             std::pop_heap(heap.begin(), heap.end(), minHeap);
             out.push_back({j, heap.back()});
             heap.pop_back();
         }
-        next[static_cast<std::size_t>(d)] = d + 1;
-        auto& successor = naming[static_cast<std::size_t>(find(d + 1))];
+        At(next, d) = d + 1;
+        auto& successor = At(naming, find(d + 1));
         if (heap.size() > successor.size())
             heap.swap(successor);
         for (const int p : heap)
@@ -251,7 +247,7 @@ private:
     {
         auto& removals = work_.removals;
         removals.clear();
-        const int members = GroupMembers(group);
+        const int members = group.MembersInUse();
         if (members == 0)
             return;
         if (!RemovalsOfDistinctMembers(group, members, del_, work_.atTime, removals))
@@ -260,11 +256,11 @@ private:
         int last = members - 1;
         for (const Removal& r : removals)
         {
-            while (removed[static_cast<std::size_t>(last)])
+            while (At(removed, last))
                 --last;
             work_.queryTime.push_back(r.time);
-            work_.leftBehind.push_back(group.members[static_cast<std::size_t>(last)]);
-            removed[static_cast<std::size_t>(r.position)] = true;
+            work_.leftBehind.push_back(At(group.members, last));
+            At(removed, r.position) = true;
         }
         count = static_cast<int>(removals.size());
     }
@@ -280,8 +276,7 @@ private:
             for (std::size_t q = 0; q < leftBehind.size(); ++q)
             {
                 const int value = leftBehind[q];
-                const int allBelow =
-                    value < del_.inUse ? value - del_.remap[static_cast<std::size_t>(value)] : del_.Deleted();
+                const int allBelow = value < del_.inUse ? value - At(del_.remap, value) : del_.Deleted();
                 leftBehind[q] = value - std::min(queryTime[q], allBelow);
             }
             return;
@@ -293,23 +288,23 @@ private:
         auto& byTime = work_.byTime;
         start.assign(static_cast<std::size_t>(k) + 1, 0);
         for (const int t : queryTime)
-            ++start[static_cast<std::size_t>(t) + 1];
+            ++At(start, t + 1);
         for (int j = 0; j < k; ++j)
-            start[static_cast<std::size_t>(j) + 1] += start[static_cast<std::size_t>(j)];
+            At(start, j + 1) += At(start, j);
         byTime.resize(queryTime.size());
         for (std::size_t q = 0; q < queryTime.size(); ++q)
-            byTime[static_cast<std::size_t>(start[static_cast<std::size_t>(queryTime[q])]++)] = static_cast<int>(q);
+            At(byTime, At(start, queryTime[q])++) = static_cast<int>(q);
         // start[j] is now the end of time j's removals, that is the start of time j + 1's.
         DeletionCounter counter(del_.inUse);
         int i = 0;
         for (int j = 0; j < k; ++j)
         {
-            for (; i < start[static_cast<std::size_t>(j)]; ++i)
+            for (; i < At(start, j); ++i)
             {
-                int& value = leftBehind[static_cast<std::size_t>(byTime[static_cast<std::size_t>(i)])];
+                int& value = At(leftBehind, At(byTime, i));
                 value -= counter.Below(value);
             }
-            counter.Add(del_.order[static_cast<std::size_t>(j)]);
+            counter.Add(At(del_.order, j));
         }
     }
 
@@ -318,17 +313,17 @@ private:
         if (leftBehind.empty())
         {
             // Nothing removed: every member is only renumbered.
-            const int members = GroupMembers(group);
+            const int members = group.MembersInUse();
             for (int p = 0; p < members; ++p)
-                group.members[static_cast<std::size_t>(p)] = del_.Final(group.members[static_cast<std::size_t>(p)]);
+                At(group.members, p) = del_.Final(At(group.members, p));
             return;
         }
-        const int members = GroupMembers(group);
+        const int members = group.MembersInUse();
         int write = 0;
         for (int p = 0; p < members; ++p)
         {
-            if (!removed[static_cast<std::size_t>(p)])
-                group.members[static_cast<std::size_t>(write++)] = del_.Final(group.members[static_cast<std::size_t>(p)]);
+            if (!At(removed, p))
+                At(group.members, write++) = del_.Final(At(group.members, p));
         }
         for (std::size_t e = 0; e < leftBehind.size(); ++e)
             group.members[static_cast<std::size_t>(members - 1) - e] = static_cast<std::uint16_t>(leftBehind[e]);
@@ -350,27 +345,26 @@ void DeleteServicesInOrder(CVelmor2Doc& doc, std::span<const int> order)
     auto& db = doc.db;
     ServiceDeletion del;
     del.order = order;
-    del.inUse = InUse(db.settings.serviceCount, kServiceSlots);
+    del.inUse = db.ServicesInUse();
     del.time.assign(static_cast<std::size_t>(del.inUse), -1);
     for (std::size_t j = 0; j < order.size(); ++j)
-        del.time[static_cast<std::size_t>(order[j])] = static_cast<int>(j);
+        At(del.time, order[j]) = static_cast<int>(j);
     del.ascending = std::is_sorted(order.begin(), order.end());
 
     del.remap.resize(static_cast<std::size_t>(del.inUse));
     int write = 0;
     for (int i = 0; i < del.inUse; ++i)
     {
-        del.remap[static_cast<std::size_t>(i)] = write;
-        if (del.time[static_cast<std::size_t>(i)] >= 0)
+        At(del.remap, i) = write;
+        if (At(del.time, i) >= 0)
             continue;
         if (write != i)
-            db.services[static_cast<std::size_t>(write)] = db.services[static_cast<std::size_t>(i)];
+            At(db.services, write) = At(db.services, i);
         ++write;
     }
     db.settings.serviceCount = static_cast<std::uint16_t>(write);
-    doc.numServices = write;
 
-    GroupReplay(del).Apply(std::span(db.groups).first(static_cast<std::size_t>(InUse(db.settings.groupCount, kGroupSlots))));
+    GroupReplay(del).Apply(std::span(db.groups).first(static_cast<std::size_t>(db.GroupsInUse())));
 
     ClampCurrent(db.settings.currentService, write);
 }
@@ -382,57 +376,56 @@ void DeleteTranspondersAscending(CVelmor2Doc& doc, std::span<const int> deleted)
     if (deleted.empty())
         return;
     auto& db = doc.db;
-    const int inUse = InUse(db.settings.transponderCount, kTransponderSlots);
+    const int inUse = db.TranspondersInUse();
     const int count = static_cast<int>(deleted.size());
 
     // remap: transponders that stay below each index; -1 marks a deleted one.
     std::vector<int> remap(static_cast<std::size_t>(inUse));
     std::vector<int> rank(static_cast<std::size_t>(inUse), -1); // place in the deletion order
     for (int j = 0; j < count; ++j)
-        rank[static_cast<std::size_t>(deleted[static_cast<std::size_t>(j)])] = j;
+        At(rank, At(deleted, j)) = j;
     int write = 0;
     for (int i = 0; i < inUse; ++i)
     {
-        if (rank[static_cast<std::size_t>(i)] >= 0)
+        if (At(rank, i) >= 0)
         {
-            remap[static_cast<std::size_t>(i)] = -1;
+            At(remap, i) = -1;
             continue;
         }
-        remap[static_cast<std::size_t>(i)] = write;
+        At(remap, i) = write;
         if (write != i)
-            db.transponders[static_cast<std::size_t>(write)] = db.transponders[static_cast<std::size_t>(i)];
+            At(db.transponders, write) = At(db.transponders, i);
         ++write;
     }
     db.settings.transponderCount = static_cast<std::uint16_t>(write);
-    doc.numTransponders = write;
 
     // Services on a deleted transponder go, transponder by transponder in the order deleted and
     // by position within each; the others follow their transponder to its new index.
-    const int services = InUse(db.settings.serviceCount, kServiceSlots);
+    const int services = db.ServicesInUse();
     std::vector<int> perTransponder(static_cast<std::size_t>(count) + 1, 0);
     std::vector<int> victims;
     for (int i = 0; i < services; ++i)
     {
-        auto& flags = db.services[static_cast<std::size_t>(i)].flags;
+        auto& flags = At(db.services, i).flags;
         const auto t = static_cast<int>(GetBits(flags, SvcFlags::transponderIndex));
-        if (t < inUse && remap[static_cast<std::size_t>(t)] < 0)
+        if (t < inUse && At(remap, t) < 0)
         {
-            ++perTransponder[static_cast<std::size_t>(rank[static_cast<std::size_t>(t)]) + 1];
+            ++At(perTransponder, At(rank, t) + 1);
             victims.push_back(i);
         }
         else
         {
             SetBits(flags, SvcFlags::transponderIndex,
-                    static_cast<std::uint32_t>(t < inUse ? remap[static_cast<std::size_t>(t)] : t - count));
+                    static_cast<std::uint32_t>(t < inUse ? At(remap, t) : t - count));
         }
     }
     std::vector<int> order(victims.size());
     for (int j = 0; j < count; ++j)
-        perTransponder[static_cast<std::size_t>(j) + 1] += perTransponder[static_cast<std::size_t>(j)];
+        At(perTransponder, j + 1) += At(perTransponder, j);
     for (const int i : victims)
     {
-        const auto t = GetBits(db.services[static_cast<std::size_t>(i)].flags, SvcFlags::transponderIndex);
-        order[static_cast<std::size_t>(perTransponder[static_cast<std::size_t>(rank[t])]++)] = i;
+        const auto t = GetBits(At(db.services, i).flags, SvcFlags::transponderIndex);
+        At(order, At(perTransponder, rank[t])++) = i;
     }
     DeleteServicesInOrder(doc, order);
 
@@ -443,18 +436,17 @@ void DeleteTranspondersAscending(CVelmor2Doc& doc, std::span<const int> deleted)
 
 void CVelmor2Doc::DeleteSatellite(int s)
 {
-    const int inUse = InUse(db.settings.satelliteCount, kSatelliteSlots);
+    const int inUse = db.SatellitesInUse();
     if (s < 0 || s >= inUse)
         return;
     std::copy(db.satellites.begin() + s + 1, db.satellites.begin() + inUse, db.satellites.begin() + s);
     db.settings.satelliteCount = static_cast<std::uint16_t>(inUse - 1);
-    numSatellites = inUse - 1;
 
     std::vector<int> deleted;
-    const int transponders = InUse(db.settings.transponderCount, kTransponderSlots);
+    const int transponders = db.TranspondersInUse();
     for (int i = 0; i < transponders; ++i)
     {
-        auto& flags = db.transponders[static_cast<std::size_t>(i)].flags;
+        auto& flags = At(db.transponders, i).flags;
         const auto owner = static_cast<int>(GetBits(flags, TpFlags::satelliteIndex));
         if (owner == s)
             deleted.push_back(i);
@@ -468,7 +460,7 @@ void CVelmor2Doc::DeleteSatellite(int s)
 
 void CVelmor2Doc::DeleteTransponder(int t)
 {
-    if (t < 0 || t >= InUse(db.settings.transponderCount, kTransponderSlots))
+    if (t < 0 || t >= db.TranspondersInUse())
         return;
     const int deleted[] = {t};
     DeleteTranspondersAscending(*this, deleted);
@@ -476,7 +468,7 @@ void CVelmor2Doc::DeleteTransponder(int t)
 
 void CVelmor2Doc::DeleteService(int v)
 {
-    if (v < 0 || v >= InUse(db.settings.serviceCount, kServiceSlots))
+    if (v < 0 || v >= db.ServicesInUse())
         return;
     const int deleted[] = {v};
     DeleteServicesInOrder(*this, deleted);
@@ -493,24 +485,24 @@ void CVelmor2Doc::DeleteServices(std::vector<int> services)
 
 void CVelmor2Doc::RemoveFromGroup(int g, int v, bool renumber)
 {
-    if (g < 0 || g >= InUse(db.settings.groupCount, kGroupSlots))
+    if (g < 0 || g >= db.GroupsInUse())
         return;
-    if (v < 0 || v >= InUse(db.settings.serviceCount, kServiceSlots))
+    if (v < 0 || v >= db.ServicesInUse())
         return;
-    auto& group = db.groups[static_cast<std::size_t>(g)];
-    const int members = GroupMembers(group);
+    auto& group = At(db.groups, g);
+    const int members = group.MembersInUse();
     if (members == 0)
         return;
     auto lower = [&](std::uint16_t value) {
         return renumber && value > v ? static_cast<std::uint16_t>(value - 1) : value;
     };
     int p = 0;
-    for (; p < members && group.members[static_cast<std::size_t>(p)] != v; ++p)
-        group.members[static_cast<std::size_t>(p)] = lower(group.members[static_cast<std::size_t>(p)]);
+    for (; p < members && At(group.members, p) != v; ++p)
+        At(group.members, p) = lower(At(group.members, p));
     if (p == members)
         return;
     for (; p + 1 < members; ++p)
-        group.members[static_cast<std::size_t>(p)] = lower(group.members[static_cast<std::size_t>(p) + 1]);
+        At(group.members, p) = lower(At(group.members, p + 1));
     group.count = static_cast<std::uint16_t>(members - 1);
 }
 
@@ -528,31 +520,30 @@ bool CVelmor2Doc::AddSatellite(std::string_view name)
     StoreName(sat.name, FieldName(name, kSatelliteNameSize));
     sat.lnbFreqHigh = 5150;
     sat.lnbFreqLow = 5150;
-    db.satellites[static_cast<std::size_t>(n)] = sat;
+    At(db.satellites, n) = sat;
 
     db.settings.satelliteCount = static_cast<std::uint16_t>(n + 1);
-    numSatellites = n + 1;
     return true;
 }
 
-int CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRate, int polarisation, int satellite,
-                                int index)
+bool CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRate, int polarisation,
+                                 int satellite, int index)
 {
     const int n = db.settings.transponderCount;
     if (index != -1)
     {
-        if (index < 0 || index >= InUse(n, kTransponderSlots))
-            return 0;
-        auto& tp = db.transponders[static_cast<std::size_t>(index)];
+        if (index < 0 || index >= db.TranspondersInUse())
+            return false;
+        auto& tp = At(db.transponders, index);
         tp.frequency = static_cast<std::uint16_t>(frequency);
         tp.symbolRate = static_cast<std::uint16_t>(symbolRate);
         SetBits(tp.flags, TpFlags::polarisation, static_cast<std::uint32_t>(polarisation) & 3u);
-        return 1;
+        return true;
     }
     if (n >= std::min(limits.transponderCapacity, kTransponderSlots))
-        return 0;
-    if (satellite < 0 || satellite >= InUse(db.settings.satelliteCount, kSatelliteSlots))
-        return 0;
+        return false;
+    if (satellite < 0 || satellite >= db.SatellitesInUse())
+        return false;
 
     // Bits 20-31 of flags and the values the receiver does not interpret start at zero.
     TransponderEntry tp{};
@@ -561,11 +552,10 @@ int CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRat
     tp.frequency = static_cast<std::uint16_t>(frequency);
     tp.symbolRate = static_cast<std::uint16_t>(symbolRate);
     tp.tag = {' ', 0};
-    db.transponders[static_cast<std::size_t>(n)] = tp;
+    At(db.transponders, n) = tp;
 
     db.settings.transponderCount = static_cast<std::uint16_t>(n + 1);
-    numTransponders = n + 1;
-    return 1;
+    return true;
 }
 
 bool CVelmor2Doc::AddService(const NewService& values)
@@ -573,7 +563,7 @@ bool CVelmor2Doc::AddService(const NewService& values)
     const int n = db.settings.serviceCount;
     if (n >= std::min(limits.serviceCapacity, kServiceSlots))
         return false;
-    if (values.transponder < 0 || values.transponder >= InUse(db.settings.transponderCount, kTransponderSlots))
+    if (values.transponder < 0 || values.transponder >= db.TranspondersInUse())
         return false;
 
     ServiceEntry svc{};
@@ -602,36 +592,35 @@ bool CVelmor2Doc::AddService(const NewService& values)
     if (list.count >= memberLimit || added.count >= memberLimit)
         return false;
 
-    db.services[static_cast<std::size_t>(n)] = svc;
+    At(db.services, n) = svc;
     db.settings.serviceCount = static_cast<std::uint16_t>(n + 1);
-    numServices = n + 1;
     list.members[list.count++] = static_cast<std::uint16_t>(n);
     added.members[added.count++] = static_cast<std::uint16_t>(n);
 
     // Only a satellite in use is marked; a transponder may name one that is gone.
-    const auto owner = static_cast<int>(
-        GetBits(db.transponders[static_cast<std::size_t>(values.transponder)].flags, TpFlags::satelliteIndex));
-    if (owner < InUse(db.settings.satelliteCount, kSatelliteSlots))
-        SetBits(db.satellites[static_cast<std::size_t>(owner)].flags, SatFlags::active, 1);
+    const auto owner =
+        static_cast<int>(GetBits(At(db.transponders, values.transponder).flags, TpFlags::satelliteIndex));
+    if (owner < db.SatellitesInUse())
+        SetBits(At(db.satellites, owner).flags, SatFlags::active, 1);
     return true;
 }
 
-int CVelmor2Doc::AddToGroup(int g, int v)
+AddToGroupResult CVelmor2Doc::AddToGroup(int g, int v)
 {
-    if (g < 0 || g >= InUse(db.settings.groupCount, kGroupSlots))
-        return -1;
-    if (v < 0 || v >= InUse(db.settings.serviceCount, kServiceSlots))
-        return -1;
-    auto& group = db.groups[static_cast<std::size_t>(g)];
-    const int members = GroupMembers(group);
+    if (g < 0 || g >= db.GroupsInUse())
+        return AddToGroupResult::NoSuchGroupOrService;
+    if (v < 0 || v >= db.ServicesInUse())
+        return AddToGroupResult::NoSuchGroupOrService;
+    auto& group = At(db.groups, g);
+    const int members = group.MembersInUse();
     if (members >= std::min(limits.serviceCapacity, kMemberSlots))
-        return 2;
+        return AddToGroupResult::GroupFull;
     const auto end = group.members.begin() + members;
     if (std::find(group.members.begin(), end, v) != end)
-        return 1;
-    group.members[static_cast<std::size_t>(members)] = static_cast<std::uint16_t>(v);
+        return AddToGroupResult::AlreadyMember;
+    At(group.members, members) = static_cast<std::uint16_t>(v);
     group.count = static_cast<std::uint16_t>(members + 1);
-    return 0;
+    return AddToGroupResult::Added;
 }
 
 bool CVelmor2Doc::AddGroup(std::string_view name)
@@ -639,48 +628,46 @@ bool CVelmor2Doc::AddGroup(std::string_view name)
     const int n = db.settings.groupCount;
     if (n >= std::min(limits.groupCapacity, kGroupSlots))
         return false;
-    auto& group = db.groups[static_cast<std::size_t>(n)];
+    auto& group = At(db.groups, n);
     group = FavouriteGroup{};
     StoreName(group.name, FieldName(name, kGroupNameSize));
     db.settings.groupCount = static_cast<std::uint8_t>(n + 1);
-    numGroups = n + 1;
     return true;
 }
 
 void CVelmor2Doc::DeleteGroup(int g)
 {
-    const int n = InUse(db.settings.groupCount, kGroupSlots);
+    const int n = db.GroupsInUse();
     if (g < 0 || g >= n)
         return;
     std::copy(db.groups.begin() + g + 1, db.groups.begin() + n, db.groups.begin() + g);
-    db.groups[static_cast<std::size_t>(n - 1)] = FavouriteGroup{};
+    At(db.groups, n - 1) = FavouriteGroup{};
     db.settings.groupCount = static_cast<std::uint8_t>(n - 1);
-    numGroups = n - 1;
     ClampCurrent(db.settings.currentGroup, n - 1);
 }
 
 bool CVelmor2Doc::RenameGroup(int g, std::string_view name)
 {
-    const int n = InUse(db.settings.groupCount, kGroupSlots);
+    const int n = db.GroupsInUse();
     if (g < 0 || g >= n)
         return false;
     // Compared as it would be stored, so two groups can never end up with the same name.
     const std::string stored = FieldName(name, kGroupNameSize);
     for (int i = 0; i < n; ++i)
     {
-        if (i != g && NameBytes(db.groups[static_cast<std::size_t>(i)].name) == stored)
+        if (i != g && NameBytes(At(db.groups, i).name) == stored)
             return false;
     }
-    StoreName(db.groups[static_cast<std::size_t>(g)].name, stored);
+    StoreName(At(db.groups, g).name, stored);
     return true;
 }
 
 void CVelmor2Doc::MoveInGroup(int group, int fromRow, int toRow)
 {
-    if (group < 0 || group >= InUse(db.settings.groupCount, kGroupSlots))
+    if (group < 0 || group >= db.GroupsInUse())
         return;
-    auto& members = db.groups[static_cast<std::size_t>(group)].members;
-    const int count = GroupMembers(db.groups[static_cast<std::size_t>(group)]);
+    auto& members = At(db.groups, group).members;
+    const int count = At(db.groups, group).MembersInUse();
     if (toRow == -1)
         toRow = count;
     if (fromRow < 0 || fromRow >= count || toRow < 0 || toRow > count)

@@ -235,7 +235,7 @@ void WalkService(const Dir& d, Bytes rec, Svc& v, ServiceFormat format, int audi
         d.U16(rec, 40, v.auxWord);
         return;
     }
-    const int count = std::clamp(audioPidCount, 0, 10); // the 84/96-byte records hold ten pairs
+    const int count = InUse(audioPidCount, 10); // the 84/96-byte records hold ten pairs
     for (int i = 0; i < count; ++i)
     {
         d.U16(rec, 28 + 2 * static_cast<std::size_t>(i), v.audioPids[static_cast<std::size_t>(i)]);
@@ -303,13 +303,8 @@ void WalkGroup(const Dir& d, Bytes rec, Group& g, int memberSlots)
 {
     d.Name(rec, 0, kGroupNameSize, g.name, false);
     d.U16(rec, 10, g.count);
-    const auto count = static_cast<std::size_t>(std::min<int>(g.count, memberSlots));
+    const auto count = static_cast<std::size_t>(InUse(g.count, memberSlots));
     d.U16Array(rec, 12, std::span(g.members).first(count));
-}
-
-int Bounded(int count, int capacity)
-{
-    return std::clamp(count, 0, capacity);
 }
 
 // The whole database in the order the receiver formats are walked: settings (which give the
@@ -321,14 +316,14 @@ void WalkDatabase(const Dir& d, ModelLayout& layout, Db& db)
     const ModelLimits& lim = info.limits;
     auto& s = db.settings;
     WalkSettings(d, Bytes(layout.settings), s, info.settings, lim.groupCapacity);
-    for (int i = 0; i < Bounded(s.transponderCount, lim.transponderCapacity); ++i)
+    for (int i = 0; i < InUse(s.transponderCount, lim.transponderCapacity); ++i)
         d.Transponder(layout.TransponderRecord(i), db.transponders[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < Bounded(s.satelliteCount, lim.satelliteCapacity); ++i)
+    for (int i = 0; i < InUse(s.satelliteCount, lim.satelliteCapacity); ++i)
         WalkSatellite(d, layout.SatelliteRecord(i), db.satellites[static_cast<std::size_t>(i)], info.satelliteFormat);
     const int slots = static_cast<int>(info.MemberSlots());
-    for (int i = 0; i < Bounded(s.groupCount, lim.groupCapacity); ++i)
+    for (int i = 0; i < InUse(s.groupCount, lim.groupCapacity); ++i)
         WalkGroup(d, layout.GroupRecord(i), db.groups[static_cast<std::size_t>(i)], slots);
-    for (int i = 0; i < Bounded(s.serviceCount, lim.serviceCapacity); ++i)
+    for (int i = 0; i < InUse(s.serviceCount, lim.serviceCapacity); ++i)
         WalkService(d, layout.ServiceRecord(i), db.services[static_cast<std::size_t>(i)], info.serviceFormat,
                     lim.audioPidCount);
     d.U32(layout.extraWord, 0, db.extraWord);
@@ -348,7 +343,7 @@ void ExportToLayout(const ChannelDatabase& db, ModelLayout& layout)
 
 void CVelmor2Doc::ImportDatabase(std::uint32_t id)
 {
-    hasDatabase = 1;
+    hasDatabase = true;
     ModelLayout* layout = Layout();
     if (layout == nullptr || layout->Info().modelId != id)
         return;

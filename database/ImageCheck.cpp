@@ -70,31 +70,32 @@ std::vector<std::string> CheckReferences(const CVelmor2Doc& doc)
 {
     std::vector<std::string> findings;
     const ChannelDatabase& db = doc.db;
-    for (int t = 0; t < doc.numTransponders; ++t)
+    for (int t = 0; t < doc.NumTransponders(); ++t)
     {
         const auto sat = GetBits(db.transponders[static_cast<std::size_t>(t)].flags, TpFlags::satelliteIndex);
-        if (static_cast<int>(sat) >= doc.numSatellites)
-            findings.push_back("transponder " + std::to_string(t) + " names satellite " + std::to_string(sat) +
-                               ", but there are " + std::to_string(doc.numSatellites) + " satellites");
+        if (static_cast<int>(sat) >= doc.NumSatellites())
+            findings.push_back("transponder " + std::to_string(t) + " names satellite " +
+                               std::to_string(sat) + ", but there are " +
+                               std::to_string(doc.NumSatellites()) + " satellites");
     }
-    for (int v = 0; v < doc.numServices; ++v)
+    for (int v = 0; v < doc.NumServices(); ++v)
     {
         const auto tp = GetBits(db.services[static_cast<std::size_t>(v)].flags, SvcFlags::transponderIndex);
-        if (static_cast<int>(tp) >= doc.numTransponders)
+        if (static_cast<int>(tp) >= doc.NumTransponders())
             findings.push_back("service " + std::to_string(v) + " names transponder " + std::to_string(tp) +
-                               ", but there are " + std::to_string(doc.numTransponders) + " transponders");
+                               ", but there are " + std::to_string(doc.NumTransponders()) + " transponders");
     }
-    for (int g = 0; g < doc.numGroups; ++g)
+    for (int g = 0; g < doc.NumGroups(); ++g)
     {
         const FavouriteGroup& group = db.groups[static_cast<std::size_t>(g)];
         std::vector<bool> seen(65536, false);
         for (int i = 0; i < group.count; ++i)
         {
             const auto member = group.members[static_cast<std::size_t>(i)];
-            if (member >= doc.numServices)
+            if (member >= doc.NumServices())
                 findings.push_back("group " + std::to_string(g) + " position " + std::to_string(i) +
                                    " lists service " + std::to_string(member) + ", but there are " +
-                                   std::to_string(doc.numServices) + " services");
+                                   std::to_string(doc.NumServices()) + " services");
             if (seen[member])
                 findings.push_back("group " + std::to_string(g) + " lists service " + std::to_string(member) +
                                    " more than once");

@@ -34,16 +34,16 @@ std::vector<Region> Regions(ModelLayout& layout, const CVelmor2Doc* doc)
                t.recordSize;
     };
     std::vector<Region> regions = {
-        {info.groups.offset, layout.groups, used(info.groups, doc ? doc->numGroups : 0)},
-        {info.services.offset, layout.services, used(info.services, doc ? doc->numServices : 0)},
+        {info.groups.offset, layout.groups, used(info.groups, doc ? doc->NumGroups() : 0)},
+        {info.services.offset, layout.services, used(info.services, doc ? doc->NumServices() : 0)},
         {info.transponders.offset, layout.transponders,
-         used(info.transponders, doc ? doc->numTransponders : 0)},
+         used(info.transponders, doc ? doc->NumTransponders() : 0)},
         {info.settingsOffset, layout.settings, layout.settings.size()},
         {info.extraWordOffset, layout.extraWord, layout.extraWord.size()},
     };
     if (info.HasSatelliteSection())
         regions.push_back(
-            {info.satellites.offset, layout.satellites, used(info.satellites, doc ? doc->numSatellites : 0)});
+            {info.satellites.offset, layout.satellites, used(info.satellites, doc ? doc->NumSatellites() : 0)});
     std::sort(regions.begin(), regions.end(),
               [](const Region& a, const Region& b) { return a.offset < b.offset; });
     return regions;

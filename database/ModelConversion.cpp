@@ -137,17 +137,12 @@ void CompareTable(std::vector<std::string>& changes, const char* table, const ch
                           " does not carry it as it is; dropped from " + Entries(indices, count, table));
 }
 
-int InUse(int count, int slots)
-{
-    return std::clamp(count, 0, slots);
-}
-
 // Cuts satellite names to the target's field, never through a degree sign; returns what was cut.
 std::vector<std::string> CutSatelliteNames(ChannelDatabase& db, const ModelInfo& target)
 {
     std::vector<std::string> cuts;
     const auto width = static_cast<std::size_t>(target.limits.satelliteNameLength);
-    for (int i = 0; i < InUse(db.settings.satelliteCount, kSatelliteSlots); ++i)
+    for (int i = 0; i < db.SatellitesInUse(); ++i)
     {
         auto& name = db.satellites[static_cast<std::size_t>(i)].name;
         const std::string bytes = NameBytes(name);
@@ -245,7 +240,7 @@ void ConvertDocument(CVelmor2Doc& doc, std::uint32_t target)
     RoundTrip(doc.db, info);
     doc.SelectModel(target);
     doc.modelId = target;
-    doc.hasDatabase = 1;
+    doc.hasDatabase = true;
     doc.imageHeader = MakeImageHeader(target, info.imageLength);
     doc.imageTail.clear();
 }

@@ -48,17 +48,8 @@ Bytes ModelLayout::GroupRecord(int i)
 
 std::unique_ptr<ModelLayout> CreateModelLayout(std::uint32_t modelId)
 {
-    switch (modelId)
-    {
-    case 0x00000005: return std::make_unique<ModelLayout00000005>();
-    case 0x00300005: return std::make_unique<ModelLayout00300005>();
-    case 0x00400005: return std::make_unique<ModelLayout00400005>();
-    case 0x00600005: return std::make_unique<ModelLayout00600005>();
-    case 0x00000209: return std::make_unique<ModelLayout00000209>();
-    case 0x00600009: return std::make_unique<ModelLayout00600009>();
-    case 0x00008209: return std::make_unique<ModelLayout00008209>();
-    default: return nullptr;
-    }
+    const ModelInfo* info = FindModel(modelId);
+    return info == nullptr ? nullptr : std::make_unique<ModelLayout>(*info);
 }
 
 } // namespace velmor2

@@ -1,6 +1,6 @@
 #pragma once
 // Staging object for one receiver model: its records in the receiver's own byte format, between
-// the image and the ChannelDatabase. One derived class per ModelId.
+// the image and the ChannelDatabase. The model's entry in the model table gives its sizes.
 #include "database/Endian.h"
 #include "database/ModelTable.h"
 
@@ -12,10 +12,12 @@
 namespace velmor2
 {
 
-class ModelLayout
+class ModelLayout final
 {
 public:
-    virtual ~ModelLayout();
+    // Zero-filled; `info` must outlive the layout, as the entries of AllModels() do.
+    explicit ModelLayout(const ModelInfo& info);
+    ~ModelLayout();
 
     ModelLayout(const ModelLayout&) = delete;
     ModelLayout& operator=(const ModelLayout&) = delete;
@@ -39,27 +41,9 @@ public:
     std::vector<std::uint8_t> settings;     // x09: with the satellite records
     std::array<std::uint8_t, 4> extraWord{};
 
-protected:
-    explicit ModelLayout(const ModelInfo& info);
-
 private:
     const ModelInfo* info_;
 };
-
-template <std::uint32_t Id>
-class ModelLayoutOf final : public ModelLayout
-{
-public:
-    ModelLayoutOf() : ModelLayout(*FindModel(Id)) {}
-};
-
-using ModelLayout00000005 = ModelLayoutOf<0x00000005>;
-using ModelLayout00300005 = ModelLayoutOf<0x00300005>;
-using ModelLayout00400005 = ModelLayoutOf<0x00400005>;
-using ModelLayout00600005 = ModelLayoutOf<0x00600005>;
-using ModelLayout00000209 = ModelLayoutOf<0x00000209>;
-using ModelLayout00600009 = ModelLayoutOf<0x00600009>;
-using ModelLayout00008209 = ModelLayoutOf<0x00008209>;
 
 // A zero-filled layout of the model, or nullptr for an unknown ModelId.
 [[nodiscard]] std::unique_ptr<ModelLayout> CreateModelLayout(std::uint32_t modelId);

@@ -60,7 +60,7 @@ constexpr ModelInfo X09(std::uint32_t id, std::uint32_t imageLength, std::int32_
     return m;
 }
 
-constexpr std::array<ModelInfo, 7> kModels = {
+constexpr auto kModels = std::to_array<ModelInfo>({
     X05(0x00000005, 400, 32, 3900, 84, 10, 16, kSettings268, SatelliteFormat::Rec32, ServiceFormat::Rec84),
     X05(0x00300005, 360, 40, 3900, 84, 10, 21, kSettings272, SatelliteFormat::Rec40, ServiceFormat::Rec84),
     X05(0x00400005, 400, 32, 3400, 96, 10, 16, kSettings268, SatelliteFormat::Rec32, ServiceFormat::Rec96),
@@ -68,8 +68,9 @@ constexpr std::array<ModelInfo, 7> kModels = {
     X09(0x00000209, 0xA0000, 30, 0x40000, 0x70000, 0x80000, 0x90000, kSettingsX09, SatelliteFormat::Rec40Bit22),
     X09(0x00600009, 0xD0000, 30, 0x50000, 0xA0000, 0xB0000, 0xC0000, kSettingsX09, SatelliteFormat::Rec40),
     X09(0x00008209, 0x90000, 25, 0x30000, 0x60000, 0x70000, 0x80000, kSettings8209, SatelliteFormat::Rec40Bit22),
-};
+});
 
+static_assert(kModels.size() == kModelCount);
 static_assert(kModels[2].groups.recordSize == kSmallGroupRecord);
 static_assert(kModels[0].groups.recordSize == kGroupRecord);
 static_assert(kSettingsX09.size == 14672 && kSettings8209.size == 31284);

@@ -115,9 +115,11 @@ inline constexpr std::size_t transponderCount = 0x34;
 inline constexpr std::size_t serviceCount = 0x36;
 } // namespace SettingsCount
 
+inline constexpr std::size_t kModelCount = 7;
+
 [[nodiscard]] std::span<const ModelInfo> AllModels();
 [[nodiscard]] const ModelInfo* FindModel(std::uint32_t modelId);
 [[nodiscard]] bool IsKnownModelId(std::uint32_t modelId);
-[[nodiscard]] int ModelSlot(std::uint32_t modelId); // 0..6, -1 when unknown
+[[nodiscard]] int ModelSlot(std::uint32_t modelId); // its place in AllModels(), -1 when unknown
 
 } // namespace velmor2

@@ -40,7 +40,7 @@ int OrderLikeReference(FavouriteGroup& list, const DatabaseView& mine, const Dat
         return placeInRef[static_cast<std::size_t>(services.bToA[v])];
     };
     const auto members = list.members.begin();
-    const auto end = members + std::min<int>(list.count, kMemberSlots);
+    const auto end = members + list.MembersInUse();
     const auto others = std::stable_partition(members, end, [&](std::uint16_t v) { return place(v) > 0; });
     std::stable_sort(members, others, [&](std::uint16_t x, std::uint16_t y) { return place(x) < place(y); });
     return static_cast<int>(others - members);
@@ -90,7 +90,7 @@ FavouriteGroup BuildCarried(const DatabaseView& mine, const DatabaseView& ref, c
                             const Placed& p, CarriedGroup& report)
 {
     FavouriteGroup g = p.mineGroup >= 0 ? mine.Group(p.mineGroup) : FavouriteGroup{};
-    const int before = std::min<int>(g.count, kMemberSlots);
+    const int before = g.MembersInUse();
     g.name = ref.Group(p.refGroup).name;
     const std::vector<int> refMembers = ref.Members(p.refGroup);
     int count = 0;
@@ -201,13 +201,13 @@ OrderCarryOver PlanOrderCarryOver(const CVelmor2Doc& doc, const CVelmor2Doc& ref
     {
         FavouriteGroup& tv = plan.after.groups[kTvGroup];
         report.tvOrdered = OrderLikeReference(tv, mine, ref, kTvGroup, match.services);
-        report.tvNew = std::min<int>(tv.count, kMemberSlots) - report.tvOrdered;
+        report.tvNew = tv.MembersInUse() - report.tvOrdered;
     }
     if (mine.Groups() > kRadioGroup)
     {
         FavouriteGroup& radio = plan.after.groups[kRadioGroup];
         report.radioOrdered = OrderLikeReference(radio, mine, ref, kRadioGroup, match.services);
-        report.radioNew = std::min<int>(radio.count, kMemberSlots) - report.radioOrdered;
+        report.radioNew = radio.MembersInUse() - report.radioOrdered;
     }
     report.notCarried = FindNotCarried(ref, match.services);
     CarryGroups(doc, mine, ref, match.services, plan);
@@ -220,7 +220,6 @@ void SetGroupTable(CVelmor2Doc& doc, const GroupTable& table)
                 doc.db.groups.begin());
     doc.db.settings.groupCount = table.groupCount;
     doc.db.settings.currentGroup = table.currentGroup;
-    doc.numGroups = table.groupCount;
     doc.SetModifiedFlag(true);
 }
 

@@ -46,19 +46,14 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr int kAgeLimitMax = 20; // the choices the Program Info dialog offers
 constexpr const char* kTypeNames[] = {"UNKNOWN", "TV", "RADIO"};
 
-int InUse(int count, int slots)
-{
-    return std::clamp(count, 0, slots);
-}
-
 int ServiceCount(const CVelmor2Doc& doc)
 {
-    return InUse(doc.db.settings.serviceCount, kServiceSlots);
+    return doc.db.ServicesInUse();
 }
 
 int GroupCount(const CVelmor2Doc& doc)
 {
-    return InUse(doc.db.settings.groupCount, kGroupSlots);
+    return doc.db.GroupsInUse();
 }
 
 // The favourite groups shown to the user start behind the fixed lists, and behind a group 3 whose
@@ -143,7 +138,7 @@ Transponder TransponderOf(const CVelmor2Doc& doc, const ServiceEntry& svc)
 {
     Transponder out;
     const auto t = static_cast<int>(GetBits(svc.flags, SvcFlags::transponderIndex));
-    if (t >= InUse(doc.db.settings.transponderCount, kTransponderSlots))
+    if (t >= doc.db.TranspondersInUse())
         return out;
     const TransponderEntry& tp = doc.db.transponders[static_cast<std::size_t>(t)];
     out.known = true;
@@ -151,7 +146,7 @@ Transponder TransponderOf(const CVelmor2Doc& doc, const ServiceEntry& svc)
     out.symbolRate = tp.symbolRate;
     out.horizontal = GetBits(tp.flags, TpFlags::polarisation) != 0;
     const auto s = static_cast<int>(GetBits(tp.flags, TpFlags::satelliteIndex));
-    if (s < InUse(doc.db.settings.satelliteCount, kSatelliteSlots))
+    if (s < doc.db.SatellitesInUse())
         out.satellite = Text(doc.db.satellites[static_cast<std::size_t>(s)].name);
     return out;
 }

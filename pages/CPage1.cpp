@@ -307,7 +307,7 @@ void CPage1::OnInitDialog()
 
 void CPage1::RefreshSatellites()
 {
-    if (doc_.hasDatabase != 0)
+    if (doc_.hasDatabase)
         FillSatelliteList();
 }
 

@@ -232,7 +232,7 @@ void CPage2::OnInitDialog()
 
 void CPage2::RefreshGroups()
 {
-    if (doc_.hasDatabase == 0)
+    if (!doc_.hasDatabase)
         return;
     groupCombo_->clear();
     listCombo_->clear();
@@ -590,7 +590,8 @@ void CPage2::OnAddToFavourites()
     // The favourite list is filled again.
     if (!LeaveBeforeRefill(1))
         return;
-    if (doc_.AddToGroup(currentFavourite_, channelMap_[static_cast<std::size_t>(row)]) == 0)
+    if (doc_.AddToGroup(currentFavourite_, channelMap_[static_cast<std::size_t>(row)]) ==
+        velmor2::AddToGroupResult::Added)
     {
         FillFavouriteList(currentFavourite_ - firstFavourite_);
         FollowSelection(false);
@@ -684,7 +685,7 @@ void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
 
 void CPage2::OnAddProgram()
 {
-    if (doc_.hasDatabase == 0)
+    if (!doc_.hasDatabase)
         return;
     if (InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots) == 0)
     {

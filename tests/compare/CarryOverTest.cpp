@@ -40,7 +40,7 @@ TEST(CarryOver, TheDemoOntoItsRescanGivesTheOrderAndGroupsTheUserHad)
     EXPECT_EQ(MemberTexts(*mine, 3), (Names{"Velmor One HD", "Sport Live", "Radio Classic", "Docu World"}));
     EXPECT_EQ(MemberTexts(*mine, 4), (Names{"News 24", "Weather Now", "Nordic News"}));
     EXPECT_EQ(MemberTexts(*mine, kAllServicesGroup), MemberTexts(*before, kAllServicesGroup));
-    EXPECT_EQ(mine->numGroups, 5);
+    EXPECT_EQ(mine->NumGroups(), 5);
     EXPECT_TRUE(mine->IsModified());
 
     // Nothing but the lists and groups changed.
@@ -142,7 +142,6 @@ TEST(CarryOver, GroupsTheModelHasNoRoomForAreCut)
     mine->limits = FindModel(mine->modelId)->limits; // room for 25 groups
     const OrderCarryOver step = TakeOrderAndFavourites(*mine, *BuildDoc(reference));
     EXPECT_EQ(mine->db.settings.groupCount, 25);
-    EXPECT_EQ(mine->numGroups, 25);
     EXPECT_EQ(step.report.cut, (Names{"R22", "R23", "Own"}));
     EXPECT_EQ(CarryReportLines(step.report).rbegin()[1],
               "Favourite group \"Own\" cut: the model has no room for more groups");

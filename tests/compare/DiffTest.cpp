@@ -293,7 +293,6 @@ TEST(Diff, DatabasesWithDanglingReferencesAreReadWithinTheirTables)
         carried->db.groups = a->db.groups;
         carried->db.settings.groupCount = a->db.settings.groupCount;
         carried->db.settings.currentGroup = a->db.settings.currentGroup;
-        carried->numGroups = a->numGroups;
         EXPECT_EQ(Difference(*carried, *a), "") << "round " << round;
     }
 }

@@ -214,11 +214,11 @@ TEST_P(ModelConversion, DecodeReadsEveryFieldAtItsOffset)
     const TestModel& m = *GetParam().model;
     const Counts& n = GetParam().counts;
     EXPECT_EQ(doc->modelId, m.id);
-    EXPECT_EQ(doc->hasDatabase, 1);
-    EXPECT_EQ(doc->numSatellites, n.satellites);
-    EXPECT_EQ(doc->numTransponders, n.transponders);
-    EXPECT_EQ(doc->numServices, n.services);
-    EXPECT_EQ(doc->numGroups, n.groups);
+    EXPECT_TRUE(doc->hasDatabase);
+    EXPECT_EQ(doc->NumSatellites(), n.satellites);
+    EXPECT_EQ(doc->NumTransponders(), n.transponders);
+    EXPECT_EQ(doc->NumServices(), n.services);
+    EXPECT_EQ(doc->NumGroups(), n.groups);
     EXPECT_TRUE(std::equal(doc->imageHeader.begin(), doc->imageHeader.end(), input.begin()));
     ExpectSettings(m, ImageBuilder::Settings(m, input), doc->db.settings);
     for (int i = 0; i < std::min(n.satellites, 40); ++i)
@@ -534,7 +534,6 @@ TEST(CarriedFields, X09SatelliteSlotsBehindTheCountTravelWithTheSettingsBlock)
     Buf input = ImageBuilder(m, 17).Build(Counts{3, 0, 0, 0});
     auto doc = std::make_unique<CVelmor2Doc>();
     ASSERT_TRUE(doc->DecodeImage(input).ok);
-    doc->numSatellites = 1;
     doc->db.settings.satelliteCount = 1;
     Buf out = doc->EncodeImage();
     for (int i = 1; i < 3; ++i)
@@ -554,7 +553,6 @@ TEST(CarriedFields, DeletedSatelliteSlotKeepsItsUncarriedBytes)
     auto doc = std::make_unique<CVelmor2Doc>();
     ASSERT_TRUE(doc->DecodeImage(input).ok);
     doc->db.satellites[0] = doc->db.satellites[1];
-    doc->numSatellites = 1;
     doc->db.settings.satelliteCount = 1;
     Buf out = doc->EncodeImage();
     auto rec = ImageBuilder::Satellite(m, out, 0);

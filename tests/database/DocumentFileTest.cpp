@@ -226,7 +226,7 @@ TEST(DocumentFile, MissingFileIsReported)
     const DocResult result = doc->LoadFile("/nonexistent/velmor2.ird");
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("Cannot open /nonexistent/velmor2.ird"), std::string::npos);
-    EXPECT_EQ(doc->hasDatabase, 0);
+    EXPECT_FALSE(doc->hasDatabase);
 }
 
 TEST(DocumentFile, DanglingReferencesRoundTripUnchanged)

@@ -76,13 +76,13 @@ TEST(ModelTable, OnlyTheSevenValuesNameAModel)
 TEST(ModelTable, SelectModelReplacesTheLayoutAndCopiesLimits)
 {
     auto doc = std::make_unique<CVelmor2Doc>();
-    ASSERT_EQ(doc->SelectModel(0x00008209), 1);
+    ASSERT_TRUE(doc->SelectModel(0x00008209));
     EXPECT_EQ(doc->limits.groupCapacity, 25);
     EXPECT_NE(doc->layouts[6], nullptr);
-    ASSERT_EQ(doc->SelectModel(0x00400005), 1);
+    ASSERT_TRUE(doc->SelectModel(0x00400005));
     EXPECT_EQ(doc->layouts[6], nullptr);
     EXPECT_EQ(doc->limits.serviceCapacity, 3400);
-    EXPECT_EQ(doc->SelectModel(0x00200005), 0);
+    EXPECT_FALSE(doc->SelectModel(0x00200005));
     for (const auto& slot : doc->layouts)
         EXPECT_EQ(slot, nullptr);
 }

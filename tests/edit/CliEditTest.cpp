@@ -1,5 +1,6 @@
 // velmor2-cli edit on the bundled demo database: the printed results, the saved file read back,
 // and malformed operation lists that must leave no file behind.
+#include "database/ImageHeader.h"
 #include "tests/database/RunTool.h"
 #include "tests/database/TempDir.h"
 #include "tests/edit/EditFixture.h"
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <numeric>
 
 namespace velmor2::test
 {
@@ -95,6 +97,38 @@ TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
     EXPECT_EQ(MemberNames(*after, 4), (std::vector<std::string>{"Weather Now"})); // News lost two
     EXPECT_EQ(GroupName(*after, 5), "Cin\xE9ma");
     EXPECT_EQ(InvariantViolation(*after), "");
+}
+
+// AddToGroup prints what it did as a number: 0 added, 1 already listed, 2 group full, -1 no such
+// group or service.
+TEST(CliEdit, AddToGroupPrintsItsCode)
+{
+    TempDir dir;
+    auto doc = MakeDoc();
+    ASSERT_TRUE(doc->SelectModel(doc->modelId));
+    const ImageHeader header = MakeImageHeader(doc->modelId, FindModel(doc->modelId)->imageLength);
+    std::copy(header.begin(), header.end(), doc->imageHeader.begin());
+    SetCounts(*doc, 1, 1, 3900, 2);
+    PutSatellite(*doc, 0, "S");
+    PutTransponder(*doc, 0, 0, 12000);
+    std::vector<int> all(3900);
+    std::iota(all.begin(), all.end(), 0);
+    for (const int v : all)
+        PutService(*doc, v, 0, "V");
+    PutGroup(*doc, 0, "Full", all);
+    PutGroup(*doc, 1, "One", {0});
+    ASSERT_TRUE(doc->SaveFile(dir.File("in.ird")).ok);
+    WriteText(dir.File("ops.json"), R"([
+        {"op":"AddToGroup","group":1,"service":7},
+        {"op":"AddToGroup","group":1,"service":0},
+        {"op":"AddToGroup","group":0,"service":7},
+        {"op":"AddToGroup","group":2,"service":7},
+        {"op":"AddToGroup","group":1,"service":3900}
+    ])");
+    const ToolResult r =
+        RunTool("velmor2-cli", {"edit", dir.File("in.ird"), dir.File("out.ird"), dir.File("ops.json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse("[0,1,2,-1,-1]"));
 }
 
 struct MalformedCase

@@ -202,7 +202,6 @@ TEST(EditDelete, OnlySatelliteEmptiesEverythingAndZeroesCurrentPositions)
     EXPECT_EQ(st.satelliteCount, 0);
     EXPECT_EQ(st.transponderCount, 0);
     EXPECT_EQ(st.serviceCount, 0);
-    EXPECT_EQ(doc->numSatellites + doc->numTransponders + doc->numServices, 0);
     EXPECT_EQ(st.currentSatellite, 0);
     EXPECT_EQ(st.currentTransponder, 0);
     EXPECT_EQ(st.currentService, 0);
@@ -369,7 +368,6 @@ TEST_P(SatelliteCapacity, RefusedWhenFull)
     doc->db.settings.currentSatellite = 7;
     EXPECT_FALSE(doc->AddSatellite("One too many"));
     EXPECT_EQ(doc->db.settings.satelliteCount, GetParam().capacity);
-    EXPECT_EQ(doc->numSatellites, GetParam().capacity);
     EXPECT_EQ(doc->db.settings.currentSatellite, 7);
 }
 
@@ -402,7 +400,6 @@ TEST(EditAddSatellite, NewRecordInheritsNothingFromTheSlot)
     EXPECT_EQ(slot, expected);
     EXPECT_EQ(doc->db.settings.currentSatellite, 3);
     EXPECT_EQ(doc->db.settings.satelliteCount, 4);
-    EXPECT_EQ(doc->numSatellites, 4);
 }
 
 // ---- Names -----------------------------------------------------------------------------------
@@ -467,7 +464,7 @@ TEST(EditSetTransponder, EditChangesFrequencySymbolRateAndPolarisationOnly)
     auto doc = Sample();
     auto before = doc->db.transponders[3];
     doc->db.settings.currentTransponder = 1;
-    EXPECT_EQ(doc->SetTransponder(12345, 27500, 6, 0, 3), 1); // 6 AND 3 = 2
+    EXPECT_TRUE(doc->SetTransponder(12345, 27500, 6, 0, 3)); // 6 AND 3 = 2
     auto expected = before;
     expected.frequency = 12345;
     expected.symbolRate = 27500;
@@ -485,7 +482,7 @@ TEST(EditSetTransponder, AppendFillsEveryField)
     slot.flags = 0xFFFFFFFFu;
     slot.tpAux1 = slot.tpAux2 = slot.tpAux3 = 7;
     slot.tag = {'x', 'y'};
-    EXPECT_EQ(doc->SetTransponder(11494, 22000, 1, 2, -1), 1);
+    EXPECT_TRUE(doc->SetTransponder(11494, 22000, 1, 2, -1));
     TransponderEntry expected{};
     SetBits(expected.flags, TpFlags::satelliteIndex, 2);
     SetBits(expected.flags, TpFlags::polarisation, 1);
@@ -494,7 +491,6 @@ TEST(EditSetTransponder, AppendFillsEveryField)
     expected.tag = {' ', 0};
     EXPECT_EQ(slot, expected);
     EXPECT_EQ(doc->db.settings.transponderCount, 6);
-    EXPECT_EQ(doc->numTransponders, 6);
     EXPECT_EQ(doc->db.settings.currentTransponder, 0);
 }
 
@@ -519,7 +515,7 @@ TEST_P(SetTransponderRefused, ChangesNothing)
     SetCounts(*doc, 3, c.transponders, 6, 4);
     auto before = std::make_unique<CVelmor2Doc>();
     CopyDoc(*doc, *before);
-    EXPECT_EQ(doc->SetTransponder(12000, 27500, 0, c.satellite, c.index), 0);
+    EXPECT_FALSE(doc->SetTransponder(12000, 27500, 0, c.satellite, c.index));
     EXPECT_EQ(Difference(*doc, *before), "");
 }
 
@@ -613,7 +609,6 @@ TEST(EditAddService, FillsEveryFieldAndInheritsNothing)
     expected.serviceId = 28;
     EXPECT_EQ(slot, expected);
     EXPECT_EQ(doc->db.settings.serviceCount, 7);
-    EXPECT_EQ(doc->numServices, 7);
     EXPECT_EQ(doc->db.settings.currentService, 2);
 
     values.cas = false;
@@ -714,18 +709,18 @@ TEST(EditAddService, ThreeThousandFourHundredOnTheSmallModel)
 TEST(EditAddToGroup, Codes)
 {
     auto doc = Sample();
-    EXPECT_EQ(doc->AddToGroup(3, 0), 0);
+    EXPECT_EQ(doc->AddToGroup(3, 0), AddToGroupResult::Added);
     EXPECT_EQ(Members(*doc, 3), (std::vector<int>{5, 3, 1, 0}));
-    EXPECT_EQ(doc->AddToGroup(3, 3), 1);
+    EXPECT_EQ(doc->AddToGroup(3, 3), AddToGroupResult::AlreadyMember);
     EXPECT_EQ(Members(*doc, 3), (std::vector<int>{5, 3, 1, 0}));
-    EXPECT_EQ(doc->AddToGroup(4, 0), -1);  // no such group
-    EXPECT_EQ(doc->AddToGroup(-1, 0), -1);
-    EXPECT_EQ(doc->AddToGroup(3, 6), -1);  // no such service
-    EXPECT_EQ(doc->AddToGroup(3, -1), -1);
+    EXPECT_EQ(doc->AddToGroup(4, 0), AddToGroupResult::NoSuchGroupOrService); // no such group
+    EXPECT_EQ(doc->AddToGroup(-1, 0), AddToGroupResult::NoSuchGroupOrService);
+    EXPECT_EQ(doc->AddToGroup(3, 6), AddToGroupResult::NoSuchGroupOrService); // no such service
+    EXPECT_EQ(doc->AddToGroup(3, -1), AddToGroupResult::NoSuchGroupOrService);
     EXPECT_EQ(Members(*doc, 3), (std::vector<int>{5, 3, 1, 0}));
 }
 
-TEST(EditAddToGroup, FullGroupReturnsTwo)
+TEST(EditAddToGroup, FullGroupIsReportedFirst)
 {
     auto doc = MakeDoc();
     SetCounts(*doc, 0, 0, 3900, 4);
@@ -733,11 +728,11 @@ TEST(EditAddToGroup, FullGroupReturnsTwo)
     for (int p = 0; p < 3900; ++p)
         all[static_cast<std::size_t>(p)] = p;
     PutGroup(*doc, 3, "Full", all);
-    EXPECT_EQ(doc->AddToGroup(3, 5), 2); // full wins over "already a member"
+    EXPECT_EQ(doc->AddToGroup(3, 5), AddToGroupResult::GroupFull); // full wins over "already a member"
     EXPECT_EQ(doc->db.groups[3].count, 3900);
     all.pop_back();
     PutGroup(*doc, 3, "AlmostFull", all);
-    EXPECT_EQ(doc->AddToGroup(3, 3899), 0);
+    EXPECT_EQ(doc->AddToGroup(3, 3899), AddToGroupResult::Added);
     EXPECT_EQ(doc->db.groups[3].count, 3900);
 }
 
@@ -752,7 +747,6 @@ TEST_P(GroupCapacity, RefusedWhenFull)
         ASSERT_TRUE(doc->AddGroup("G" + std::to_string(i))) << i;
     EXPECT_FALSE(doc->AddGroup("More"));
     EXPECT_EQ(doc->db.settings.groupCount, GetParam().capacity);
-    EXPECT_EQ(doc->numGroups, GetParam().capacity);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edit, GroupCapacity,
@@ -772,7 +766,6 @@ TEST(EditAddGroup, ClearsTheWholeRecord)
     std::copy(name.begin(), name.end(), expected.name.begin());
     EXPECT_EQ(slot, expected);
     EXPECT_EQ(doc->db.settings.groupCount, 5);
-    EXPECT_EQ(doc->numGroups, 5);
     EXPECT_EQ(doc->db.settings.currentGroup, 1);
 }
 
@@ -784,7 +777,6 @@ TEST(EditDeleteGroup, MovesDownAndZeroesTheVacatedSlot)
     doc->db.settings.currentGroup = 4;
     doc->DeleteGroup(3);
     EXPECT_EQ(doc->db.settings.groupCount, 4);
-    EXPECT_EQ(doc->numGroups, 4);
     EXPECT_EQ(GroupName(*doc, 3), "Last");
     EXPECT_EQ(Members(*doc, 3), (std::vector<int>{1}));
     EXPECT_EQ(doc->db.groups[4], FavouriteGroup{});
@@ -929,9 +921,9 @@ TEST(EditBounds, CountsPastTheSlotsStayInsideTheTables)
     reset();
     doc->RemoveFromGroup(29, 3899, true);
     doc->MoveInGroup(29, 3899, 0);
-    EXPECT_EQ(doc->AddToGroup(28, 5), 2);
+    EXPECT_EQ(doc->AddToGroup(28, 5), AddToGroupResult::GroupFull);
     EXPECT_FALSE(doc->AddSatellite("X"));
-    EXPECT_EQ(doc->SetTransponder(1, 1, 0, 0, -1), 0);
+    EXPECT_FALSE(doc->SetTransponder(1, 1, 0, 0, -1));
     EXPECT_FALSE(doc->AddService(NewService{}));
     EXPECT_FALSE(doc->AddGroup("X"));
     EXPECT_TRUE(doc->RenameGroup(29, "Renamed"));

@@ -40,17 +40,13 @@ std::unique_ptr<CVelmor2Doc> MakeDoc(std::uint32_t modelId)
     auto doc = std::make_unique<CVelmor2Doc>();
     doc->modelId = modelId;
     doc->limits = FindModel(modelId)->limits;
-    doc->hasDatabase = 1;
+    doc->hasDatabase = true;
     SetCounts(*doc, 0, 0, 0, 0);
     return doc;
 }
 
 void SetCounts(CVelmor2Doc& doc, int satellites, int transponders, int services, int groups)
 {
-    doc.numSatellites = satellites;
-    doc.numTransponders = transponders;
-    doc.numServices = services;
-    doc.numGroups = groups;
     doc.db.settings.satelliteCount = static_cast<std::uint16_t>(satellites);
     doc.db.settings.transponderCount = static_cast<std::uint16_t>(transponders);
     doc.db.settings.serviceCount = static_cast<std::uint16_t>(services);
@@ -154,23 +150,11 @@ void CopyDoc(const CVelmor2Doc& from, CVelmor2Doc& to)
     to.hasDatabase = from.hasDatabase;
     to.modelId = from.modelId;
     to.limits = from.limits;
-    to.numSatellites = from.numSatellites;
-    to.numTransponders = from.numTransponders;
-    to.numServices = from.numServices;
-    to.numGroups = from.numGroups;
 }
 
 std::string Difference(const CVelmor2Doc& a, const CVelmor2Doc& b)
 {
     std::ostringstream out;
-    if (a.numSatellites != b.numSatellites || a.numTransponders != b.numTransponders ||
-        a.numServices != b.numServices || a.numGroups != b.numGroups)
-    {
-        out << "document counts " << a.numSatellites << "/" << a.numTransponders << "/" << a.numServices << "/"
-            << a.numGroups << " vs " << b.numSatellites << "/" << b.numTransponders << "/" << b.numServices << "/"
-            << b.numGroups;
-        return out.str();
-    }
     const auto& sa = a.db.settings;
     const auto& sb = b.db.settings;
     if (!(sa == sb))
@@ -221,9 +205,6 @@ std::string InvariantViolation(const CVelmor2Doc& doc)
 {
     const auto& st = doc.db.settings;
     std::ostringstream out;
-    if (doc.numSatellites != st.satelliteCount || doc.numTransponders != st.transponderCount ||
-        doc.numServices != st.serviceCount || doc.numGroups != st.groupCount)
-        return "the two counts of a table differ";
     if (st.satelliteCount > doc.limits.satelliteCapacity || st.transponderCount > doc.limits.transponderCapacity ||
         st.serviceCount > doc.limits.serviceCapacity || st.groupCount > doc.limits.groupCapacity)
         return "a count exceeds the model's capacity";

@@ -13,10 +13,10 @@
 namespace velmor2::test
 {
 
-// An empty database of the given model: limits, model and both counts of every table set.
+// An empty database of the given model: limits, model and every count set.
 std::unique_ptr<CVelmor2Doc> MakeDoc(std::uint32_t modelId = 0x00300005);
 
-// Sets both counts of each table.
+// Sets the count of each table.
 void SetCounts(CVelmor2Doc& doc, int satellites, int transponders, int services, int groups);
 
 // Record builders: a satellite with a one-letter name, a transponder of a satellite, a service of
@@ -46,8 +46,8 @@ void CopyDoc(const CVelmor2Doc& from, CVelmor2Doc& to);
 // difference.
 std::string Difference(const CVelmor2Doc& a, const CVelmor2Doc& b);
 
-// Both counts of each table agree, no count exceeds the model, and every reference and member
-// names an entry in use; the first violation, or an empty string.
+// No count exceeds the model, and every reference and member names an entry in use; the first
+// violation, or an empty string.
 std::string InvariantViolation(const CVelmor2Doc& doc);
 
 // Test names for parameterised cases, from their `what` descriptions.

@@ -58,7 +58,6 @@ void DeleteService(CVelmor2Doc& doc, int v)
     for (int p = v; p <= count - 2; ++p)
         doc.db.services[static_cast<std::size_t>(p)] = doc.db.services[static_cast<std::size_t>(p) + 1];
     st.serviceCount = static_cast<std::uint16_t>(count - 1);
-    doc.numServices = count - 1;
     const int groups = InUse(st.groupCount, kGroupSlots);
     for (int g = 0; g < groups; ++g)
         RemoveMember(doc.db.groups[static_cast<std::size_t>(g)], v, true);
@@ -74,7 +73,6 @@ void DeleteTransponder(CVelmor2Doc& doc, int t)
     for (int p = t; p <= count - 2; ++p)
         doc.db.transponders[static_cast<std::size_t>(p)] = doc.db.transponders[static_cast<std::size_t>(p) + 1];
     st.transponderCount = static_cast<std::uint16_t>(count - 1);
-    doc.numTransponders = count - 1;
     for (int i = 0; i < InUse(st.serviceCount, kServiceSlots);)
     {
         auto& flags = doc.db.services[static_cast<std::size_t>(i)].flags;
@@ -100,7 +98,6 @@ void DeleteSatellite(CVelmor2Doc& doc, int s)
     for (int p = s; p <= count - 2; ++p)
         doc.db.satellites[static_cast<std::size_t>(p)] = doc.db.satellites[static_cast<std::size_t>(p) + 1];
     st.satelliteCount = static_cast<std::uint16_t>(count - 1);
-    doc.numSatellites = count - 1;
     for (int i = 0; i < InUse(st.transponderCount, kTransponderSlots);)
     {
         auto& flags = doc.db.transponders[static_cast<std::size_t>(i)].flags;

@@ -46,12 +46,12 @@ Carries CarriesOf(const TestModel& m)
 // Every field that both models carry is equal.
 void ExpectCarriedFieldsEqual(const CVelmor2Doc& a, const CVelmor2Doc& b, const Carries& x, const Carries& y)
 {
-    ASSERT_EQ(a.numSatellites, b.numSatellites);
-    ASSERT_EQ(a.numTransponders, b.numTransponders);
-    ASSERT_EQ(a.numServices, b.numServices);
-    ASSERT_EQ(a.numGroups, b.numGroups);
+    ASSERT_EQ(a.NumSatellites(), b.NumSatellites());
+    ASSERT_EQ(a.NumTransponders(), b.NumTransponders());
+    ASSERT_EQ(a.NumServices(), b.NumServices());
+    ASSERT_EQ(a.NumGroups(), b.NumGroups());
     const std::size_t nameWidth = static_cast<std::size_t>(std::min(x.satelliteName, y.satelliteName));
-    for (int i = 0; i < a.numSatellites; ++i)
+    for (int i = 0; i < a.NumSatellites(); ++i)
     {
         SCOPED_TRACE("satellite " + std::to_string(i));
         const SatelliteEntry& s = a.db.satellites[static_cast<std::size_t>(i)];
@@ -73,11 +73,11 @@ void ExpectCarriedFieldsEqual(const CVelmor2Doc& a, const CVelmor2Doc& b, const 
         }
         EXPECT_EQ(CutName(NameBytes(s.name), nameWidth), NameBytes(t.name));
     }
-    for (int i = 0; i < a.numTransponders; ++i)
+    for (int i = 0; i < a.NumTransponders(); ++i)
         EXPECT_EQ(a.db.transponders[static_cast<std::size_t>(i)],
                   b.db.transponders[static_cast<std::size_t>(i)])
             << i;
-    for (int i = 0; i < a.numServices; ++i)
+    for (int i = 0; i < a.NumServices(); ++i)
     {
         SCOPED_TRACE("service " + std::to_string(i));
         const ServiceEntry& s = a.db.services[static_cast<std::size_t>(i)];
@@ -102,7 +102,7 @@ void ExpectCarriedFieldsEqual(const CVelmor2Doc& a, const CVelmor2Doc& b, const 
             EXPECT_EQ(std::tie(s.blockA, s.blockB), std::tie(t.blockA, t.blockB));
         }
     }
-    for (int g = 0; g < a.numGroups; ++g)
+    for (int g = 0; g < a.NumGroups(); ++g)
     {
         const FavouriteGroup& s = a.db.groups[static_cast<std::size_t>(g)];
         const FavouriteGroup& t = b.db.groups[static_cast<std::size_t>(g)];

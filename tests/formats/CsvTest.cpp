@@ -73,7 +73,7 @@ std::string& Cell(Table& t, std::size_t row, const char* column)
 std::vector<std::string> ServiceNames(const CVelmor2Doc& doc)
 {
     std::vector<std::string> names;
-    for (int v = 0; v < doc.numServices; ++v)
+    for (int v = 0; v < doc.NumServices(); ++v)
         names.push_back(NameBytes(doc.db.services[static_cast<std::size_t>(v)].name));
     return names;
 }
@@ -87,7 +87,7 @@ std::vector<int> Members(const CVelmor2Doc& doc, int g)
 std::vector<ServiceList> Lists(const CVelmor2Doc& doc)
 {
     std::vector<ServiceList> lists{{-1}};
-    for (int g = 0; g < doc.numGroups; ++g)
+    for (int g = 0; g < doc.NumGroups(); ++g)
         lists.push_back({g});
     return lists;
 }
@@ -216,7 +216,7 @@ TEST(ServiceCsv, ImportTakesTheChangesItMayMake)
          },
          [](const CVelmor2Doc& b, const CVelmor2Doc& a)
          {
-             EXPECT_EQ(a.numGroups, b.numGroups + 1);
+             EXPECT_EQ(a.NumGroups(), b.NumGroups() + 1);
              EXPECT_EQ(NameBytes(a.db.groups[5].name), "Kinder");
              EXPECT_EQ(Members(a, 5), (std::vector<int>{2, 5}));
              EXPECT_EQ(Members(a, 4), (std::vector<int>{7, 8}));       // News
@@ -262,7 +262,7 @@ TEST(ServiceCsv, MissingRowsDeleteOnlyWhenAsked)
     ApplyServicesCsv(*doc, plan, false);
     EXPECT_EQ(SavedBytes(*doc), saved);
     ApplyServicesCsv(*doc, plan, true);
-    EXPECT_EQ(doc->numServices, 12);
+    EXPECT_EQ(doc->NumServices(), 12);
     const auto names = ServiceNames(*doc);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Jazz FM"), 0);
 }
@@ -476,7 +476,7 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
     EXPECT_EQ(r.out, "8 rows read, 7 applied, 1 skipped; 1 service of the list not in the CSV, deleted\n");
     CVelmor2Doc out;
     ASSERT_TRUE(out.LoadFile(dir.File("out.ird")).ok);
-    EXPECT_EQ(out.numServices, 12);
+    EXPECT_EQ(out.NumServices(), 12);
 
     // Arguments and inputs that cannot be used.
     EXPECT_EQ(RunTool("velmor2-cli", {"export-csv", demo, dir.File("x.csv"), "--list", "films"}).exitCode, 2);

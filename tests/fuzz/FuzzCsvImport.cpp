@@ -31,7 +31,7 @@ const std::vector<std::uint8_t>& Image(int which)
     {
         auto doc = velmor2::bench::MakeFullDatabase(0x00600009);
         // Fewer services than slots: a CSV of a group list finds free places to move into.
-        doc->numServices = doc->db.settings.serviceCount = 300;
+        doc->NumServices() = doc->db.settings.serviceCount = 300;
         for (auto& g : doc->db.groups)
             g.count = 120;
         return doc->EncodeImage();
@@ -73,10 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     velmor2::ApplyServicesCsv(*doc, plan, (mode & 0x10) != 0);
     const auto& s = doc->db.settings;
-    if (s.serviceCount != doc->numServices || s.groupCount != doc->numGroups ||
-        doc->numGroups > doc->limits.groupCapacity || doc->numServices > doc->limits.serviceCapacity)
+    if (s.serviceCount != doc->NumServices() || s.groupCount != doc->NumGroups() ||
+        doc->NumGroups() > doc->limits.groupCapacity || doc->NumServices() > doc->limits.serviceCapacity)
         Fail("counts disagree or exceed the model");
-    for (int g = 0; g < doc->numGroups; ++g)
+    for (int g = 0; g < doc->NumGroups(); ++g)
     {
         if (doc->db.groups[static_cast<std::size_t>(g)].count > doc->limits.serviceCapacity)
             Fail("a group outgrew the model");

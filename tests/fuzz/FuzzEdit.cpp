@@ -78,18 +78,18 @@ void Apply(CVelmor2Doc& d, Bytes& in)
     switch (in.U8() % 13)
     {
     case 0:
-        d.DeleteSatellite(in.Index(d.numSatellites));
+        d.DeleteSatellite(in.Index(d.NumSatellites()));
         break;
     case 1:
-        d.DeleteTransponder(in.Index(d.numTransponders));
+        d.DeleteTransponder(in.Index(d.NumTransponders()));
         break;
     case 2:
-        d.DeleteService(in.Index(d.numServices));
+        d.DeleteService(in.Index(d.NumServices()));
         break;
     case 3:
     {
-        const int g = in.Index(d.numGroups);
-        const int v = in.Index(d.numServices);
+        const int g = in.Index(d.NumGroups());
+        const int v = in.Index(d.NumServices());
         d.RemoveFromGroup(g, v, (in.U8() & 1) != 0);
         break;
     }
@@ -101,14 +101,14 @@ void Apply(CVelmor2Doc& d, Bytes& in)
         const std::uint32_t frequency = in.U16();
         const std::uint32_t symbolRate = in.U16();
         const int polarisation = in.U8() % 4;
-        const int satellite = in.Index(d.numSatellites);
-        d.SetTransponder(frequency, symbolRate, polarisation, satellite, in.Index(d.numTransponders));
+        const int satellite = in.Index(d.NumSatellites());
+        d.SetTransponder(frequency, symbolRate, polarisation, satellite, in.Index(d.NumTransponders()));
         break;
     }
     case 6:
     {
         velmor2::NewService s;
-        s.transponder = in.Index(d.numTransponders);
+        s.transponder = in.Index(d.NumTransponders());
         s.name = in.Name();
         s.type = in.U8() % 3;
         s.ageLimit = in.U8() % 21;
@@ -126,26 +126,26 @@ void Apply(CVelmor2Doc& d, Bytes& in)
     }
     case 7:
     {
-        const int g = in.Index(d.numGroups);
-        d.AddToGroup(g, in.Index(d.numServices));
+        const int g = in.Index(d.NumGroups());
+        d.AddToGroup(g, in.Index(d.NumServices()));
         break;
     }
     case 8:
         d.AddGroup(in.Name());
         break;
     case 9:
-        d.DeleteGroup(in.Index(d.numGroups));
+        d.DeleteGroup(in.Index(d.NumGroups()));
         break;
     case 10:
     {
-        const int g = in.Index(d.numGroups);
+        const int g = in.Index(d.NumGroups());
         d.RenameGroup(g, in.Name());
         break;
     }
     default:
     {
-        const int g = in.Index(d.numGroups);
-        const int count = g >= 0 && g < d.numGroups ? d.db.groups[static_cast<std::size_t>(g)].count : 0;
+        const int g = in.Index(d.NumGroups());
+        const int count = g >= 0 && g < d.NumGroups() ? d.db.groups[static_cast<std::size_t>(g)].count : 0;
         const int from = in.Index(count);
         d.MoveInGroup(g, from, in.Index(count));
         break;
@@ -160,9 +160,6 @@ std::string FastViolation(const CVelmor2Doc& doc)
 {
     namespace t = velmor2::test;
     const auto& st = doc.db.settings;
-    if (doc.numSatellites != st.satelliteCount || doc.numTransponders != st.transponderCount ||
-        doc.numServices != st.serviceCount || doc.numGroups != st.groupCount)
-        return "the two counts of a table differ";
     if (st.satelliteCount > doc.limits.satelliteCapacity || st.transponderCount > doc.limits.transponderCapacity ||
         st.serviceCount > doc.limits.serviceCapacity || st.groupCount > doc.limits.groupCapacity)
         return "a count exceeds the model's capacity";
@@ -254,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CVelmor2Doc& base = Base(in.U8());
     velmor2::test::CopyDoc(base, doc);
     doc.imageHeader = base.imageHeader;
-    const bool small = base.numServices < 1000;
+    const bool small = base.NumServices() < 1000;
     // Every operation on a table-full database walks whole tables: a few of them reach every
     // capacity refusal, and keep the runs fast enough for millions of them.
     const int operations = small ? 64 : 6;
@@ -279,8 +276,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> image = doc.EncodeImage();
     if (!reopened.DecodeImage(image).ok)
         Fail("reopen", "the edited database was refused");
-    if (reopened.numSatellites != doc.numSatellites || reopened.numTransponders != doc.numTransponders ||
-        reopened.numServices != doc.numServices || reopened.numGroups != doc.numGroups)
+    if (reopened.NumSatellites() != doc.NumSatellites() ||
+        reopened.NumTransponders() != doc.NumTransponders() || reopened.NumServices() != doc.NumServices() ||
+        reopened.NumGroups() != doc.NumGroups())
         Fail("reopen", "the counts changed");
     Check(reopened, small, "reopened invariant");
     const std::vector<std::uint8_t> again = reopened.EncodeImage();

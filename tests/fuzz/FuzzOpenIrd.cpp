@@ -24,10 +24,10 @@ std::vector<std::uint8_t>& BaseImage(std::size_t model)
         {
             auto doc = velmor2::bench::MakeFullDatabase(m.modelId);
             // Smaller tables leave free space behind every count for the fuzzer to move into.
-            doc->numServices = doc->db.settings.serviceCount = 40;
-            doc->numTransponders = doc->db.settings.transponderCount = 30;
-            doc->numSatellites = doc->db.settings.satelliteCount = 10;
-            doc->numGroups = doc->db.settings.groupCount = 6;
+            doc->db.settings.serviceCount = 40;
+            doc->db.settings.transponderCount = 30;
+            doc->db.settings.satelliteCount = 10;
+            doc->db.settings.groupCount = 6;
             for (auto& g : doc->db.groups)
                 g.count = 20;
             out.push_back(doc->EncodeImage());

@@ -36,7 +36,7 @@ struct Snapshot
     QString title;
     CSheet* sheet;
     int sheetIndex;
-    std::int32_t hasDatabase;
+    bool hasDatabase;
     std::uint32_t modelId;
     std::array<std::int32_t, 4> counts;
     bool modified;
@@ -56,7 +56,7 @@ class DocumentTest : public EditorTest
                 sheets.isEmpty() ? -1 : sheets.front()->currentIndex(),
                 Doc().hasDatabase,
                 Doc().modelId,
-                {Doc().numSatellites, Doc().numTransponders, Doc().numServices, Doc().numGroups},
+                {Doc().NumSatellites(), Doc().NumTransponders(), Doc().NumServices(), Doc().NumGroups()},
                 Doc().IsModified(),
                 app_->RecentFiles().Entries()};
     }
@@ -83,9 +83,9 @@ TEST_F(DocumentTest, TitleFollowsOpenNewAndSave)
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(Title(), "Velmor2 - Velmor2Orvane");
     EXPECT_EQ(Session().PathName(), QString());
-    EXPECT_EQ(Doc().hasDatabase, 1);
+    EXPECT_TRUE(Doc().hasDatabase);
     EXPECT_EQ(Doc().modelId, 0x00300005u);
-    EXPECT_EQ(Doc().numSatellites, 3);
+    EXPECT_EQ(Doc().NumSatellites(), 3);
     ASSERT_EQ(Sheets().size(), 1);
     EXPECT_EQ(Sheets().front(), sheet);
     EXPECT_TRUE(Command(Cmd::FileSave)->isEnabled());
@@ -133,7 +133,7 @@ TEST_F(DocumentTest, EachLoadLeavesExactlyOneSheetShowingItsFirstPage)
     EXPECT_EQ(second->currentIndex(), 0);
     EXPECT_EQ(second->geometry(), QRect(QPoint(0, 0), SheetFrame()->size()));
     EXPECT_EQ(Doc().modelId, 0x00000209u);
-    EXPECT_EQ(Doc().numSatellites, 4);
+    EXPECT_EQ(Doc().NumSatellites(), 4);
     // The pages reach the frame's commands for their context menus.
     for (int id : {Cmd::AddSatellite, Cmd::DeleteSatellite, Cmd::AddTransponder, Cmd::DeleteTransponder,
                    Cmd::EditTransponder, Cmd::AddProgram, Cmd::DeleteProgram})
@@ -235,7 +235,7 @@ TEST_F(DocumentTest, SavePromptOnAModifiedDocument)
 
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     Open(other);
-    EXPECT_EQ(Doc().numSatellites, 1);
+    EXPECT_EQ(Doc().NumSatellites(), 1);
     EXPECT_EQ(Title(), "edited.ird - Velmor2Orvane");
 
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
@@ -258,7 +258,7 @@ TEST_F(DocumentTest, SavePromptOnAModifiedDocument)
     MessageBox::SetNextAnswer(QMessageBox::No);
     Open(other);
     EXPECT_EQ(MessageBox::Shown(), QStringList{"Save changes to Velmor2?"});
-    EXPECT_EQ(Doc().numSatellites, 2);
+    EXPECT_EQ(Doc().NumSatellites(), 2);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Title(), "other.ird - Velmor2Orvane");
 
@@ -315,7 +315,7 @@ TEST_F(DocumentTest, AFileNameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
     const bool started = Start({gui::DecodeFileName(name)});
     QDir::setCurrent(previous);
     ASSERT_TRUE(started) << MessageBox::Shown().join("|").toStdString();
-    EXPECT_EQ(Doc().numSatellites, 2);
+    EXPECT_EQ(Doc().NumSatellites(), 2);
     EXPECT_EQ(gui::EncodeFileName(Session().PathName()), folder + "/" + name);
     EXPECT_EQ(gui::EncodeFileName(app_->RecentFiles().Entries().value(0)), folder + "/" + name);
 
@@ -326,7 +326,7 @@ TEST_F(DocumentTest, AFileNameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
     EXPECT_FALSE(Doc().IsModified());
     CVelmor2Doc saved;
     ASSERT_TRUE(saved.LoadFile((folder + "/" + name).toStdString()).ok);
-    EXPECT_EQ(saved.numSatellites, 3);
+    EXPECT_EQ(saved.NumSatellites(), 3);
     std::vector<std::string> irdFiles;
     for (const auto& e : std::filesystem::directory_iterator(folder.toStdString()))
     {
@@ -349,7 +349,7 @@ TEST_F(DocumentTest, SaveThroughASymbolicLinkKeepsTheLink)
     EXPECT_TRUE(QFileInfo(PathOf("link.ird")).isSymLink());
     CVelmor2Doc saved;
     ASSERT_TRUE(saved.LoadFile(target.toStdString()).ok);
-    EXPECT_EQ(saved.numSatellites, 2);
+    EXPECT_EQ(saved.NumSatellites(), 2);
 }
 
 // A database received from the box replaces a modified document only after the save prompt
@@ -372,14 +372,14 @@ TEST_F(DocumentTest, ReceivingOverAModifiedDocumentAsksAndComesInUntitled)
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     EXPECT_FALSE(Session().TakeReceivedImage(received));
     EXPECT_EQ(MessageBox::Shown(), QStringList{"Save changes to mine.ird?"});
-    EXPECT_EQ(Doc().numSatellites, 1);
+    EXPECT_EQ(Doc().NumSatellites(), 1);
     EXPECT_EQ(SatelliteName(Doc(), 0), "Mine");
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Title(), "mine.ird - Velmor2Orvane");
 
     MessageBox::SetNextAnswer(QMessageBox::No);
     EXPECT_TRUE(Session().TakeReceivedImage(received));
-    EXPECT_EQ(Doc().numSatellites, 3);
+    EXPECT_EQ(Doc().NumSatellites(), 3);
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
     EXPECT_EQ(Session().PathName(), QString());
@@ -393,7 +393,7 @@ TEST_F(DocumentTest, ReceivingOverAModifiedDocumentAsksAndComesInUntitled)
     EXPECT_EQ(ReadBytes(mine.toStdString()), fileBytes);
     CVelmor2Doc saved(nullptr);
     ASSERT_TRUE(saved.LoadFile(PathOf("box.ird").toStdString()));
-    EXPECT_EQ(saved.numSatellites, 3);
+    EXPECT_EQ(saved.NumSatellites(), 3);
 }
 
 // Fields typed on a page and not stored count as a change: closing asks to save, and saving

@@ -107,7 +107,7 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     EXPECT_EQ(MessageBox::Shown().front(),
               "1 service of the list is not in tv.csv. Delete it from the database?");
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(Doc().numServices, 13);
+    EXPECT_EQ(Doc().NumServices(), 13);
     const QStringList after = ChannelRows();
     EXPECT_EQ(after, (QStringList{"[Breaking]", before[2], before[3], before[4], before[5], before[6],
                                   before[7], before[1], before[8]}));
@@ -170,7 +170,7 @@ TEST_F(FormatsTest, SaveAsAModelTooSmallSaysWhyAndWritesNothing)
               "satellites, more than the 360 that model 0x00300005 has room for.");
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(Doc().modelId, 0x00000005u);
-    EXPECT_EQ(Doc().numSatellites, 400);
+    EXPECT_EQ(Doc().NumSatellites(), 400);
 }
 
 } // namespace

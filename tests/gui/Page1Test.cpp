@@ -50,7 +50,7 @@ class Page1 : public DialogTest
     {
         DialogTest::SetUp();
         ASSERT_TRUE(doc_.DecodeImage(BuildIrd({})).ok);
-        ASSERT_EQ(doc_.hasDatabase, 1);
+        ASSERT_TRUE(doc_.hasDatabase);
     }
     void TearDown() override
     {
@@ -74,7 +74,6 @@ class Page1 : public DialogTest
         sat.lnbFreqHigh = lnb.high;
         sat.lnbFreqLow = lnb.low;
         doc_.db.settings.satelliteCount = static_cast<std::uint16_t>(s + 1);
-        doc_.numSatellites = s + 1;
         return s;
     }
     int AddTp(int sat, std::uint16_t frequency, std::uint16_t symbolRate = 27500,
@@ -88,7 +87,6 @@ class Page1 : public DialogTest
         tp.frequency = frequency;
         tp.symbolRate = symbolRate;
         doc_.db.settings.transponderCount = static_cast<std::uint16_t>(t + 1);
-        doc_.numTransponders = t + 1;
         return t;
     }
 

@@ -21,7 +21,7 @@ void FillStandard(CVelmor2Doc& doc)
 {
     doc.modelId = 0x00300005;
     doc.limits = FindModel(doc.modelId)->limits;
-    doc.hasDatabase = 1;
+    doc.hasDatabase = true;
     SetCounts(doc, 3, 3, 7, 5);
     PutSatellite(doc, 0, "Astra");
     PutSatellite(doc, 1, "Hotbird");

@@ -382,7 +382,7 @@ TEST_F(Page2, AddGroupWithAnExistingNameAndCancel)
     DialogRunner::SetNextDriver(EnterName(QStringLiteral("Fav1")));
     QTest::mouseClick(Button(1069), Qt::LeftButton);
     EXPECT_EQ(Doc().db.settings.groupCount, 6);
-    EXPECT_EQ(Doc().numGroups, 6);
+    EXPECT_EQ(Doc().NumGroups(), 6);
     EXPECT_EQ(Entries(1018), (QStringList{"Fav1", "Fav2", "Fav1"}));
     // The group just added is chosen, its empty list showing.
     EXPECT_EQ(Combo(1018)->currentIndex(), 2);

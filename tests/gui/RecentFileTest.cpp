@@ -97,7 +97,7 @@ TEST_F(RecentFileTest, ReopeningMovesTheFileUpAndChoosingOneOpensIt)
     // Item 3 is b.ird.
     Command(Cmd::FileMru1 + 2)->trigger();
     EXPECT_EQ(Title(), "b.ird - Velmor2Orvane");
-    EXPECT_EQ(Doc().numSatellites, 2);
+    EXPECT_EQ(Doc().NumSatellites(), 2);
     EXPECT_EQ(app_->RecentFiles().Entries(), Absolute({"b.ird", "a.ird", "c.ird"}));
     EXPECT_TRUE(gui::MessageBox::Shown().isEmpty());
 }
@@ -115,7 +115,7 @@ TEST_F(RecentFileTest, AnEntryThatCannotBeOpenedIsDropped)
     EXPECT_EQ(app_->RecentFiles().Entries(), Absolute({"kept.ird"}));
     EXPECT_EQ(MenuTexts().size(), 1);
     EXPECT_EQ(Title(), "kept.ird - Velmor2Orvane");
-    EXPECT_EQ(Doc().numSatellites, 1);
+    EXPECT_EQ(Doc().NumSatellites(), 1);
 }
 
 TEST_F(RecentFileTest, AnEntryThatIsNowAFifoIsDroppedWithoutBlocking)
@@ -133,7 +133,7 @@ TEST_F(RecentFileTest, AnEntryThatIsNowAFifoIsDroppedWithoutBlocking)
     ASSERT_EQ(gui::MessageBox::Shown().size(), 1);
     EXPECT_TRUE(gui::MessageBox::Shown().front().contains("is not a regular file (it is a FIFO)"));
     EXPECT_EQ(app_->RecentFiles().Entries(), Absolute({"kept.ird"}));
-    EXPECT_EQ(Doc().numSatellites, 1);
+    EXPECT_EQ(Doc().NumSatellites(), 1);
 }
 
 TEST_F(RecentFileTest, CancellingTheSavePromptKeepsTheEntry)

@@ -29,7 +29,7 @@ TEST_F(EditorTest, StartsWithANewDocumentAndAnEmptyFrame)
     EXPECT_TRUE(SheetFrame()->isVisible());
     EXPECT_EQ(SheetFrame()->frameShape(), QFrame::Box);
     EXPECT_TRUE(Sheets().isEmpty());
-    EXPECT_EQ(Doc().hasDatabase, 0);
+    EXPECT_FALSE(Doc().hasDatabase);
     EXPECT_FALSE(Command(FileSave)->isEnabled());
     EXPECT_FALSE(Command(FileSaveAs)->isEnabled());
     EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
@@ -45,7 +45,7 @@ TEST_F(EditorTest, FileOnTheCommandLineGetsItsSheetOnceTheWindowIsUp)
     const QString path = MakeIrd("start.ird", {.modelId = 0x00300005, .satellites = 2});
     ASSERT_TRUE(Start({path}));
     EXPECT_EQ(Title(), "start.ird - Velmor2Orvane");
-    EXPECT_EQ(Doc().hasDatabase, 1);
+    EXPECT_TRUE(Doc().hasDatabase);
     EXPECT_EQ(Doc().modelId, 0x00300005u);
     EXPECT_FALSE(Doc().IsModified());
     ASSERT_EQ(Sheets().size(), 1);
@@ -82,7 +82,7 @@ TEST_F(EditorTest, AFifoOnTheCommandLineIsRefusedWithoutBlocking)
     ASSERT_EQ(gui::MessageBox::Shown().size(), 1);
     EXPECT_TRUE(gui::MessageBox::Shown().front().endsWith("list.ird is not a regular file (it is a FIFO)."))
         << gui::MessageBox::Shown().front().toStdString();
-    EXPECT_EQ(Doc().hasDatabase, 0);
+    EXPECT_FALSE(Doc().hasDatabase);
 }
 
 TEST_F(EditorTest, AFifoNamedIrdCfgInTheStartUpFolderLeavesThePortDefaults)
@@ -133,7 +133,7 @@ TEST_P(BadStartTest, SaysWhyAndKeepsTheWindowOpen)
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_EQ(Title(), "Velmor2 - Velmor2Orvane");
     EXPECT_TRUE(Sheets().isEmpty());
-    EXPECT_EQ(Doc().hasDatabase, 0);
+    EXPECT_FALSE(Doc().hasDatabase);
     EXPECT_FALSE(Command(FileSave)->isEnabled());
 }
 

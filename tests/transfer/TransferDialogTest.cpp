@@ -139,10 +139,10 @@ TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
 
     CVelmor2Doc fromFile(nullptr);
     ASSERT_TRUE(fromFile.LoadFile(linktest::Source("samples/demo.ird")));
-    EXPECT_EQ(Doc().hasDatabase, 1);
+    EXPECT_TRUE(Doc().hasDatabase);
     EXPECT_EQ(Doc().modelId, fromFile.modelId);
-    EXPECT_EQ(Doc().numSatellites, fromFile.numSatellites);
-    EXPECT_EQ(Doc().numServices, fromFile.numServices);
+    EXPECT_EQ(Doc().NumSatellites(), fromFile.NumSatellites());
+    EXPECT_EQ(Doc().NumServices(), fromFile.NumServices());
     EXPECT_EQ(Doc().EncodeImage(), fromFile.EncodeImage());
     EXPECT_TRUE(Doc().IsModified());
     // The document has no file yet: closing now asks to save it.
@@ -198,7 +198,7 @@ TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
         });
         EXPECT_EQ(Doc().EncodeImage(), before);
         EXPECT_FALSE(Doc().IsModified());
-        EXPECT_EQ(Doc().numSatellites, 2);
+        EXPECT_EQ(Doc().NumSatellites(), 2);
     }
 }
 
@@ -453,7 +453,7 @@ TEST_F(TransferDialogTest, SendWithoutADatabaseShowsNothingAndWithoutAnImageSays
     EXPECT_TRUE(DialogRunner::Opened().isEmpty());
 
     // A database without a model gives no image.
-    Doc().hasDatabase = 1;
+    Doc().hasDatabase = true;
     Link().port.device = "/dev/null";
     Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
         QTest::qWait(100);
@@ -560,7 +560,7 @@ TEST_F(StartupLinkTest, ReadsIrdCfgAndTakesPortFromTheCommandLine)
     EXPECT_EQ(app_->Link().port.baudIndex, 1);
     EXPECT_EQ(app_->Link().port.reserved, 7);
     EXPECT_EQ(app_->Link().port.PortName(), "/dev/ttyUSB3");
-    EXPECT_EQ(Doc().hasDatabase, 0);
+    EXPECT_FALSE(Doc().hasDatabase);
 }
 
 } // namespace velmor2::test

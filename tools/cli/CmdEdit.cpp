@@ -102,7 +102,7 @@ const std::vector<Operation>& Operations()
           {"index", Kind::Index}},
          [](CVelmor2Doc& d, const Values& v) {
              return Json(d.SetTransponder(v.Word("frequency"), v.Word("symbolRate"), v.Int("polarisation"),
-                                          v.Int("satellite"), v.Int("index")) == 1);
+                                          v.Int("satellite"), v.Int("index")));
          }},
         {"AddService",
          {{"transponder", Kind::Index},
@@ -134,7 +134,9 @@ const std::vector<Operation>& Operations()
              return Json(d.AddService(s));
          }},
         {"AddToGroup", {{"group", Kind::Index}, {"service", Kind::Index}},
-         [](CVelmor2Doc& d, const Values& v) { return Json(d.AddToGroup(v.Int("group"), v.Int("service"))); }},
+         [](CVelmor2Doc& d, const Values& v) {
+             return Json(static_cast<int>(d.AddToGroup(v.Int("group"), v.Int("service"))));
+         }},
         {"AddGroup", {{"name", Kind::Name, NameField::Group}},
          [](CVelmor2Doc& d, const Values& v) { return Json(d.AddGroup(v.names.at("name"))); }},
         {"DeleteGroup", {{"group", Kind::Index}},

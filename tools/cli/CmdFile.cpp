@@ -49,10 +49,10 @@ int CmdInfo(const Args& args)
     std::printf("Model:        %s (%s family)\n", HexId(doc.modelId).c_str(),
                 info.family == Family::X05 ? "x05" : "x09");
     std::printf("Image size:   %u bytes (the model's image is %u bytes)\n", imageSize, info.imageLength);
-    std::printf("Satellites:   %d of %d\n", doc.numSatellites, doc.limits.satelliteCapacity);
-    std::printf("Transponders: %d of %d\n", doc.numTransponders, doc.limits.transponderCapacity);
-    std::printf("Services:     %d of %d\n", doc.numServices, doc.limits.serviceCapacity);
-    std::printf("Groups:       %d of %d\n", doc.numGroups, doc.limits.groupCapacity);
+    std::printf("Satellites:   %d of %d\n", doc.NumSatellites(), doc.limits.satelliteCapacity);
+    std::printf("Transponders: %d of %d\n", doc.NumTransponders(), doc.limits.transponderCapacity);
+    std::printf("Services:     %d of %d\n", doc.NumServices(), doc.limits.serviceCapacity);
+    std::printf("Groups:       %d of %d\n", doc.NumGroups(), doc.limits.groupCapacity);
     return 0;
 }
 

@@ -390,7 +390,7 @@ int CmdSend(const Args& args)
     CVelmor2Doc doc(&host);
     if (!doc.LoadFile(t->file))
         return kExitUsage;
-    if (doc.hasDatabase == 0)
+    if (!doc.hasDatabase)
     {
         std::fprintf(stderr, "%s: no database to send\n", t->file.c_str());
         return kExitUsage;

@@ -191,11 +191,7 @@ void BuildDemoDatabase(CVelmor2Doc& doc)
         s.groupWord[g] = 0;
     }
 
-    doc.numSatellites = s.satelliteCount;
-    doc.numTransponders = s.transponderCount;
-    doc.numServices = s.serviceCount;
-    doc.numGroups = s.groupCount;
-    doc.hasDatabase = 1;
+    doc.hasDatabase = true;
 }
 
 namespace
@@ -338,9 +334,6 @@ void BuildRescanDatabase(CVelmor2Doc& doc)
     s.groupCount = 3;
     for (std::size_t g = 0; g < kGroupSlots; ++g)
         s.groupHalf[g] = static_cast<std::uint16_t>(g < 3 ? 1 : 0);
-
-    doc.numServices = s.serviceCount;
-    doc.numGroups = s.groupCount;
 }
 
 } // namespace velmor2
