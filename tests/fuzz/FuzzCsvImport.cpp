@@ -31,7 +31,7 @@ const std::vector<std::uint8_t>& Image(int which)
     {
         auto doc = velmor2::bench::MakeFullDatabase(0x00600009);
         // Fewer services than slots: a CSV of a group list finds free places to move into.
-        doc->NumServices() = doc->db.settings.serviceCount = 300;
+        doc->db.settings.serviceCount = 300;
         for (auto& g : doc->db.groups)
             g.count = 120;
         return doc->EncodeImage();
