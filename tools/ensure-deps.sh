@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, once. Quiet when all are present.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsimdjson-dev libcsv-dev libboost-dev libisal-dev
