@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +55,34 @@ enum class AddToGroupResult : int
     GroupFull = 2,
     NoSuchGroupOrService = -1
 };
+
+// What a reordering of one group did: `changed` when the members' order is not what it was;
+// `refusal` says, for the user, why arguments naming no group or no member were refused (nothing
+// changed then).
+struct ReorderResult
+{
+    bool changed = false;
+    std::string refusal;
+
+    [[nodiscard]] bool Refused() const { return !refusal.empty(); }
+};
+
+// What SortGroup orders a group's members by. A stable sort: members with equal keys keep their
+// order; members that name no service in use go last.
+enum class SortKey
+{
+    Name,         // the service's name, case-insensitively as the user reads it
+    Satellite,    // the name of the satellite of its transponder, then the transponder's frequency
+    ServiceId,    // the service ID
+    ScrambledLast // free-to-air first, scrambled last
+};
+
+// The names `velmor2-cli edit` and the editor give the keys: "name", "satellite", "serviceId",
+// "scrambledLast".
+[[nodiscard]] const char* SortKeyName(SortKey key);
+[[nodiscard]] std::optional<SortKey> SortKeyFromName(std::string_view name);
+inline constexpr SortKey kSortKeys[] = {SortKey::Name, SortKey::Satellite, SortKey::ServiceId,
+                                        SortKey::ScrambledLast};
 
 // The values of a new service, as the Program Info dialog collects them.
 struct NewService
@@ -151,6 +181,12 @@ public:
     // Places the member at `fromRow` in front of the member at `toRow`, or at the end when
     // `toRow` is -1 or the group's count.
     void MoveInGroup(int group, int fromRow, int toRow);
+    // Takes the members at `positions` (each once, in any order) out of the group, keeping their
+    // relative order, and puts them back as one block that starts at position `to` of the members
+    // that remain (past their end: at the end). One pass over the group.
+    ReorderResult MoveManyInGroup(int group, std::span<const int> positions, int to);
+    // Reorders the group's members once by `key`.
+    ReorderResult SortGroup(int group, SortKey key);
 
 private:
     void ShowMessage(const std::string& text) const;

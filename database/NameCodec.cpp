@@ -36,6 +36,28 @@ std::string NameToUtf8(std::string_view bytes)
     return out;
 }
 
+std::string FoldedName(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+    {
+        auto b = static_cast<std::uint8_t>(bytes[i]);
+        if (b == kDegreeLead && i + 1 < bytes.size() && static_cast<std::uint8_t>(bytes[i + 1]) == kDegreeTrail)
+        {
+            b = 0xB0;
+            ++i;
+        }
+        // Latin-1's capitals are A-Z and 0xC0-0xDE but for the multiplication sign 0xD7.
+        else if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
+        {
+            b = static_cast<std::uint8_t>(b + 0x20);
+        }
+        out += static_cast<char>(b);
+    }
+    return out;
+}
+
 std::optional<std::string> Utf8ToName(std::string_view utf8, std::string* bad)
 {
     std::string out;

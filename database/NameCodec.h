@@ -25,6 +25,10 @@ inline constexpr std::uint8_t kReceiverDegree = 0xBA;
 // character is reported through `bad` when given).
 [[nodiscard]] std::optional<std::string> Utf8ToName(std::string_view utf8, std::string* bad = nullptr);
 
+// What the user reads in a stored name, one Latin-1 byte per character (the degree pair as 0xB0),
+// with letters in lower case: names compared or searched through it ignore case.
+[[nodiscard]] std::string FoldedName(std::string_view bytes);
+
 // Cuts stored name bytes to at most `width` bytes without leaving half a degree sign at the end.
 [[nodiscard]] std::string CutName(std::string_view bytes, std::size_t width);
 

@@ -193,10 +193,67 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"name not a string", R"([{"op":"AddGroup","name":5}])", "\"name\" must be a string"},
         MalformedCase{"unknown argument", R"([{"op":"AddGroup","name":"A","nmae":"B"}])",
                       "unknown argument \"nmae\""},
+        MalformedCase{"positions not an array", R"([{"op":"MoveManyInGroup","group":0,"from":3,"to":0}])",
+                      "\"from\" must be an array of integers"},
+        MalformedCase{"a position as text", R"([{"op":"MoveManyInGroup","group":0,"from":[1,"2"],"to":0}])",
+                      "\"from\" must be an array of integers"},
+        MalformedCase{"negative target", R"([{"op":"MoveManyInGroup","group":0,"from":[1],"to":-1}])",
+                      "\"to\" must be an integer from 0"},
+        MalformedCase{"unknown sort key", R"([{"op":"SortGroup","group":0,"key":"Name"}])",
+                      "\"key\" must be one of \"name\", \"satellite\", \"serviceId\", \"scrambledLast\""},
+        // Found only once the database is open, after earlier operations ran: still no file.
+        MalformedCase{"position outside the group",
+                      R"([{"op":"AddGroup","name":"A"},{"op":"MoveManyInGroup","group":0,"from":[1,99],"to":0}])",
+                      "operation 2 of 2 (MoveManyInGroup): position 99 is outside group 0"},
+        MalformedCase{"repeated position", R"([{"op":"MoveManyInGroup","group":0,"from":[2,1,2],"to":0}])",
+                      "position 2 is listed twice"},
+        MalformedCase{"group outside the count", R"([{"op":"MoveManyInGroup","group":5,"from":[],"to":0}])",
+                      "group 5 is not one of the 5 groups"},
+        MalformedCase{"sort of no group", R"([{"op":"SortGroup","group":-1,"key":"name"}])",
+                      "operation 1 of 1 (SortGroup): group -1 is not one of the 5 groups"},
         // The last operation is malformed: the earlier ones are not applied to any file either.
         MalformedCase{"last of several", R"([{"op":"DeleteSatellite","index":0},{"op":"DeleteGroup"}])",
                       "operation 2 of 2 (DeleteGroup): \"group\" is missing"}),
     CaseName);
+
+// The TV list reordered as a block and the radio list sorted by name; true when the order
+// changed, false when it stayed.
+TEST(CliEdit, MoveManyInGroupAndSortGroup)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    auto before = MakeDoc();
+    ASSERT_TRUE(before->LoadFile(demo).ok);
+    const auto tv = MemberNames(*before, 0);
+    ASSERT_GE(tv.size(), 6u);
+    auto radio = MemberNames(*before, 1);
+    ASSERT_FALSE(std::is_sorted(radio.begin(), radio.end()));
+
+    WriteText(dir.File("ops.json"), R"([
+        {"op":"MoveManyInGroup","group":0,"from":[5,2],"to":0},
+        {"op":"MoveManyInGroup","group":0,"from":[0,1],"to":0},
+        {"op":"MoveManyInGroup","group":0,"from":[],"to":3},
+        {"op":"SortGroup","group":1,"key":"name"},
+        {"op":"SortGroup","group":1,"key":"name"}
+    ])");
+    const ToolResult r = RunTool("velmor2-cli", {"edit", demo, dir.File("out.ird"), dir.File("ops.json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse("[true,false,false,true,false]"));
+
+    auto after = MakeDoc();
+    ASSERT_TRUE(after->LoadFile(dir.File("out.ird")).ok);
+    std::vector<std::string> expected = {tv[2], tv[5]};
+    for (std::size_t i = 0; i < tv.size(); ++i)
+    {
+        if (i != 2 && i != 5)
+            expected.push_back(tv[i]);
+    }
+    EXPECT_EQ(MemberNames(*after, 0), expected);
+    // The demo's radio names start with capitals: byte order is the user's order here.
+    std::sort(radio.begin(), radio.end());
+    EXPECT_EQ(MemberNames(*after, 1), radio);
+}
 
 TEST(CliEdit, UnreadableInputOrOperationsExitTwo)
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace velmor2::test
@@ -25,7 +26,7 @@ Step RandomStep(std::mt19937& rng, const CVelmor2Doc& doc)
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const auto& st = doc.db.settings;
     auto index = [&](int count) { return pick(-1, count); };
-    const int kind = pick(0, 14);
+    const int kind = pick(0, 16);
     // The deletions and RemoveFromGroup have a reference; the other operations are run the same
     // way on both documents so that the cascades meet databases grown and shrunk by them.
     auto same = [](std::string what, std::function<void(CVelmor2Doc&)> op) { return Step{what, op, op}; };
@@ -94,13 +95,36 @@ Step RandomStep(std::mt19937& rng, const CVelmor2Doc& doc)
         const int g = index(st.groupCount);
         return same("DeleteGroup " + std::to_string(g), [g](CVelmor2Doc& d) { d.DeleteGroup(g); });
     }
-    default:
+    case 14:
     {
         const int g = index(st.groupCount);
         const int count = g >= 0 && g < st.groupCount ? doc.db.groups[static_cast<std::size_t>(g)].count : 0;
         const int from = index(count);
         const int to = index(count + 1);
         return same("MoveInGroup", [=](CVelmor2Doc& d) { d.MoveInGroup(g, from, to); });
+    }
+    case 15:
+    {
+        if (st.groupCount == 0)
+            return same("nothing", [](CVelmor2Doc&) {});
+        const int g = pick(0, st.groupCount - 1);
+        const int count = doc.db.groups[static_cast<std::size_t>(g)].count;
+        std::vector<int> positions;
+        for (int p = 0; p < count; ++p)
+        {
+            if (pick(0, 3) == 0)
+                positions.push_back(p);
+        }
+        std::shuffle(positions.begin(), positions.end(), rng);
+        const int to = pick(0, count);
+        return {"MoveManyInGroup " + std::to_string(g), [=](CVelmor2Doc& d) { d.MoveManyInGroup(g, positions, to); },
+                [=](CVelmor2Doc& d) { reference::MoveManyInGroup(d, g, positions, to); }};
+    }
+    default:
+    {
+        const int g = index(st.groupCount);
+        const SortKey key = kSortKeys[pick(0, 3)];
+        return same(std::string("SortGroup ") + SortKeyName(key), [=](CVelmor2Doc& d) { d.SortGroup(g, key); });
     }
     }
 }

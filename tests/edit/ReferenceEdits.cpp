@@ -123,4 +123,17 @@ void RemoveFromGroup(CVelmor2Doc& doc, int g, int v, bool renumber)
     RemoveMember(doc.db.groups[static_cast<std::size_t>(g)], v, renumber);
 }
 
+void MoveManyInGroup(CVelmor2Doc& doc, int g, std::vector<int> positions, int to)
+{
+    const int count = InUse(doc.db.groups[static_cast<std::size_t>(g)].count, kMemberSlots);
+    const int block = static_cast<int>(positions.size());
+    std::sort(positions.begin(), positions.end());
+    // The i-th chosen member has i chosen ones in front of it gone to the end already.
+    for (int i = 0; i < block; ++i)
+        doc.MoveInGroup(g, positions[static_cast<std::size_t>(i)] - i, count);
+    const int at = std::min(to, count - block);
+    for (int i = 0; i < block; ++i)
+        doc.MoveInGroup(g, count - block + i, at + i);
+}
+
 } // namespace velmor2::reference

@@ -8,6 +8,8 @@
 // beyond a table's slots are taken as the slots, so neither version reaches past a table.
 #include "database/CVelmor2Doc.h"
 
+#include <vector>
+
 namespace velmor2::reference
 {
 
@@ -15,5 +17,9 @@ void DeleteSatellite(CVelmor2Doc& doc, int s);
 void DeleteTransponder(CVelmor2Doc& doc, int t);
 void DeleteService(CVelmor2Doc& doc, int v);
 void RemoveFromGroup(CVelmor2Doc& doc, int g, int v, bool renumber);
+// MoveManyInGroup as single moves with MoveInGroup: every chosen member to the end in turn, then
+// each back in front of the member at `to` + i. Arguments as MoveManyInGroup would take them
+// (distinct positions inside the group, `to` not negative).
+void MoveManyInGroup(CVelmor2Doc& doc, int g, std::vector<int> positions, int to);
 
 } // namespace velmor2::reference

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -75,7 +77,7 @@ void Fail(const char* what, const std::string& detail)
 
 void Apply(CVelmor2Doc& d, Bytes& in)
 {
-    switch (in.U8() % 13)
+    switch (in.U8() % 15)
     {
     case 0:
         d.DeleteSatellite(in.Index(d.NumSatellites()));
@@ -140,6 +142,23 @@ void Apply(CVelmor2Doc& d, Bytes& in)
     {
         const int g = in.Index(d.NumGroups());
         d.RenameGroup(g, in.Name());
+        break;
+    }
+    case 13:
+    {
+        // Positions near the group's edges, repeated and outside now and then: refused then.
+        const int g = in.Index(d.NumGroups());
+        const int count = g >= 0 && g < d.NumGroups() ? d.db.groups[static_cast<std::size_t>(g)].count : 0;
+        std::vector<int> positions(in.U8() % 16);
+        for (int& p : positions)
+            p = in.Index(count);
+        d.MoveManyInGroup(g, positions, in.Index(count));
+        break;
+    }
+    case 14:
+    {
+        const int g = in.Index(d.NumGroups());
+        d.SortGroup(g, velmor2::kSortKeys[in.U8() % std::size(velmor2::kSortKeys)]);
         break;
     }
     default:

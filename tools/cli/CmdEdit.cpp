@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,8 +32,11 @@ enum class Kind
     Polarisation, // 0 to 3
     Type,         // 0 UNKNOWN, 1 TV, 2 RADIO
     AgeLimit,     // 0 to 20
+    Position,     // 0 or more; past the end of a group means its end
+    Positions,    // an array of ints; one naming no member refuses the operation
     Flag,         // true or false
-    Name          // UTF-8 text; the degree sign is stored as the receiver's byte pair
+    Name,         // UTF-8 text; the degree sign is stored as the receiver's byte pair
+    SortKey       // "name", "satellite", "serviceId" or "scrambledLast"
 };
 
 // The field a Name argument is stored in.
@@ -57,10 +61,26 @@ struct Values
     std::map<std::string, long long> numbers;
     std::map<std::string, bool> flags;
     std::map<std::string, std::string> names; // stored name bytes
+    std::map<std::string, std::vector<int>> lists;
+    std::map<std::string, velmor2::SortKey> keys;
 
     [[nodiscard]] int Int(const char* key) const { return static_cast<int>(numbers.at(key)); }
     [[nodiscard]] std::uint32_t Word(const char* key) const { return static_cast<std::uint32_t>(numbers.at(key)); }
 };
+
+// Arguments that name no group or no member of one, found only once the database is open: the
+// operation changes nothing and `edit` writes no file.
+struct Refused : std::runtime_error
+{
+    explicit Refused(const std::string& text) : std::runtime_error(text) {}
+};
+
+Json Reordered(const ReorderResult& result)
+{
+    if (result.Refused())
+        throw Refused(result.refusal);
+    return Json(result.changed);
+}
 
 struct Operation
 {
@@ -151,6 +171,12 @@ const std::vector<Operation>& Operations()
              d.MoveInGroup(v.Int("group"), v.Int("from"), v.Int("to"));
              return Json(nullptr);
          }},
+        {"MoveManyInGroup", {{"group", Kind::Index}, {"from", Kind::Positions}, {"to", Kind::Position}},
+         [](CVelmor2Doc& d, const Values& v) {
+             return Reordered(d.MoveManyInGroup(v.Int("group"), v.lists.at("from"), v.Int("to")));
+         }},
+        {"SortGroup", {{"group", Kind::Index}, {"key", Kind::SortKey}},
+         [](CVelmor2Doc& d, const Values& v) { return Reordered(d.SortGroup(v.Int("group"), v.keys.at("key"))); }},
     };
     return operations;
 }
@@ -173,9 +199,26 @@ std::pair<long long, long long> RangeOf(Kind kind)
         return {0, 2};
     case Kind::AgeLimit:
         return {0, 20};
+    case Kind::Position:
+        return {0, std::numeric_limits<int>::max()};
     default:
         return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     }
+}
+
+// An integer within [lo, hi]; nullopt for anything else.
+std::optional<long long> IntegerIn(const Json& value, long long lo, long long hi)
+{
+    if (!value.is_number_integer())
+        return std::nullopt;
+    const long long number =
+        value.is_number_unsigned()
+            ? static_cast<long long>(
+                  std::min<std::uint64_t>(value.get<std::uint64_t>(), std::numeric_limits<long long>::max()))
+            : value.get<long long>();
+    if (number < lo || number > hi)
+        return std::nullopt;
+    return number;
 }
 
 void ReadParam(const Json& object, const Param& param, Values& values)
@@ -203,19 +246,43 @@ void ReadParam(const Json& object, const Param& param, Values& values)
         values.names[key] = *stored;
         return;
     }
+    case Kind::SortKey:
+    {
+        const auto sortKey = value.is_string() ? SortKeyFromName(value.get<std::string>()) : std::nullopt;
+        if (!sortKey)
+        {
+            std::string names;
+            for (const velmor2::SortKey k : kSortKeys)
+                names += std::string(names.empty() ? "" : ", ") + "\"" + SortKeyName(k) + "\"";
+            throw Malformed("\"" + key + "\" must be one of " + names);
+        }
+        values.keys[key] = *sortKey;
+        return;
+    }
+    case Kind::Positions:
+    {
+        const auto [lo, hi] = RangeOf(param.kind);
+        std::vector<int> list;
+        for (std::size_t i = 0; value.is_array() && i < value.size(); ++i)
+        {
+            const auto number = IntegerIn(value[i], lo, hi);
+            if (!number)
+                break;
+            list.push_back(static_cast<int>(*number));
+        }
+        if (!value.is_array() || list.size() != value.size())
+            throw Malformed("\"" + key + "\" must be an array of integers");
+        values.lists[key] = std::move(list);
+        return;
+    }
     default:
     {
         const auto [lo, hi] = RangeOf(param.kind);
-        const bool integer = value.is_number_integer();
-        const long long number = !integer                  ? 0
-                                 : value.is_number_unsigned() ? static_cast<long long>(std::min<std::uint64_t>(
-                                                                    value.get<std::uint64_t>(),
-                                                                    std::numeric_limits<long long>::max()))
-                                                              : value.get<long long>();
-        if (!integer || number < lo || number > hi)
+        const auto number = IntegerIn(value, lo, hi);
+        if (!number)
             throw Malformed("\"" + key + "\" must be an integer from " + std::to_string(lo) + " to " +
                             std::to_string(hi));
-        values.numbers[key] = number;
+        values.numbers[key] = *number;
         return;
     }
     }
@@ -356,7 +423,16 @@ int CmdEdit(const Args& args)
     Json results = Json::array();
     for (std::size_t i = 0; i < steps.size(); ++i)
     {
-        Json result = steps[i].operation->run(*d.doc, steps[i].values);
+        Json result;
+        try
+        {
+            result = steps[i].operation->run(*d.doc, steps[i].values);
+        }
+        catch (const Refused& e)
+        {
+            PrintError(args[2], Where(i, steps.size(), steps[i].operation->name) + e.what());
+            return 2;
+        }
         if (result.is_boolean() && result.get<bool>())
             ReportCutNames(args[2], i, steps.size(), steps[i], *d.doc);
         results.push_back(std::move(result));

@@ -1,0 +1,177 @@
+// Reordering a group's members: moving a set of them as one block, and sorting them once. The
+// order of the TV and radio lists is the receiver's channel numbering, so both work on the
+// members in place and leave the group's count and the slots behind it as they were.
+#include "database/CVelmor2Doc.h"
+#include "database/NameCodec.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace velmor2
+{
+namespace
+{
+
+struct SortKeyRow
+{
+    SortKey key;
+    const char* name;
+};
+
+constexpr SortKeyRow kSortKeyNames[] = {
+    {SortKey::Name, "name"},
+    {SortKey::Satellite, "satellite"},
+    {SortKey::ServiceId, "serviceId"},
+    {SortKey::ScrambledLast, "scrambledLast"},
+};
+
+std::string NoSuchGroup(int group, int groups)
+{
+    return "group " + std::to_string(group) + " is not one of the " + std::to_string(groups) + " groups";
+}
+
+// What one member sorts by: first its rank (0 for a member whose key is whole, higher for one
+// whose service, transponder or satellite is missing), then its text, then its number.
+struct MemberKey
+{
+    int rank = 0;
+    std::string text;
+    std::uint32_t number = 0;
+
+    bool operator<(const MemberKey& other) const
+    {
+        return std::tie(rank, text, number) < std::tie(other.rank, other.text, other.number);
+    }
+};
+
+MemberKey KeyOf(const ChannelDatabase& db, std::uint16_t member, SortKey key)
+{
+    if (member >= db.ServicesInUse())
+        return {3, {}, 0};
+    const ServiceEntry& svc = db.services[member];
+    switch (key)
+    {
+    case SortKey::Name:
+        return {0, FoldedName(NameBytes(svc.name)), 0};
+    case SortKey::ServiceId:
+        return {0, {}, svc.serviceId};
+    case SortKey::ScrambledLast:
+        return {0, {}, GetBits(svc.flags, SvcFlags::scramble) == kScrambled ? 1u : 0u};
+    case SortKey::Satellite:
+        break;
+    }
+    // A service on no transponder in use sorts after those with one; a transponder on no
+    // satellite in use after those with one.
+    const auto transponder = GetBits(svc.flags, SvcFlags::transponderIndex);
+    if (transponder >= static_cast<std::uint32_t>(db.TranspondersInUse()))
+        return {2, {}, 0};
+    const TransponderEntry& tp = db.transponders[transponder];
+    const auto satellite = GetBits(tp.flags, TpFlags::satelliteIndex);
+    if (satellite >= static_cast<std::uint32_t>(db.SatellitesInUse()))
+        return {1, {}, tp.frequency};
+    return {0, FoldedName(NameBytes(db.satellites[satellite].name)), tp.frequency};
+}
+
+} // namespace
+
+const char* SortKeyName(SortKey key)
+{
+    for (const SortKeyRow& row : kSortKeyNames)
+    {
+        if (row.key == key)
+            return row.name;
+    }
+    return "";
+}
+
+std::optional<SortKey> SortKeyFromName(std::string_view name)
+{
+    for (const SortKeyRow& row : kSortKeyNames)
+    {
+        if (name == row.name)
+            return row.key;
+    }
+    return std::nullopt;
+}
+
+ReorderResult CVelmor2Doc::MoveManyInGroup(int group, std::span<const int> positions, int to)
+{
+    const int groups = db.GroupsInUse();
+    if (group < 0 || group >= groups)
+        return {false, NoSuchGroup(group, groups)};
+    auto& g = db.groups[static_cast<std::size_t>(group)];
+    const int count = g.MembersInUse();
+    if (to < 0)
+        return {false, "position " + std::to_string(to) + " to move to is negative"};
+
+    std::vector<char> moved(static_cast<std::size_t>(count), 0);
+    for (const int p : positions)
+    {
+        if (p < 0 || p >= count)
+            return {false, "position " + std::to_string(p) + " is outside group " + std::to_string(group) + " (" +
+                               std::to_string(count) + " members)"};
+        char& mark = moved[static_cast<std::size_t>(p)];
+        if (mark != 0)
+            return {false, "position " + std::to_string(p) + " is listed twice"};
+        mark = 1;
+    }
+
+    // The members that stay, in order, with the block put in at `to`.
+    const int block = static_cast<int>(positions.size());
+    const int at = std::min(to, count - block);
+    std::vector<std::uint16_t> order;
+    order.reserve(static_cast<std::size_t>(count));
+    int stayed = 0;
+    auto putBlock = [&] {
+        for (int p = 0; p < count; ++p)
+        {
+            if (moved[static_cast<std::size_t>(p)] != 0)
+                order.push_back(g.members[static_cast<std::size_t>(p)]);
+        }
+    };
+    for (int p = 0; p < count; ++p)
+    {
+        if (moved[static_cast<std::size_t>(p)] != 0)
+            continue;
+        if (stayed++ == at)
+            putBlock();
+        order.push_back(g.members[static_cast<std::size_t>(p)]);
+    }
+    if (stayed == at)
+        putBlock();
+
+    const bool changed = !std::equal(order.begin(), order.end(), g.members.begin());
+    std::copy(order.begin(), order.end(), g.members.begin());
+    return {changed, {}};
+}
+
+ReorderResult CVelmor2Doc::SortGroup(int group, SortKey key)
+{
+    const int groups = db.GroupsInUse();
+    if (group < 0 || group >= groups)
+        return {false, NoSuchGroup(group, groups)};
+    auto& g = db.groups[static_cast<std::size_t>(group)];
+    const int count = g.MembersInUse();
+
+    // Each member's key once, then a stable sort of (key, member) by key.
+    std::vector<std::pair<MemberKey, std::uint16_t>> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int p = 0; p < count; ++p)
+    {
+        const std::uint16_t member = g.members[static_cast<std::size_t>(p)];
+        rows.emplace_back(KeyOf(db, member, key), member);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    bool changed = false;
+    for (int p = 0; p < count; ++p)
+    {
+        std::uint16_t& slot = g.members[static_cast<std::size_t>(p)];
+        changed = changed || slot != rows[static_cast<std::size_t>(p)].second;
+        slot = rows[static_cast<std::size_t>(p)].second;
+    }
+    return {changed, {}};
+}
+
+} // namespace velmor2

@@ -1,0 +1,263 @@
+// Moving a set of a group's members as one block, and sorting a group once: named cases, the
+// arguments that are refused, and the block move against single moves on random databases.
+#include "database/NameCodec.h"
+#include "tests/edit/EditFixture.h"
+#include "tests/edit/ReferenceEdits.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace velmor2::test
+{
+namespace
+{
+
+using Names = std::vector<std::string>;
+
+// Services A to H, all on one transponder; group 3 "Fav" lists them in that order.
+std::unique_ptr<CVelmor2Doc> Letters()
+{
+    auto doc = MakeDoc();
+    SetCounts(*doc, 1, 1, 8, 4);
+    PutSatellite(*doc, 0, "S");
+    PutTransponder(*doc, 0, 0, 12000);
+    for (int v = 0; v < 8; ++v)
+        PutService(*doc, v, 0, std::string(1, static_cast<char>('A' + v)));
+    PutGroup(*doc, 3, "Fav", {0, 1, 2, 3, 4, 5, 6, 7});
+    return doc;
+}
+
+struct MoveManyCase
+{
+    const char* what;
+    std::vector<int> positions;
+    int to;
+    const char* expected; // one letter per member
+    bool changed;
+};
+
+class MoveManyCases : public ::testing::TestWithParam<MoveManyCase>
+{
+};
+
+TEST_P(MoveManyCases, Order)
+{
+    const auto& c = GetParam();
+    auto doc = Letters();
+    const ReorderResult result = doc->MoveManyInGroup(3, c.positions, c.to);
+    EXPECT_FALSE(result.Refused()) << result.refusal;
+    EXPECT_EQ(result.changed, c.changed);
+    std::string order;
+    for (const auto& name : MemberNames(*doc, 3))
+        order += name;
+    EXPECT_EQ(order, c.expected);
+    // The count and the other groups stay.
+    EXPECT_EQ(doc->db.groups[3].count, 8);
+    EXPECT_EQ(doc->db.settings.groupCount, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, MoveManyCases,
+    ::testing::Values(MoveManyCase{"three to the top", {5, 1, 6}, 0, "BFGACDEH", true},
+                      MoveManyCase{"listed in any order keep their own", {6, 1, 5}, 0, "BFGACDEH", true},
+                      MoveManyCase{"to the end", {0, 2}, 6, "BDEFGHAC", true},
+                      MoveManyCase{"past the end means the end", {0, 2}, 100, "BDEFGHAC", true},
+                      MoveManyCase{"into the middle", {0, 7}, 3, "BCDAHEFG", true},
+                      MoveManyCase{"a run onto its own place", {2, 3, 4}, 2, "ABCDEFGH", false},
+                      MoveManyCase{"scattered gathered where the first was", {1, 3, 5}, 1, "ABDFCEGH", true},
+                      MoveManyCase{"nothing chosen", {}, 3, "ABCDEFGH", false},
+                      MoveManyCase{"every member", {7, 6, 5, 4, 3, 2, 1, 0}, 4, "ABCDEFGH", false},
+                      MoveManyCase{"one member down", {1}, 3, "ACDBEFGH", true},
+                      MoveManyCase{"the last to the top", {7}, 0, "HABCDEFG", true}),
+    CaseName);
+
+struct RefusedCase
+{
+    const char* what;
+    int group;
+    std::vector<int> positions;
+    int to;
+    const char* reason; // part of the refusal
+};
+
+class MoveManyRefused : public ::testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(MoveManyRefused, ChangesNothing)
+{
+    const auto& c = GetParam();
+    auto doc = Letters();
+    auto before = std::make_unique<CVelmor2Doc>();
+    CopyDoc(*doc, *before);
+    const ReorderResult result = doc->MoveManyInGroup(c.group, c.positions, c.to);
+    EXPECT_FALSE(result.changed);
+    EXPECT_NE(result.refusal.find(c.reason), std::string::npos) << result.refusal;
+    EXPECT_EQ(Difference(*doc, *before), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, MoveManyRefused,
+    ::testing::Values(RefusedCase{"group past the count", 4, {0}, 0, "group 4 is not one of the 4 groups"},
+                      RefusedCase{"negative group", -1, {0}, 0, "group -1"},
+                      RefusedCase{"position at the count", 3, {1, 8}, 0, "position 8 is outside group 3 (8 members)"},
+                      RefusedCase{"negative position", 3, {-1}, 0, "position -1 is outside"},
+                      // The first positions are valid: nothing is moved before the fault is found.
+                      RefusedCase{"repeated position", 3, {0, 4, 0}, 5, "position 0 is listed twice"},
+                      RefusedCase{"negative target", 3, {2}, -1, "negative"}),
+    CaseName);
+
+// The block move gives what moving the chosen members one at a time with MoveInGroup gives, on
+// random databases with repeated and dangling members and stale slots behind the count.
+TEST(EditMoveManyInGroup, AgreesWithSingleMoves)
+{
+    std::mt19937 rng(17);
+    RandomShape shape;
+    shape.maxMembers = 120;
+    shape.duplicates = 0.2;
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int moved = 0;
+    for (int n = 0; n < 400; ++n)
+    {
+        auto fast = RandomDoc(rng, shape);
+        const int groups = fast->db.settings.groupCount;
+        if (groups == 0)
+            continue;
+        auto single = std::make_unique<CVelmor2Doc>();
+        CopyDoc(*fast, *single);
+        for (int step = 0; step < 5; ++step)
+        {
+            const int g = pick(0, groups - 1);
+            const int count = fast->db.groups[static_cast<std::size_t>(g)].count;
+            std::vector<int> all(static_cast<std::size_t>(count));
+            std::iota(all.begin(), all.end(), 0);
+            std::shuffle(all.begin(), all.end(), rng);
+            std::vector<int> positions(all.begin(), all.begin() + pick(0, count));
+            const int to = pick(0, count + 2);
+            const auto membersBefore = Members(*fast, g);
+
+            const ReorderResult result = fast->MoveManyInGroup(g, positions, to);
+            reference::MoveManyInGroup(*single, g, positions, to);
+            ASSERT_FALSE(result.Refused()) << result.refusal;
+            ASSERT_EQ(Difference(*fast, *single), "") << "database " << n << ", step " << step;
+            EXPECT_EQ(result.changed, Members(*fast, g) != membersBefore);
+            moved += result.changed ? 1 : 0;
+        }
+    }
+    EXPECT_GT(moved, 100); // the cases were not all empty moves
+}
+
+// --- SortGroup -------------------------------------------------------------------------------
+
+// Satellites "hotbird 13.0°E", "Astra 19.2°E"; transponders on them; services with names in
+// mixed case, service IDs and scrambling chosen so that each key gives another order, with ties
+// that a stable sort keeps.
+std::unique_ptr<CVelmor2Doc> Mixed()
+{
+    auto doc = MakeDoc();
+    SetCounts(*doc, 2, 4, 7, 4);
+    PutSatellite(*doc, 0, "hotbird 13.0\xA1\xC6" "E");
+    PutSatellite(*doc, 1, "Astra 19.2\xA1\xC6" "E");
+    PutTransponder(*doc, 0, 0, 11200); // hotbird
+    PutTransponder(*doc, 1, 1, 12000); // Astra
+    PutTransponder(*doc, 2, 1, 10800); // Astra
+    PutTransponder(*doc, 3, 7, 11000); // names no satellite
+    struct Service
+    {
+        const char* name;
+        int transponder;
+        std::uint16_t serviceId;
+        bool scrambled;
+    };
+    const Service services[] = {
+        {"Sky One", 0, 30, true},     // 0
+        {"BSKYB", 1, 10, false},      // 1
+        {"alpha", 2, 30, true},       // 2
+        {"\xC9" "cole", 1, 5, false}, // 3 "École": É folds to é, after every ASCII letter
+        {"bskyb", 3, 10, false},      // 4 equal to 1 but for case
+        {"Zulu", 2, 20, true},        // 5
+        {"sky one", 0, 40, false},    // 6 equal to 0 but for case
+    };
+    for (int v = 0; v < 7; ++v)
+    {
+        const Service& s = services[v];
+        PutService(*doc, v, s.transponder, s.name);
+        auto& svc = doc->db.services[static_cast<std::size_t>(v)];
+        svc.serviceId = s.serviceId;
+        SetBits(svc.flags, SvcFlags::scramble, s.scrambled ? kScrambled : 1u);
+    }
+    // A member naming no service (9) sits in the middle.
+    PutGroup(*doc, 0, "TV", {0, 1, 9, 2, 3, 4, 5, 6});
+    return doc;
+}
+
+struct SortCase
+{
+    SortKey key;
+    Names expected;
+};
+
+class SortCases : public ::testing::TestWithParam<SortCase>
+{
+};
+
+TEST_P(SortCases, StableOrderByKey)
+{
+    const auto& c = GetParam();
+    auto doc = Mixed();
+    const ReorderResult result = doc->SortGroup(0, c.key);
+    EXPECT_FALSE(result.Refused());
+    EXPECT_TRUE(result.changed);
+    EXPECT_EQ(MemberNames(*doc, 0), c.expected);
+    // Sorted once more, nothing changes.
+    EXPECT_FALSE(doc->SortGroup(0, c.key).changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, SortCases,
+    ::testing::Values(
+        // Equal but for case: in their former order. The member naming no service goes last.
+        SortCase{SortKey::Name, {"alpha", "BSKYB", "bskyb", "Sky One", "sky one", "Zulu", "\xC9" "cole", "?"}},
+        // Astra before hotbird whatever their case, then by frequency; a transponder without a
+        // satellite after every satellite; no service last.
+        SortCase{SortKey::Satellite,
+                 {"alpha", "Zulu", "BSKYB", "\xC9" "cole", "Sky One", "sky one", "bskyb", "?"}},
+        SortCase{SortKey::ServiceId, {"\xC9" "cole", "BSKYB", "bskyb", "Zulu", "Sky One", "alpha", "sky one", "?"}},
+        SortCase{SortKey::ScrambledLast,
+                 {"BSKYB", "\xC9" "cole", "bskyb", "sky one", "Sky One", "alpha", "Zulu", "?"}}),
+    [](const auto& param) { return std::string(SortKeyName(param.param.key)); });
+
+TEST(EditSortGroup, KeyNamesAndRefusals)
+{
+    for (const SortKey key : kSortKeys)
+        EXPECT_EQ(SortKeyFromName(SortKeyName(key)), key);
+    EXPECT_EQ(SortKeyFromName("Name"), std::nullopt);
+    EXPECT_EQ(SortKeyFromName(""), std::nullopt);
+
+    auto doc = Mixed();
+    auto before = std::make_unique<CVelmor2Doc>();
+    CopyDoc(*doc, *before);
+    EXPECT_TRUE(doc->SortGroup(4, SortKey::Name).Refused());
+    EXPECT_TRUE(doc->SortGroup(-1, SortKey::Name).Refused());
+    // An empty group is sorted already.
+    const ReorderResult empty = doc->SortGroup(3, SortKey::Name);
+    EXPECT_FALSE(empty.Refused());
+    EXPECT_FALSE(empty.changed);
+    EXPECT_EQ(Difference(*doc, *before), "");
+}
+
+TEST(NameCodec, FoldedNameReadsAsTheUserDoes)
+{
+    // Capitals of ASCII and Latin-1 fold, 0xC6 ("Æ") too when it is no degree pair's trail; the
+    // degree pair reads as one sign; the multiplication sign is no capital.
+    EXPECT_EQ(FoldedName("Sky ONE"), "sky one");
+    EXPECT_EQ(FoldedName("\xC9\xC6\xD7\xDE"), "\xE9\xE6\xD7\xFE");
+    EXPECT_EQ(FoldedName("19.2\xA1\xC6" "E"), "19.2\xB0" "e");
+    EXPECT_EQ(FoldedName("\xA1"), "\xA1");
+}
+
+} // namespace
+} // namespace velmor2::test
