@@ -69,8 +69,46 @@ void BM_DeleteSatelliteFullReference(benchmark::State& state)
     RunDeleteSatellite(state, [](CVelmor2Doc& d) { reference::DeleteSatellite(d, 0); });
 }
 
+// Moving 500 scattered members of a 3900-member TV list to its top: one MoveManyInGroup, beside
+// MoveInGroup called 500 times to do the same.
+template <typename Move>
+void RunMoveToTop(benchmark::State& state, Move move)
+{
+    const CVelmor2Doc& full = FullDatabase();
+    auto doc = std::make_unique<CVelmor2Doc>();
+    std::vector<int> positions;
+    for (int p = 3; p < kServiceSlots && positions.size() < 500; p += 7)
+        positions.push_back(p);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        test::CopyDoc(full, *doc);
+        state.ResumeTiming();
+        move(*doc, positions);
+        benchmark::DoNotOptimize(doc->db.groups[0].members[0]);
+    }
+    if (doc->db.groups[0].members[0] != full.db.groups[0].members[3])
+        state.SkipWithError("the first chosen member is not at the top");
+}
+
+void BM_MoveManyInGroup500Of3900(benchmark::State& state)
+{
+    RunMoveToTop(state, [](CVelmor2Doc& d, const std::vector<int>& positions) { d.MoveManyInGroup(0, positions, 0); });
+}
+
+void BM_MoveInGroup500Times(benchmark::State& state)
+{
+    RunMoveToTop(state, [](CVelmor2Doc& d, const std::vector<int>& positions) {
+        // The i-th chosen member goes in front of row i; the members above it do not move.
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            d.MoveInGroup(0, positions[i], static_cast<int>(i));
+    });
+}
+
 } // namespace
 
+BENCHMARK(BM_MoveManyInGroup500Of3900)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveInGroup500Times)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeleteSatelliteFullFast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteSatelliteFullReference)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -41,6 +41,9 @@ row('Open + save of a full largest image / one memcpy of it',
 fast, ref = ed['BM_DeleteSatelliteFullFast'], ed['BM_DeleteSatelliteFullReference']
 row('DeleteSatellite cascade at full capacity: reference / ours', f'{ref / fast:.0f}x ({fast:.2f} ms vs {ref:.0f} ms)',
     '>= 100x and < 5 ms', ref / fast >= 100 and fast < 5)
+many, single = ed['BM_MoveManyInGroup500Of3900'], ed['BM_MoveInGroup500Times']
+row('500 of 3900 TV members to the top: MoveManyInGroup (one pass) / MoveInGroup 500 times',
+    f'{many * 1e3:.0f} us vs {single * 1e3:.0f} us ({single / many:.0f}x)', 'O(n): well under 1 ms', many < 1)
 
 opened, diff, eighth, carry = (cmp[k] for k in ('BM_OpenFullFile', 'BM_DiffFullFiles', 'BM_DiffEighthFiles',
                                                  'BM_ApplyOrderFullFiles'))
