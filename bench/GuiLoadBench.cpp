@@ -1,15 +1,22 @@
 // Loading a full-capacity image into the editor window until both pages are filled, offscreen:
 // the open command's path (read, check, decode, refresh of both pages) and the events it posts.
-// Prints "gui_load_ms MEDIAN MIN" over a few runs after one warm-up.
+// Prints "gui_load_ms MEDIAN MIN" over a few runs after one warm-up; then, on the loaded lists,
+// "gui_filter_key_ms MEDIAN MAX" for one key in the filter field and "gui_move500_ms MEDIAN MAX"
+// for moving 500 selected services to the top of the TV list.
 #include "app/CMainFrame.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "bench/FullDatabase.h"
+#include "pages/CPage2.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QListView>
 #include <QTableView>
 #include <QSettings>
@@ -75,5 +82,55 @@ int main(int argc, char** argv)
     }
     std::sort(ms.begin(), ms.end());
     std::printf("gui_load_ms %.2f %.2f\n", ms[ms.size() / 2], ms.front());
+
+    // On the "Group/Channel" page, with the 3900-service TV list showing: one key typed into the
+    // filter field (the rows filtered and the list painted), and 500 selected rows moved to the
+    // top with Ctrl+Home (the group reordered, the list shown again and painted).
+    auto* page2 = app.MainFrame()->findChild<CPage2*>();
+    auto* tv = page2 != nullptr ? page2->findChild<QListWidget*>(QStringLiteral("ctl1016")) : nullptr;
+    auto* filter = page2 != nullptr ? page2->findChild<QLineEdit*>(QStringLiteral("filter1016")) : nullptr;
+    if (tv == nullptr || filter == nullptr || tv->count() != 3900)
+    {
+        std::fprintf(stderr, "the TV list with its 3900 rows is not there\n");
+        return 1;
+    }
+    app.MainFrame()->show();
+    auto timed = [&](auto&& work) {
+        const auto t0 = std::chrono::steady_clock::now();
+        work();
+        QApplication::processEvents();
+        tv->viewport()->repaint();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    };
+    std::vector<double> keys;
+    const QString typed = QStringLiteral("service 12");
+    for (int round = 0; round < 3; ++round)
+    {
+        for (const QChar c : typed)
+        {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            keys.push_back(timed([&] { QApplication::sendEvent(filter, &press); }));
+        }
+        keys.push_back(timed([&] { filter->clear(); }));
+    }
+    std::vector<double> moves;
+    for (int round = 0; round < 5; ++round)
+    {
+        QItemSelection chosen;
+        for (int r = 3, n = 0; n < 500; r += 7, ++n)
+            chosen.select(tv->model()->index(r, 0), tv->model()->index(r, 0));
+        tv->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+        tv->setFocus();
+        moves.push_back(timed([&] { page2->ListAction(0, CPage2::kMoveToTop)->trigger(); }));
+        if (page2->SelectedRows(0).size() != 500 || page2->SelectedRows(0).front() != 0)
+        {
+            std::fprintf(stderr, "the 500 rows did not reach the top\n");
+            return 1;
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    std::sort(moves.begin(), moves.end());
+    std::printf("gui_filter_key_ms %.2f %.2f\n", keys[keys.size() / 2], keys.back());
+    std::printf("gui_move500_ms %.2f %.2f\n", moves[moves.size() / 2], moves.back());
     return 0;
 }

@@ -79,6 +79,15 @@ if m:
 else:
     row('Full-capacity image into the editor window (offscreen)', 'not built (VELMOR2_GUI off)', '< 150 ms', None)
 
+m = re.search(r'gui_filter_key_ms ([\d.]+) ([\d.]+)', gui)
+if m:
+    row('One key in the filter field of the 3900-service TV list, filtered and painted (offscreen)',
+        f'{float(m.group(1)):.1f} ms (worst {float(m.group(2)):.1f} ms)', '< 16 ms', float(m.group(2)) < 16)
+m = re.search(r'gui_move500_ms ([\d.]+) ([\d.]+)', gui)
+if m:
+    row('500 selected services to the top of the TV list, list shown again (offscreen)',
+        f'{float(m.group(1)):.1f} ms (worst {float(m.group(2)):.1f} ms)', '< 20 ms', float(m.group(2)) < 20)
+
 lscpu = subprocess.run(['lscpu'], capture_output=True, text=True).stdout
 model = re.search(r'Model name:\s+(.*)', lscpu)
 print(f"Machine: {model.group(1) if model else 'unknown CPU'}, {os.cpu_count()} cores; "

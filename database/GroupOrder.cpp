@@ -2,6 +2,7 @@
 // order of the TV and radio lists is the receiver's channel numbering, so both work on the
 // members in place and leave the group's count and the slots behind it as they were.
 #include "database/CVelmor2Doc.h"
+#include "database/GroupEdits.h"
 #include "database/NameCodec.h"
 
 #include <algorithm>
@@ -144,6 +145,67 @@ ReorderResult CVelmor2Doc::MoveManyInGroup(int group, std::span<const int> posit
     const bool changed = !std::equal(order.begin(), order.end(), g.members.begin());
     std::copy(order.begin(), order.end(), g.members.begin());
     return {changed, {}};
+}
+
+AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> services)
+{
+    auto& db = doc.db;
+    AddManyResult result;
+    const int inUse = db.ServicesInUse();
+    if (g < 0 || g >= db.GroupsInUse())
+    {
+        result.notAdded = static_cast<int>(services.size());
+        return result;
+    }
+    auto& group = db.groups[static_cast<std::size_t>(g)];
+    const int limit = std::min(doc.limits.serviceCapacity, kMemberSlots);
+    int members = group.MembersInUse();
+    std::vector<char> listed(static_cast<std::size_t>(inUse), 0);
+    for (int p = 0; p < members; ++p)
+    {
+        if (group.members[static_cast<std::size_t>(p)] < inUse)
+            listed[group.members[static_cast<std::size_t>(p)]] = 1;
+    }
+    for (const int v : services)
+    {
+        if (v < 0 || v >= inUse)
+            ++result.notAdded;
+        else if (members >= limit)
+            ++result.notAdded;
+        else if (listed[static_cast<std::size_t>(v)] != 0)
+            ++result.alreadyMembers;
+        else
+        {
+            listed[static_cast<std::size_t>(v)] = 1;
+            group.members[static_cast<std::size_t>(members++)] = static_cast<std::uint16_t>(v);
+            ++result.added;
+        }
+    }
+    group.count = static_cast<std::uint16_t>(members);
+    return result;
+}
+
+int RemoveManyFromGroup(CVelmor2Doc& doc, int g, std::span<const int> positions)
+{
+    auto& db = doc.db;
+    if (g < 0 || g >= db.GroupsInUse())
+        return 0;
+    auto& group = db.groups[static_cast<std::size_t>(g)];
+    const int count = group.MembersInUse();
+    std::vector<char> removed(static_cast<std::size_t>(count), 0);
+    for (const int p : positions)
+    {
+        if (p >= 0 && p < count)
+            removed[static_cast<std::size_t>(p)] = 1;
+    }
+    int write = 0;
+    for (int p = 0; p < count; ++p)
+    {
+        if (removed[static_cast<std::size_t>(p)] == 0)
+            group.members[static_cast<std::size_t>(write++)] = group.members[static_cast<std::size_t>(p)];
+    }
+    group.count = static_cast<std::uint16_t>(write);
+    return count - write;
 }
 
 ReorderResult CVelmor2Doc::SortGroup(int group, SortKey key)

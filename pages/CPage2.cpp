@@ -5,11 +5,13 @@
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
 #include "database/CVelmor2Doc.h"
+#include "database/GroupEdits.h"
 #include "database/NameCodec.h"
 #include "pages/CNameDlg.h"
 #include "pages/CProgramInfoDlg.h"
 #include "framework/FormControls.h"
 #include "pages/InfoFields.h"
+#include "pages/ChannelNumberDelegate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -61,7 +64,9 @@ QListWidget* MakeList(QWidget* parent, int id, const DialogUnits& units, int x, 
     list->setWrapping(false);
     list->setUniformItemSizes(true);
     list->setTabKeyNavigation(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Many rows at once: click, Shift+click, Ctrl+click, Ctrl+A, Shift+arrows.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setItemDelegate(new velmor2::gui::ChannelNumberDelegate(list));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     return list;
@@ -97,14 +102,40 @@ void CPage2::BuildControls()
 
     form.GroupBox(QStringLiteral("TV/Radio"), 20, 5, 100, 260);
     listCombo_ = form.DropDownList(1053, 30, 20, 65, 55);
-    channelList_ = MakeList(this, 1016, units, 30, 40, 80, 215);
+    // The filter field and the quick filters take the top of the list's room, the count the
+    // bottom.
+    filters_[0] = form.Edit(0, 30, 36, 80, 12);
+    satelliteFilter_ = form.DropDownList(0, 30, 50, 80, 100);
+    scrambleFilter_ = form.DropDownList(
+        0, 30, 64, 80, 50,
+        {QStringLiteral("All programs"), QStringLiteral("Free-to-air"), QStringLiteral("Scrambled")});
+    noFavouriteFilter_ = form.CheckBox(0, QStringLiteral("In no favourite group"), 30, 78, 85, 10);
+    channelList_ = MakeList(this, 1016, units, 30, 90, 80, 155);
+    counts_[0] = form.Label(QString(), 30, 248, 80, 10);
 
     form.GroupBox(QStringLiteral("Favorite Group"), 175, 5, 215, 260);
     groupCombo_ = form.DropDownList(1018, 185, 20, 68, 97);
     QPushButton* addGroup = form.Button(1069, QStringLiteral("Add"), 260, 20, 34, 14);
     QPushButton* renameGroup = form.Button(1070, QStringLiteral("Rename"), 300, 20, 34, 14);
     QPushButton* deleteGroup = form.Button(1072, QStringLiteral("Delete"), 340, 20, 34, 14);
-    favouriteList_ = MakeList(this, 1017, units, 185, 40, 195, 215);
+    filters_[1] = form.Edit(0, 185, 36, 195, 12);
+    favouriteList_ = MakeList(this, 1017, units, 185, 50, 195, 195);
+    counts_[1] = form.Label(QString(), 185, 248, 195, 10);
+    filters_[0]->setObjectName(QStringLiteral("filter1016"));
+    filters_[1]->setObjectName(QStringLiteral("filter1017"));
+    counts_[0]->setObjectName(QStringLiteral("count1016"));
+    counts_[1]->setObjectName(QStringLiteral("count1017"));
+    satelliteFilter_->setObjectName(QStringLiteral("satelliteFilter"));
+    scrambleFilter_->setObjectName(QStringLiteral("scrambleFilter"));
+    noFavouriteFilter_->setObjectName(QStringLiteral("noFavouriteFilter"));
+    satelliteFilter_->addItem(QStringLiteral("All satellites"), -1);
+    scrambleFilter_->setCurrentIndex(0);
+    for (QLineEdit* filter : filters_)
+    {
+        filter->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
+        filter->setClearButtonEnabled(true);
+        filter->installEventFilter(this);
+    }
 
     QPushButton* toFavourites = form.Button(1019, QStringLiteral("- >"), 135, 130, 25, 14);
     QPushButton* fromFavourites = form.Button(1020, QStringLiteral("< -"), 135, 165, 25, 14);
@@ -203,6 +234,23 @@ void CPage2::BuildControls()
     connect(renameGroup, &QPushButton::clicked, this, &CPage2::OnRenameGroup);
     connect(deleteGroup, &QPushButton::clicked, this, &CPage2::OnDeleteGroup);
     favouriteList_->viewport()->installEventFilter(this);
+    channelList_->viewport()->installEventFilter(this);
+
+    // Filtering as the user types or picks; the database stays as it is.
+    for (int list : {0, 1})
+    {
+        connect(filters_[static_cast<std::size_t>(list)], &QLineEdit::textChanged, this,
+                [this, list] { ApplyFilter(list); });
+        CreateListActions(list);
+    }
+    connect(satelliteFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(0); });
+    connect(scrambleFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(0); });
+    connect(noFavouriteFilter_, &QCheckBox::toggled, this, [this] { ApplyFilter(0); });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(find, &QShortcut::activated, this, &CPage2::OnFind);
+    UpdateCount(0);
+    UpdateCount(1);
     velmor2::gui::TabLeavesDropDownLists(this);
 }
 
@@ -251,6 +299,7 @@ void CPage2::RefreshGroups()
     groupCombo_->setCurrentIndex(groupCombo_->count() > 0 ? 0 : -1);
     currentFavourite_ = firstFavourite_;
 
+    FillSatelliteFilter();
     FillChannelList(0);
     FillFavouriteList(0);
     // Services may have been renumbered since they were shown.
@@ -282,15 +331,21 @@ void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& 
 {
     // The caller decides what the "Info." box shows afterwards.
     const QScopedValueRollback<bool> following(following_, true);
+    const int which = list == favouriteList_ ? 1 : 0;
     std::fill(map.begin(), map.end(), 0);
     list->clear();
     rows = 0;
-    if (group < 0 || group >= InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots))
-        return;
-    const velmor2::FavouriteGroup& g = doc_.db.groups[static_cast<std::size_t>(group)];
-    const int count = std::min<int>(g.count, velmor2::kMemberSlots);
+    // A cleared list shows every row; its filter is applied to the new rows below.
+    shown_[static_cast<std::size_t>(which)].clear();
+    const int count = group < 0 || group >= InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots)
+                          ? 0
+                          : doc_.db.groups[static_cast<std::size_t>(group)].MembersInUse();
     if (count == 0)
+    {
+        UpdateCount(which);
         return;
+    }
+    const velmor2::FavouriteGroup& g = doc_.db.groups[static_cast<std::size_t>(group)];
 
     QStringList texts;
     texts.reserve(count);
@@ -301,6 +356,8 @@ void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& 
     }
     rows = count;
     list->addItems(texts);
+    shown_[static_cast<std::size_t>(which)].assign(static_cast<std::size_t>(count), 1);
+    ApplyFilter(which);
 
     if (currentRow >= rows)
         currentRow = rows - 1;
@@ -334,8 +391,9 @@ QString CPage2::RowText(int service) const
 
 int CPage2::SelectedRow(const QListWidget* list)
 {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.size() == 1 ? list->row(selected.front()) : -1;
+    // Rows a filter hides are never left selected.
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.size() == 1 ? selected.front().row() : -1;
 }
 
 QListWidget* CPage2::ListOf(int list) const
@@ -576,8 +634,8 @@ bool CPage2::StoreService()
 
 void CPage2::OnAddToFavourites()
 {
-    const int row = SelectedRow(channelList_);
-    if (row < 0)
+    const std::vector<int> rows = SelectedRows(0);
+    if (rows.empty())
     {
         MessageBox::Information(this, QStringLiteral("Select Left"));
         return;
@@ -590,12 +648,29 @@ void CPage2::OnAddToFavourites()
     // The favourite list is filled again.
     if (!LeaveBeforeRefill(1))
         return;
-    if (doc_.AddToGroup(currentFavourite_, channelMap_[static_cast<std::size_t>(row)]) ==
-        velmor2::AddToGroupResult::Added)
+    // In list order; those the group lists already are skipped.
+    std::vector<int> services;
+    services.reserve(rows.size());
+    for (const int row : rows)
+        services.push_back(channelMap_[static_cast<std::size_t>(row)]);
+    const velmor2::AddManyResult result = velmor2::AddManyToGroup(doc_, currentFavourite_, services);
+    if (result.added > 0)
     {
         FillFavouriteList(currentFavourite_ - firstFavourite_);
         FollowSelection(false);
         MarkModifiedIf(true);
+    }
+    if (rows.size() > 1 || result.added == 0)
+    {
+        using velmor2::gui::Counted;
+        QString text = QStringLiteral("Added %1 to %2")
+                           .arg(Counted(result.added, QStringLiteral("program"), QStringLiteral("programs")),
+                                GroupName(currentFavourite_));
+        if (result.alreadyMembers > 0)
+            text += QStringLiteral("; skipped %1 already in it").arg(result.alreadyMembers);
+        if (result.notAdded > 0)
+            text += QStringLiteral("; %1 not added, the group is full").arg(result.notAdded);
+        ShowStatus(text + QLatin1Char('.'));
     }
 }
 
@@ -674,13 +749,23 @@ void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
     // The entries are the main window's own commands, so they travel through the frame.
     QMenu menu(QStringLiteral("PopMenu"), window());
     menu.setObjectName(QStringLiteral("menu143"));
-    for (int id : {velmor2::gui::Cmd::AddProgram, velmor2::gui::Cmd::DeleteProgram})
-    {
-        if (QAction* action = velmor2::gui::CommandAction(this, id))
-            menu.addAction(action);
-    }
-    if (!menu.isEmpty())
-        menu.exec(list->viewport()->mapToGlobal(pos));
+    if (QAction* action = velmor2::gui::CommandAction(this, velmor2::gui::Cmd::AddProgram))
+        menu.addAction(action);
+    // The list's own commands, with the keys that reach them while the list has the focus.
+    const int which = list == favouriteList_ ? 1 : 0;
+    menu.addAction(ListAction(which, kDelete));
+    menu.addSeparator();
+    for (const ListCommand command : {kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
+        menu.addAction(ListAction(which, command));
+    QMenu* sort = menu.addMenu(QStringLiteral("Sort"));
+    for (const ListCommand command : {kSortByName, kSortBySatellite, kSortByServiceId, kSortScrambledLast})
+        sort->addAction(ListAction(which, command));
+    const bool selected = !SelectedRows(which).empty();
+    for (const ListCommand command : {kDelete, kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
+        ListAction(which, command)->setEnabled(selected);
+    menu.exec(list->viewport()->mapToGlobal(pos));
+    for (const ListCommand command : {kDelete, kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
+        ListAction(which, command)->setEnabled(true);
 }
 
 void CPage2::OnAddProgram()
@@ -734,41 +819,51 @@ void CPage2::SelectAddedService(int service)
 
 void CPage2::OnDeleteProgram()
 {
-    QListWidget* list = lastList_ == 1 ? favouriteList_ : channelList_;
-    const int row = SelectedRow(list);
-    if (row < 0)
+    const int list = lastList_;
+    const std::vector<int> rows = SelectedRows(list);
+    if (rows.empty())
         return;
-    // The user sees which service goes before it goes: a second click never takes the next one
+    const std::vector<int>& map = list == 1 ? favouriteMap_ : channelMap_;
+    // The user sees which services go before they go: a second click never takes the next one
     // unseen.
-    const int service = (lastList_ == 1 ? favouriteMap_ : channelMap_)[static_cast<std::size_t>(row)];
-    const QString question =
-        lastList_ == 0
-            ? QStringLiteral("Delete %1%2?").arg(ServiceName(service), FavouriteEntriesOf(service))
-            : QStringLiteral("Remove %1 from %2?").arg(ServiceName(service), GroupName(currentFavourite_));
-    if (!velmor2::gui::ConfirmDelete(window(), question))
-        return;
-    // Removed from the group, the service stays: what was typed for it is settled first.
-    if (lastList_ == 1 && !LeaveRecord())
-        return;
-    const auto servicesBefore = doc_.db.settings.serviceCount;
-    const auto membersBefore = FavouriteGroupExists() ? doc_.db.groups[static_cast<std::size_t>(currentFavourite_)].count : 0;
-    const bool renumbered = lastList_ == 0;
-    if (lastList_ == 0)
+    QString question;
+    if (rows.size() == 1)
     {
-        channelRow_ = row;
-        doc_.DeleteService(service);
-        FillChannelList(listCombo_->currentIndex());
+        const int service = map[static_cast<std::size_t>(rows.front())];
+        question = list == 0 ? QStringLiteral("Delete %1%2?").arg(ServiceName(service), FavouriteEntriesOf(service))
+                             : QStringLiteral("Remove %1 from %2?").arg(ServiceName(service), GroupName(currentFavourite_));
     }
     else
     {
-        favouriteRow_ = row;
-        doc_.RemoveFromGroup(currentFavourite_, service, false);
+        const QString programs = velmor2::gui::Counted(static_cast<int>(rows.size()), QStringLiteral("program"),
+                                                       QStringLiteral("programs"));
+        question = list == 0 ? QStringLiteral("Delete %1 with their entries in the favourite groups?").arg(programs)
+                             : QStringLiteral("Remove %1 from %2?").arg(programs, GroupName(currentFavourite_));
     }
-    MarkModifiedIf(doc_.db.settings.serviceCount != servicesBefore ||
-                   (FavouriteGroupExists() &&
-                    doc_.db.groups[static_cast<std::size_t>(currentFavourite_)].count != membersBefore));
+    if (!velmor2::gui::ConfirmDelete(window(), question))
+        return;
+    // Removed from the group, the services stay: what was typed for the one shown is settled first.
+    if (list == 1 && !LeaveRecord())
+        return;
+    const auto servicesBefore = doc_.db.settings.serviceCount;
+    bool removed = false;
+    if (list == 0)
+    {
+        channelRow_ = rows.front();
+        std::vector<int> services;
+        for (const int row : rows)
+            services.push_back(map[static_cast<std::size_t>(row)]);
+        doc_.DeleteServices(services);
+        FillChannelList(listCombo_->currentIndex());
+    }
+    else if (FavouriteGroupExists())
+    {
+        favouriteRow_ = rows.front();
+        removed = velmor2::RemoveManyFromGroup(doc_, currentFavourite_, rows) > 0;
+    }
+    MarkModifiedIf(doc_.db.settings.serviceCount != servicesBefore || removed);
     FillFavouriteList(groupCombo_->currentIndex());
-    FollowSelection(renumbered);
+    FollowSelection(list == 0);
 }
 
 void CPage2::MarkModifiedIf(bool changed)

@@ -4,14 +4,19 @@
 // holds row maps (list row to service index) and remembered rows, and changes the database only
 // through the document's edit operations.
 //
-// A favourite entry is reordered by dragging it within list 1017. The page follows the drag
-// itself with the pointer captured (press on a row, move, release), so the drag is the same
-// sequence of mouse events for the user and for a test.
+// Both lists take many rows at once, each row shows its channel number (its place in its list),
+// and a filter field (with quick filters for the TV or radio list) hides the rows that do not
+// match; every command works on the rows as shown. The selected rows of either list are
+// reordered by dragging them within their list, or with Ctrl+Up/Down/Home/End and "Move to
+// Position...". The page follows a drag itself with the pointer captured (press on a row, move,
+// release), so the drag is the same sequence of mouse events for the user and for a test.
 #include <QPoint>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QItemSelection;
@@ -23,6 +28,7 @@ class QPushButton;
 namespace velmor2
 {
 class CVelmor2Doc;
+enum class SortKey;
 namespace gui
 {
 class InfoFields;
@@ -70,12 +76,38 @@ class CPage2 : public QWidget
     [[nodiscard]] const std::vector<int>& ChannelRowMap() const { return channelMap_; }
     [[nodiscard]] const std::vector<int>& FavouriteRowMap() const { return favouriteMap_; }
     [[nodiscard]] bool Dragging() const { return dragging_; }
+    // The selected rows of list 0 (1016) or 1 (1017) that show, in list order.
+    [[nodiscard]] std::vector<int> SelectedRows(int list) const;
+    // The rows of a list that show; the rows of the list as the group holds them.
+    [[nodiscard]] int ShownRows(int list) const;
+
+    // What a list command does; each list has its own action for each, bound to keys that work
+    // while the list has the focus.
+    enum ListCommand
+    {
+        kMoveUp,
+        kMoveDown,
+        kMoveToTop,
+        kMoveToBottom,
+        kMoveToPosition,
+        kDelete,
+        kSortByName,
+        kSortBySatellite,
+        kSortByServiceId,
+        kSortScrambledLast,
+        kListCommands
+    };
+    [[nodiscard]] QAction* ListAction(int list, ListCommand command) const
+    {
+        return listActions_[static_cast<std::size_t>(list)][command];
+    }
 
     // Messages of the page's own decisions.
     static const QString kNoFavouriteGroupMessage;
     static const QString kNoTransponderMessage;
     static const QString kNoServiceMessage;
     static const QString kServiceTableFullMessage;
+    static const QString kMoveToPositionTitle;
 
   public slots:
     // Commands of the page's context menu; they arrive through the main window.
@@ -126,6 +158,25 @@ class CPage2 : public QWidget
     void OnAddGroup();
     void OnRenameGroup();
     void OnDeleteGroup();
+    // The list commands on list `list`.
+    void OnListCommand(int list, ListCommand command);
+    void CreateListActions(int list);
+    // Moves the selected rows of `list` as one block to position `to` of the rows that remain
+    // (past their end: the end); they stay selected and in view.
+    void MoveSelection(int list, int to);
+    void MoveToPosition(int list);
+    void SortList(int list, velmor2::SortKey key);
+    // The group list `list` shows, or -1.
+    [[nodiscard]] int GroupOfList(int list) const;
+    // Ctrl+F: the filter of the list that has the focus, else of the TV or radio list.
+    void OnFind();
+    // Hides the rows of `list` that its filter leaves out, and shows the count.
+    void ApplyFilter(int list);
+    void UpdateCount(int list);
+    void FillSatelliteFilter();
+    // The satellite of a service's transponder, or -1 when either names nothing in use.
+    [[nodiscard]] int SatelliteOf(int service) const;
+    void ShowStatus(const QString& text);
     // Names of the favourite groups into combo 1018.
     void FillGroupCombo();
     void FillList(QListWidget* list, std::vector<int>& map, int& rows, int& currentRow, int group);
@@ -135,7 +186,7 @@ class CPage2 : public QWidget
     [[nodiscard]] static int SelectedRow(const QListWidget* list);
 
     // Drag and drop within list 1017.
-    void StartDrag(int row, const QPoint& globalPos);
+    void StartDrag(QListWidget* list, int row, const QPoint& globalPos);
     void TrackDrag(const QPoint& globalPos);
     void Drop(const QPoint& globalPos);
     void MoveInGroup(QListWidget* source, QListWidget* target);
@@ -156,6 +207,9 @@ class CPage2 : public QWidget
     int channelGroup_ = 0; // the group list 1016 shows: 0 TV, 1 radio
     std::vector<int> channelMap_;
     std::vector<int> favouriteMap_;
+    // Per row of each list: shown by its filter.
+    std::array<std::vector<char>, 2> shown_;
+    std::array<std::array<QAction*, kListCommands>, 2> listActions_{};
     int shownService_ = -1;
     // Set while the page itself changes a list's selection.
     bool following_ = false;
@@ -165,6 +219,10 @@ class CPage2 : public QWidget
     int draggedRow_ = 0;
     int dropRow_ = -1;
     QListWidget* sourceList_ = nullptr;
+    QListWidget* pressedList_ = nullptr;
+    // A press on a row already selected among others selects it alone on release, unless a
+    // drag of the selection began.
+    bool pressedInSelection_ = false;
     QListWidget* hoverList_ = nullptr;
     QLabel* dragImage_ = nullptr;
     int pressedRow_ = -1;
@@ -175,6 +233,11 @@ class CPage2 : public QWidget
     QListWidget* channelList_ = nullptr;   // 1016
     QComboBox* groupCombo_ = nullptr;      // 1018
     QListWidget* favouriteList_ = nullptr; // 1017
+    std::array<QLineEdit*, 2> filters_{};  // above 1016 and 1017
+    std::array<QLabel*, 2> counts_{};      // below 1016 and 1017: "120 of 3,412"
+    QComboBox* satelliteFilter_ = nullptr;
+    QComboBox* scrambleFilter_ = nullptr;
+    QCheckBox* noFavouriteFilter_ = nullptr;
     QLabel* satelliteText_ = nullptr;      // 1068
     QLineEdit* nameEdit_ = nullptr;        // 1005
     QComboBox* typeBox_ = nullptr;         // 1022

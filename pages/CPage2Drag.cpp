@@ -1,5 +1,6 @@
-// Reordering a favourite group by dragging one of its entries within list 1017. The drop moves
-// the entry in the group's members, the page's row map and the list at once.
+// Reordering a list by dragging its selected rows within it: the drop moves them in the group's
+// members, and the list is shown again from the group. The filter fields' keys live here too,
+// with the rest of the page's event filter.
 #include "pages/CPage2.h"
 
 #include "database/CVelmor2Doc.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -21,7 +24,30 @@ constexpr int kDropHighlightRole = Qt::UserRole + 1;
 
 bool CPage2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != favouriteList_->viewport())
+    // In a filter field Escape clears it, and Down or Enter go on to its list.
+    for (const int list : {0, 1})
+    {
+        if (watched != filters_[static_cast<std::size_t>(list)] || event->type() != QEvent::KeyPress)
+            continue;
+        auto* key = static_cast<QKeyEvent*>(event);
+        QLineEdit* filter = filters_[static_cast<std::size_t>(list)];
+        if (key->key() == Qt::Key_Escape && !filter->text().isEmpty())
+        {
+            filter->clear();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        {
+            ListOf(list)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return false;
+    }
+
+    QListWidget* list = watched == favouriteList_->viewport() ? favouriteList_
+                        : watched == channelList_->viewport() ? channelList_
+                                                                : nullptr;
+    if (list == nullptr)
         return QWidget::eventFilter(watched, event);
 
     switch (event->type())
@@ -29,19 +55,31 @@ bool CPage2::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        const QModelIndex index = favouriteList_->indexAt(mouse->position().toPoint());
-        pressedRow_ = mouse->button() == Qt::LeftButton && index.isValid() ? index.row() : -1;
+        const QModelIndex index = list->indexAt(mouse->position().toPoint());
+        const bool plain = mouse->button() == Qt::LeftButton && index.isValid() &&
+                           (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0;
+        pressedList_ = list;
+        pressedRow_ = plain ? index.row() : -1;
         pressedAt_ = mouse->position().toPoint();
+        // A press on one of several selected rows keeps them selected, so they can be dragged;
+        // released without a drag it selects that row alone.
+        pressedInSelection_ =
+            plain && list->selectionModel()->isSelected(index) && list->selectionModel()->selectedIndexes().size() > 1;
+        if (pressedInSelection_)
+        {
+            list->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
         return false; // the list selects the row as usual
     }
     case QEvent::MouseMove:
     {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (pressedRow_ < 0 || !(mouse->buttons() & Qt::LeftButton))
+        if (pressedRow_ < 0 || pressedList_ != list || !(mouse->buttons() & Qt::LeftButton))
             return false;
         // A press whose row the page did not take (the user stayed with the service shown)
         // drags nothing.
-        if (SelectedRow(favouriteList_) != pressedRow_)
+        if (!list->selectionModel()->isSelected(list->model()->index(pressedRow_, 0)))
         {
             pressedRow_ = -1;
             return false;
@@ -52,34 +90,43 @@ bool CPage2::eventFilter(QObject* watched, QEvent* event)
         {
             const int row = pressedRow_;
             pressedRow_ = -1;
-            StartDrag(row, mouse->globalPosition().toPoint());
+            pressedInSelection_ = false;
+            StartDrag(list, row, mouse->globalPosition().toPoint());
         }
         return true;
     }
     case QEvent::MouseButtonRelease:
+    {
+        const bool inSelection = pressedInSelection_ && pressedList_ == list && pressedRow_ >= 0;
+        const int row = pressedRow_;
         pressedRow_ = -1;
-        return false;
+        pressedInSelection_ = false;
+        if (!inSelection)
+            return false;
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
     default:
         return false;
     }
 }
 
-void CPage2::StartDrag(int row, const QPoint& globalPos)
+void CPage2::StartDrag(QListWidget* list, int row, const QPoint& globalPos)
 {
     draggedRow_ = row;
 
     // The image of the dragged row follows the pointer, its corner below and right of it.
-    const QRect rowRect = favouriteList_->visualItemRect(favouriteList_->item(row));
+    const QRect rowRect = list->visualItemRect(list->item(row));
     dragImage_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
     dragImage_->setObjectName(QStringLiteral("dragImage"));
-    dragImage_->setPixmap(favouriteList_->viewport()->grab(rowRect));
+    dragImage_->setPixmap(list->viewport()->grab(rowRect));
     dragImage_->resize(rowRect.size());
     dragImage_->move(globalPos + kDragImageOffset);
     dragImage_->show();
 
     dragging_ = true;
     dropRow_ = -1;
-    sourceList_ = hoverList_ = favouriteList_;
+    sourceList_ = hoverList_ = list;
     QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     grabMouse();
 }
@@ -106,12 +153,12 @@ void CPage2::mouseReleaseEvent(QMouseEvent* event)
 
 QListWidget* CPage2::ListUnder(const QPoint& globalPos) const
 {
-    // The list with its viewport and scroll bars is one window to the user. Only list 1017
-    // accepts a drop.
+    // The list with its viewport and scroll bars is one window to the user. Only the list the
+    // drag began in accepts a drop.
     QWidget* top = window();
     QWidget* under = top->childAt(top->mapFromGlobal(globalPos));
-    if (under != nullptr && (under == favouriteList_ || favouriteList_->isAncestorOf(under)))
-        return favouriteList_;
+    if (sourceList_ != nullptr && under != nullptr && (under == sourceList_ || sourceList_->isAncestorOf(under)))
+        return sourceList_;
     return nullptr;
 }
 
@@ -124,14 +171,17 @@ void CPage2::SetDropHighlight(int row, bool on)
         item->setData(Qt::ForegroundRole, on ? palette().brush(QPalette::HighlightedText) : QVariant());
     };
     // Row -1 (the empty part of the list) stands for every row.
+    QListWidget* list = sourceList_;
+    if (list == nullptr)
+        return;
     if (row < 0)
     {
-        for (int r = 0; r < favouriteList_->count(); ++r)
-            mark(favouriteList_->item(r));
+        for (int r = 0; r < list->count(); ++r)
+            mark(list->item(r));
     }
-    else if (row < favouriteList_->count())
+    else if (row < list->count())
     {
-        mark(favouriteList_->item(row));
+        mark(list->item(row));
     }
 }
 
@@ -151,10 +201,10 @@ void CPage2::TrackDrag(const QPoint& globalPos)
 
     QGuiApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
     SetDropHighlight(dropRow_, false);
-    const QModelIndex index = favouriteList_->indexAt(favouriteList_->viewport()->mapFromGlobal(globalPos));
+    const QModelIndex index = sourceList_->indexAt(sourceList_->viewport()->mapFromGlobal(globalPos));
     dropRow_ = index.isValid() ? index.row() : -1;
     SetDropHighlight(dropRow_, true);
-    favouriteList_->viewport()->repaint();
+    sourceList_->viewport()->repaint();
 }
 
 void CPage2::Drop(const QPoint& globalPos)
@@ -181,40 +231,16 @@ void CPage2::EndDrag()
 void CPage2::MoveInGroup(QListWidget* source, QListWidget* target)
 {
     SetDropHighlight(dropRow_, false);
-    if (SelectedRow(source) < 0 || source != target)
+    if (source != target)
         return;
-    if (!FavouriteGroupExists())
+    const int list = source == favouriteList_ ? 1 : 0;
+    const std::vector<int> rows = SelectedRows(list);
+    if (rows.empty() || GroupOfList(list) < 0)
         return;
-
-    const int r = draggedRow_;
-    const int rows = favouriteRows_;
-    const int d = dropRow_ < 0 ? rows : dropRow_;
-    if (r < 0 || r >= rows || d > rows)
-        return;
-
-    // The members and the row map move alike: the entry goes in front of row d.
-    doc_.MoveInGroup(currentFavourite_, r, d);
-    MarkModifiedIf(d != r && d != r + 1);
-    const auto from = favouriteMap_.begin() + r;
-    const auto to = favouriteMap_.begin() + d;
-    int placed = d;
-    if (d > r)
-    {
-        std::rotate(from, from + 1, to);
-        placed = d - 1;
-    }
-    else
-    {
-        std::rotate(to, from, from + 1);
-    }
-
-    {
-        const QScopedValueRollback<bool> following(following_, true);
-        QListWidgetItem* item = favouriteList_->takeItem(r);
-        favouriteList_->insertItem(placed, item);
-        favouriteList_->setCurrentRow(placed);
-    }
-    // The moved row is selected and shown; the service the drag began on was already shown.
-    lastList_ = 1;
-    FollowSelection(false);
+    // The selected rows go, as one block in their order, in front of the row dropped on; below
+    // the last row they go to the end.
+    const int count = list == 0 ? channelRows_ : favouriteRows_;
+    const int d = dropRow_ < 0 ? count : dropRow_;
+    const auto before = std::count_if(rows.begin(), rows.end(), [d](int r) { return r < d; });
+    MoveSelection(list, d - static_cast<int>(before));
 }

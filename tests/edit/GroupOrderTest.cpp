@@ -1,5 +1,6 @@
 // Moving a set of a group's members as one block, and sorting a group once: named cases, the
 // arguments that are refused, and the block move against single moves on random databases.
+#include "database/GroupEdits.h"
 #include "database/NameCodec.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/edit/ReferenceEdits.h"
@@ -247,6 +248,40 @@ TEST(EditSortGroup, KeyNamesAndRefusals)
     EXPECT_FALSE(empty.Refused());
     EXPECT_FALSE(empty.changed);
     EXPECT_EQ(Difference(*doc, *before), "");
+}
+
+// --- Many members at once ------------------------------------------------------------------
+
+TEST(EditManyMembers, AddManyAddsInOrderAndCountsWhatItSkipped)
+{
+    auto doc = Letters();
+    PutGroup(*doc, 3, "Fav", {2});
+    // C is listed already, 8 and -1 name no service, E comes twice.
+    const int services[] = {4, 2, 0, 8, 4, -1};
+    const AddManyResult result = AddManyToGroup(*doc, 3, services);
+    EXPECT_EQ(result.added, 2);
+    EXPECT_EQ(result.alreadyMembers, 2);
+    EXPECT_EQ(result.notAdded, 2);
+    EXPECT_EQ(MemberNames(*doc, 3), (Names{"C", "E", "A"}));
+
+    // A full group takes no more; the model's service capacity is its limit.
+    std::vector<int> full(static_cast<std::size_t>(doc->limits.serviceCapacity), 0);
+    PutGroup(*doc, 3, "Fav", full);
+    const int one[] = {1};
+    EXPECT_EQ(AddManyToGroup(*doc, 3, one).notAdded, 1);
+    EXPECT_EQ(AddManyToGroup(*doc, 4, one).notAdded, 1); // no such group
+}
+
+TEST(EditManyMembers, RemoveManyTakesThePositionsOutAndKeepsTheServices)
+{
+    auto doc = Letters();
+    PutGroup(*doc, 3, "Fav", {0, 1, 2, 1, 4});
+    const int positions[] = {3, 0, 3, 9, -1};
+    EXPECT_EQ(RemoveManyFromGroup(*doc, 3, positions), 2);
+    // The second B goes, the first stays: positions, not services.
+    EXPECT_EQ(MemberNames(*doc, 3), (Names{"B", "C", "E"}));
+    EXPECT_EQ(doc->db.settings.serviceCount, 8);
+    EXPECT_EQ(RemoveManyFromGroup(*doc, 7, positions), 0);
 }
 
 TEST(NameCodec, FoldedNameReadsAsTheUserDoes)

@@ -47,11 +47,14 @@ TEST_F(Page2, AfterLoadTheTvListAndTheFirstFavouriteGroupShow)
     Load();
     EXPECT_EQ(Page().objectName(), QStringLiteral("page131"));
     const gui::DialogUnits units(Page().font());
-    EXPECT_EQ(List(1016)->geometry(), units.Rect(30, 40, 80, 215));
-    EXPECT_EQ(List(1017)->geometry(), units.Rect(185, 40, 195, 215));
+    // Each list gives its top to a filter field (and the TV or radio list to quick filters) and
+    // its bottom to the count of rows shown.
+    EXPECT_EQ(List(1016)->geometry(), units.Rect(30, 90, 80, 155));
+    EXPECT_EQ(List(1017)->geometry(), units.Rect(185, 50, 195, 195));
     EXPECT_EQ(Button(1015)->geometry(), units.Rect(30, 340, 31, 14));
     EXPECT_EQ(List(1016)->viewMode(), QListView::ListMode);
-    EXPECT_EQ(List(1016)->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(List(1016)->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(List(1017)->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_TRUE(Button(1020)->isHidden());
     EXPECT_FALSE(Combo(1022)->isEnabled());
     EXPECT_TRUE(Combo(1027)->isHidden());
@@ -428,6 +431,8 @@ TEST_F(Page2, TheContextMenuCarriesTheFramesCommands)
     QTest::mouseClick(List(1017)->viewport(), Qt::RightButton, {}, row.center());
     QList<QAction*> actions;
     QString title;
+    QStringList texts;
+    qsizetype sorts = 0;
     // The menu runs its own loop: look at it from inside, then close it.
     QTimer poll;
     int polls = 0;
@@ -444,6 +449,15 @@ TEST_F(Page2, TheContextMenuCarriesTheFramesCommands)
                          poll.stop();
                          actions = menu->actions();
                          title = menu->title();
+                         // The Sort entry's submenu goes with the menu: read it while it shows.
+                         for (QAction* action : actions)
+                         {
+                             const QString keys = action->shortcut().toString();
+                             texts.append(action->isSeparator() ? QStringLiteral("-")
+                                                                : action->text().remove(QLatin1Char('&')) +
+                                                                      (keys.isEmpty() ? QString() : QLatin1Char('\t') + keys));
+                         }
+                         sorts = actions.back()->menu() != nullptr ? actions.back()->menu()->actions().size() : -1;
                          menu->close();
                      });
     poll.start(10);
@@ -451,10 +465,12 @@ TEST_F(Page2, TheContextMenuCarriesTheFramesCommands)
                             List(1017)->viewport()->mapToGlobal(row.center()));
     QApplication::sendEvent(List(1017)->viewport(), &event);
     EXPECT_EQ(title, QStringLiteral("PopMenu"));
-    ASSERT_EQ(actions.size(), 2);
+    // Add Program, the list's Delete, then its moves and Sort, each showing its keys.
+    EXPECT_EQ(texts, (QStringList{"Add Program", "Remove from Group\tDel", "-", "Move Up\tCtrl+Up",
+                                  "Move Down\tCtrl+Down", "Move to Top\tCtrl+Home", "Move to Bottom\tCtrl+End",
+                                  "Move to Position...\tCtrl+G", "Sort"}));
     EXPECT_EQ(actions[0], Command(gui::Cmd::AddProgram));
-    EXPECT_EQ(actions[1], Command(gui::Cmd::DeleteProgram));
-    EXPECT_EQ(actions[0]->text().remove(QLatin1Char('&')), QStringLiteral("Add Program"));
+    EXPECT_EQ(sorts, 4);
 }
 
 // Deleting a service from the TV list takes it out of every group; the other members still name

@@ -1,0 +1,331 @@
+// Finding, selecting many and reordering on the "Group/Channel" page, with real key and mouse
+// events on the editor's widgets: the filter fields and quick filters, the count, the channel
+// numbers, "- >" and Delete on many rows, the moves by keyboard, by "Move to Position..." and by
+// dragging a set of rows.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QTest>
+
+#include "database/NameCodec.h"
+#include "framework/DialogRunner.h"
+#include "framework/MessageBox.h"
+#include "pages/CPage2.h"
+#include "pages/ChannelNumberDelegate.h"
+#include "tests/edit/EditFixture.h"
+#include "tests/gui/Page2Fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+
+namespace velmor2::test
+{
+namespace
+{
+
+using gui::DialogRunner;
+using gui::MessageBox;
+
+// TV services with names to find: "Sky One", "BSKYB" (scrambled), "Arte", "Sat 19.2°E"
+// (scrambled), "News"; on Hotbird, Astra, Hotbird, Hotbird, Astra. "Fav1" lists Sky One and
+// BSKYB, "Fav2" Arte.
+void Rename(CVelmor2Doc& doc)
+{
+    const char* const names[] = {"Sky One", "BSKYB", "Arte", "Sat 19.2\xA1\xC6" "E", "News"};
+    for (int v = 0; v < 5; ++v)
+        StoreName(doc.db.services[static_cast<std::size_t>(v)].name, names[v]);
+    for (const int v : {1, 3})
+        SetBits(doc.db.services[static_cast<std::size_t>(v)].flags, SvcFlags::scramble, kScrambled);
+    PutGroup(doc, 3, "Fav1", {0, 1});
+}
+
+// Types text a key at a time, characters beyond ASCII as the keyboard sends them: a key with its
+// text.
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+class ListWork : public Page2Test
+{
+  protected:
+    template <class T>
+    [[nodiscard]] T* Named(const char* name) const
+    {
+        return Page().findChild<T*>(QString::fromLatin1(name));
+    }
+    [[nodiscard]] QLineEdit* Filter(int list) const
+    {
+        return Named<QLineEdit>(list == 1016 ? "filter1016" : "filter1017");
+    }
+    [[nodiscard]] QString CountText(int list) const
+    {
+        return Named<QLabel>(list == 1016 ? "count1016" : "count1017")->text();
+    }
+    // The rows that show, as drawn: channel number and name.
+    [[nodiscard]] QStringList Shown(int listId) const
+    {
+        QStringList rows;
+        QListWidget* list = List(listId);
+        for (int r = 0; r < list->count(); ++r)
+        {
+            if (!list->isRowHidden(r))
+                rows.append(gui::ChannelNumberDelegate::RowText(list->model()->index(r, 0)).simplified());
+        }
+        return rows;
+    }
+    [[nodiscard]] std::vector<int> Selected(int listId) const { return Page().SelectedRows(listId == 1016 ? 0 : 1); }
+    void ClickWith(int listId, int row, Qt::KeyboardModifiers modifiers) const
+    {
+        QListWidget* list = List(listId);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    }
+    void Key(int listId, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QListWidget* list = List(listId);
+        list->setFocus();
+        QTest::keyClick(list, static_cast<Qt::Key>(key), modifiers);
+    }
+    [[nodiscard]] std::vector<std::string> Tv() const { return MemberNames(Doc(), 0); }
+};
+
+TEST_F(ListWork, FilterAsYouTypeWithCountAndEscape)
+{
+    Load(Rename);
+    auto unchanged = std::make_unique<CVelmor2Doc>();
+    CopyDoc(Doc(), *unchanged);
+    EXPECT_EQ(CountText(1016), QStringLiteral("5 of 5"));
+    EXPECT_EQ(CountText(1017), QStringLiteral("2 of 2"));
+
+    // Ctrl+F from the TV list goes to its filter; the rows follow each key.
+    List(1016)->setFocus();
+    QTest::keyClick(List(1016), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Filter(1016));
+    QTest::keyClicks(Filter(1016), QStringLiteral("s"));
+    EXPECT_EQ(Shown(1016), (QStringList{"1 [Sky One]", "2 [BSKYB]", "4 [Sat 19.2°E]", "5 [News]"}));
+    QTest::keyClicks(Filter(1016), QStringLiteral("ky"));
+    // Case-insensitive, anywhere in the name; the channel numbers stay those of the list.
+    EXPECT_EQ(Shown(1016), (QStringList{"1 [Sky One]", "2 [BSKYB]"}));
+    EXPECT_EQ(CountText(1016), QStringLiteral("2 of 5"));
+
+    // The degree sign matches as typed.
+    Filter(1016)->clear();
+    TypeText(Filter(1016), QStringLiteral("2°e"));
+    EXPECT_EQ(Shown(1016), (QStringList{"4 [Sat 19.2°E]"}));
+    // A character no name can hold matches nothing.
+    TypeText(Filter(1016), QStringLiteral("Ω"));
+    EXPECT_EQ(CountText(1016), QStringLiteral("0 of 5"));
+
+    QTest::keyClick(Filter(1016), Qt::Key_Escape);
+    EXPECT_EQ(Filter(1016)->text(), QString());
+    EXPECT_EQ(Shown(1016).size(), 5);
+    EXPECT_EQ(CountText(1016), QStringLiteral("5 of 5"));
+
+    // Ctrl+F from the favourite list goes to the favourite list's filter.
+    List(1017)->setFocus();
+    QTest::keyClick(List(1017), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Filter(1017));
+    QTest::keyClicks(Filter(1017), QStringLiteral("bsk"));
+    EXPECT_EQ(Shown(1017), (QStringList{"2 [BSKYB]"}));
+    EXPECT_EQ(CountText(1017), QStringLiteral("1 of 2"));
+
+    EXPECT_EQ(Difference(Doc(), *unchanged), "");
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(ListWork, QuickFiltersCombine)
+{
+    Load(Rename);
+    auto* satellite = Named<QComboBox>("satelliteFilter");
+    auto* scramble = Named<QComboBox>("scrambleFilter");
+    auto* noFavourite = Named<QCheckBox>("noFavouriteFilter");
+    ASSERT_EQ(satellite->count(), 4); // all, Astra, Hotbird, Empty
+    satellite->setFocus();
+    QTest::keyClick(satellite, Qt::Key_Down); // Astra
+    EXPECT_EQ(Shown(1016), (QStringList{"2 [BSKYB]", "5 [News]"}));
+    scramble->setFocus();
+    QTest::keyClick(scramble, Qt::Key_Down); // free-to-air
+    EXPECT_EQ(Shown(1016), (QStringList{"5 [News]"}));
+    QTest::keyClick(scramble, Qt::Key_Down); // scrambled
+    EXPECT_EQ(Shown(1016), (QStringList{"2 [BSKYB]"}));
+    satellite->setFocus();
+    QTest::keyClick(satellite, Qt::Key_Home); // all satellites
+    EXPECT_EQ(Shown(1016), (QStringList{"2 [BSKYB]", "4 [Sat 19.2°E]"}));
+    scramble->setFocus();
+    QTest::keyClick(scramble, Qt::Key_Home);
+    QTest::mouseClick(noFavourite, Qt::LeftButton, {}, QPoint(5, noFavourite->height() / 2));
+    ASSERT_TRUE(noFavourite->isChecked());
+    // Fav1 lists Sky One and BSKYB, Fav2 Arte.
+    EXPECT_EQ(Shown(1016), (QStringList{"4 [Sat 19.2°E]", "5 [News]"}));
+    EXPECT_EQ(CountText(1016), QStringLiteral("2 of 5"));
+}
+
+TEST_F(ListWork, ASelectedRowThatAFilterHidesIsNoLongerSelected)
+{
+    Load(Rename);
+    ClickRow(1016, 0);
+    ClickWith(1016, 2, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(1016), (std::vector<int>{0, 1, 2}));
+    QTest::keyClicks(Filter(1016), QStringLiteral("sky"));
+    EXPECT_EQ(Selected(1016), (std::vector<int>{0, 1}));
+    EXPECT_EQ(List(1016)->selectionModel()->selectedIndexes().size(), 2);
+}
+
+TEST_F(ListWork, AddManyToAFavouriteGroupSkipsThoseInIt)
+{
+    Load(Rename);
+    ClickRow(1016, 3);
+    ClickWith(1016, 0, Qt::ControlModifier);
+    ClickWith(1016, 1, Qt::ControlModifier);
+    QTest::mouseClick(Button(1019), Qt::LeftButton);
+    // Added in list order; BSKYB and Sky One were already in Fav1.
+    EXPECT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One", "BSKYB", "Sat 19.2\xA1\xC6" "E"}));
+    const QString status = qobject_cast<QMainWindow*>(Page().window())->statusBar()->currentMessage();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Added 1 program to favourite group Fav1; skipped 2 already in it")))
+        << status.toStdString();
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(ListWork, DeleteKeyDeletesEverySelectedRowAfterOneQuestion)
+{
+    Load(Rename);
+    MessageBox::ClearShown();
+    ClickRow(1016, 1);
+    ClickWith(1016, 3, Qt::ControlModifier);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    Key(1016, Qt::Key_Delete);
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_TRUE(MessageBox::Shown().front().startsWith(QStringLiteral("Delete 2 programs"))) << MessageBox::Shown().front().toStdString();
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"Sky One", "Arte", "News"}));
+    EXPECT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One"}));
+    EXPECT_EQ(InvariantViolation(Doc()), "");
+
+    // In the favourite list Delete takes the entries out of the group; the services stay.
+    Load([](CVelmor2Doc& doc) {
+        Rename(doc);
+        PutGroup(doc, 3, "Fav1", {0, 1, 2, 3});
+    });
+    ClickRow(1017, 0);
+    ClickWith(1017, 2, Qt::ShiftModifier);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    Key(1017, Qt::Key_Delete);
+    EXPECT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sat 19.2\xA1\xC6" "E"}));
+    EXPECT_EQ(Doc().db.settings.serviceCount, 7);
+
+    // Nothing selected: nothing asked, nothing deleted.
+    MessageBox::ClearShown();
+    List(1016)->clearSelection();
+    Key(1016, Qt::Key_Delete);
+    EXPECT_TRUE(MessageBox::Shown().isEmpty());
+    EXPECT_EQ(Doc().db.settings.serviceCount, 7);
+}
+
+TEST_F(ListWork, CtrlArrowsMoveTheSelectionAndKeepItSelected)
+{
+    Load(Rename);
+    ClickRow(1016, 1);
+    Key(1016, Qt::Key_Down, Qt::ShiftModifier); // BSKYB and Arte
+    ASSERT_EQ(Selected(1016), (std::vector<int>{1, 2}));
+    struct Step
+    {
+        int key;
+        std::vector<std::string> tv;
+        std::vector<int> selected;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, {"Sky One", "Sat 19.2\xA1\xC6" "E", "BSKYB", "Arte", "News"}, {2, 3}},
+        {Qt::Key_Down, {"Sky One", "Sat 19.2\xA1\xC6" "E", "News", "BSKYB", "Arte"}, {3, 4}},
+        {Qt::Key_Down, {"Sky One", "Sat 19.2\xA1\xC6" "E", "News", "BSKYB", "Arte"}, {3, 4}}, // at the bottom
+        {Qt::Key_Home, {"BSKYB", "Arte", "Sky One", "Sat 19.2\xA1\xC6" "E", "News"}, {0, 1}},
+        {Qt::Key_Up, {"BSKYB", "Arte", "Sky One", "Sat 19.2\xA1\xC6" "E", "News"}, {0, 1}}, // at the top
+        {Qt::Key_End, {"Sky One", "Sat 19.2\xA1\xC6" "E", "News", "BSKYB", "Arte"}, {3, 4}},
+        {Qt::Key_Up, {"Sky One", "Sat 19.2\xA1\xC6" "E", "BSKYB", "Arte", "News"}, {2, 3}},
+    };
+    for (const Step& s : steps)
+    {
+        Key(1016, s.key, Qt::ControlModifier);
+        EXPECT_EQ(Tv(), s.tv) << s.key;
+        EXPECT_EQ(Selected(1016), s.selected) << s.key;
+    }
+    // The list shows the group with its new numbers.
+    EXPECT_EQ(Shown(1016).at(2), QStringLiteral("3 [BSKYB]"));
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(ListWork, WithAFilterAMoveSkipsTheHiddenRowsAndMovesOnlyTheShownOnes)
+{
+    Load(Rename);
+    // Ctrl+A selects every row; the filter leaves BSKYB and News (Astra) showing.
+    List(1016)->setFocus();
+    QTest::keyClick(List(1016), Qt::Key_A, Qt::ControlModifier);
+    auto* satellite = Named<QComboBox>("satelliteFilter");
+    satellite->setFocus();
+    QTest::keyClick(satellite, Qt::Key_Down);
+    ASSERT_EQ(Shown(1016), (QStringList{"2 [BSKYB]", "5 [News]"}));
+    ClickRow(1016, 4);
+    // One place up is in front of the shown row above it.
+    Key(1016, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"Sky One", "News", "BSKYB", "Arte", "Sat 19.2\xA1\xC6" "E"}));
+    EXPECT_EQ(Shown(1016), (QStringList{"2 [News]", "3 [BSKYB]"}));
+    // Ctrl+A and Ctrl+Home take the two shown rows to the top, the hidden ones stay in order.
+    QTest::keyClick(List(1016), Qt::Key_A, Qt::ControlModifier);
+    Key(1016, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"News", "BSKYB", "Sky One", "Arte", "Sat 19.2\xA1\xC6" "E"}));
+}
+
+TEST_F(ListWork, MoveToPositionGivesTheFirstRowTheTypedNumber)
+{
+    Load(Rename);
+    ClickRow(1016, 3);
+    ClickWith(1016, 4, Qt::ShiftModifier);
+    DialogRunner::SetNextDriver([](QDialog& dialog) {
+        auto* spin = dialog.findChild<QSpinBox*>();
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->value(), 4);
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("2"));
+        QTest::keyClick(spin, Qt::Key_Return);
+    });
+    Key(1016, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(DialogRunner::Opened(), QStringList{QStringLiteral("moveToPosition")});
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"Sky One", "Sat 19.2\xA1\xC6" "E", "News", "BSKYB", "Arte"}));
+    EXPECT_EQ(Selected(1016), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Shown(1016).at(1), QStringLiteral("2 [Sat 19.2°E]"));
+}
+
+TEST_F(ListWork, DraggingASetOfRowsMovesThemAsOneBlock)
+{
+    Load(Rename);
+    QListWidget* tv = List(1016);
+    ClickRow(1016, 0);
+    ClickWith(1016, 2, Qt::ControlModifier); // Sky One and Arte
+    // Pressing on a selected row keeps both selected; the drag takes them in front of News.
+    const QPoint from = tv->visualItemRect(tv->item(2)).center();
+    QTest::mousePress(tv->viewport(), Qt::LeftButton, {}, from);
+    EXPECT_EQ(Selected(1016), (std::vector<int>{0, 2}));
+    QTest::mouseMove(tv->viewport(), from + QPoint(0, QApplication::startDragDistance() + 2));
+    ASSERT_TRUE(Page().Dragging());
+    const QPoint onto = tv->visualItemRect(tv->item(4)).center();
+    QTest::mouseMove(tv->viewport(), onto);
+    EXPECT_TRUE(tv->item(4)->data(Qt::UserRole + 1).toBool()); // the drop highlight
+    QTest::mouseRelease(tv->viewport(), Qt::LeftButton, {}, onto);
+    EXPECT_FALSE(Page().Dragging());
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"BSKYB", "Sat 19.2\xA1\xC6" "E", "Sky One", "Arte", "News"}));
+    EXPECT_EQ(Selected(1016), (std::vector<int>{2, 3}));
+    EXPECT_FALSE(tv->item(4)->data(Qt::UserRole + 1).toBool());
+
+    // A click on one of several selected rows, without a drag, selects it alone.
+    ClickRow(1016, 3);
+    EXPECT_EQ(Selected(1016), (std::vector<int>{3}));
+}
+
+} // namespace
+} // namespace velmor2::test
