@@ -12,6 +12,7 @@
 #include "pages/CTransponderInfoDlg.h"
 #include "framework/FormControls.h"
 #include "pages/InfoFields.h"
+#include "pages/ListKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -253,6 +254,23 @@ void CPage1::CreateControls()
             [this](const QItemSelection&, const QItemSelection& deselected)
             { OnSatelliteSelectionChanged(deselected); });
     connect(transponders_, &QTableWidget::doubleClicked, this, &CPage1::OnEditTransponder);
+
+    // The keyboard reaches every command: Delete deletes what the list shows selected, F2 renames
+    // a satellite in its Name field, Enter or F2 edits a transponder.
+    using velmor2::gui::AddListKey;
+    using velmor2::gui::RunFrameCommand;
+    AddListKey(satellites_, QStringLiteral("Del"), [this] { RunFrameCommand(this, Cmd::DeleteSatellite); });
+    AddListKey(satellites_, QStringLiteral("F2"),
+               [this]
+               {
+                   if (!info_->ShowsRecord())
+                       return;
+                   name_->setFocus(Qt::ShortcutFocusReason);
+                   name_->selectAll();
+               });
+    AddListKey(transponders_, QStringLiteral("Del"), [this] { RunFrameCommand(this, Cmd::DeleteTransponder); });
+    for (const QString& keys : {QStringLiteral("F2"), QStringLiteral("Return"), QStringLiteral("Enter")})
+        AddListKey(transponders_, keys, [this] { RunFrameCommand(this, Cmd::EditTransponder); });
 
     velmor2::gui::TabLeavesDropDownLists(this);
 

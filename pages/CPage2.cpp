@@ -12,6 +12,7 @@
 #include "framework/FormControls.h"
 #include "pages/InfoFields.h"
 #include "pages/ChannelNumberDelegate.h"
+#include "pages/ListKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -243,6 +244,8 @@ void CPage2::BuildControls()
                 [this, list] { ApplyFilter(list); });
         CreateListActions(list);
     }
+    // F2 on the favourite group's list renames the group.
+    velmor2::gui::AddListKey(groupCombo_, QStringLiteral("F2"), [this] { OnRenameGroup(); });
     connect(satelliteFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(0); });
     connect(scrambleFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(0); });
     connect(noFavouriteFilter_, &QCheckBox::toggled, this, [this] { ApplyFilter(0); });
@@ -754,6 +757,8 @@ void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
     // The list's own commands, with the keys that reach them while the list has the focus.
     const int which = list == favouriteList_ ? 1 : 0;
     menu.addAction(ListAction(which, kDelete));
+    if (auto* rename = list->findChild<QAction*>(QStringLiteral("list%1.rename").arg(which == 0 ? 1016 : 1017)))
+        menu.addAction(rename);
     menu.addSeparator();
     for (const ListCommand command : {kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
         menu.addAction(ListAction(which, command));

@@ -9,6 +9,7 @@
 #include "framework/DialogRunner.h"
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
+#include "pages/ListKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +81,31 @@ void CPage2::CreateListActions(int list)
     // In the favourite list Delete takes the entries out of the group only.
     if (list == 1)
         listActions_[1][kDelete]->setText(QStringLiteral("Remove from Group"));
+
+    // F2 renames the service shown in its Name field; Enter shows the current row's service,
+    // alone selected.
+    QAction* rename = velmor2::gui::AddListKey(widget, QStringLiteral("F2"),
+                                               [this]
+                                               {
+                                                   if (!ServiceInUse(shownService_))
+                                                       return;
+                                                   nameEdit_->setFocus(Qt::ShortcutFocusReason);
+                                                   nameEdit_->selectAll();
+                                               });
+    rename->setText(QStringLiteral("Rename Program"));
+    rename->setObjectName(QStringLiteral("list%1.rename").arg(list == 0 ? 1016 : 1017));
+    rename->setShortcutVisibleInContextMenu(true);
+    for (const QString& keys : {QStringLiteral("Return"), QStringLiteral("Enter")})
+    {
+        velmor2::gui::AddListKey(widget, keys,
+                                 [widget]
+                                 {
+                                     const QModelIndex current = widget->currentIndex();
+                                     if (current.isValid() && !widget->isRowHidden(current.row()))
+                                         widget->selectionModel()->setCurrentIndex(
+                                             current, QItemSelectionModel::ClearAndSelect);
+                                 });
+    }
 }
 
 void CPage2::OnListCommand(int list, ListCommand command)

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,7 +293,9 @@ TEST_F(ListWork, MoveToPositionGivesTheFirstRowTheTypedNumber)
         EXPECT_EQ(spin->value(), 4);
         spin->selectAll();
         QTest::keyClicks(spin, QStringLiteral("2"));
-        QTest::keyClick(spin, Qt::Key_Return);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
     Key(1016, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(DialogRunner::Opened(), QStringList{QStringLiteral("moveToPosition")});
@@ -325,6 +328,35 @@ TEST_F(ListWork, DraggingASetOfRowsMovesThemAsOneBlock)
     // A click on one of several selected rows, without a drag, selects it alone.
     ClickRow(1016, 3);
     EXPECT_EQ(Selected(1016), (std::vector<int>{3}));
+}
+
+TEST_F(ListWork, KeysRenameAndShow)
+{
+    Load(Rename);
+    ClickRow(1016, 1);
+    // F2: the shown service's name, ready to be typed over.
+    Key(1016, Qt::Key_F2);
+    ASSERT_EQ(QApplication::focusWidget(), Edit(1005));
+    EXPECT_EQ(Edit(1005)->selectedText(), QStringLiteral("BSKYB"));
+
+    // Enter on one of several selected rows shows its service, alone selected.
+    ClickWith(1016, 3, Qt::ControlModifier);
+    ASSERT_EQ(Selected(1016), (std::vector<int>{1, 3}));
+    Key(1016, Qt::Key_Return);
+    EXPECT_EQ(Selected(1016), (std::vector<int>{3}));
+    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("Sat 19.2°E"));
+
+    // F2 on the favourite group's list opens the Name dialog for the group.
+    DialogRunner::SetNextDriver([](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("ctl1005"));
+        ASSERT_NE(name, nullptr);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Sport"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    Combo(1018)->setFocus();
+    QTest::keyClick(Combo(1018), Qt::Key_F2);
+    EXPECT_EQ(GroupName(Doc(), 3), "Sport");
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "tests/gui/EditorFixture.h"
 
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTableWidget>
 
 namespace velmor2::test
@@ -123,6 +125,47 @@ TEST_F(Page1InEditor, AddSatelliteFromTheMenuMarksTheDocumentModified)
     EXPECT_EQ(List(1003)->rowCount(), 2);
     EXPECT_EQ(List(1003)->item(1, 0)->text(), QStringLiteral("[Badr 26\u00B0E]"));
     EXPECT_TRUE(Doc().IsModified());
+}
+
+// Delete, F2 and Enter work while a list has the focus, through the main window's commands.
+TEST_F(Page1InEditor, KeysReachTheListsCommands)
+{
+    ASSERT_TRUE(Start({MakeIrd(QStringLiteral("three.ird"), {.satellites = 3, .transponders = 4})}));
+    QTableWidget* satellites = List(1003);
+    satellites->setFocus();
+    QTest::keyClick(satellites, Qt::Key_F2);
+    auto* name = Control<QLineEdit>(Page(), 1005);
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(name->selectedText(), name->text());
+
+    // Enter and F2 on a transponder edit it.
+    int edits = 0;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_F2})
+    {
+        DialogRunner::SetNextDriver([&edits](QDialog& dialog) {
+            ++edits;
+            dialog.reject();
+        });
+        // The keys go to the list that has the focus in the active window.
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        List(1004)->setFocus();
+        List(1004)->setCurrentCell(0, 0);
+        QTest::keyClick(List(1004), key);
+    }
+    EXPECT_EQ(edits, 2);
+
+    // Delete asks first, then the satellite goes; in the Name field Delete stays the field's.
+    gui::MessageBox::SetNextAnswer(QMessageBox::Yes);
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    satellites->setFocus();
+    QTest::keyClick(satellites, Qt::Key_Delete);
+    EXPECT_EQ(satellites->rowCount(), 2);
+    name->setFocus();
+    name->end(false);
+    QTest::keyClick(name, Qt::Key_Delete);
+    EXPECT_EQ(satellites->rowCount(), 2);
 }
 
 } // namespace

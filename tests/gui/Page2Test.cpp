@@ -466,7 +466,7 @@ TEST_F(Page2, TheContextMenuCarriesTheFramesCommands)
     QApplication::sendEvent(List(1017)->viewport(), &event);
     EXPECT_EQ(title, QStringLiteral("PopMenu"));
     // Add Program, the list's Delete, then its moves and Sort, each showing its keys.
-    EXPECT_EQ(texts, (QStringList{"Add Program", "Remove from Group\tDel", "-", "Move Up\tCtrl+Up",
+    EXPECT_EQ(texts, (QStringList{"Add Program", "Remove from Group\tDel", "Rename Program\tF2", "-", "Move Up\tCtrl+Up",
                                   "Move Down\tCtrl+Down", "Move to Top\tCtrl+Home", "Move to Bottom\tCtrl+End",
                                   "Move to Position...\tCtrl+G", "Sort"}));
     EXPECT_EQ(actions[0], Command(gui::Cmd::AddProgram));
