@@ -1,0 +1,56 @@
+#pragma once
+// The line as the box sees it: with a rate, every byte in either direction takes 10 bit times,
+// and the box reads the pty only as fast as the line would deliver, so a writer that runs ahead
+// fills the pty's buffer and waits (back-pressure).
+#include "tools/stbsim/FaultPlan.h"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <utility>
+
+namespace stbsim
+{
+
+using Clock = std::chrono::steady_clock;
+using Nanos = std::chrono::nanoseconds;
+
+class PacedLine
+{
+  public:
+    // `baud` 0 is an unpaced line. The byte faults of `faults` apply to what the box writes.
+    PacedLine(int fd, int baud, const FaultPlan& faults);
+
+    void Write(const std::uint8_t* data, std::size_t n);
+    void WriteByte(std::uint8_t b) { Write(&b, 1); }
+    // Byte faults count from here: how many connect requests went before depends on timing.
+    void RestartCount() { written_ = 0; }
+
+    // One byte that has arrived on the line by the deadline.
+    bool ReadByte(std::uint8_t& b, Clock::time_point deadline);
+    // `n` bytes: the first by `deadline`, each later one within `gap` of the one before; a byte
+    // that does not come reads as 0. Sleeps once per burst rather than once per byte.
+    void ReadBlock(std::uint8_t* p, std::size_t n, Clock::time_point deadline, Nanos gap);
+    // Discards what has arrived so far.
+    void Purge();
+
+  private:
+    static constexpr std::size_t kFifo = 4096; // the size of a serial driver's input queue
+
+    [[nodiscard]] bool Paced() const { return byteTime_.count() != 0; }
+    [[nodiscard]] std::size_t FifoSize() const { return Paced() ? kFifo : 65536; }
+    void Deliver(const std::uint8_t* p, std::size_t n);
+    void Pump(Clock::time_point now);
+    void WaitUntil(Clock::time_point until, bool onInput = false);
+
+    int fd_;
+    const FaultPlan& faults_;
+    Nanos byteTime_{0};
+    Clock::time_point txFree_;
+    Clock::time_point rxFree_;
+    std::deque<std::pair<std::uint8_t, Clock::time_point>> rx_;
+    std::uint64_t written_ = 0;
+};
+
+} // namespace stbsim
