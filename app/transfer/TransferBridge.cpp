@@ -46,19 +46,19 @@ void TransferBridge::Close()
     boxes_.clear();
 }
 
-void TransferBridge::Post(Report report)
+void TransferBridge::Post(std::function<void()> hand, std::shared_ptr<Wait> wait)
 {
     {
         std::lock_guard lock(mutex_);
         if (closed_)
         {
-            if (report.wait)
-                report.wait->Done();
+            if (wait)
+                wait->Done();
             return;
         }
-        if (report.wait)
-            waits_.push_back(report.wait);
-        reports_.push_back(std::move(report));
+        if (wait)
+            waits_.push_back(wait);
+        reports_.push_back(Report{std::move(hand), std::move(wait)});
     }
     // One wake-up at a time: the window's thread takes everything queued when it comes.
     if (!wakePosted_.exchange(true))
@@ -80,130 +80,89 @@ void TransferBridge::Deliver()
             if (closed_)
                 return;
         }
-        Hand(report);
+        report.hand();
     }
 }
 
-void TransferBridge::Hand(const Report& r)
+void TransferBridge::Open(const QString& text, const std::shared_ptr<Wait>& wait)
 {
-    switch (r.kind)
+    emit MessageShown(text);
+    // The box does not hold the window: Cancel stays usable while it is up.
+    QMessageBox* box = MessageBox::ShowModeless(window_, text,
+                                                [wait]
+                                                {
+                                                    if (wait)
+                                                        wait->Done();
+                                                });
+    if (box != nullptr)
     {
-    case Kind::Message:
-    {
-        const QString text = QString::fromStdString(r.text);
-        emit MessageShown(text);
-        // The box does not hold the window: Cancel stays usable while it is up.
-        auto wait = r.wait;
-        QMessageBox* box = MessageBox::ShowModeless(window_, text,
-                                                    [wait]
-                                                    {
-                                                        if (wait)
-                                                            wait->Done();
-                                                    });
-        if (box != nullptr)
-        {
-            // Over the transfer dialog and in front, where the user sees it: a window manager
-            // stacks a new window that asked for no focus under the active modal dialog.
-            box->raise();
-            box->activateWindow();
-            boxes_.emplace_back(box);
-        }
-        break;
-    }
-    case Kind::Status:
-        emit StatusShown(QString::fromStdString(r.text));
-        break;
-    case Kind::Retry:
-        emit RetryShown(static_cast<quint32>(r.a));
-        break;
-    case Kind::Range:
-        emit ProgressRangeSet(static_cast<int>(r.a));
-        break;
-    case Kind::Pos:
-        emit ProgressPosSet(static_cast<int>(r.a));
-        break;
-    case Kind::Ok:
-        emit OkEnabled();
-        break;
-    case Kind::Ack:
-        emit AckShown(static_cast<int>(r.a));
-        break;
-    case Kind::Sent:
-        emit SentShown(static_cast<int>(r.a), static_cast<int>(r.b));
-        break;
-    case Kind::Total:
-        emit TotalShown(static_cast<int>(r.a));
-        break;
-    case Kind::Expected:
-        emit ExpectedShown(QString::fromStdString(r.text));
-        break;
-    case Kind::ClockStart:
-        emit ClockStarted();
-        break;
-    case Kind::ClockStop:
-        emit ClockStopped();
-        break;
+        // Over the transfer dialog and in front, where the user sees it: a window manager stacks a
+        // new window that asked for no focus under the active modal dialog.
+        box->raise();
+        box->activateWindow();
+        boxes_.emplace_back(box);
     }
 }
 
 void TransferBridge::ShowMessage(const std::string& text, std::stop_token cancelled)
 {
+    const QString message = QString::fromStdString(text);
     // Boxes asked for on the window's own thread (opening the port, starting) do not wait: that
     // thread shows them once it is back in its loop.
     if (!cancelled.stop_possible())
     {
-        Post(Report{Kind::Message, text});
+        Post([this, message] { Open(message, nullptr); });
         return;
     }
     auto wait = std::make_shared<Wait>();
-    Post(Report{Kind::Message, text, 0, 0, wait});
+    Post([this, message, wait] { Open(message, wait); }, wait);
     std::unique_lock lock(wait->mutex);
     wait->dismissed.wait(lock, cancelled, [&] { return wait->done; });
 }
 
 void TransferBridge::ShowStatus(const std::string& text)
 {
-    Post(Report{Kind::Status, text});
+    Post([this, text = QString::fromStdString(text)] { emit StatusShown(text); });
 }
 void TransferBridge::ShowRetry(std::uint32_t count)
 {
-    Post(Report{Kind::Retry, {}, count});
+    Post([this, count] { emit RetryShown(count); });
 }
 void TransferBridge::SetProgressRange(int upper)
 {
-    Post(Report{Kind::Range, {}, upper});
+    Post([this, upper] { emit ProgressRangeSet(upper); });
 }
 void TransferBridge::SetProgressPos(int pos)
 {
-    Post(Report{Kind::Pos, {}, pos});
+    Post([this, pos] { emit ProgressPosSet(pos); });
 }
 void TransferBridge::EnableOk()
 {
-    Post(Report{Kind::Ok});
+    Post([this] { emit OkEnabled(); });
 }
 void TransferBridge::ShowAck(std::uint8_t byte)
 {
-    Post(Report{Kind::Ack, {}, byte});
+    Post([this, byte] { emit AckShown(byte); });
 }
 void TransferBridge::ShowSent(int bytes, int packets)
 {
-    Post(Report{Kind::Sent, {}, bytes, packets});
+    Post([this, bytes, packets] { emit SentShown(bytes, packets); });
 }
 void TransferBridge::ShowTotal(int bytes)
 {
-    Post(Report{Kind::Total, {}, bytes});
+    Post([this, bytes] { emit TotalShown(bytes); });
 }
 void TransferBridge::ShowExpected(const std::string& text)
 {
-    Post(Report{Kind::Expected, text});
+    Post([this, text = QString::fromStdString(text)] { emit ExpectedShown(text); });
 }
 void TransferBridge::StartClock()
 {
-    Post(Report{Kind::ClockStart});
+    Post([this] { emit ClockStarted(); });
 }
 void TransferBridge::StopClock()
 {
-    Post(Report{Kind::ClockStop});
+    Post([this] { emit ClockStopped(); });
 }
 
 } // namespace velmor2::gui

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -71,38 +72,17 @@ class TransferBridge final : public QObject, public link::TransferObserver
         std::condition_variable_any dismissed;
         void Done();
     };
-    enum class Kind
-    {
-        Message,
-        Status,
-        Retry,
-        Range,
-        Pos,
-        Ok,
-        Ack,
-        Sent,
-        Total,
-        Expected,
-        ClockStart,
-        ClockStop,
-    };
+    // One report: what the window's thread does with it, and the worker waiting on it, if any.
     struct Report
     {
-        explicit Report(Kind k, std::string t = {}, long long first = 0, long long second = 0,
-                        std::shared_ptr<Wait> w = {})
-            : kind(k), text(std::move(t)), a(first), b(second), wait(std::move(w))
-        {
-        }
-        Kind kind;
-        std::string text;
-        long long a = 0;
-        long long b = 0;
+        std::function<void()> hand;
         std::shared_ptr<Wait> wait;
     };
 
-    void Post(Report report);
+    void Post(std::function<void()> hand, std::shared_ptr<Wait> wait = {});
     void Deliver();
-    void Hand(const Report& report);
+    // The message box, on the window's thread.
+    void Open(const QString& text, const std::shared_ptr<Wait>& wait);
 
     QWidget* window_;
     std::mutex mutex_;
