@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/serial.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -116,8 +117,8 @@ std::string CSerialPort::OpenFailureReason(int error, const std::string& path)
             if (::getgrgid_r(st.st_gid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr)
                 groupName = found->gr_name;
         }
-        return "permission denied: add your user to the group \"" + groupName + "\" (sudo adduser $USER " +
-               groupName + "), then log in again";
+        return path + ": permission denied. Add yourself to the '" + groupName +
+               "' group (sudo usermod -aG " + groupName + " $USER) and log in again.";
     }
     default:
         return std::strerror(error);
@@ -134,11 +135,14 @@ int CSerialPort::Open(const std::string& name, const std::string& settings, cons
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
+        const bool named = path != name && !reason.starts_with(path + ":");
         if (report)
-            report(name + " Open Error!\n" + reason + (path != name ? " (" + path + ")" : std::string()));
+            report(name + " Open Error!\n" + reason + (named ? " (" + path + ")" : std::string()));
         return 0;
     };
 
+    path_ = path;
+    lost_ = -1;
     fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0)
         return fail(OpenFailureReason(errno, path));
@@ -166,6 +170,16 @@ int CSerialPort::Open(const std::string& name, const std::string& settings, cons
     // A pty has no modem lines: these fail there with ENOTTY or EINVAL, which is harmless.
     int lines = TIOCM_DTR | TIOCM_RTS;
     ::ioctl(fd_, TIOCMBIS, &lines);
+    // A USB adapter holds received bytes for its latency timer (16 ms by default) before it hands
+    // them on; the transfer waits for a one-byte answer to every packet, so that would add about
+    // 14 s to a full image. Ask its driver for low latency; a line that does not know the request
+    // (a pty, a plain UART) or refuses it works as before.
+    serial_struct serial{};
+    if (::ioctl(fd_, TIOCGSERIAL, &serial) == 0 && (serial.flags & ASYNC_LOW_LATENCY) == 0)
+    {
+        serial.flags |= ASYNC_LOW_LATENCY;
+        ::ioctl(fd_, TIOCSSERIAL, &serial);
+    }
     return 1;
 }
 
@@ -181,6 +195,27 @@ void CSerialPort::Close()
     ::close(fd_);
     fd_ = -1;
     pendingAt_ = pendingEnd_ = 0;
+}
+
+bool CSerialPort::MeansGone(int error)
+{
+    return error == EIO || error == ENXIO || error == ENODEV;
+}
+
+void CSerialPort::MarkLost(int error)
+{
+    int none = -1;
+    lost_.compare_exchange_strong(none, error);
+}
+
+std::string CSerialPort::LostReason() const
+{
+    const int error = lost_.load();
+    if (error < 0)
+        return {};
+    return "The line was lost: " + path_ +
+           (error == 0 ? std::string(" hung up") : ": " + std::string(std::strerror(error))) +
+           ". Was the adapter unplugged?";
 }
 
 int CSerialPort::PurgeRx()
@@ -230,7 +265,7 @@ bool CSerialPort::WaitWritable()
 
 int CSerialPort::Write(const std::uint8_t* buffer, std::uint32_t length)
 {
-    if (fd_ < 0)
+    if (fd_ < 0 || lost_.load() >= 0)
         return 0;
     if (length == 0)
         length = static_cast<std::uint32_t>(std::strlen(reinterpret_cast<const char*>(buffer)));
@@ -245,6 +280,11 @@ int CSerialPort::Write(const std::uint8_t* buffer, std::uint32_t length)
         }
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0 && MeansGone(errno))
+        {
+            MarkLost(errno);
+            return 0;
+        }
         // A full output queue waits for the line; anything else (the line gone, a cancelled
         // transfer) drops the rest, which the box notices as a missing unit.
         if (n < 0 && errno == EAGAIN && WaitWritable())
@@ -269,7 +309,9 @@ std::uint32_t CSerialPort::Fill()
         }
         if (n < 0 && errno == EINTR)
             continue;
-        return 0; // nothing queued, or the other end has gone (EIO on a pty)
+        if (n < 0 && MeansGone(errno))
+            MarkLost(errno); // the device went away, or the far end of a pty closed
+        return 0;
     }
 }
 
@@ -298,6 +340,8 @@ int CSerialPort::ReadByte(std::uint8_t& byte)
         byte = got;
         return 1;
     }
+    if (lost_.load() >= 0)
+        return 0; // a lost line stays silent: no use waiting for it
     // Wait on readiness rather than sleeping between polls, so a byte is taken the moment it
     // comes; a silent line still costs the whole budget.
     const auto deadline = Clock::now() + budget_;
@@ -319,9 +363,9 @@ int CSerialPort::ReadByte(std::uint8_t& byte)
         }
         if (n > 0 && (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
         {
-            // The far end has gone: the line stays silent, and silence costs the full budget.
-            pollfd w{wake_[0], POLLIN, 0};
-            ::poll(&w, wake_[0] >= 0 ? 1 : 0, static_cast<int>(left));
+            // The device hung up (an adapter pulled out, the far end of a pty closed) and what it
+            // had sent has been read: nothing more will come.
+            MarkLost(0);
             return 0;
         }
     }

@@ -4,6 +4,7 @@
 // all of its timing.
 #include "link/SerialLine.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -49,16 +50,23 @@ class CSerialPort final : public SerialLine
 
     // The time one ReadByte may wait; tests shorten it.
     void SetPollBudget(std::chrono::milliseconds budget) override { budget_ = budget; }
+    // Set when the device hung up or stopped answering reads and writes (EIO, ENXIO, ENODEV); from
+    // then on reads and writes fail at once, until the next Open.
+    [[nodiscard]] std::string LostReason() const override;
 
     // "COM3" -> "/dev/ttyS2"; any other name is taken as the device path.
     [[nodiscard]] static std::string DevicePath(const std::string& name);
-    // Why a device could not be opened, in the user's words, for an errno value.
+    // Why a device could not be opened, in the user's words, for an errno value. When it names the
+    // device itself (permission denied), the caller adds nothing more.
     [[nodiscard]] static std::string OpenFailureReason(int error, const std::string& path);
     // The baud rate of a "%d,N,8,1" settings text, 0 when it names none.
     [[nodiscard]] static int SettingsBaud(const std::string& settings);
 
   private:
     bool WaitWritable();
+    // Notes that the line is gone, for an errno value or a hang-up (0).
+    void MarkLost(int error);
+    [[nodiscard]] static bool MeansGone(int error);
     std::uint32_t Fill();
     [[nodiscard]] bool Interrupted() const;
 
@@ -68,6 +76,9 @@ class CSerialPort final : public SerialLine
     std::uint32_t pendingAt_ = 0;
     std::uint32_t pendingEnd_ = 0;
     int fd_ = -1;
+    std::string path_;
+    // The worker sets it; any thread may read it.
+    std::atomic<int> lost_{-1}; // -1 while the line is there, else the errno (0: hung up)
     int wake_[2] = {-1, -1}; // a pipe whose read end turns readable on Interrupt
     std::chrono::milliseconds budget_{kReadPolls};
 };

@@ -173,7 +173,7 @@ bool JRxThread::Pass(std::stop_token stop)
     case Step::Idle:
         return false;
     }
-    return FinishPass(stop, STATUS_RCV_NULL, STATUS_RCV_ERREND);
+    return FinishPass(stop, STATUS_RCV_NULL, STATUS_RCV_END, STATUS_RCV_ERREND);
 }
 
 void JRxThread::Wait(std::uint8_t expected, RxState next)

@@ -208,7 +208,7 @@ bool JTxThread::Pass(std::stop_token stop)
     case Step::Idle:
         return false;
     }
-    return FinishPass(stop, STATUS_NULL, STATUS_ERREND);
+    return FinishPass(stop, STATUS_NULL, STATUS_END, STATUS_ERREND);
 }
 
 void JTxThread::Wait(std::uint8_t expected, TxState next)

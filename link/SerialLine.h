@@ -27,6 +27,9 @@ class SerialLine
     virtual void Interrupt() = 0;
     virtual void ClearInterrupt() = 0;
     virtual void SetPollBudget(std::chrono::milliseconds budget) = 0;
+    // Why the line is gone for good (an adapter pulled out, the far end of a pty closed), or empty
+    // while it is there. A transfer on a lost line ends at once.
+    [[nodiscard]] virtual std::string LostReason() const { return {}; }
 };
 
 } // namespace velmor2::link

@@ -151,14 +151,27 @@ template <class State> class TransferMachine
     // Why a silent line ended the transfer, when the machine can tell more than "no response".
     [[nodiscard]] virtual std::string SilenceReason() const { return {}; }
 
-    // The end of every pass: the retry limit, then the counter on show. False when a Cancel came
+    // The end of every pass: a lost line, the retry limit, then the counter on show. False when a Cancel came
     // during the pass: nothing more is shown. Over the limit mostly by refusals, the line is alive
     // but the same packet keeps failing: that ends as a failure ("Download Fail."); mostly by
     // silence it is the no-response message.
-    bool FinishPass(std::stop_token stop, State idle, State failureEnd)
+    bool FinishPass(std::stop_token stop, State idle, State successEnd, State failureEnd)
     {
         if (stop.stop_requested())
             return false;
+        // A line that went away mid-transfer (an adapter pulled out) will not come back: the
+        // transfer ends now, as a failure that says why, not after the retry limit.
+        if (const State now = state_.load(); now != idle && now != successEnd && now != failureEnd)
+        {
+            if (std::string lost = port_.LostReason(); !lost.empty())
+            {
+                SetEndReason(std::move(lost));
+                outcome_ = failureEnd;
+                state_ = failureEnd;
+                Observer().ShowRetry(retry_.load());
+                return !stop.stop_requested();
+            }
+        }
         if (state_.load() != idle && retry_.load() > retryLimit_.load())
         {
             // Refused more often than the line was silent: the line is alive, the packet fails.

@@ -1,7 +1,9 @@
 // velmor2-cli receive / send against stb-sim.
 #include "tests/link/LinkTestSupport.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <pty.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -235,6 +237,49 @@ TEST_F(CliTransfer, BadArgumentsAndUnusableFilesExit2)
         }
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// A line the user may not open says what to do about it, and nothing is sent.
+TEST_F(CliTransfer, ALineOfAGroupNotJoinedIsRefusedInWords)
+{
+    if (::getuid() != 0 || !std::filesystem::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "needs root to hand the line to the dialout group and run as another user";
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    const group* dialout = ::getgrnam("dialout");
+    if (dialout == nullptr || ::chown(name, 0, dialout->gr_gid) != 0 || ::chmod(name, 0660) != 0)
+        GTEST_SKIP() << "no dialout group to hand the line to";
+    Child cli("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", Bin("velmor2-cli"),
+                                   "send", "--port", name, Source("samples/demo.ird")});
+    EXPECT_EQ(cli.Wait(), 2);
+    EXPECT_TRUE(
+        Has(cli.Stderr(), std::string(name) + " Open Error!\n" + name +
+                              ": permission denied. Add yourself to the 'dialout' group (sudo usermod -aG "
+                              "dialout $USER) and log in again.\n"))
+        << cli.Stderr();
+    ::close(slave);
+    ::close(master);
+}
+
+// The box's end of the line gone mid-transfer: the CLI ends at once with the lost line named.
+TEST_F(CliTransfer, ALineThatVanishesEndsTheTransferAtOnce)
+{
+    const auto in = dir_ / "box.ird";
+    WriteFile(in, MakeIrd(40 * 1021));
+    std::optional<Box> box(std::in_place, Strings{"--send", in.string(), "--baud", "115200"});
+    const std::string device = box->Device();
+    Child cli(Bin("velmor2-cli"), {"receive", "--port", device, (dir_ / "out.ird").string()});
+    const auto deadline = Clock::now() + 10s;
+    while (!Has(cli.Stderr(), "STATUS_WAIT_DATA_RCV_ACK") && Clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(Has(cli.Stderr(), "STATUS_WAIT_DATA_RCV_ACK")) << cli.Stderr();
+    const auto t0 = Clock::now();
+    box.reset();
+    EXPECT_EQ(cli.Wait(5000ms), 1);
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - t0).count(), 1.0);
+    EXPECT_TRUE(Has(cli.Stderr(), "Download Fail.\nThe line was lost: " + device)) << cli.Stderr();
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "out.ird"));
 }
 
 TEST_F(CliTransfer, SendTheDemoDatabase)

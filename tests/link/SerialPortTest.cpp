@@ -1,12 +1,15 @@
 #include "link/CSerialPort.h"
 #include "tests/link/LinkTestSupport.h"
 
+#include <algorithm>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <thread>
+#include <unistd.h>
 
 namespace velmor2::link
 {
@@ -105,15 +108,30 @@ TEST_F(PtyLine, ReadByteOnASilentLineCostsTheBudgetAndKeepsTheDestination)
     EXPECT_EQ(b, 0x5A);
 }
 
-TEST_F(PtyLine, ReadAfterTheFarEndClosedStillCostsTheBudget)
+// The far end gone (an adapter pulled out; here the pty's master closed, which hangs the line up)
+// is a lost line: reads and writes fail at once and say why, until the next Open.
+TEST_F(PtyLine, AFarEndThatClosedIsALostLine)
 {
     ::close(master_);
     master_ = -1;
-    std::uint8_t b = 0x11;
+    EXPECT_EQ(port_.LostReason(), "");
+    std::uint8_t b = 0x42;
     const auto t0 = Clock::now();
     EXPECT_EQ(port_.ReadByte(b), 0);
-    EXPECT_GE(Ms(Clock::now() - t0), 49.0);
-    EXPECT_EQ(b, 0x11);
+    EXPECT_EQ(port_.ReadByte(b), 0);
+    EXPECT_LT(Ms(Clock::now() - t0), 20.0);
+    EXPECT_EQ(b, 0x42);
+    EXPECT_TRUE(port_.LostReason().starts_with("The line was lost: " + device_)) << port_.LostReason();
+    EXPECT_EQ(port_.WriteByte(0xE1), 0);
+
+    // A line opened afresh is not lost.
+    port_.Close();
+    ::close(slave_);
+    char name[256] = {};
+    ASSERT_EQ(::openpty(&master_, &slave_, name, nullptr, nullptr), 0);
+    ASSERT_EQ(port_.Open(name, "115200,N,8,1"), 1);
+    EXPECT_EQ(port_.LostReason(), "");
+    EXPECT_EQ(port_.WriteByte(0xE1), 1);
 }
 
 TEST_F(PtyLine, ReadTakesWhatIsQueuedWithoutWaiting)
@@ -268,22 +286,76 @@ TEST(SerialPort, PortFailuresSayWhy)
     }
 }
 
-// Refused for want of permission (what root never sees): the hint names the group the device
+// Refused for want of permission: the message says what to do, naming the group the device
 // belongs to, so that joining it lets the user in.
-TEST(SerialPort, PermissionDeniedNamesTheLinesGroup)
+TEST(SerialPort, PermissionDeniedSaysWhichGroupToJoin)
 {
     linktest::Scratch dir;
     const auto line = dir / "ttyFake";
     linktest::WriteFile(line, {});
-    const std::string prefix = "permission denied: add your user to the group ";
-    EXPECT_EQ(CSerialPort::OpenFailureReason(EACCES, (dir / "gone").string()),
-              prefix + "\"dialout\" (sudo adduser $USER dialout), then log in again");
+    const std::string gone = (dir / "gone").string();
+    EXPECT_EQ(CSerialPort::OpenFailureReason(EACCES, gone),
+              gone +
+                  ": permission denied. Add yourself to the 'dialout' group (sudo usermod -aG dialout $USER) "
+                  "and log in again.");
     const group* other = ::getgrgid(5); // "tty" on Debian
     if (other == nullptr || ::chown(line.c_str(), static_cast<uid_t>(-1), other->gr_gid) != 0)
         GTEST_SKIP() << "cannot hand the file to another group";
     const std::string name = other->gr_name;
     EXPECT_EQ(CSerialPort::OpenFailureReason(EPERM, line.string()),
-              prefix + "\"" + name + "\" (sudo adduser $USER " + name + "), then log in again");
+              line.string() + ": permission denied. Add yourself to the '" + name +
+                  "' group (sudo usermod -aG " + name + " $USER) and log in again.");
+}
+
+// A real refusal: a line of the dialout group, opened by a user outside it (a child process that
+// gives up root first, when the test runs as root). The message names the line once.
+TEST(SerialPort, OpeningALineOfAGroupNotJoinedIsRefusedInWords)
+{
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    const group* dialout = ::getgrnam("dialout");
+    if (dialout == nullptr || ::chown(name, ::getuid(), dialout->gr_gid) != 0 || ::chmod(name, 0660) != 0)
+        GTEST_SKIP() << "no dialout group to hand the line to";
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // Outside the group: no supplementary groups, and not root.
+        if (::getuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        gid_t groups[256];
+        const int count = ::getgroups(256, groups);
+        if (std::find(groups, groups + std::max(count, 0), dialout->gr_gid) != groups + std::max(count, 0))
+            ::_exit(3); // this user may use the line
+
+        CSerialPort port;
+        std::string message;
+        const int opened = port.Open(name, "115200,N,8,1", [&](const std::string& m) { message = m; });
+        message = std::to_string(opened) + "|" + message;
+        [[maybe_unused]] const auto n = ::write(pipeFds[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string got;
+    char buf[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
+        got.append(buf, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(slave);
+    ::close(master);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        GTEST_SKIP() << "this user is in the dialout group";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(got,
+              std::string("0|") + name + " Open Error!\n" + name +
+                  ": permission denied. Add yourself to the 'dialout' group (sudo usermod -aG dialout $USER) "
+                  "and log in again.");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/link/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <pty.h>
 #include <thread>
 
@@ -352,6 +353,53 @@ TEST_F(Transfer, FaultsThatRepeatForEverEndWithinTheRetryLimit)
         EXPECT_FALSE(obs_.okEnabled_);
         EXPECT_EQ(session_.rxOutcome.load(), RxState::STATUS_RCV_NULL);
         EXPECT_EQ(session_.txOutcome.load(), TxState::STATUS_NULL);
+    }
+}
+
+// An adapter pulled out mid-transfer (here the box's end of the pty goes away with the box): the
+// transfer ends at once as a failure that says the line was lost, not after the retry limit (50 s
+// of silence at the default), in either direction.
+TEST_F(Transfer, ALineThatVanishesMidTransferEndsItAtOnce)
+{
+    const auto image = linktest::MakeIrd(20 * 1021);
+    const auto path = dir_ / "box.ird";
+    linktest::WriteFile(path, image);
+    for (const bool send : {false, true})
+    {
+        SCOPED_TRACE(send ? "send" : "receive");
+        Recorder obs;
+        std::optional<Box> box(std::in_place,
+                               Strings{send ? "--receive" : "--send",
+                                       (dir_ / (send ? "out.ird" : "box.ird")).string(), "--baud", "115200"});
+        const std::string device = box->Device();
+        JRxThread rx(session_);
+        JTxThread tx(session_);
+        if (send)
+        {
+            tx.Open(&obs, device, 115200);
+            tx.Start(kModel, std::span<const std::uint8_t>(image).subspan(64));
+        }
+        else
+        {
+            rx.Open(&obs, device, 115200);
+            rx.Start();
+        }
+        const auto deadline = Clock::now() + 10s;
+        while (obs.maxPos_ < 2 && Clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
+        ASSERT_GE(obs.maxPos_, 2);
+        const auto t0 = Clock::now();
+        box.reset(); // the box and its end of the line are gone
+        ASSERT_TRUE(send ? tx.WaitParked(5s) : rx.WaitParked(5s));
+        EXPECT_LT(Ms(Clock::now() - t0), 1000.0);
+        const auto messages = obs.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].starts_with(std::string(kFailText) + "\nThe line was lost: " + device))
+            << messages[0];
+        EXPECT_TRUE(messages[0].ends_with("Was the adapter unplugged?")) << messages[0];
+        EXPECT_FALSE(obs.okEnabled_);
+        EXPECT_TRUE(rx.Image().empty());
+        EXPECT_LT(obs.maxRetry_.load(), 10u);
     }
 }
 
