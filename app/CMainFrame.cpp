@@ -3,19 +3,20 @@
 #include "app/CAboutDlg.h"
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
-#include "framework/CommandIds.h"
 #include "app/CompareCommands.h"
 #include "app/DocumentSession.h"
-#include "framework/LockKeyState.h"
-#include "framework/RecentFileList.h"
 #include "app/FormatCommands.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
 #include "app/transfer/LinkContext.h"
+#include "app/transfer/PortChoice.h"
 #include "app/transfer/SerialDevices.h"
-#include "pages/CPage1.h"
+#include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "framework/LockKeyState.h"
+#include "framework/RecentFileList.h"
+#include "pages/CPage1.h"
 #include "pages/CPage2.h"
 
 #include <QAction>
@@ -460,8 +461,10 @@ void CMainFrame::OnPortSetting()
 {
     if (link_ == nullptr)
         return;
-    CPortSettingDlg dlg(link_->port, ListSerialDevices(), this);
-    dlg.DoModal(link_->port);
+    // The lines as they are now: an adapter plugged in since the last time is on the list.
+    CPortSettingDlg dlg(link_->port, ListSerialDevices(link_->deviceFolders), this);
+    if (dlg.DoModal(link_->port) == QDialog::Accepted)
+        RememberPortChoice(link_->port);
 }
 
 void CMainFrame::OnReceiveFromStb()

@@ -1,12 +1,13 @@
 #include "app/CVelmor2App.h"
 
-#include "framework/AppSettings.h"
 #include "app/CMainFrame.h"
 #include "app/CVelmor2View.h"
 #include "app/DocumentSession.h"
+#include "app/transfer/LinkContext.h"
+#include "app/transfer/PortChoice.h"
+#include "framework/AppSettings.h"
 #include "framework/FileName.h"
 #include "framework/RecentFileList.h"
-#include "app/transfer/LinkContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,7 +26,7 @@ CVelmor2App::~CVelmor2App()
 bool CVelmor2App::InitInstance(const QStringList& arguments)
 {
     // The settings store lives under the company key and the application title; it holds the
-    // recent-file list only.
+    // recent-file list and the port chosen last.
     QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsCompany));
     QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     recent_ = std::make_unique<RecentFileList>(kRecentFileCount);
@@ -57,10 +58,14 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
 
     startupDirectory_ = QDir::currentPath().toStdString();
 
-    // The port defaults, then "ird.cfg" from the start-up directory (a missing file leaves them).
+    // The port defaults, then "ird.cfg" from the start-up directory; without the file, the choice
+    // remembered from the port dialog. --port names the line for this run.
     link_->startupDirectory = startupDirectory_;
     link_->port = {};
-    velmor2::link::LoadPortConfig(link_->port, (QDir(QDir::currentPath()).filePath(QStringLiteral("ird.cfg"))).toStdString());
-    link_->port.device = EncodeFileName(device).toStdString();
+    if (!velmor2::link::LoadPortConfig(
+            link_->port, (QDir(QDir::currentPath()).filePath(QStringLiteral("ird.cfg"))).toStdString()))
+        RecallPortChoice(link_->port);
+    if (!device.isEmpty())
+        link_->port.device = EncodeFileName(device).toStdString();
     return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The per-user settings store of the editor. It holds the recent-file list and nothing else.
+// The per-user settings store of the editor: the recent-file list and the port chosen last.
 #include <QSettings>
 
 #include <memory>

@@ -36,13 +36,15 @@ int BaudIndexOf(int baudRate)
     return -1;
 }
 
-void LoadPortConfig(PortConfig& config, const std::string& path)
+bool LoadPortConfig(PortConfig& config, const std::string& path)
 {
     // Only a regular file is read: a FIFO of that name would block start-up for ever.
     std::vector<std::uint8_t> bytes;
-    if (!ReadRegularFile(path, bytes, 12).empty())
+    const bool read = ReadRegularFile(path, bytes, 12).empty();
+    if (!read)
         bytes.clear();
     ReadPortConfig(config, bytes);
+    return read;
 }
 
 void ReadPortConfig(PortConfig& config, std::span<const std::uint8_t> bytes)

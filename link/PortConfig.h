@@ -35,8 +35,9 @@ struct PortConfig
 // Reads "ird.cfg" (three little-endian words: port index, baud index, reserved). A missing or
 // short file leaves the defaults for the words it lacks; a trailing part-word is ignored; a
 // negative port index or a baud index outside the table falls back to that field's default.
-// Anything but a regular file (a FIFO, a folder) is not opened and leaves every default.
-void LoadPortConfig(PortConfig& config, const std::string& path = "ird.cfg");
+// Anything but a regular file (a FIFO, a folder) is not opened and leaves every default. True when
+// the file was there and read.
+bool LoadPortConfig(PortConfig& config, const std::string& path = "ird.cfg");
 // The same rules on the file's bytes (any length).
 void ReadPortConfig(PortConfig& config, std::span<const std::uint8_t> bytes);
 

@@ -10,6 +10,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QVariant>
+
+#include <algorithm>
 
 using namespace velmor2::gui;
 using velmor2::link::PortConfig;
@@ -41,27 +44,44 @@ QString ItemOf(const PortConfig& config)
 }
 } // namespace
 
-QStringList CPortSettingDlg::PortItems(const PortConfig& config, const std::vector<std::string>& devices)
+std::vector<CPortSettingDlg::PortItem> CPortSettingDlg::PortItems(const PortConfig& config,
+                                                                  const std::vector<SerialDevice>& devices)
 {
-    QStringList items;
+    std::vector<PortItem> items;
+    const auto has = [&](const QString& line)
+    { return std::any_of(items.begin(), items.end(), [&](const PortItem& i) { return i.line == line; }); };
     for (int i = 0; i < kComPorts; ++i)
-        items.append(ComName(i));
-    for (const std::string& device : devices)
+        items.push_back({ComName(i), ComName(i)});
+    for (const SerialDevice& device : devices)
     {
         PortConfig asDevice;
-        asDevice.device = device;
-        const QString item = ItemOf(asDevice);
-        if (!items.contains(item))
-            items.append(item);
+        asDevice.device = device.path;
+        const QString line = ItemOf(asDevice);
+        if (has(line))
+            continue;
+        // A COM port by another name shows as one.
+        items.push_back(
+            {line.startsWith(QLatin1String("COM")) ? line : QString::fromStdString(device.Label()), line});
     }
     // The line in use is always on the list, so the dialog can show it.
     const QString current = ItemOf(config);
-    if (!items.contains(current))
-        items.append(current);
+    if (!has(current))
+        items.push_back({current, current});
     return items;
 }
 
-CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<std::string> devices, QWidget* parent)
+QString CPortSettingDlg::TypedLine(const QString& text)
+{
+    const QString line = text.trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('/')))
+        return line;
+    bool number = false;
+    if (line.startsWith(QLatin1String("COM")) && line.mid(3).toInt(&number) > 0 && number)
+        return line;
+    return QStringLiteral("/dev/") + line;
+}
+
+CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<SerialDevice> devices, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg136"));
@@ -74,8 +94,13 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<std::stri
 
     AddOkCancel(this, units.Rect(10, 70, 50, 14), units.Rect(95, 70, 50, 14));
     form.Label(QStringLiteral("Port"), 10, 15, 14, 8);
-    port_ = form.DropDownList(1036, 10, 30, 48, 45, PortItems(config, devices));
-    // Device paths are longer than "COM4": the open list is as wide as they need.
+    port_ = form.DropDownList(1036, 10, 30, 48, 45, {});
+    for (const PortItem& item : PortItems(config, devices))
+        port_->addItem(item.text, item.line);
+    // A line the list does not know can be typed; typing adds nothing to the list.
+    port_->setEditable(true);
+    port_->setInsertPolicy(QComboBox::NoInsert);
+    // Device names are longer than "COM4": the open list is as wide as they need.
     port_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     port_->setMinimumWidth(port_->width());
     port_->view()->setMinimumWidth(port_->view()->sizeHintForColumn(0) + 8);
@@ -87,7 +112,7 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<std::stri
     // "115200 bps" shows whole; the dialog grows with the box.
     WidenToShow(this, baud_);
 
-    port_->setCurrentIndex(port_->findText(ItemOf(config)));
+    port_->setCurrentIndex(port_->findData(ItemOf(config)));
     TabLeavesDropDownLists(this);
     baud_->setCurrentIndex(config.baudIndex >= 0 && config.baudIndex < velmor2::link::kBaudCount ? config.baudIndex
                                                                                                 : -1);
@@ -98,25 +123,20 @@ int CPortSettingDlg::DoModal(PortConfig& config)
     const int result = DialogRunner::Run(*this);
     if (result != QDialog::Accepted)
         return result;
+    // The item chosen, or what was typed over it.
     const int row = port_->currentIndex();
-    if (row >= 0 && row < kComPorts)
+    const QString line = row >= 0 && port_->currentText() == port_->itemText(row)
+                             ? port_->itemData(row).toString()
+                             : TypedLine(port_->currentText());
+    if (line.startsWith(QLatin1String("COM")))
     {
-        config.portIndex = row;
+        // "COMn" is a port by number.
+        config.portIndex = line.mid(3).toInt() - 1;
         config.device.clear();
     }
-    else if (row >= kComPorts)
+    else if (!line.isEmpty())
     {
-        // "COMn" past COM4 is a port by number, anything else a device path.
-        const QString item = port_->itemText(row);
-        if (item.startsWith(QLatin1String("COM")))
-        {
-            config.portIndex = item.mid(3).toInt() - 1;
-            config.device.clear();
-        }
-        else
-        {
-            config.device = item.toStdString();
-        }
+        config.device = line.toStdString();
     }
     if (baud_->currentIndex() >= 0)
         config.baudIndex = baud_->currentIndex();

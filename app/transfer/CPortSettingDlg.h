@@ -1,11 +1,13 @@
 #pragma once
-// "COM port Setting" (dialog 136): the port and the rate of the next transfers, for this run of
-// the program only. The port list holds COM1 to COM4 (COMn is /dev/ttyS(n-1)) and after them
-// every other serial line of the machine, and always the line chosen now.
+// "COM port Setting" (dialog 136): the port and the rate of the next transfers. The port list
+// holds COM1 to COM4 (COMn is /dev/ttyS(n-1)), after them every other serial line of the machine
+// with what it is ("ttyUSB0: FT232R USB UART"), and always the line chosen now; a device path may
+// also be typed.
+#include "app/transfer/SerialDevices.h"
 #include "link/PortConfig.h"
 
 #include <QDialog>
-#include <QStringList>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -18,14 +20,24 @@ class CPortSettingDlg final : public QDialog
 
   public:
     explicit CPortSettingDlg(const velmor2::link::PortConfig& config,
-                             std::vector<std::string> devices = {}, QWidget* parent = nullptr);
+                             std::vector<velmor2::gui::SerialDevice> devices = {}, QWidget* parent = nullptr);
 
     // Runs the dialog; on OK the choice goes into `config` (the reserved word stays).
     int DoModal(velmor2::link::PortConfig& config);
 
-    // The items of the port list for `config` and the lines found.
-    [[nodiscard]] static QStringList PortItems(const velmor2::link::PortConfig& config,
-                                               const std::vector<std::string>& devices);
+    // One entry of the port list: what it shows, and the line it stands for ("COMn" or a path).
+    struct PortItem
+    {
+        QString text;
+        QString line;
+        bool operator==(const PortItem&) const = default;
+    };
+    // The port list for `config` and the lines found.
+    [[nodiscard]] static std::vector<PortItem>
+    PortItems(const velmor2::link::PortConfig& config,
+              const std::vector<velmor2::gui::SerialDevice>& devices);
+    // The line that typed text names: "COM3", a path, or a device name under /dev ("ttyUSB1").
+    [[nodiscard]] static QString TypedLine(const QString& text);
 
     static constexpr int kComPorts = 4;
 

@@ -4,29 +4,36 @@
 #include "tests/gui/DialogDriver.h"
 
 #include "app/CSheet.h"
-#include "framework/CommandIds.h"
-#include "framework/MessageBox.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
 #include "app/transfer/LinkContext.h"
+#include "app/transfer/PortChoice.h"
 #include "app/transfer/SerialDevices.h"
-#include "link/JTxThread.h"
+#include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "framework/MessageBox.h"
+#include "link/JTxThread.h"
 #include "tests/link/LinkTestSupport.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <grp.h>
 #include <pty.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 
 namespace velmor2::test
 {
@@ -506,38 +513,229 @@ TEST_F(TransferDialogTest, PortDialogOkTakesTheChoiceAndCancelDoesNot)
 
 TEST(PortItemsTest, ComPortsFirstThenTheLinesFoundAndAlwaysTheOneInUse)
 {
+    using Item = CPortSettingDlg::PortItem;
     link::PortConfig config;
     config.portIndex = 7; // from "ird.cfg": COM8
-    EXPECT_EQ(CPortSettingDlg::PortItems(config, {"/dev/ttyACM0", "/dev/ttyS5", "/dev/ttyUSB0"}),
-              (QStringList{"COM1", "COM2", "COM3", "COM4", "/dev/ttyACM0", "COM6", "/dev/ttyUSB0", "COM8"}));
+    const std::vector<gui::SerialDevice> found{{"/dev/ttyACM0", "ttyACM0", "Arduino Uno"},
+                                               {"/dev/ttyS5", "ttyS5", "serial port"},
+                                               {"/dev/ttyUSB0", "ttyUSB0", ""}};
+    EXPECT_EQ(CPortSettingDlg::PortItems(config, found),
+              (std::vector<Item>{{"COM1", "COM1"},
+                                 {"COM2", "COM2"},
+                                 {"COM3", "COM3"},
+                                 {"COM4", "COM4"},
+                                 {"ttyACM0: Arduino Uno", "/dev/ttyACM0"},
+                                 {"COM6", "COM6"},
+                                 {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+                                 {"COM8", "COM8"}}));
     config.portIndex = 1;
-    EXPECT_EQ(CPortSettingDlg::PortItems(config, {}), (QStringList{"COM1", "COM2", "COM3", "COM4"}));
+    EXPECT_EQ(CPortSettingDlg::PortItems(config, {}).size(), 4u);
+    // What a user types: a path, a name under /dev, a COM port.
+    EXPECT_EQ(CPortSettingDlg::TypedLine(" /dev/serial/by-id/usb-FTDI "), "/dev/serial/by-id/usb-FTDI");
+    EXPECT_EQ(CPortSettingDlg::TypedLine("ttyUSB3"), "/dev/ttyUSB3");
+    EXPECT_EQ(CPortSettingDlg::TypedLine("COM7"), "COM7");
+    EXPECT_EQ(CPortSettingDlg::TypedLine("COMX"), "/dev/COMX");
 }
 
-TEST(SerialDevicesTest, ListsBackedLinesButNotTheComPortsConsolesOrEmptyUarts)
+// A fake /sys/class/tty, /dev and udev database, laid out as the kernel and udev lay them out.
+class FakeSerialTree
 {
-    linktest::Scratch s;
-    const auto sys = s / "sys";
-    const auto dev = s / "dev";
-    std::filesystem::create_directories(dev);
-    const auto make = [&](const std::string& name, bool device, int type)
+  public:
+    gui::SerialDeviceFolders Folders() const
     {
-        std::filesystem::create_directories(sys / name);
-        if (device)
-            std::filesystem::create_directories(sys / name / "device");
-        if (type >= 0)
-            std::ofstream(sys / name / "type") << type << "\n";
-        std::ofstream(dev / name).put('x');
+        return {(root_ / "sys/class/tty").string(), (root_ / "dev").string(),
+                (root_ / "run/udev/data").string()};
+    }
+    // A tty backed by a device, with its device numbers and, for a UART, its type.
+    std::filesystem::path Tty(const std::string& name, const std::filesystem::path& device,
+                              const std::string& numbers, int uartType = -1)
+    {
+        namespace fs = std::filesystem;
+        const fs::path real = root_ / "sys/devices" / device;
+        fs::create_directories(real);
+        const fs::path entry = root_ / "sys/class/tty" / name;
+        fs::create_directories(entry);
+        fs::create_directory_symlink(real, entry / "device");
+        std::ofstream(entry / "dev") << numbers << "\n";
+        if (uartType >= 0)
+            std::ofstream(entry / "type") << uartType << "\n";
+        fs::create_directories(root_ / "dev");
+        std::ofstream(root_ / "dev" / name).put('x');
+        return real;
+    }
+    // A USB-serial adapter: the USB device reports `product`; the line hangs from its interface.
+    void UsbAdapter(const std::string& name, const std::string& numbers, const std::string& product)
+    {
+        // One USB device per adapter, numbered by its port on the hub.
+        const auto usb = std::filesystem::path("pci0000:00/usb1") / ("1-" + std::to_string(++ports_));
+        const auto line = Tty(name, usb / "1-1:1.0" / name, numbers);
+        std::ofstream(root_ / "sys/devices" / usb / "product") << product << "\n";
+        std::ofstream(line / "uevent") << "DEVNAME=" << name << "\n";
+    }
+    // What udev recorded for the device numbers.
+    void Udev(const std::string& numbers, const std::string& properties)
+    {
+        std::filesystem::create_directories(root_ / "run/udev/data");
+        std::ofstream(root_ / "run/udev/data" / ("c" + numbers)) << properties;
+    }
+    std::filesystem::path Dev(const std::string& name) const { return root_ / "dev" / name; }
+
+  private:
+    linktest::Scratch scratch_;
+    std::filesystem::path root_ = scratch_.Path();
+    int ports_ = 0;
+};
+
+TEST(SerialDevicesTest, ListsBackedLinesWithWhatTheyAreButNotTheComPortsConsolesOrEmptyUarts)
+{
+    FakeSerialTree tree;
+    tree.Tty("ttyS0", "platform/serial8250/tty/ttyS0", "4:64", 4);
+    tree.Tty("ttyS4", "platform/serial8250/tty/ttyS4", "4:68", 0); // no UART there
+    tree.Tty("ttyS5", "platform/serial8250/tty/ttyS5", "4:69", 4);
+    tree.UsbAdapter("ttyUSB0", "188:0", "FT232R USB UART");
+    tree.UsbAdapter("ttyACM1", "166:1", "ignored: udev says better");
+    tree.Udev("166:1", "S:serial/by-id/usb-Arduino\nE:ID_MODEL=Uno_R3\nE:ID_MODEL_ENC=Uno\\x20R3\\x20(CDC)\n"
+                       "E:ID_MODEL_FROM_DATABASE=Uno R3 (CDC ACM)\n");
+    tree.UsbAdapter("ttyUSB1", "188:1", "");
+    tree.Udev("188:1", "E:ID_MODEL=CP2102_USB_to_UART_Bridge_Controller\n");
+    std::filesystem::create_directories(tree.Folders().sysClassTty + "/tty1"); // a console
+    const auto found = gui::ListSerialDevices(tree.Folders());
+    std::vector<std::string> labels;
+    for (const auto& d : found)
+        labels.push_back(d.Label());
+    EXPECT_EQ(labels, (std::vector<std::string>{"ttyACM1: Uno R3 (CDC)", "ttyS5: serial port",
+                                                "ttyUSB0: FT232R USB UART",
+                                                "ttyUSB1: CP2102 USB to UART Bridge Controller"}));
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[2].path, tree.Dev("ttyUSB0").string());
+}
+
+// The port dialog reads the machine's lines each time it opens, shows each by what it is, and takes
+// a typed path; OK remembers the choice for the next run.
+TEST_F(TransferDialogTest, PortDialogListsAdaptersByWhatTheyAreRefreshesOnOpenAndTakesATypedPath)
+{
+    FakeSerialTree tree;
+    tree.UsbAdapter("ttyUSB0", "188:0", "FT232R USB UART");
+    Link().deviceFolders = tree.Folders();
+    const auto items = [](QComboBox* port)
+    {
+        QStringList texts;
+        for (int i = 0; i < port->count(); ++i)
+            texts.append(port->itemText(i));
+        return texts;
     };
-    make("ttyS0", true, 4);
-    make("ttyS4", true, 0);  // no UART there
-    make("ttyS5", true, 4);
-    make("ttyUSB0", true, -1);
-    make("ttyACM1", true, -1);
-    make("tty1", false, -1); // a console
-    EXPECT_EQ(gui::ListSerialDevices(sys.string(), dev.string()),
-              (std::vector<std::string>{(dev / "ttyACM1").string(), (dev / "ttyS5").string(),
-                                        (dev / "ttyUSB0").string()}));
+    Run<CPortSettingDlg>(
+        Cmd::PortSetting,
+        [&](CPortSettingDlg& d)
+        {
+            auto* port = d.findChild<QComboBox*>("ctl1036");
+            EXPECT_EQ(items(port), (QStringList{"COM1", "COM2", "COM3", "COM4", "ttyUSB0: FT232R USB UART"}));
+            ClickCancel(d);
+        });
+
+    // An adapter plugged in meanwhile is there the next time; choosing it takes its device.
+    tree.UsbAdapter("ttyACM0", "166:0", "USB Serial");
+    Run<CPortSettingDlg>(
+        Cmd::PortSetting,
+        [&](CPortSettingDlg& d)
+        {
+            auto* port = d.findChild<QComboBox*>("ctl1036");
+            EXPECT_EQ(items(port).mid(4), (QStringList{"ttyACM0: USB Serial", "ttyUSB0: FT232R USB UART"}));
+            port->setCurrentIndex(4);
+            d.findChild<QComboBox*>("ctl1037")->setCurrentIndex(2);
+            ClickOk(d);
+        });
+    EXPECT_EQ(Link().port.device, tree.Dev("ttyACM0").string());
+    EXPECT_EQ(Link().port.baudIndex, 2);
+    link::PortConfig remembered;
+    ASSERT_TRUE(gui::RecallPortChoice(remembered));
+    EXPECT_EQ(remembered.PortName(), tree.Dev("ttyACM0").string());
+    EXPECT_EQ(remembered.BaudRate(), 38400);
+
+    // A line the list does not show, typed over the current one.
+    Run<CPortSettingDlg>(Cmd::PortSetting,
+                         [&](CPortSettingDlg& d)
+                         {
+                             auto* port = d.findChild<QComboBox*>("ctl1036");
+                             EXPECT_EQ(port->currentText(), "ttyACM0: USB Serial");
+                             port->lineEdit()->selectAll();
+                             QTest::keyClicks(port->lineEdit(), "ttyUSB7");
+                             ClickOk(d);
+                         });
+    EXPECT_EQ(Link().port.device, "/dev/ttyUSB7");
+    EXPECT_EQ(Link().port.PortName(), "/dev/ttyUSB7");
+}
+
+// A line of a group the user has not joined: the message says what to do. The editor opens it as
+// a user outside the group (root gives up its rights for the open, when the test runs as root).
+TEST_F(TransferDialogTest, ALineTheUserMayNotOpenSaysWhatToDo)
+{
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    const group* dialout = ::getgrnam("dialout");
+    if (dialout == nullptr || ::chown(name, ::getuid(), dialout->gr_gid) != 0 || ::chmod(name, 0660) != 0 ||
+        (::getuid() != 0 && ::group_member(dialout->gr_gid) != 0))
+        GTEST_SKIP() << "cannot make a line this user may not open";
+    const bool root = ::geteuid() == 0;
+    if (root && ::chown(name, 0, dialout->gr_gid) != 0)
+        GTEST_SKIP() << "cannot hand the line to root";
+    Link().port.device = name;
+    if (root)
+    {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    Run<CReceiveDlg>(Cmd::ReceiveFromStb,
+                     [&](CReceiveDlg& d)
+                     {
+                         if (root)
+                         {
+                             ASSERT_EQ(::seteuid(0), 0);
+                         }
+                         ASSERT_TRUE(QTest::qWaitFor([&] { return !MessageBox::Shown().isEmpty(); }, 5000));
+                         ASSERT_TRUE(QTest::qWaitFor([&] { return d.Machine().IsParked(); }, 2000));
+                         ClickCancel(d);
+                     });
+    if (root && ::seteuid(0) != 0)
+        FAIL() << "root's rights did not come back";
+    EXPECT_EQ(MessageBox::Shown(),
+              QStringList{QString::fromLatin1(name) + " Open Error!\n" + name +
+                          ": permission denied. Add yourself to the 'dialout' group (sudo "
+                          "usermod -aG dialout $USER) and log in again."});
+    ::close(slave);
+    ::close(master);
+}
+
+// The box's end of the line gone mid-transfer (an adapter pulled out): the dialog says the line was
+// lost within a second, not after the retry limit.
+TEST_F(TransferDialogTest, ALineThatVanishesMidTransferEndsItAtOnce)
+{
+    linktest::Scratch scratch;
+    const auto image = scratch / "box.ird";
+    linktest::WriteFile(image, linktest::MakeIrd(30 * 1021));
+    std::optional<Box> box(std::in_place,
+                           std::vector<std::string>{"--send", image.string(), "--baud", "115200"});
+    const QString device = QString::fromStdString(box->Device());
+    Link().port.device = box->Device();
+    Run<CReceiveDlg>(
+        Cmd::ReceiveFromStb,
+        [&](CReceiveDlg& d)
+        {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(d)->value() >= 2; }, 10000));
+            QElapsedTimer t;
+            t.start();
+            box.reset();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039).startsWith("Download Fail."); }, 5000));
+            EXPECT_LT(t.elapsed(), 1000);
+            EXPECT_TRUE(Text(d, 1039).startsWith("Download Fail.\nThe line was lost: " + device))
+                << Text(d, 1039).toStdString();
+            EXPECT_FALSE(Button(d, 1)->isEnabled());
+            ClickCancel(d);
+        });
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_TRUE(MessageBox::Shown().front().contains("The line was lost"))
+        << MessageBox::Shown().front().toStdString();
+    EXPECT_EQ(Doc().hasDatabase, 0);
 }
 
 } // namespace
@@ -561,6 +759,32 @@ TEST_F(StartupLinkTest, ReadsIrdCfgAndTakesPortFromTheCommandLine)
     EXPECT_EQ(app_->Link().port.reserved, 7);
     EXPECT_EQ(app_->Link().port.PortName(), "/dev/ttyUSB3");
     EXPECT_FALSE(Doc().hasDatabase);
+}
+
+// Without "ird.cfg" the choice remembered from the port dialog serves; with it, the file wins.
+TEST_F(StartupLinkTest, TheRememberedPortServesWhenThereIsNoIrdCfg)
+{
+    link::PortConfig chosen;
+    chosen.device = "/dev/ttyUSB1";
+    chosen.baudIndex = 2;
+    gui::RememberPortChoice(chosen);
+    linktest::Scratch s;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
+    const bool started = Start();
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(app_->Link().port.PortName(), "/dev/ttyUSB1");
+    EXPECT_EQ(app_->Link().port.baudIndex, 2);
+
+    linktest::WriteFile(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0});
+    app_ = std::make_unique<CVelmor2App>();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
+    const bool again = Start();
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(app_->Link().port.PortName(), "COM3");
+    EXPECT_EQ(app_->Link().port.baudIndex, 1);
 }
 
 } // namespace velmor2::test
