@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Transfer efficiency against the wire: a full 917504-byte image each way between velmor2-cli and
 # stb-sim, first through a pty paced at 115200 baud (10 bit times a byte, 11520 bytes/s), then
-# unpaced. Payload efficiency = image bytes / (seconds x 11520).
+# unpaced. Payload efficiency = image bytes / (seconds x 11520). The box runs at real-time priority
+# where the system allows it (stb-sim --realtime), as a real box has a processor of its own: what is
+# measured is the editor's side and the line, not the host's other work delaying the simulation.
 #
 #   bench/transfer-efficiency.sh [BUILD_DIR]        (default: build)
 #   QUICK=1 bench/transfer-efficiency.sh            unpaced runs only
@@ -30,7 +32,7 @@ report() { # direction seconds paced
 
 run_transfer() { # receive|send paced|unpaced
     local baud=() box=() cli=()
-    [ "$2" = paced ] && baud=(--baud 115200)
+    [ "$2" = paced ] && baud=(--baud 115200 --realtime)
     if [ "$1" = receive ]; then
         box=(--send "$image") cli=(receive --port DEV "$work/received.ird")
     else

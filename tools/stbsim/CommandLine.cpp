@@ -27,6 +27,7 @@ std::vector<std::pair<const char*, Target>> Targets(Options& o)
         {"--baud", &o.baud},
         {"--timeout", &o.timeout},
         {"--verbose", &o.verbose},
+        {"--realtime", &o.realtime},
         {"--drop-byte", &f.dropByte},
         {"--corrupt-byte", &f.corruptByte},
         {"--drop-packet", &f.dropPacket},
@@ -119,6 +120,8 @@ void Usage(std::FILE* to)
                "  --baud RATE            pace both directions as a line at RATE (10 bit times a byte)\n"
                "  --timeout SECONDS      give up after this much silence from the editor (10)\n"
                "  --verbose              log the box's side on stderr\n"
+               "  --realtime             run at real-time priority where allowed, so the host's load\n"
+               "                         does not stretch the paced line (for measurements)\n"
                "faults:\n"
                "  --drop-byte N | --corrupt-byte N    the N-th byte the box writes (from 0; as sender,\n"
                "                         counted from its CONNECT_RE_ACK)\n"

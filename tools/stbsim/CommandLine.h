@@ -17,6 +17,7 @@ struct Options
     int baud = 0; // 0: unpaced
     double timeout = 10.0;
     bool verbose = false;
+    bool realtime = false;
     FaultPlan faults;
 };
 

@@ -14,7 +14,7 @@ PacedLine::PacedLine(int fd, int baud, const FaultPlan& faults) : fd_(fd), fault
 {
     if (baud > 0)
         byteTime_ = Nanos(10'000'000'000LL / baud);
-    txFree_ = rxFree_ = Clock::now();
+    txFree_ = rxFree_ = heard_ = Clock::now();
 }
 
 void PacedLine::Write(const std::uint8_t* data, std::size_t n)
@@ -35,8 +35,9 @@ void PacedLine::Write(const std::uint8_t* data, std::size_t n)
         Deliver(out.data(), out.size());
         return;
     }
-    // Byte k is on the far side when its 10 bits have gone out.
-    const auto start = std::max(Clock::now(), txFree_);
+    // Byte k is on the far side when its 10 bits have gone out. The box answers the moment it has
+    // heard what it answers: the time the simulation takes to get round to it is not the line's.
+    const auto start = std::max(heard_, txFree_);
     std::size_t sent = 0;
     const std::size_t chunk =
         std::max<std::size_t>(1, static_cast<std::size_t>(Nanos(4'000'000) / byteTime_));
@@ -58,11 +59,15 @@ bool PacedLine::ReadByte(std::uint8_t& b, Clock::time_point deadline)
         if (!rx_.empty() && rx_.front().second <= now)
         {
             b = rx_.front().first;
+            heard_ = rx_.front().second;
             rx_.pop_front();
             return true;
         }
         if (now >= deadline)
+        {
+            heard_ = std::max(heard_, deadline);
             return false;
+        }
         auto until = deadline;
         if (!rx_.empty())
             until = std::min(until, rx_.front().second);
@@ -81,17 +86,24 @@ void PacedLine::ReadBlock(std::uint8_t* p, std::size_t n, Clock::time_point dead
         {
             WaitUntil(deadline, true);
             if (rx_.empty())
+            {
+                heard_ = std::max(heard_, deadline);
                 return;
+            }
             continue;
         }
         const std::size_t take = std::min(rx_.size(), n - i);
         const auto lastArrival = rx_[take - 1].second;
         if (lastArrival > deadline + gap * static_cast<long>(take))
+        {
+            heard_ = std::max(heard_, deadline);
             return; // the far end paused too long: the rest reads as 0
+        }
         WaitUntil(lastArrival);
         for (std::size_t k = 0; k < take; ++k)
         {
             p[i++] = rx_.front().first;
+            heard_ = rx_.front().second;
             rx_.pop_front();
         }
         deadline = Clock::now() + gap;
@@ -160,8 +172,18 @@ void PacedLine::WaitUntil(Clock::time_point until, bool onInput)
         Pump(now);
         if (now >= until || (onInput && rx_.size() > before))
             return;
+        auto left = std::chrono::duration_cast<Nanos>(until - now);
+        if (Paced() && !onInput && left <= kSpin)
+        {
+            while (Clock::now() < until)
+            {
+            }
+            Pump(Clock::now());
+            return;
+        }
+        if (Paced() && !onInput)
+            left -= kSpin;
         const bool room = rx_.size() < FifoSize();
-        const auto left = std::chrono::duration_cast<Nanos>(until - now);
         timespec ts{static_cast<time_t>(left.count() / 1'000'000'000),
                     static_cast<long>(left.count() % 1'000'000'000)};
         pollfd pf{room ? fd_ : -1, POLLIN, 0};

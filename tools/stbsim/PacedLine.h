@@ -37,6 +37,10 @@ class PacedLine
 
   private:
     static constexpr std::size_t kFifo = 4096; // the size of a serial driver's input queue
+    // The last stretch of a paced wait is spent watching the clock rather than asleep: a host's
+    // timer wakes the box tens of microseconds late, which a byte time (87 us at 115200) cannot
+    // hide, and every answer of the box would reach the editor that much late.
+    static constexpr Nanos kSpin{150'000};
 
     [[nodiscard]] bool Paced() const { return byteTime_.count() != 0; }
     [[nodiscard]] std::size_t FifoSize() const { return Paced() ? kFifo : 65536; }
@@ -49,6 +53,9 @@ class PacedLine
     Nanos byteTime_{0};
     Clock::time_point txFree_;
     Clock::time_point rxFree_;
+    // The line time of the last thing the box heard: the arrival of the byte it read last, or the
+    // end of a wait that brought nothing. A reply starts on the line from there.
+    Clock::time_point heard_;
     std::deque<std::pair<std::uint8_t, Clock::time_point>> rx_;
     std::uint64_t written_ = 0;
 };

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <termios.h>
@@ -153,6 +154,14 @@ int main(int argc, char** argv)
     ::signal(SIGPIPE, SIG_IGN);
     // Pacing wakes many times a second; the default 50 us of timer slack would stretch the line.
     ::prctl(PR_SET_TIMERSLACK, 1UL);
+    if (options.realtime)
+    {
+        // A box has its own processor: the simulated one should not wait behind the host's other
+        // work. Where the system refuses, the line is paced as well as the host allows.
+        const sched_param param{10};
+        if (::sched_setscheduler(0, SCHED_FIFO, &param) != 0)
+            Log("no real-time priority: %s", std::strerror(errno));
+    }
     std::vector<std::uint8_t> file;
     if (!options.sendFile.empty())
     {
