@@ -19,6 +19,7 @@
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -203,9 +204,15 @@ CMainFrame::CMainFrame(DocumentSession& session, RecentFileList& recent, QWidget
     connect(&session_, &DocumentSession::TitleChanged, this, &CMainFrame::UpdateTitle);
     connect(&session_, &DocumentSession::StateChanged, this, &CMainFrame::UpdateCommandUi);
     connect(&session_, &DocumentSession::RecentFilesChanged, this, &CMainFrame::RebuildRecentFileMenu);
+    connect(&session_, &DocumentSession::StateChanged, this, &CMainFrame::UpdateDocumentPanes);
+    // Edits reach the database from the pages, the dialogs and the commands alike; the panes
+    // catch up whenever the event loop falls idle, as a frame updates its command states.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CMainFrame::UpdateDocumentPanes);
     RebuildRecentFileMenu();
     UpdateTitle();
     UpdateCommandUi();
+    UpdateDocumentPanes();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -305,6 +312,15 @@ void CMainFrame::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(ControlName(Ctl::StatusBar));
+    // What is open: the model, then the counts (their capacities in the tooltip).
+    for (auto [pane, name] : {std::pair{&modelPane_, "statusModel"}, std::pair{&countsPane_, "statusCounts"}})
+    {
+        *pane = new QLabel(bar);
+        (*pane)->setObjectName(QString::fromLatin1(name));
+        (*pane)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        (*pane)->hide();
+        bar->addPermanentWidget(*pane);
+    }
     for (const IndicatorSpec& spec : kIndicators)
     {
         auto* label = new QLabel(QString::fromLatin1(spec.text), bar);
@@ -340,6 +356,20 @@ void CMainFrame::UpdateIndicators()
     indicators_.at(Ctl::IndicatorCaps)->setEnabled(keys->caps);
     indicators_.at(Ctl::IndicatorNum)->setEnabled(keys->num);
     indicators_.at(Ctl::IndicatorScroll)->setEnabled(keys->scroll);
+}
+
+void CMainFrame::UpdateDocumentPanes()
+{
+    const velmor2::CVelmor2Doc& doc = session_.Doc();
+    const DocumentCounts counts = CountsOf(doc);
+    if (counts == shownCounts_ && modelPane_->isHidden() != counts.hasDatabase)
+        return;
+    shownCounts_ = counts;
+    modelPane_->setText(ModelText(doc));
+    countsPane_->setText(CountsText(counts));
+    countsPane_->setToolTip(CapacityText(doc));
+    modelPane_->setVisible(counts.hasDatabase);
+    countsPane_->setVisible(counts.hasDatabase);
 }
 
 void CMainFrame::RebuildRecentFileMenu()

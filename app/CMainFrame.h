@@ -1,6 +1,8 @@
 #pragma once
 // The main window: menu, toolbar in its band, status bar with the lock-key indicators, the
 // accelerators, and the routing of every command to the document, a dialog or a page.
+#include "app/DocumentStatus.h"
+
 #include <QMainWindow>
 
 #include <map>
@@ -33,6 +35,8 @@ class CMainFrame : public QMainWindow
     // Enables, disables and checks the commands for the present state.
     void UpdateCommandUi();
     void UpdateIndicators();
+    // The model and count panes, after any change to the database.
+    void UpdateDocumentPanes();
 
     static constexpr const char* kMainTitle = "Velmor2Orvane";
     static constexpr const char* kIdleText = "Ready";
@@ -82,5 +86,8 @@ class CMainFrame : public QMainWindow
     QList<QAction*> recentActions_;
     QToolBar* toolBar_ = nullptr;
     std::map<int, QLabel*> indicators_;
+    QLabel* modelPane_ = nullptr;
+    QLabel* countsPane_ = nullptr;
+    velmor2::gui::DocumentCounts shownCounts_;
     QTimer* indicatorTimer_ = nullptr;
 };
