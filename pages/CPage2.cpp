@@ -543,20 +543,21 @@ bool CPage2::StoreService()
         return false;
 
     const int service = shownService_;
-    velmor2::ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(service)];
+    const velmor2::ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(service)];
     const velmor2::ServiceEntry before = svc;
-    using velmor2::SetBits;
-    namespace SvcFlags = velmor2::SvcFlags;
-    SetBits(svc.flags, SvcFlags::scramble, casBox_->isChecked() ? velmor2::kScrambled : 1u);
-    SetBits(svc.flags, SvcFlags::locked, lockBox_->isChecked() ? 1u : 0u);
-    velmor2::StoreName(svc.name, name);
-    SetBits(svc.flags, SvcFlags::ageLimit, static_cast<std::uint32_t>(ageBox_->currentIndex()) & 0x1Fu);
-    svc.videoPid = static_cast<std::uint16_t>(video);
-    svc.audioPids[0] = static_cast<std::uint16_t>(audio);
-    svc.pcrPid = static_cast<std::uint16_t>(pcr);
-    svc.serviceId = static_cast<std::uint16_t>(serviceId);
-    svc.teletextPid = static_cast<std::uint16_t>(teletext);
-    svc.pmtPid = static_cast<std::uint16_t>(pmt);
+    using velmor2::NumberField;
+    // Only the first audio PID is shown: a list of one sets it and keeps the others. Each number
+    // is cut to its 16 bits, and an Age Limit without a choice gives all ones of the field.
+    doc_.UpdateService(service, {NumberField("scramble", casBox_->isChecked() ? velmor2::kScrambled : 1u),
+                                 NumberField("locked", lockBox_->isChecked() ? 1u : 0u),
+                                 velmor2::BytesField("name", name),
+                                 NumberField("ageLimit", static_cast<std::uint32_t>(ageBox_->currentIndex()) & 0x1Fu),
+                                 NumberField("videoPid", video & 0xFFFFu),
+                                 {"audioPids", 0, {}, {audio & 0xFFFFu}},
+                                 NumberField("pcrPid", pcr & 0xFFFFu),
+                                 NumberField("serviceId", serviceId & 0xFFFFu),
+                                 NumberField("teletextPid", teletext & 0xFFFFu),
+                                 NumberField("pmtPid", pmt & 0xFFFFu)});
     MarkModifiedIf(svc != before);
 
     const QString text = RowText(service);
