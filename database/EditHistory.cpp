@@ -88,7 +88,8 @@ void EditHistory::SetSaved(bool atCurrent)
 {
     if (atCurrent)
         saved_ = static_cast<long long>(position_);
-    else if (AtSavedState())
+    // While an edit is being recorded, its step will stand for the change.
+    else if (AtSavedState() && depth_ == 0)
         saved_ = -1;
 }
 

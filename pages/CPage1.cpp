@@ -344,6 +344,19 @@ void CPage1::FillSatelliteList()
     ShowSatellite(currentSatellite_);
 }
 
+void CPage1::RestorePlace(int satellite, int transponderRow)
+{
+    currentSatellite_ = std::max(satellite, 0);
+    currentTransponderRow_ = std::max(transponderRow, 0);
+    RefreshSatellites();
+    if (satelliteRows_ == 0)
+        return;
+    const QScopedValueRollback<bool> following(following_, true);
+    SelectAndShow(satellites_, currentSatellite_);
+    if (transponderRows_ > 0)
+        SelectAndShow(transponders_, currentTransponderRow_);
+}
+
 int CPage1::FillTransponderList(int s)
 {
     transponderRows_ = 0;

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -254,6 +255,39 @@ void CPage2::RefreshGroups()
     FillChannelList(0);
     FillFavouriteList(0);
     // Services may have been renumbered since they were shown.
+    FollowSelection(true);
+}
+
+void CPage2::RestorePlace(int channelGroup, int channelRow, int favourite, int favouriteRow, int lastList)
+{
+    RefreshGroups();
+    if (listCombo_->count() == 0)
+        return;
+    const QScopedValueRollback<bool> following(following_, true);
+    const int list = channelGroup == velmor2::kRadioGroup ? velmor2::kRadioGroup : velmor2::kTvGroup;
+    {
+        const QSignalBlocker blocker(listCombo_);
+        listCombo_->setCurrentIndex(list);
+    }
+    channelRow_ = std::max(channelRow, 0);
+    FillChannelList(list);
+    const int entry = favourite - firstFavourite_;
+    if (entry >= 0 && entry < groupCombo_->count())
+    {
+        const QSignalBlocker blocker(groupCombo_);
+        groupCombo_->setCurrentIndex(entry);
+        currentFavourite_ = favourite;
+    }
+    favouriteRow_ = std::max(favouriteRow, 0);
+    FillFavouriteList(currentFavourite_ - firstFavourite_);
+    lastList_ = lastList == 1 ? 1 : 0;
+    QListWidget* shown = ListOf(lastList_);
+    const int row = lastList_ == 1 ? favouriteRow_ : channelRow_;
+    if (row < shown->count())
+    {
+        shown->setCurrentRow(row);
+        shown->scrollToItem(shown->item(row));
+    }
     FollowSelection(true);
 }
 
@@ -640,7 +674,6 @@ void CPage2::OnRenameGroup()
     }
     FillGroupCombo();
     groupCombo_->setCurrentIndex(currentFavourite_ - firstFavourite_);
-    doc_.SetModifiedFlag(true);
 }
 
 void CPage2::OnDeleteGroup()

@@ -307,6 +307,23 @@ TEST(CliEdit, UpdatesSetTheFieldsDumpNames)
     EXPECT_EQ(nlohmann::json::diff(expected, nlohmann::json::parse(b.out)), nlohmann::json::array());
 }
 
+// Undo and Redo step through the operations before them: undoing everything saves the input's
+// bytes; one too many prints false.
+TEST(CliEdit, UndoAndRedoStepThroughTheHistory)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    WriteText(dir.File("undo.json"), R"([
+        {"op":"DeleteSatellite","index":0},
+        {"op":"UpdateService","index":0,"name":"X"},
+        {"op":"Undo"},{"op":"Undo"},{"op":"Undo"},{"op":"Redo"},{"op":"Undo"}
+    ])");
+    const ToolResult r = RunTool("velmor2-cli", {"edit", demo, dir.File("out.ird"), dir.File("undo.json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "[null,true,true,true,false,true,true]\n");
+    EXPECT_EQ(ReadBytes(dir.File("out.ird")), ReadBytes(demo));
+}
+
 TEST(CliEdit, EmptyListSavesTheSameDatabase)
 {
     TempDir dir;
