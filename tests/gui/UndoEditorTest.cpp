@@ -22,7 +22,7 @@ namespace velmor2::test
 namespace
 {
 
-using gui::Cmd;
+namespace Cmd = gui::Cmd;
 using gui::MessageBox;
 
 class UndoInEditor : public EditorTest
