@@ -34,6 +34,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <tuple>
+
 using namespace velmor2::gui;
 
 namespace
@@ -63,6 +65,7 @@ constexpr CommandText kCommands[] = {
     {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
+    {Cmd::EditRedo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "Redo the previously undone action\nRedo"},
     {Cmd::EditCut, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
     {Cmd::EditCopy, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
     {Cmd::EditPaste, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
@@ -101,6 +104,8 @@ constexpr Route kRoutes[] = {
     {Cmd::TakeOrderFrom, &CMainFrame::OnTakeOrderFrom},
     {Cmd::FileExportCsv, &CMainFrame::OnFileExportCsv},
     {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
+    {Cmd::EditUndo, &CMainFrame::OnEditUndo},
+    {Cmd::EditRedo, &CMainFrame::OnEditRedo},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
     {Cmd::AppAbout, &CMainFrame::OnAppAbout},
     {Cmd::PortSetting, &CMainFrame::OnPortSetting},
@@ -128,6 +133,7 @@ const MenuSpec kMenus[] = {
     {"&File",
      {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv, kSeparator,
       Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
+    {"&Edit", {Cmd::EditUndo, Cmd::EditRedo}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting}},
@@ -135,8 +141,8 @@ const MenuSpec kMenus[] = {
 };
 
 // Toolbar 128, buttons of 16 x 15 pixels.
-constexpr int kToolbarButtons[] = {Cmd::FileOpen,  Cmd::FileSave, kSeparator,   Cmd::ReceiveFromStb,
-                                   Cmd::SendToStb, kSeparator,    Cmd::AppAbout};
+constexpr int kToolbarButtons[] = {Cmd::FileOpen,       Cmd::FileSave,  kSeparator, Cmd::EditUndo, Cmd::EditRedo,
+                                   kSeparator,          Cmd::ReceiveFromStb, Cmd::SendToStb, kSeparator,    Cmd::AppAbout};
 constexpr QSize kToolbarButtonSize(16, 15);
 
 constexpr int kRecentFileCount = 4;
@@ -165,6 +171,10 @@ QIcon ToolbarIcon(int id, const QStyle* style)
         return style->standardIcon(QStyle::SP_ArrowUp);
     case Cmd::AppAbout:
         return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+    case Cmd::EditUndo:
+        return style->standardIcon(QStyle::SP_ArrowBack);
+    case Cmd::EditRedo:
+        return style->standardIcon(QStyle::SP_ArrowForward);
     default:
         return {};
     }
@@ -412,6 +422,40 @@ void CMainFrame::UpdateCommandUi()
     actions_.at(Cmd::TakeOrderFrom)->setEnabled(canSave);
     actions_.at(Cmd::FileExportCsv)->setEnabled(canSave);
     actions_.at(Cmd::FileImportCsv)->setEnabled(canSave);
+
+    // "Undo Delete Satellite": the step each would take, greyed when there is none.
+    const velmor2::EditHistory& history = session_.Doc().History();
+    for (const auto& [id, verb, title] : {std::tuple{Cmd::EditUndo, "Undo", history.UndoTitle()},
+                                          std::tuple{Cmd::EditRedo, "Redo", history.RedoTitle()}})
+    {
+        QAction* action = actions_.at(id);
+        const QString name = title != nullptr
+                                 ? QString::fromLatin1(verb) + QLatin1Char(' ') + QString::fromLatin1(title)
+                                 : QString::fromLatin1(verb);
+        action->setText(QStringLiteral("&") + name);
+        action->setToolTip(name);
+        action->setEnabled(title != nullptr);
+    }
+}
+
+void CMainFrame::OnEditUndo()
+{
+    if (const auto place = session_.Doc().Undo())
+        ShowEditPlace(*place);
+}
+
+void CMainFrame::OnEditRedo()
+{
+    if (const auto place = session_.Doc().Redo())
+        ShowEditPlace(*place);
+}
+
+void CMainFrame::ShowEditPlace(const velmor2::EditPlace& place)
+{
+    // Both pages show the database as it is now, at the place where the edit was made.
+    if (CSheet* sheet = view_->Sheet())
+        sheet->RestorePlace(place);
+    UpdateCommandUi();
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,11 @@ class CVelmor2View;
 class QLabel;
 class QTimer;
 
+namespace velmor2
+{
+struct EditPlace;
+}
+
 namespace velmor2::gui
 {
 struct LinkContext;
@@ -51,6 +56,9 @@ class CMainFrame : public QMainWindow
     void OnTakeOrderFrom();
     void OnFileExportCsv();
     void OnFileImportCsv();
+    // Edit > Undo and Redo: a step of the document's history, shown where it was made.
+    void OnEditUndo();
+    void OnEditRedo();
     void OnAppExit();
     void OnAppAbout();
     // The link commands: "COM port Setting", "Receive From STB", "Send To STB".
@@ -71,6 +79,7 @@ class CMainFrame : public QMainWindow
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void ShowEditPlace(const velmor2::EditPlace& place);
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();

@@ -1,5 +1,6 @@
 #include "app/CSheet.h"
 
+#include "database/EditHistory.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 
@@ -67,4 +68,23 @@ bool CSheet::HasUnstoredFields() const
 bool CSheet::StoreFields()
 {
     return page1_->StoreFields() && page2_->StoreFields();
+}
+
+velmor2::EditPlace CSheet::CurrentPlace() const
+{
+    velmor2::EditPlace place;
+    place.page = currentIndex();
+    place.values = {page1_->CurrentSatellite(), page1_->CurrentTransponderRow(), page2_->ChannelGroup(),
+                    page2_->ChannelRow(),       page2_->CurrentFavouriteGroup(), page2_->FavouriteRow(),
+                    page2_->LastListClicked()};
+    return place;
+}
+
+void CSheet::RestorePlace(const velmor2::EditPlace& place)
+{
+    const auto& v = place.values;
+    page1_->RestorePlace(v[0], v[1]);
+    page2_->RestorePlace(v[2], v[3], v[4], v[5], v[6]);
+    if (place.page >= 0)
+        SetActivePage(place.page);
 }

@@ -11,7 +11,8 @@ class CPage2;
 namespace velmor2
 {
 class CVelmor2Doc;
-}
+struct EditPlace;
+} // namespace velmor2
 
 class CSheet : public QTabWidget
 {
@@ -31,6 +32,10 @@ class CSheet : public QTabWidget
     [[nodiscard]] bool HasUnstoredFields() const;
     // Stores such fields of both pages; false when a value is refused (its message has been shown).
     bool StoreFields();
+    // Where the user stands: the page shown and each page's rows. Going back there after an undo
+    // or redo refills both pages and selects those rows again.
+    [[nodiscard]] velmor2::EditPlace CurrentPlace() const;
+    void RestorePlace(const velmor2::EditPlace& place);
 
   private:
     // Another page was chosen: the page left first settles what was typed on it; staying there

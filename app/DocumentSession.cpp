@@ -41,6 +41,8 @@ bool DocumentSession::OnNewDocument()
     if (!SaveModified())
         return false;
     SetPathName(QString());
+    // The database stays, as a new document with nothing to undo.
+    doc_.ClearHistory();
     doc_.SetModifiedFlag(false);
     return true;
 }
@@ -236,6 +238,12 @@ void DocumentSession::RefreshAfterLoad()
 void DocumentSession::ModifiedChanged(bool)
 {
     emit StateChanged();
+}
+
+EditPlace DocumentSession::CurrentPlace() const
+{
+    const CSheet* sheet = view_ != nullptr ? view_->Sheet() : nullptr;
+    return sheet != nullptr ? sheet->CurrentPlace() : EditPlace{};
 }
 
 } // namespace velmor2::gui

@@ -69,6 +69,7 @@ class DocumentSession : public QObject, public DocumentHost
     void ShowMessage(const std::string& text) override;
     void RefreshAfterLoad() override;
     void ModifiedChanged(bool modified) override;
+    [[nodiscard]] EditPlace CurrentPlace() const override;
 
   signals:
     void TitleChanged(const QString& title);

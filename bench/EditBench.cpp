@@ -1,4 +1,4 @@
-// Deleting a satellite at full capacity: it owns all 4000 transponders, they carry all 3900
+// Deleting a satellite at full capacity, and undoing and redoing it: it owns all 4000 transponders, they carry all 3900
 // services (scattered, so the cascade deletes them out of index order), and 30 groups each list
 // every service in their own order. The one-record-at-a-time reference runs in the same binary
 // for comparison.
@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <random>
 
@@ -105,11 +106,73 @@ void BM_MoveInGroup500Times(benchmark::State& state)
     });
 }
 
+// Undo (or redo) of the full cascade, timed alone; the cascade itself is BM_DeleteSatelliteFullFast
+// in the same run. The counter is what the history holds after the cascade.
+void RunUndoCascade(benchmark::State& state, bool redo)
+{
+    const CVelmor2Doc& full = FullDatabase();
+    auto doc = std::make_unique<CVelmor2Doc>();
+    std::size_t held = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        test::CopyDoc(full, *doc);
+        doc->DeleteSatellite(0);
+        held = doc->History().MemoryBytes();
+        if (redo)
+            doc->Undo();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(redo ? doc->Redo() : doc->Undo());
+    }
+    const bool restored = std::memcmp(&doc->db, &full.db, sizeof full.db) == 0;
+    if (redo ? doc->db.settings.serviceCount != 0 : !restored)
+        state.SkipWithError("the step did not give back the database");
+    state.counters["history_bytes"] = static_cast<double>(held);
+}
+
+void BM_UndoDeleteSatelliteFull(benchmark::State& state)
+{
+    RunUndoCascade(state, false);
+}
+
+void BM_RedoDeleteSatelliteFull(benchmark::State& state)
+{
+    RunUndoCascade(state, true);
+}
+
+// 10,000 field updates of the full database, each one step: what the history holds at the end.
+void BM_UpdateServiceHistory10k(benchmark::State& state)
+{
+    constexpr int kEdits = 10000;
+    const CVelmor2Doc& full = FullDatabase();
+    auto doc = std::make_unique<CVelmor2Doc>();
+    std::size_t held = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        test::CopyDoc(full, *doc);
+        state.ResumeTiming();
+        for (int i = 0; i < kEdits; ++i)
+        {
+            doc->UpdateService(i % kServiceSlots, {NumberField("videoPid", static_cast<std::uint64_t>(i % 8000)),
+                                                   BytesField("name", "Edit " + std::to_string(i))});
+        }
+        held = doc->History().MemoryBytes();
+    }
+    if (doc->History().Size() != static_cast<std::size_t>(kEdits))
+        state.SkipWithError("an update made no step");
+    state.counters["history_bytes"] = static_cast<double>(held);
+    state.counters["bytes_per_step"] = static_cast<double>(held) / kEdits;
+}
+
 } // namespace
 
 BENCHMARK(BM_MoveManyInGroup500Of3900)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MoveInGroup500Times)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeleteSatelliteFullFast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteSatelliteFullReference)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UndoDeleteSatelliteFull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoDeleteSatelliteFull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateServiceHistory10k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -8,6 +8,11 @@ import json, os, re, subprocess, sys
 d = sys.argv[1]
 
 
+def counters(name, key):
+    """Benchmark name -> the value of one of its counters."""
+    return {b['name'].split('/')[0]: b[key] for b in json.load(open(os.path.join(d, name)))['benchmarks'] if key in b}
+
+
 def times(name):
     """Benchmark name -> real time in milliseconds."""
     out = {}
@@ -44,6 +49,15 @@ row('DeleteSatellite cascade at full capacity: reference / ours', f'{ref / fast:
 many, single = ed['BM_MoveManyInGroup500Of3900'], ed['BM_MoveInGroup500Times']
 row('500 of 3900 TV members to the top: MoveManyInGroup (one pass) / MoveInGroup 500 times',
     f'{many * 1e3:.0f} us vs {single * 1e3:.0f} us ({single / many:.0f}x)', 'O(n): well under 1 ms', many < 1)
+held = counters('edit.json', 'history_bytes')
+for name, what in [('BM_UndoDeleteSatelliteFull', 'Undo'), ('BM_RedoDeleteSatelliteFull', 'Redo')]:
+    t = ed[name]
+    row(f'{what} of that cascade', f'{t:.2f} ms, {t / fast:.2f}x the cascade', '< 5 ms and <= 2x', t < 5 and t <= 2 * fast)
+cascade = held['BM_UndoDeleteSatelliteFull']
+row('History held for that cascade (one step)', f'{cascade / 1e6:.2f} MB', '<= 2 MB', cascade <= 2e6)
+updates = held['BM_UpdateServiceHistory10k']
+row('History held for 10,000 UpdateService edits, full database',
+    f'{updates / 1e6:.2f} MB ({updates / 1e4:.0f} bytes per step)', '<= 4 MB', updates <= 4e6)
 
 opened, diff, eighth, carry = (cmp[k] for k in ('BM_OpenFullFile', 'BM_DiffFullFiles', 'BM_DiffEighthFiles',
                                                  'BM_ApplyOrderFullFiles'))

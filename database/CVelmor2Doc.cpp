@@ -20,9 +20,47 @@ void CVelmor2Doc::ShowMessage(const std::string& text) const
 
 void CVelmor2Doc::SetModifiedFlag(bool modified)
 {
+    // Clear: the database as it is now is the saved one. Set with no step to show for it (a
+    // received or converted database): no step leads back to the saved one.
+    history_.SetSaved(!modified);
     modified_ = modified;
     if (host_ != nullptr)
         host_->ModifiedChanged(modified);
+}
+
+void CVelmor2Doc::FollowHistory()
+{
+    modified_ = !history_.AtSavedState();
+    if (host_ != nullptr)
+        host_->ModifiedChanged(modified_);
+}
+
+std::span<std::uint8_t> CVelmor2Doc::DatabaseBytes()
+{
+    return {reinterpret_cast<std::uint8_t*>(&db), sizeof db};
+}
+
+std::optional<EditPlace> CVelmor2Doc::Undo()
+{
+    const auto* step = history_.Undo(DatabaseBytes());
+    if (step == nullptr)
+        return std::nullopt;
+    FollowHistory();
+    return step->place;
+}
+
+std::optional<EditPlace> CVelmor2Doc::Redo()
+{
+    const auto* step = history_.Redo(DatabaseBytes());
+    if (step == nullptr)
+        return std::nullopt;
+    FollowHistory();
+    return step->place;
+}
+
+void CVelmor2Doc::ClearHistory()
+{
+    history_.Clear();
 }
 
 bool CVelmor2Doc::SelectModel(std::uint32_t id)
@@ -162,6 +200,8 @@ DocResult CVelmor2Doc::DecodeImage(ConstBytes buffer)
                      image.begin() + ReadU32(imageHeader, HeaderField::imageSize));
 
     ImportDatabase(modelId);
+    // A new database: the steps of the one before do not apply to it.
+    ClearHistory();
     return DocResult::Ok();
 }
 

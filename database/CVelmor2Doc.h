@@ -3,8 +3,10 @@
 // .ird files) and the edit operations the pages use. Plain C++: where the editor needs the GUI
 // (a message box, refreshing the view, the modified flag) it calls its DocumentHost.
 #include "database/ChannelDatabase.h"
+#include "database/EditHistory.h"
 #include "database/ModelLayout.h"
 #include "database/ModelTable.h"
+#include "database/RecordFields.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +29,8 @@ public:
     // Rebuild the sheet and refill both pages after a successful import.
     virtual void RefreshAfterLoad() {}
     virtual void ModifiedChanged(bool /*modified*/) {}
+    // Where the user stands as an edit begins; the history gives it back with the step.
+    [[nodiscard]] virtual EditPlace CurrentPlace() const { return {}; }
 };
 
 // Outcome of an operation that can be refused, with a message for the user.
@@ -187,9 +191,28 @@ public:
     ReorderResult MoveManyInGroup(int group, std::span<const int> positions, int to);
     // Reorders the group's members once by `key`.
     ReorderResult SortGroup(int group, SortKey key);
+    // Set the given fields of one record (RecordFields.h) and nothing else. False, with nothing
+    // changed, for an index outside the table or a value that names no field or does not fit it.
+    bool UpdateSatellite(int s, const RecordFields& fields);
+    bool UpdateService(int v, const RecordFields& fields);
+
+    // --- Undo history ------------------------------------------------------------------------
+    [[nodiscard]] const EditHistory& History() const { return history_; }
+    // One step back or forward: where the step was made, or nothing when there is no step.
+    // The modified flag follows: it is clear exactly at the state last saved or loaded.
+    std::optional<EditPlace> Undo();
+    std::optional<EditPlace> Redo();
+    // Nothing to undo or redo, and the database as it is counts as saved (Open, New, Receive).
+    void ClearHistory();
 
 private:
+    friend class EditRecord;
     void ShowMessage(const std::string& text) const;
+    // The modified flag from the history: set unless at the saved state.
+    void FollowHistory();
+    [[nodiscard]] std::span<std::uint8_t> DatabaseBytes();
+
+    EditHistory history_;
 
     DocumentHost* host_ = nullptr;
     bool modified_ = false;

@@ -12,6 +12,7 @@
 // since a group record is saved whole. Satellite, transponder and service slots behind their
 // counts are free space that is neither saved nor read, and may hold other stale copies.
 #include "database/CVelmor2Doc.h"
+#include "database/EditHistory.h"
 #include "database/NameCodec.h"
 
 #include <algorithm>
@@ -439,6 +440,12 @@ void CVelmor2Doc::DeleteSatellite(int s)
     const int inUse = db.SatellitesInUse();
     if (s < 0 || s >= inUse)
         return;
+    EditRecord record(*this, "Delete Satellite");
+    record.TouchEntries(db.satellites, s, inUse)
+        .TouchEntries(db.transponders, 0, db.TranspondersInUse())
+        .TouchEntries(db.services, 0, db.ServicesInUse())
+        .TouchAllMembers()
+        .TouchCounts();
     std::copy(db.satellites.begin() + s + 1, db.satellites.begin() + inUse, db.satellites.begin() + s);
     db.settings.satelliteCount = static_cast<std::uint16_t>(inUse - 1);
 
@@ -462,6 +469,11 @@ void CVelmor2Doc::DeleteTransponder(int t)
 {
     if (t < 0 || t >= db.TranspondersInUse())
         return;
+    EditRecord record(*this, "Delete Transponder");
+    record.TouchEntries(db.transponders, t, db.TranspondersInUse())
+        .TouchEntries(db.services, 0, db.ServicesInUse())
+        .TouchAllMembers()
+        .TouchCounts();
     const int deleted[] = {t};
     DeleteTranspondersAscending(*this, deleted);
 }
@@ -470,6 +482,8 @@ void CVelmor2Doc::DeleteService(int v)
 {
     if (v < 0 || v >= db.ServicesInUse())
         return;
+    EditRecord record(*this, "Delete Program");
+    record.TouchEntries(db.services, v, db.ServicesInUse()).TouchAllMembers().TouchCounts();
     const int deleted[] = {v};
     DeleteServicesInOrder(*this, deleted);
 }
@@ -480,6 +494,10 @@ void CVelmor2Doc::DeleteServices(std::vector<int> services)
     std::erase_if(services, [inUse](int v) { return v < 0 || v >= inUse; });
     std::sort(services.begin(), services.end(), std::greater<int>());
     services.erase(std::unique(services.begin(), services.end()), services.end());
+    if (services.empty())
+        return;
+    EditRecord record(*this, "Delete Program");
+    record.TouchEntries(db.services, services.back(), inUse).TouchAllMembers().TouchCounts();
     DeleteServicesInOrder(*this, services);
 }
 
@@ -493,6 +511,8 @@ void CVelmor2Doc::RemoveFromGroup(int g, int v, bool renumber)
     const int members = group.MembersInUse();
     if (members == 0)
         return;
+    EditRecord record(*this, "Remove from Favourites");
+    record.TouchMembers(g);
     auto lower = [&](std::uint16_t value) {
         return renumber && value > v ? static_cast<std::uint16_t>(value - 1) : value;
     };
@@ -511,6 +531,8 @@ bool CVelmor2Doc::AddSatellite(std::string_view name)
     const int n = db.settings.satelliteCount;
     if (n >= std::min(limits.satelliteCapacity, kSatelliteSlots))
         return false;
+    EditRecord record(*this, "Add Satellite");
+    record.Touch(At(db.satellites, n)).TouchCounts();
     db.settings.currentSatellite = static_cast<std::uint16_t>(n);
 
     // A new satellite inherits nothing from what the slot held before.
@@ -535,6 +557,8 @@ bool CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRa
         if (index < 0 || index >= db.TranspondersInUse())
             return false;
         auto& tp = At(db.transponders, index);
+        EditRecord record(*this, "Edit Transponder");
+        record.Touch(tp);
         tp.frequency = static_cast<std::uint16_t>(frequency);
         tp.symbolRate = static_cast<std::uint16_t>(symbolRate);
         SetBits(tp.flags, TpFlags::polarisation, static_cast<std::uint32_t>(polarisation) & 3u);
@@ -546,6 +570,8 @@ bool CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRa
         return false;
 
     // Bits 20-31 of flags and the values the receiver does not interpret start at zero.
+    EditRecord record(*this, "Add Transponder");
+    record.Touch(At(db.transponders, n)).TouchCounts();
     TransponderEntry tp{};
     SetBits(tp.flags, TpFlags::satelliteIndex, static_cast<std::uint32_t>(satellite) & 0x1FFu);
     SetBits(tp.flags, TpFlags::polarisation, static_cast<std::uint32_t>(polarisation) & 3u);
@@ -591,6 +617,14 @@ bool CVelmor2Doc::AddService(const NewService& values)
     const int memberLimit = std::min(limits.serviceCapacity, kMemberSlots);
     if (list.count >= memberLimit || added.count >= memberLimit)
         return false;
+    const auto owner =
+        static_cast<int>(GetBits(At(db.transponders, values.transponder).flags, TpFlags::satelliteIndex));
+    EditRecord record(*this, "Add Program");
+    record.Touch(At(db.services, n)).TouchCounts();
+    for (const auto* group : {&list, &added})
+        record.Touch(group->count).Touch(group->members[group->count]);
+    if (owner < db.SatellitesInUse())
+        record.Touch(At(db.satellites, owner).flags);
 
     At(db.services, n) = svc;
     db.settings.serviceCount = static_cast<std::uint16_t>(n + 1);
@@ -598,8 +632,6 @@ bool CVelmor2Doc::AddService(const NewService& values)
     added.members[added.count++] = static_cast<std::uint16_t>(n);
 
     // Only a satellite in use is marked; a transponder may name one that is gone.
-    const auto owner =
-        static_cast<int>(GetBits(At(db.transponders, values.transponder).flags, TpFlags::satelliteIndex));
     if (owner < db.SatellitesInUse())
         SetBits(At(db.satellites, owner).flags, SatFlags::active, 1);
     return true;
@@ -618,6 +650,8 @@ AddToGroupResult CVelmor2Doc::AddToGroup(int g, int v)
     const auto end = group.members.begin() + members;
     if (std::find(group.members.begin(), end, v) != end)
         return AddToGroupResult::AlreadyMember;
+    EditRecord record(*this, "Add to Favourites");
+    record.Touch(group.count).Touch(At(group.members, members));
     At(group.members, members) = static_cast<std::uint16_t>(v);
     group.count = static_cast<std::uint16_t>(members + 1);
     return AddToGroupResult::Added;
@@ -629,6 +663,8 @@ bool CVelmor2Doc::AddGroup(std::string_view name)
     if (n >= std::min(limits.groupCapacity, kGroupSlots))
         return false;
     auto& group = At(db.groups, n);
+    EditRecord record(*this, "Add Group");
+    record.Touch(group).TouchCounts();
     group = FavouriteGroup{};
     StoreName(group.name, FieldName(name, kGroupNameSize));
     db.settings.groupCount = static_cast<std::uint8_t>(n + 1);
@@ -640,6 +676,8 @@ void CVelmor2Doc::DeleteGroup(int g)
     const int n = db.GroupsInUse();
     if (g < 0 || g >= n)
         return;
+    EditRecord record(*this, "Delete Group");
+    record.TouchEntries(db.groups, g, n).TouchCounts();
     std::copy(db.groups.begin() + g + 1, db.groups.begin() + n, db.groups.begin() + g);
     At(db.groups, n - 1) = FavouriteGroup{};
     db.settings.groupCount = static_cast<std::uint8_t>(n - 1);
@@ -658,6 +696,8 @@ bool CVelmor2Doc::RenameGroup(int g, std::string_view name)
         if (i != g && NameBytes(At(db.groups, i).name) == stored)
             return false;
     }
+    EditRecord record(*this, "Rename Group");
+    record.Touch(At(db.groups, g).name);
     StoreName(At(db.groups, g).name, stored);
     return true;
 }
@@ -672,6 +712,8 @@ void CVelmor2Doc::MoveInGroup(int group, int fromRow, int toRow)
         toRow = count;
     if (fromRow < 0 || fromRow >= count || toRow < 0 || toRow > count)
         return;
+    EditRecord record(*this, "Move in Favourites");
+    record.TouchMembers(group);
     // In front of the member dropped on: dropping just behind itself changes nothing.
     const auto from = members.begin() + fromRow;
     const auto to = members.begin() + toRow;

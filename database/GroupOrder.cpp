@@ -2,6 +2,7 @@
 // order of the TV and radio lists is the receiver's channel numbering, so both work on the
 // members in place and leave the group's count and the slots behind it as they were.
 #include "database/CVelmor2Doc.h"
+#include "database/EditHistory.h"
 #include "database/GroupEdits.h"
 #include "database/NameCodec.h"
 
@@ -143,6 +144,8 @@ ReorderResult CVelmor2Doc::MoveManyInGroup(int group, std::span<const int> posit
         putBlock();
 
     const bool changed = !std::equal(order.begin(), order.end(), g.members.begin());
+    EditRecord record(*this, "Move in Favourites");
+    record.TouchMembers(group);
     std::copy(order.begin(), order.end(), g.members.begin());
     return {changed, {}};
 }
@@ -166,6 +169,8 @@ AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> servi
         if (group.members[static_cast<std::size_t>(p)] < inUse)
             listed[group.members[static_cast<std::size_t>(p)]] = 1;
     }
+    EditRecord record(doc, "Add to Favourites");
+    record.Touch(group.count).TouchEntries(group.members, members, limit);
     for (const int v : services)
     {
         if (v < 0 || v >= inUse)
@@ -198,6 +203,8 @@ int RemoveManyFromGroup(CVelmor2Doc& doc, int g, std::span<const int> positions)
         if (p >= 0 && p < count)
             removed[static_cast<std::size_t>(p)] = 1;
     }
+    EditRecord record(doc, "Remove from Favourites");
+    record.TouchMembers(g);
     int write = 0;
     for (int p = 0; p < count; ++p)
     {
@@ -227,6 +234,8 @@ ReorderResult CVelmor2Doc::SortGroup(int group, SortKey key)
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     bool changed = false;
+    EditRecord record(*this, "Sort");
+    record.TouchMembers(group);
     for (int p = 0; p < count; ++p)
     {
         std::uint16_t& slot = g.members[static_cast<std::size_t>(p)];

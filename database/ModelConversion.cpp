@@ -243,6 +243,8 @@ void ConvertDocument(CVelmor2Doc& doc, std::uint32_t target)
     doc.hasDatabase = true;
     doc.imageHeader = MakeImageHeader(target, info.imageLength);
     doc.imageTail.clear();
+    // The steps before were made on the other model's database and limits.
+    doc.ClearHistory();
 }
 
 } // namespace velmor2

@@ -2,6 +2,7 @@
 
 #include "database/CVelmor2Doc.h"
 #include "database/DatabaseMatch.h"
+#include "database/EditHistory.h"
 #include "database/NameCodec.h"
 
 #include <algorithm>
@@ -216,6 +217,8 @@ OrderCarryOver PlanOrderCarryOver(const CVelmor2Doc& doc, const CVelmor2Doc& ref
 
 void SetGroupTable(CVelmor2Doc& doc, const GroupTable& table)
 {
+    EditRecord record(doc, "Take Order and Favourites");
+    record.Touch(doc.db.groups).TouchCounts();
     std::copy_n(table.groups.begin(), std::min(table.groups.size(), doc.db.groups.size()),
                 doc.db.groups.begin());
     doc.db.settings.groupCount = table.groupCount;

@@ -1,5 +1,6 @@
 #include "database/ServiceCsv.h"
 
+#include "database/EditHistory.h"
 #include "database/NameCodec.h"
 
 #include <csv.h>
@@ -1295,6 +1296,10 @@ void ApplyServicesCsv(CVelmor2Doc& doc, const CsvImportPlan& plan, bool deleteMi
 {
     if (plan.fileUnusable)
         return;
+    // One step; the fields are written straight into the services, so the whole database is
+    // compared.
+    EditRecord record(doc, "Import Services");
+    record.TouchAll();
     for (const std::string& name : plan.newGroups)
         doc.AddGroup(name);
     for (const auto& c : plan.changes)

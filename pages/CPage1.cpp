@@ -362,6 +362,19 @@ void CPage1::FillSatelliteList()
     ShowSatellite(currentSatellite_);
 }
 
+void CPage1::RestorePlace(int satellite, int transponderRow)
+{
+    currentSatellite_ = std::max(satellite, 0);
+    currentTransponderRow_ = std::max(transponderRow, 0);
+    RefreshSatellites();
+    if (satelliteRows_ == 0)
+        return;
+    const QScopedValueRollback<bool> following(following_, true);
+    SelectAndShow(satellites_, currentSatellite_);
+    if (transponderRows_ > 0)
+        SelectAndShow(transponders_, currentTransponderRow_);
+}
+
 int CPage1::FillTransponderList(int s)
 {
     transponderRows_ = 0;
@@ -515,26 +528,24 @@ bool CPage1::StoreSatellite()
     if (!gui::ReadUnsigned(lnbFreqHigh_, high) || !gui::ReadUnsigned(lnbFreqLow_, low))
         return false;
 
-    auto& sat = doc_.db.satellites[static_cast<std::size_t>(currentSatellite_)];
+    const auto& sat = doc_.db.satellites[static_cast<std::size_t>(currentSatellite_)];
     const velmor2::SatelliteEntry before = sat;
     // A list without a choice gives -1: all ones of the field.
     auto index = [](const QComboBox* box) { return static_cast<std::uint32_t>(box->currentIndex()); };
-    SetBits(sat.lnbFlags, LnbFlags::tone22k, tone22k_->isChecked() ? 1u : 0u);
-    SetBits(sat.lnbFlags, LnbFlags::motor, motor_->isChecked() ? 1u : 0u);
     const Qt::CheckState selected = selected_->checkState();
-    SetBits(sat.flags, SatFlags::selected,
-            selected == Qt::Checked     ? 1u
-            : selected == Qt::Unchecked ? 0u
-                                        : shownSelected_ & 3u);
-    SetBits(sat.lnbFlags, LnbFlags::lnb12V, index(lnb12V_) & 1u);
-    SetBits(sat.lnbFlags, LnbFlags::diseqcPort, index(diseqcPort_) & 7u);
-    SetBits(sat.lnbFlags, LnbFlags::lnbType, index(lnbType_) & 3u);
-
     const bool nameChanged = NameBytes(sat.name) != nameBytes;
-    StoreName(sat.name, nameBytes);
     // The fields hold 16 bits; a larger number keeps its low 16 bits.
-    sat.lnbFreqHigh = static_cast<std::uint16_t>(high);
-    sat.lnbFreqLow = static_cast<std::uint16_t>(low);
+    doc_.UpdateSatellite(currentSatellite_, {NumberField("tone22k", tone22k_->isChecked() ? 1u : 0u),
+                                             NumberField("motor", motor_->isChecked() ? 1u : 0u),
+                                             NumberField("selected", selected == Qt::Checked     ? 1u
+                                                                     : selected == Qt::Unchecked ? 0u
+                                                                                                 : shownSelected_ & 3u),
+                                             NumberField("lnb12V", index(lnb12V_) & 1u),
+                                             NumberField("diseqcPort", index(diseqcPort_) & 7u),
+                                             NumberField("lnbType", index(lnbType_) & 3u),
+                                             BytesField("name", nameBytes),
+                                             NumberField("lnbFreqHigh", high & 0xFFFFu),
+                                             NumberField("lnbFreqLow", low & 0xFFFFu)});
 
     if (nameChanged)
     {

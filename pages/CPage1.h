@@ -47,6 +47,9 @@ class CPage1 : public QWidget
     int FillTransponderList(int s);
     // Shows satellite `s` in the "Sat. Info" controls.
     void ShowSatellite(int s);
+    // Refills the lists with satellite `satellite` and transponder row `transponderRow` current
+    // and selected (row 0 too), each limited to its list: the place of an edit undone or redone.
+    void RestorePlace(int satellite, int transponderRow);
 
     // "Sat. Info" changed by the user and not stored yet.
     [[nodiscard]] bool HasUnstoredFields() const;

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -306,6 +307,39 @@ void CPage2::RefreshGroups()
     FillChannelList(0);
     FillFavouriteList(0);
     // Services may have been renumbered since they were shown.
+    FollowSelection(true);
+}
+
+void CPage2::RestorePlace(int channelGroup, int channelRow, int favourite, int favouriteRow, int lastList)
+{
+    RefreshGroups();
+    if (listCombo_->count() == 0)
+        return;
+    const QScopedValueRollback<bool> following(following_, true);
+    const int list = channelGroup == velmor2::kRadioGroup ? velmor2::kRadioGroup : velmor2::kTvGroup;
+    {
+        const QSignalBlocker blocker(listCombo_);
+        listCombo_->setCurrentIndex(list);
+    }
+    channelRow_ = std::max(channelRow, 0);
+    FillChannelList(list);
+    const int entry = favourite - firstFavourite_;
+    if (entry >= 0 && entry < groupCombo_->count())
+    {
+        const QSignalBlocker blocker(groupCombo_);
+        groupCombo_->setCurrentIndex(entry);
+        currentFavourite_ = favourite;
+    }
+    favouriteRow_ = std::max(favouriteRow, 0);
+    FillFavouriteList(currentFavourite_ - firstFavourite_);
+    lastList_ = lastList == 1 ? 1 : 0;
+    QListWidget* shown = ListOf(lastList_);
+    const int row = lastList_ == 1 ? favouriteRow_ : channelRow_;
+    if (row < shown->count())
+    {
+        shown->setCurrentRow(row);
+        shown->scrollToItem(shown->item(row));
+    }
     FollowSelection(true);
 }
 
@@ -604,20 +638,21 @@ bool CPage2::StoreService()
         return false;
 
     const int service = shownService_;
-    velmor2::ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(service)];
+    const velmor2::ServiceEntry& svc = doc_.db.services[static_cast<std::size_t>(service)];
     const velmor2::ServiceEntry before = svc;
-    using velmor2::SetBits;
-    namespace SvcFlags = velmor2::SvcFlags;
-    SetBits(svc.flags, SvcFlags::scramble, casBox_->isChecked() ? velmor2::kScrambled : 1u);
-    SetBits(svc.flags, SvcFlags::locked, lockBox_->isChecked() ? 1u : 0u);
-    velmor2::StoreName(svc.name, name);
-    SetBits(svc.flags, SvcFlags::ageLimit, static_cast<std::uint32_t>(ageBox_->currentIndex()) & 0x1Fu);
-    svc.videoPid = static_cast<std::uint16_t>(video);
-    svc.audioPids[0] = static_cast<std::uint16_t>(audio);
-    svc.pcrPid = static_cast<std::uint16_t>(pcr);
-    svc.serviceId = static_cast<std::uint16_t>(serviceId);
-    svc.teletextPid = static_cast<std::uint16_t>(teletext);
-    svc.pmtPid = static_cast<std::uint16_t>(pmt);
+    using velmor2::NumberField;
+    // Only the first audio PID is shown: a list of one sets it and keeps the others. Each number
+    // is cut to its 16 bits, and an Age Limit without a choice gives all ones of the field.
+    doc_.UpdateService(service, {NumberField("scramble", casBox_->isChecked() ? velmor2::kScrambled : 1u),
+                                 NumberField("locked", lockBox_->isChecked() ? 1u : 0u),
+                                 velmor2::BytesField("name", name),
+                                 NumberField("ageLimit", static_cast<std::uint32_t>(ageBox_->currentIndex()) & 0x1Fu),
+                                 NumberField("videoPid", video & 0xFFFFu),
+                                 {"audioPids", 0, {}, {audio & 0xFFFFu}},
+                                 NumberField("pcrPid", pcr & 0xFFFFu),
+                                 NumberField("serviceId", serviceId & 0xFFFFu),
+                                 NumberField("teletextPid", teletext & 0xFFFFu),
+                                 NumberField("pmtPid", pmt & 0xFFFFu)});
     MarkModifiedIf(svc != before);
 
     const QString text = RowText(service);
@@ -717,7 +752,6 @@ void CPage2::OnRenameGroup()
     }
     FillGroupCombo();
     groupCombo_->setCurrentIndex(currentFavourite_ - firstFavourite_);
-    doc_.SetModifiedFlag(true);
 }
 
 void CPage2::OnDeleteGroup()

@@ -71,6 +71,13 @@ class CPage2 : public QWidget
     [[nodiscard]] int FirstFavouriteGroup() const { return firstFavourite_; }
     [[nodiscard]] int CurrentFavouriteGroup() const { return currentFavourite_; }
     [[nodiscard]] int LastListClicked() const { return lastList_; }
+    [[nodiscard]] int ChannelGroup() const { return channelGroup_; }
+    [[nodiscard]] int ChannelRow() const { return channelRow_; }
+    [[nodiscard]] int FavouriteRow() const { return favouriteRow_; }
+    // Refills the page with the TV or radio list `channelGroup` and favourite group `favourite`
+    // showing, rows `channelRow` and `favouriteRow` current and the one in list `lastList`
+    // selected: the place of an edit undone or redone.
+    void RestorePlace(int channelGroup, int channelRow, int favourite, int favouriteRow, int lastList);
     // The service whose fields the "Info." box shows, or -1.
     [[nodiscard]] int ShownService() const { return shownService_; }
     [[nodiscard]] const std::vector<int>& ChannelRowMap() const { return channelMap_; }

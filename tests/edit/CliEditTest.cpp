@@ -211,6 +211,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "group 5 is not one of the 5 groups"},
         MalformedCase{"sort of no group", R"([{"op":"SortGroup","group":-1,"key":"name"}])",
                       "operation 1 of 1 (SortGroup): group -1 is not one of the 5 groups"},
+        MalformedCase{"update of an unknown field", R"([{"op":"UpdateService","index":3,"colour":1}])",
+                      "operation 1 of 1 (UpdateService): unknown argument \"colour\""},
+        MalformedCase{"update of a reference", R"([{"op":"UpdateService","index":3,"transponderIndex":1}])",
+                      "unknown argument \"transponderIndex\""},
+        MalformedCase{"update with a wrong type", R"([{"op":"UpdateService","index":3,"videoPid":"101"}])",
+                      "\"videoPid\" must be an integer from 0 to 65535"},
+        MalformedCase{"update past a bit field", R"([{"op":"UpdateService","index":3,"scramble":4}])",
+                      "\"scramble\" must be an integer from 0 to 3"},
+        MalformedCase{"update of bytes not in hex", R"([{"op":"UpdateService","index":3,"blockA":"zz"}])",
+                      "\"blockA\" must be 6 bytes in hex"},
+        MalformedCase{"update of a list too long",
+                      R"([{"op":"UpdateService","index":3,"audioPids":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21]}])",
+                      "\"audioPids\" must be a list of at most 20 integers from 0 to 65535"},
+        MalformedCase{"update without an index", R"([{"op":"UpdateSatellite","motor":1}])",
+                      "\"index\" is missing"},
+        MalformedCase{"satellite update past a field", R"([{"op":"UpdateSatellite","index":0,"lnbFreqLow":65536}])",
+                      "\"lnbFreqLow\" must be an integer from 0 to 65535"},
         // The last operation is malformed: the earlier ones are not applied to any file either.
         MalformedCase{"last of several", R"([{"op":"DeleteSatellite","index":0},{"op":"DeleteGroup"}])",
                       "operation 2 of 2 (DeleteGroup): \"group\" is missing"}),
@@ -304,6 +321,64 @@ TEST(CliEdit, NamesCutToTheirFieldAreReported)
         else
             EXPECT_EQ(r.err, "velmor2-cli: " + dir.File("ops.json") + ": " + c.note + "\n");
     }
+}
+
+// UpdateSatellite and UpdateService take dump's field names; a key left out keeps its field, an
+// index outside the table prints false and changes nothing.
+TEST(CliEdit, UpdatesSetTheFieldsDumpNames)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    WriteText(dir.File("ops.json"), R"([
+        {"op":"UpdateService","index":3,"name":"News 24","videoPid":101,"scramble":2},
+        {"op":"UpdateService","index":13,"videoPid":1},
+        {"op":"UpdateSatellite","index":1,"name":"Hotbird 13°E","lnbFreqHigh":10600,"tone22k":1,"diseqcPort":2},
+        {"op":"UpdateSatellite","index":-1,"motor":1},
+        {"op":"UpdateService","index":0,"audioPids":[201,202]}
+    ])");
+    const ToolResult r = RunTool("velmor2-cli", {"edit", demo, dir.File("out.ird"), dir.File("ops.json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "[true,false,true,false,true]\n");
+
+    const ToolResult a = RunTool("velmor2-cli", {"dump", demo});
+    const ToolResult b = RunTool("velmor2-cli", {"dump", dir.File("out.ird")});
+    ASSERT_EQ(a.exitCode, 0);
+    ASSERT_EQ(b.exitCode, 0);
+    nlohmann::json expected = nlohmann::json::parse(a.out);
+    auto& svc = expected["services"][3];
+    svc["nameText"] = "News 24";
+    svc["name"] = "4e657773203234" + std::string(18, '0');
+    svc["videoPid"] = 101;
+    svc["flags"] = (svc["flags"].get<std::uint32_t>() & ~(3u << 14)) | (2u << 14);
+    svc["scramble"] = 2;
+    auto& sat = expected["satellites"][1];
+    sat["nameText"] = "Hotbird 13°E";
+    sat["name"] = "486f7462697264203133a1c645" + std::string(16, '0'); // the degree sign is A1 C6
+    sat["lnbFreqHigh"] = 10600;
+    sat["tone22k"] = 1;
+    sat["diseqcPort"] = 2;
+    sat["lnbFlags"] = (sat["lnbFlags"].get<std::uint32_t>() & ~(1u << 6 | 7u << 3)) | 1u << 6 | 2u << 3;
+    auto& first = expected["services"][0];
+    first["audioPids"][0] = 201;
+    first["audioPids"][1] = 202;
+    EXPECT_EQ(nlohmann::json::diff(expected, nlohmann::json::parse(b.out)), nlohmann::json::array());
+}
+
+// Undo and Redo step through the operations before them: undoing everything saves the input's
+// bytes; one too many prints false.
+TEST(CliEdit, UndoAndRedoStepThroughTheHistory)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    WriteText(dir.File("undo.json"), R"([
+        {"op":"DeleteSatellite","index":0},
+        {"op":"UpdateService","index":0,"name":"X"},
+        {"op":"Undo"},{"op":"Undo"},{"op":"Undo"},{"op":"Redo"},{"op":"Undo"}
+    ])");
+    const ToolResult r = RunTool("velmor2-cli", {"edit", demo, dir.File("out.ird"), dir.File("undo.json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "[null,true,true,true,false,true,true]\n");
+    EXPECT_EQ(ReadBytes(dir.File("out.ird")), ReadBytes(demo));
 }
 
 TEST(CliEdit, EmptyListSavesTheSameDatabase)

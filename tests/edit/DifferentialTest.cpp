@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace velmor2::test
 {
@@ -20,113 +20,43 @@ struct Step
     std::function<void(CVelmor2Doc&)> literal;
 };
 
-// A random operation; indices mostly name an entry, sometimes lie just outside the table.
+// The deletions and RemoveFromGroup have a one-at-a-time reference; the other operations are run
+// the same way on both documents, so that the cascades meet databases grown and shrunk by them.
+using Reference = std::function<void(CVelmor2Doc&, const ArgValues&)>;
+Reference ReferenceOf(std::string_view op)
+{
+    auto i = [](const ArgValues& v, const char* key) { return static_cast<int>(v.at(key).number); };
+    if (op == "DeleteSatellite")
+        return [i](CVelmor2Doc& d, const ArgValues& v) { reference::DeleteSatellite(d, i(v, "index")); };
+    if (op == "DeleteTransponder")
+        return [i](CVelmor2Doc& d, const ArgValues& v) { reference::DeleteTransponder(d, i(v, "index")); };
+    if (op == "DeleteService")
+        return [i](CVelmor2Doc& d, const ArgValues& v) { reference::DeleteService(d, i(v, "index")); };
+    if (op == "RemoveFromGroup")
+        return [i](CVelmor2Doc& d, const ArgValues& v) {
+            reference::RemoveFromGroup(d, i(v, "group"), i(v, "service"), v.at("renumber").flag);
+        };
+    return {};
+}
+
+// A random operation of the table with random arguments; the cascading deletions come twice as
+// often as the others.
 Step RandomStep(std::mt19937& rng, const CVelmor2Doc& doc)
 {
-    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const auto& st = doc.db.settings;
-    auto index = [&](int count) { return pick(-1, count); };
-    const int kind = pick(0, 16);
-    // The deletions and RemoveFromGroup have a reference; the other operations are run the same
-    // way on both documents so that the cascades meet databases grown and shrunk by them.
-    auto same = [](std::string what, std::function<void(CVelmor2Doc&)> op) { return Step{what, op, op}; };
-    switch (kind)
-    {
-    case 0:
-    case 1:
-    {
-        const int s = index(st.satelliteCount);
-        return {"DeleteSatellite " + std::to_string(s), [s](CVelmor2Doc& d) { d.DeleteSatellite(s); },
-                [s](CVelmor2Doc& d) { reference::DeleteSatellite(d, s); }};
-    }
-    case 2:
-    case 3:
-    {
-        const int t = index(st.transponderCount);
-        return {"DeleteTransponder " + std::to_string(t), [t](CVelmor2Doc& d) { d.DeleteTransponder(t); },
-                [t](CVelmor2Doc& d) { reference::DeleteTransponder(d, t); }};
-    }
-    case 4:
-    case 5:
-    {
-        const int v = index(st.serviceCount);
-        return {"DeleteService " + std::to_string(v), [v](CVelmor2Doc& d) { d.DeleteService(v); },
-                [v](CVelmor2Doc& d) { reference::DeleteService(d, v); }};
-    }
-    case 6:
-    {
-        const int g = index(st.groupCount);
-        const int v = index(st.serviceCount);
-        const bool renumber = pick(0, 1) == 1;
-        return {"RemoveFromGroup " + std::to_string(g) + " " + std::to_string(v) + (renumber ? " yes" : " no"),
-                [=](CVelmor2Doc& d) { d.RemoveFromGroup(g, v, renumber); },
-                [=](CVelmor2Doc& d) { reference::RemoveFromGroup(d, g, v, renumber); }};
-    }
-    case 7:
-        return same("AddSatellite", [](CVelmor2Doc& d) { d.AddSatellite("New"); });
-    case 8:
-    {
-        const int s = index(st.satelliteCount);
-        const int t = pick(0, 3) == 0 ? index(st.transponderCount) : -1;
-        return same("SetTransponder " + std::to_string(s) + " " + std::to_string(t),
-                    [=](CVelmor2Doc& d) { d.SetTransponder(12000, 27500, 1, s, t); });
-    }
-    case 9:
-    case 10:
-    {
-        NewService values;
-        values.transponder = index(st.transponderCount);
-        values.name = "Added";
-        values.type = pick(0, 2);
-        values.videoPid = static_cast<std::uint32_t>(pick(0, 1) * 100);
-        return same("AddService " + std::to_string(values.transponder),
-                    [values](CVelmor2Doc& d) { d.AddService(values); });
-    }
-    case 11:
-    {
-        const int g = index(st.groupCount);
-        const int v = index(st.serviceCount);
-        return same("AddToGroup", [=](CVelmor2Doc& d) { d.AddToGroup(g, v); });
-    }
-    case 12:
-        return same("AddGroup", [](CVelmor2Doc& d) { d.AddGroup("Fav"); });
-    case 13:
-    {
-        const int g = index(st.groupCount);
-        return same("DeleteGroup " + std::to_string(g), [g](CVelmor2Doc& d) { d.DeleteGroup(g); });
-    }
-    case 14:
-    {
-        const int g = index(st.groupCount);
-        const int count = g >= 0 && g < st.groupCount ? doc.db.groups[static_cast<std::size_t>(g)].count : 0;
-        const int from = index(count);
-        const int to = index(count + 1);
-        return same("MoveInGroup", [=](CVelmor2Doc& d) { d.MoveInGroup(g, from, to); });
-    }
-    case 15:
-    {
-        if (st.groupCount == 0)
-            return same("nothing", [](CVelmor2Doc&) {});
-        const int g = pick(0, st.groupCount - 1);
-        const int count = doc.db.groups[static_cast<std::size_t>(g)].count;
-        std::vector<int> positions;
-        for (int p = 0; p < count; ++p)
-        {
-            if (pick(0, 3) == 0)
-                positions.push_back(p);
-        }
-        std::shuffle(positions.begin(), positions.end(), rng);
-        const int to = pick(0, count);
-        return {"MoveManyInGroup " + std::to_string(g), [=](CVelmor2Doc& d) { d.MoveManyInGroup(g, positions, to); },
-                [=](CVelmor2Doc& d) { reference::MoveManyInGroup(d, g, positions, to); }};
-    }
-    default:
-    {
-        const int g = index(st.groupCount);
-        const SortKey key = kSortKeys[pick(0, 3)];
-        return same(std::string("SortGroup ") + SortKeyName(key), [=](CVelmor2Doc& d) { d.SortGroup(g, key); });
-    }
-    }
+    const auto& table = EditOpTable();
+    static const char* const deletions[] = {"DeleteSatellite", "DeleteTransponder", "DeleteService"};
+    const auto pick = std::uniform_int_distribution<std::size_t>(0, table.size() + std::size(deletions) - 1)(rng);
+    const EditOp& op = pick < table.size() ? table[pick] : *FindEditOp(deletions[pick - table.size()]);
+    // The reference deletions keep no history: Undo and Redo have nothing to compare with.
+    if (op.history)
+        return RandomStep(rng, doc);
+    RandomChooser choose(rng);
+    const ArgValues values = ChooseArgs(op, doc, choose);
+    auto fast = [&op, values](CVelmor2Doc& d) { op.run(d, values); };
+    const Reference reference = ReferenceOf(op.name);
+    if (!reference)
+        return {Describe(op, values), fast, fast};
+    return {Describe(op, values), fast, [reference, values](CVelmor2Doc& d) { reference(d, values); }};
 }
 
 void RunAgainstReference(std::uint32_t seed, const RandomShape& shape, int databases, int steps)

@@ -150,6 +150,8 @@ void CopyDoc(const CVelmor2Doc& from, CVelmor2Doc& to)
     to.hasDatabase = from.hasDatabase;
     to.modelId = from.modelId;
     to.limits = from.limits;
+    // The steps of `to` were made on another database.
+    to.ClearHistory();
 }
 
 std::string Difference(const CVelmor2Doc& a, const CVelmor2Doc& b)
@@ -291,6 +293,135 @@ std::unique_ptr<CVelmor2Doc> RandomDoc(std::mt19937& rng, const RandomShape& sha
     doc->db.settings.currentGroup = static_cast<std::uint8_t>(pick(0, groups + 2));
     doc->db.settings.options = static_cast<std::uint32_t>(rng());
     return doc;
+}
+
+namespace
+{
+
+int TableCount(const CVelmor2Doc& doc, ArgTable table, const ArgValues& so_far)
+{
+    const auto& st = doc.db.settings;
+    switch (table)
+    {
+    case ArgTable::Satellite:
+        return st.satelliteCount;
+    case ArgTable::Transponder:
+        return st.transponderCount;
+    case ArgTable::Service:
+        return st.serviceCount;
+    case ArgTable::Group:
+        return st.groupCount;
+    case ArgTable::Member:
+    {
+        const auto group = so_far.find("group");
+        const long long g = group == so_far.end() ? -1 : group->second.number;
+        return g >= 0 && g < st.groupCount ? doc.db.groups[static_cast<std::size_t>(g)].count : 0;
+    }
+    case ArgTable::None:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+ArgValues ChooseArgs(const EditOp& op, const CVelmor2Doc& doc, ArgChooser& choose)
+{
+    ArgValues values;
+    for (const ArgSpec& arg : op.args)
+    {
+        // Optional fields: each given about half of the time.
+        if (arg.optional && !choose.Flag())
+            continue;
+        ArgValue& v = values[arg.key];
+        switch (arg.kind)
+        {
+        case ArgKind::Index:
+        {
+            // A member row may be one past the last: the end of the group.
+            const int count = TableCount(doc, arg.table, values);
+            v.number = choose.Index(arg.table == ArgTable::Member ? count + 1 : count);
+            break;
+        }
+        case ArgKind::Number:
+            v.number = choose.Number(arg.lo, arg.hi);
+            break;
+        case ArgKind::Flag:
+            v.flag = choose.Flag();
+            break;
+        case ArgKind::Name:
+            v.bytes = choose.Name();
+            break;
+        case ArgKind::Hex:
+            for (std::size_t i = 0; i < arg.size; ++i)
+                v.bytes += static_cast<char>(choose.Number(0, 255));
+            break;
+        case ArgKind::Numbers:
+            for (auto n = choose.Number(0, static_cast<long long>(arg.size)); n > 0; --n)
+                v.numbers.push_back(choose.Number(arg.lo, arg.hi));
+            break;
+        case ArgKind::Rows:
+        {
+            // Rows of the group, now and then one past it or repeated (refused).
+            const int count = TableCount(doc, arg.table, values);
+            for (auto n = choose.Number(0, std::min(count, 8)); n > 0; --n)
+                v.numbers.push_back(choose.Index(count));
+            break;
+        }
+        case ArgKind::Choice:
+            v.number = choose.Number(0, static_cast<long long>(arg.choices.size()) - 1);
+            break;
+        }
+    }
+    return values;
+}
+
+std::string Describe(const EditOp& op, const ArgValues& values)
+{
+    std::ostringstream out;
+    out << op.name;
+    for (const auto& [key, v] : values)
+    {
+        out << ' ' << key << '=';
+        if (!v.bytes.empty())
+            out << '"' << v.bytes << '"';
+        else if (!v.numbers.empty())
+            out << '[' << v.numbers.size() << " numbers]";
+        else
+            out << v.number << (v.flag ? "/yes" : "");
+    }
+    return out.str();
+}
+
+int RandomChooser::Index(int count)
+{
+    return std::uniform_int_distribution<int>(-1, count)(rng_);
+}
+
+long long RandomChooser::Number(long long lo, long long hi)
+{
+    // The ends of a range are where the rules change (a zero video PID, all ones of a field).
+    switch (std::uniform_int_distribution<int>(0, 7)(rng_))
+    {
+    case 0:
+        return lo;
+    case 1:
+        return hi;
+    default:
+        return std::uniform_int_distribution<long long>(lo, hi)(rng_);
+    }
+}
+
+bool RandomChooser::Flag()
+{
+    return std::bernoulli_distribution(0.5)(rng_);
+}
+
+std::string RandomChooser::Name()
+{
+    // A few names repeat, so that renaming meets names in use.
+    static const char* const names[] = {"TV", "Radio", "Fav", "News", "A very long name here", "Astra 19.2\xA1\xC6" "E"};
+    return names[std::uniform_int_distribution<std::size_t>(0, std::size(names) - 1)(rng_)];
 }
 
 } // namespace velmor2::test

@@ -1,6 +1,7 @@
 #pragma once
 // Small databases for the edit tests, filled field by field in the document's tables.
 #include "database/CVelmor2Doc.h"
+#include "database/EditOpTable.h"
 
 #include <cctype>
 #include <cstdint>
@@ -38,7 +39,7 @@ std::vector<std::string> ServiceNames(const CVelmor2Doc& doc);
 // The names of a group's members, "?" for a member that names no service.
 std::vector<std::string> MemberNames(const CVelmor2Doc& doc, int group);
 
-// Copies the database, counts, model and limits of `from` into `to`.
+// Copies the database, counts, model and limits of `from` into `to`, whose history starts anew.
 void CopyDoc(const CVelmor2Doc& from, CVelmor2Doc& to);
 
 // Empty string when the two documents hold the same database: counts, settings (current
@@ -77,5 +78,40 @@ struct RandomShape
 // A random database: model, counts, references and members as loaded, with the given share of
 // dangling references and repeated members.
 std::unique_ptr<CVelmor2Doc> RandomDoc(std::mt19937& rng, const RandomShape& shape);
+
+// Where random operation arguments come from: a seeded generator in the tests, the input bytes
+// in the fuzzer.
+class ArgChooser
+{
+  public:
+    virtual ~ArgChooser() = default;
+    // An index of a table of `count` entries, mostly in use, now and then just outside.
+    virtual int Index(int count) = 0;
+    virtual long long Number(long long lo, long long hi) = 0;
+    virtual bool Flag() = 0;
+    // Stored name bytes, sometimes longer than any name field.
+    virtual std::string Name() = 0;
+};
+
+// Values for every argument of `op`, aimed at the tables of `doc`; an optional argument is left
+// out now and then.
+ArgValues ChooseArgs(const EditOp& op, const CVelmor2Doc& doc, ArgChooser& choose);
+
+// "UpdateService index=3 name=.. videoPid=101": an operation for a failure message.
+std::string Describe(const EditOp& op, const ArgValues& values);
+
+// An ArgChooser over a seeded generator.
+class RandomChooser final : public ArgChooser
+{
+  public:
+    explicit RandomChooser(std::mt19937& rng) : rng_(rng) {}
+    int Index(int count) override;
+    long long Number(long long lo, long long hi) override;
+    bool Flag() override;
+    std::string Name() override;
+
+  private:
+    std::mt19937& rng_;
+};
 
 } // namespace velmor2::test

@@ -1,4 +1,4 @@
-// The edit operations of `velmor2-cli edit` in any order with any arguments, on the demo
+// The edit operations of `velmor2-cli edit` (the operation table) in any order with any arguments, on the demo
 // database, on a table-full database and on an empty one. After every operation the counts
 // agree, stay within the model, and every reference and group member names an entry in use; at
 // the end the database saves and opens again unchanged.
@@ -9,10 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <limits>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -25,7 +23,8 @@ class SilentHost final : public velmor2::DocumentHost
     void ShowMessage(const std::string&) override {}
 };
 
-class Bytes
+// The input as the arguments of the operations.
+class Bytes final : public velmor2::test::ArgChooser
 {
   public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
@@ -33,7 +32,7 @@ class Bytes
     std::uint8_t U8() { return at_ < size_ ? data_[at_++] : 0; }
     std::uint32_t U16() { return static_cast<std::uint32_t>(U8()) << 8 | U8(); }
     // An index near the table's count (the interesting edges), or now and then any int.
-    int Index(int count)
+    int Index(int count) override
     {
         const std::uint8_t b = U8();
         if (b == 0xFF)
@@ -49,7 +48,15 @@ class Bytes
     }
     // A name as `velmor2-cli edit` stores it: UTF-8 text (printable ASCII and the degree sign)
     // through the name codec.
-    std::string Name()
+    long long Number(long long lo, long long hi) override
+    {
+        std::uint64_t v = U16();
+        if (hi - lo > 0xFFFF)
+            v = v << 16 | U16();
+        return lo + static_cast<long long>(v % static_cast<std::uint64_t>(hi - lo + 1));
+    }
+    bool Flag() override { return (U8() & 1) != 0; }
+    std::string Name() override
     {
         std::string text;
         for (std::size_t n = U8() % 24; n > 0; --n)
@@ -75,101 +82,12 @@ void Fail(const char* what, const std::string& detail)
     __builtin_trap();
 }
 
+// Any operation of the table, with arguments read from the input.
 void Apply(CVelmor2Doc& d, Bytes& in)
 {
-    switch (in.U8() % 15)
-    {
-    case 0:
-        d.DeleteSatellite(in.Index(d.NumSatellites()));
-        break;
-    case 1:
-        d.DeleteTransponder(in.Index(d.NumTransponders()));
-        break;
-    case 2:
-        d.DeleteService(in.Index(d.NumServices()));
-        break;
-    case 3:
-    {
-        const int g = in.Index(d.NumGroups());
-        const int v = in.Index(d.NumServices());
-        d.RemoveFromGroup(g, v, (in.U8() & 1) != 0);
-        break;
-    }
-    case 4:
-        d.AddSatellite(in.Name());
-        break;
-    case 5:
-    {
-        const std::uint32_t frequency = in.U16();
-        const std::uint32_t symbolRate = in.U16();
-        const int polarisation = in.U8() % 4;
-        const int satellite = in.Index(d.NumSatellites());
-        d.SetTransponder(frequency, symbolRate, polarisation, satellite, in.Index(d.NumTransponders()));
-        break;
-    }
-    case 6:
-    {
-        velmor2::NewService s;
-        s.transponder = in.Index(d.NumTransponders());
-        s.name = in.Name();
-        s.type = in.U8() % 3;
-        s.ageLimit = in.U8() % 21;
-        const std::uint8_t flags = in.U8();
-        s.cas = (flags & 1) != 0;
-        s.lock = (flags & 2) != 0;
-        s.videoPid = in.U16();
-        s.audioPid = in.U16();
-        s.pcrPid = in.U16();
-        s.teletextPid = in.U16();
-        s.pmtPid = in.U16();
-        s.serviceId = in.U16();
-        d.AddService(s);
-        break;
-    }
-    case 7:
-    {
-        const int g = in.Index(d.NumGroups());
-        d.AddToGroup(g, in.Index(d.NumServices()));
-        break;
-    }
-    case 8:
-        d.AddGroup(in.Name());
-        break;
-    case 9:
-        d.DeleteGroup(in.Index(d.NumGroups()));
-        break;
-    case 10:
-    {
-        const int g = in.Index(d.NumGroups());
-        d.RenameGroup(g, in.Name());
-        break;
-    }
-    case 13:
-    {
-        // Positions near the group's edges, repeated and outside now and then: refused then.
-        const int g = in.Index(d.NumGroups());
-        const int count = g >= 0 && g < d.NumGroups() ? d.db.groups[static_cast<std::size_t>(g)].count : 0;
-        std::vector<int> positions(in.U8() % 16);
-        for (int& p : positions)
-            p = in.Index(count);
-        d.MoveManyInGroup(g, positions, in.Index(count));
-        break;
-    }
-    case 14:
-    {
-        const int g = in.Index(d.NumGroups());
-        d.SortGroup(g, velmor2::kSortKeys[in.U8() % std::size(velmor2::kSortKeys)]);
-        break;
-    }
-    default:
-    {
-        const int g = in.Index(d.NumGroups());
-        const int count = g >= 0 && g < d.NumGroups() ? d.db.groups[static_cast<std::size_t>(g)].count : 0;
-        const int from = in.Index(count);
-        d.MoveInGroup(g, from, in.Index(count));
-        break;
-    }
-    }
+    const auto& table = velmor2::EditOpTable();
+    const velmor2::EditOp& op = table[in.U8() % table.size()];
+    op.run(d, velmor2::test::ChooseArgs(op, d, in));
 }
 
 // The same rules as the edit kit's checker in one pass over each table, fast enough for a

@@ -79,6 +79,7 @@ TEST_F(EditorTest, MenuHoldsTheCommandsInOrder)
           {"cmd57616", "Recent File", ""},
           {"-", "", ""},
           {"cmd57665", "E&xit", ""}}},
+        {"&Edit", {{"cmd57643", "&Undo", "Ctrl+Z; Alt+Backspace"}, {"cmd57644", "&Redo", "Ctrl+Y; Ctrl+Shift+Z"}}},
         {"&View", {{"cmd59392", "&Toolbar", ""}, {"cmd59393", "&Status Bar", ""}}},
         {"Send/Receive", {{"cmd32783", "Send To STB", ""}, {"cmd32784", "Receive From STB", ""}}},
         {"&Tools", {{"cmd32782", "Port Setting", ""}}},
@@ -122,7 +123,9 @@ TEST_F(EditorTest, AcceleratorTable)
         {Cmd::FileOpen, "Ctrl+O", true},
         {Cmd::FileSave, "Ctrl+S", true},
         {Cmd::FilePrint, "Ctrl+P", false},
+        // Undo and Redo are greyed while there is nothing to take back or again.
         {Cmd::EditUndo, "Ctrl+Z, Alt+Backspace", false},
+        {Cmd::EditRedo, "Ctrl+Y, Ctrl+Shift+Z", false},
         {Cmd::EditCut, "Ctrl+X, Shift+Del", false},
         {Cmd::EditCopy, "Ctrl+C, Ctrl+Ins", false},
         {Cmd::EditPaste, "Ctrl+V, Shift+Ins", false},
@@ -170,7 +173,8 @@ TEST_F(EditorTest, ToolbarIsOneBandWithAGripper)
     QStringList order;
     for (QAction* a : bar->actions())
         order << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(order, QStringList({"cmd57601", "cmd57603", "-", "cmd32784", "cmd32783", "-", "cmd57664"}));
+    EXPECT_EQ(order, QStringList({"cmd57601", "cmd57603", "-", "cmd57643", "cmd57644", "-", "cmd32784", "cmd32783",
+                                  "-", "cmd57664"}));
     for (QAction* a : bar->actions())
     {
         if (a->isSeparator())

@@ -353,7 +353,8 @@ TEST_F(Page2, RenameGroup)
         });
     QTest::mouseClick(Button(1070), Qt::LeftButton);
     EXPECT_TRUE(MessageBox::Shown().isEmpty());
-    EXPECT_TRUE(Doc().IsModified());
+    // Nothing changed, so there is no step to undo and the flag stays as it was.
+    EXPECT_FALSE(Doc().IsModified());
 
     // To the TV list's name: refused.
     Doc().SetModifiedFlag(false);

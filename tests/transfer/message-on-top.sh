@@ -45,12 +45,12 @@ main="${main%%$'\n'*}"
 
 boxes() { xdotool search --onlyvisible --name '^Velmor2$' 2>/dev/null; }
 
-# Opens menu "Send/Receive", item $2 (1 Send, 2 Receive), and checks the message over dialog $1.
+# Opens menu "Send/Receive" (the fourth), item $2 (1 Send, 2 Receive), and checks the message over dialog $1.
 check() { # dialog-title item
     xdotool windowactivate --sync "$main" 2>/dev/null
     xdotool key alt
     sleep 0.3
-    local keys=(Right Right Down)
+    local keys=(Right Right Right Down)
     [ "$2" = 2 ] && keys+=(Down)
     xdotool key "${keys[@]}" Return
     local dialog box active top

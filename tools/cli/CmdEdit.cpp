@@ -1,5 +1,7 @@
 // edit IN OUT OPS.json: applies the editor's edit operations to a database file. Every operation
 // of OPS.json is checked before IN is opened, so a malformed one leaves nothing written.
+#include "database/ByteText.h"
+#include "database/EditOpTable.h"
 #include "database/NameCodec.h"
 #include "database/RegularFile.h"
 #include "tools/cli/CliHost.h"
@@ -9,10 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <limits>
-#include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,218 +23,48 @@ namespace
 
 using Json = nlohmann::json;
 
-// How an argument is read from the operation's object.
-enum class Kind
-{
-    Index,        // any int; one that names no record changes nothing
-    Word,         // 0 to 65535, a 16-bit field
-    Polarisation, // 0 to 3
-    Type,         // 0 UNKNOWN, 1 TV, 2 RADIO
-    AgeLimit,     // 0 to 20
-    Position,     // 0 or more; past the end of a group means its end
-    Positions,    // an array of ints; one naming no member refuses the operation
-    Flag,         // true or false
-    Name,         // UTF-8 text; the degree sign is stored as the receiver's byte pair
-    SortKey       // "name", "satellite", "serviceId" or "scrambledLast"
-};
-
-// The field a Name argument is stored in.
-enum class NameField
-{
-    None,
-    Satellite,
-    Service,
-    Group
-};
-
-struct Param
-{
-    const char* key;
-    Kind kind;
-    NameField field = NameField::None;
-};
-
-// The arguments of one operation, read and checked.
-struct Values
-{
-    std::map<std::string, long long> numbers;
-    std::map<std::string, bool> flags;
-    std::map<std::string, std::string> names; // stored name bytes
-    std::map<std::string, std::vector<int>> lists;
-    std::map<std::string, velmor2::SortKey> keys;
-
-    [[nodiscard]] int Int(const char* key) const { return static_cast<int>(numbers.at(key)); }
-    [[nodiscard]] std::uint32_t Word(const char* key) const { return static_cast<std::uint32_t>(numbers.at(key)); }
-};
-
-// Arguments that name no group or no member of one, found only once the database is open: the
-// operation changes nothing and `edit` writes no file.
-struct Refused : std::runtime_error
-{
-    explicit Refused(const std::string& text) : std::runtime_error(text) {}
-};
-
-Json Reordered(const ReorderResult& result)
-{
-    if (result.Refused())
-        throw Refused(result.refusal);
-    return Json(result.changed);
-}
-
-struct Operation
-{
-    const char* name;
-    std::vector<Param> params;
-    std::function<Json(CVelmor2Doc&, const Values&)> run;
-};
-
-const std::vector<Operation>& Operations()
-{
-    static const std::vector<Operation> operations = {
-        {"DeleteSatellite", {{"index", Kind::Index}},
-         [](CVelmor2Doc& d, const Values& v) {
-             d.DeleteSatellite(v.Int("index"));
-             return Json(nullptr);
-         }},
-        {"DeleteTransponder", {{"index", Kind::Index}},
-         [](CVelmor2Doc& d, const Values& v) {
-             d.DeleteTransponder(v.Int("index"));
-             return Json(nullptr);
-         }},
-        {"DeleteService", {{"index", Kind::Index}},
-         [](CVelmor2Doc& d, const Values& v) {
-             d.DeleteService(v.Int("index"));
-             return Json(nullptr);
-         }},
-        {"RemoveFromGroup", {{"group", Kind::Index}, {"service", Kind::Index}, {"renumber", Kind::Flag}},
-         [](CVelmor2Doc& d, const Values& v) {
-             d.RemoveFromGroup(v.Int("group"), v.Int("service"), v.flags.at("renumber"));
-             return Json(nullptr);
-         }},
-        {"AddSatellite", {{"name", Kind::Name, NameField::Satellite}},
-         [](CVelmor2Doc& d, const Values& v) { return Json(d.AddSatellite(v.names.at("name"))); }},
-        {"SetTransponder",
-         {{"frequency", Kind::Word},
-          {"symbolRate", Kind::Word},
-          {"polarisation", Kind::Polarisation},
-          {"satellite", Kind::Index},
-          {"index", Kind::Index}},
-         [](CVelmor2Doc& d, const Values& v) {
-             return Json(d.SetTransponder(v.Word("frequency"), v.Word("symbolRate"), v.Int("polarisation"),
-                                          v.Int("satellite"), v.Int("index")));
-         }},
-        {"AddService",
-         {{"transponder", Kind::Index},
-          {"name", Kind::Name, NameField::Service},
-          {"type", Kind::Type},
-          {"ageLimit", Kind::AgeLimit},
-          {"cas", Kind::Flag},
-          {"lock", Kind::Flag},
-          {"videoPid", Kind::Word},
-          {"audioPid", Kind::Word},
-          {"pcrPid", Kind::Word},
-          {"teletextPid", Kind::Word},
-          {"pmtPid", Kind::Word},
-          {"serviceId", Kind::Word}},
-         [](CVelmor2Doc& d, const Values& v) {
-             NewService s;
-             s.transponder = v.Int("transponder");
-             s.name = v.names.at("name");
-             s.type = v.Int("type");
-             s.ageLimit = v.Int("ageLimit");
-             s.cas = v.flags.at("cas");
-             s.lock = v.flags.at("lock");
-             s.videoPid = v.Word("videoPid");
-             s.audioPid = v.Word("audioPid");
-             s.pcrPid = v.Word("pcrPid");
-             s.teletextPid = v.Word("teletextPid");
-             s.pmtPid = v.Word("pmtPid");
-             s.serviceId = v.Word("serviceId");
-             return Json(d.AddService(s));
-         }},
-        {"AddToGroup", {{"group", Kind::Index}, {"service", Kind::Index}},
-         [](CVelmor2Doc& d, const Values& v) {
-             return Json(static_cast<int>(d.AddToGroup(v.Int("group"), v.Int("service"))));
-         }},
-        {"AddGroup", {{"name", Kind::Name, NameField::Group}},
-         [](CVelmor2Doc& d, const Values& v) { return Json(d.AddGroup(v.names.at("name"))); }},
-        {"DeleteGroup", {{"group", Kind::Index}},
-         [](CVelmor2Doc& d, const Values& v) {
-             d.DeleteGroup(v.Int("group"));
-             return Json(nullptr);
-         }},
-        {"RenameGroup", {{"group", Kind::Index}, {"name", Kind::Name, NameField::Group}},
-         [](CVelmor2Doc& d, const Values& v) { return Json(d.RenameGroup(v.Int("group"), v.names.at("name"))); }},
-        {"MoveInGroup", {{"group", Kind::Index}, {"from", Kind::Index}, {"to", Kind::Index}},
-         [](CVelmor2Doc& d, const Values& v) {
-             d.MoveInGroup(v.Int("group"), v.Int("from"), v.Int("to"));
-             return Json(nullptr);
-         }},
-        {"MoveManyInGroup", {{"group", Kind::Index}, {"from", Kind::Positions}, {"to", Kind::Position}},
-         [](CVelmor2Doc& d, const Values& v) {
-             return Reordered(d.MoveManyInGroup(v.Int("group"), v.lists.at("from"), v.Int("to")));
-         }},
-        {"SortGroup", {{"group", Kind::Index}, {"key", Kind::SortKey}},
-         [](CVelmor2Doc& d, const Values& v) { return Reordered(d.SortGroup(v.Int("group"), v.keys.at("key"))); }},
-    };
-    return operations;
-}
-
 // Its text is made printable here: what() would end at a zero byte of a name or an op.
 struct Malformed : std::runtime_error
 {
     explicit Malformed(const std::string& text) : std::runtime_error(Printable(text)) {}
 };
 
-std::pair<long long, long long> RangeOf(Kind kind)
+long long ReadInteger(const Json& value, bool& integer)
 {
-    switch (kind)
-    {
-    case Kind::Word:
-        return {0, 0xFFFF};
-    case Kind::Polarisation:
-        return {0, 3};
-    case Kind::Type:
-        return {0, 2};
-    case Kind::AgeLimit:
-        return {0, 20};
-    case Kind::Position:
-        return {0, std::numeric_limits<int>::max()};
-    default:
-        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    }
+    integer = value.is_number_integer();
+    if (!integer)
+        return 0;
+    if (value.is_number_unsigned())
+        return static_cast<long long>(
+            std::min<std::uint64_t>(value.get<std::uint64_t>(), std::numeric_limits<long long>::max()));
+    return value.get<long long>();
 }
 
-// An integer within [lo, hi]; nullopt for anything else.
-std::optional<long long> IntegerIn(const Json& value, long long lo, long long hi)
+std::string Range(const ArgSpec& param)
 {
-    if (!value.is_number_integer())
-        return std::nullopt;
-    const long long number =
-        value.is_number_unsigned()
-            ? static_cast<long long>(
-                  std::min<std::uint64_t>(value.get<std::uint64_t>(), std::numeric_limits<long long>::max()))
-            : value.get<long long>();
-    if (number < lo || number > hi)
-        return std::nullopt;
-    return number;
+    return "from " + std::to_string(param.lo) + " to " + std::to_string(param.hi);
 }
 
-void ReadParam(const Json& object, const Param& param, Values& values)
+void ReadParam(const Json& object, const ArgSpec& param, ArgValues& values)
 {
-    const std::string key = param.key;
+    const std::string& key = param.key;
     const auto it = object.find(key);
     if (it == object.end())
+    {
+        if (param.optional)
+            return;
         throw Malformed("\"" + key + "\" is missing");
+    }
     const Json& value = *it;
+    ArgValue& out = values[key];
     switch (param.kind)
     {
-    case Kind::Flag:
+    case ArgKind::Flag:
         if (!value.is_boolean())
             throw Malformed("\"" + key + "\" must be true or false");
-        values.flags[key] = value.get<bool>();
+        out.flag = value.get<bool>();
         return;
-    case Kind::Name:
+    case ArgKind::Name:
     {
         if (!value.is_string())
             throw Malformed("\"" + key + "\" must be a string");
@@ -243,46 +72,70 @@ void ReadParam(const Json& object, const Param& param, Values& values)
         const auto stored = Utf8ToName(value.get<std::string>(), &bad);
         if (!stored)
             throw Malformed("\"" + key + "\" holds a character the receiver cannot store (" + bad + ")");
-        values.names[key] = *stored;
+        out.bytes = *stored;
         return;
     }
-    case Kind::SortKey:
+    case ArgKind::Hex:
     {
-        const auto sortKey = value.is_string() ? SortKeyFromName(value.get<std::string>()) : std::nullopt;
-        if (!sortKey)
+        std::vector<std::uint8_t> bytes(param.size);
+        if (!value.is_string() || !ReadHex(value.get<std::string>(), bytes))
+            throw Malformed("\"" + key + "\" must be " + std::to_string(param.size) + " bytes in hex");
+        out.bytes.assign(bytes.begin(), bytes.end());
+        return;
+    }
+    case ArgKind::Numbers:
+    {
+        const std::string rule = "\"" + key + "\" must be a list of at most " + std::to_string(param.size) +
+                                 " integers " + Range(param);
+        if (!value.is_array() || value.size() > param.size)
+            throw Malformed(rule);
+        for (const Json& item : value)
+        {
+            bool integer = false;
+            const long long number = ReadInteger(item, integer);
+            if (!integer || number < param.lo || number > param.hi)
+                throw Malformed(rule);
+            out.numbers.push_back(number);
+        }
+        return;
+    }
+    case ArgKind::Rows:
+    {
+        if (!value.is_array())
+            throw Malformed("\"" + key + "\" must be an array of integers");
+        for (const Json& item : value)
+        {
+            bool integer = false;
+            const long long number = ReadInteger(item, integer);
+            if (!integer || number < param.lo || number > param.hi)
+                throw Malformed("\"" + key + "\" must be an array of integers");
+            out.numbers.push_back(number);
+        }
+        return;
+    }
+    case ArgKind::Choice:
+    {
+        const auto chosen = value.is_string()
+                                ? std::find(param.choices.begin(), param.choices.end(), value.get<std::string>())
+                                : param.choices.end();
+        if (chosen == param.choices.end())
         {
             std::string names;
-            for (const velmor2::SortKey k : kSortKeys)
-                names += std::string(names.empty() ? "" : ", ") + "\"" + SortKeyName(k) + "\"";
+            for (const std::string& choice : param.choices)
+                names += (names.empty() ? "\"" : ", \"") + choice + "\"";
             throw Malformed("\"" + key + "\" must be one of " + names);
         }
-        values.keys[key] = *sortKey;
+        out.number = chosen - param.choices.begin();
         return;
     }
-    case Kind::Positions:
+    case ArgKind::Index:
+    case ArgKind::Number:
     {
-        const auto [lo, hi] = RangeOf(param.kind);
-        std::vector<int> list;
-        for (std::size_t i = 0; value.is_array() && i < value.size(); ++i)
-        {
-            const auto number = IntegerIn(value[i], lo, hi);
-            if (!number)
-                break;
-            list.push_back(static_cast<int>(*number));
-        }
-        if (!value.is_array() || list.size() != value.size())
-            throw Malformed("\"" + key + "\" must be an array of integers");
-        values.lists[key] = std::move(list);
-        return;
-    }
-    default:
-    {
-        const auto [lo, hi] = RangeOf(param.kind);
-        const auto number = IntegerIn(value, lo, hi);
-        if (!number)
-            throw Malformed("\"" + key + "\" must be an integer from " + std::to_string(lo) + " to " +
-                            std::to_string(hi));
-        values.numbers[key] = *number;
+        bool integer = false;
+        const long long number = ReadInteger(value, integer);
+        if (!integer || number < param.lo || number > param.hi)
+            throw Malformed("\"" + key + "\" must be an integer " + Range(param));
+        out.number = number;
         return;
     }
     }
@@ -290,8 +143,8 @@ void ReadParam(const Json& object, const Param& param, Values& values)
 
 struct Step
 {
-    const Operation* operation;
-    Values values;
+    const EditOp* operation;
+    ArgValues values;
 };
 
 // "operation 2 of 5 (AddGroup): "
@@ -320,11 +173,12 @@ std::size_t FieldWidth(NameField field, const CVelmor2Doc& doc)
 void ReportCutNames(const std::string& path, std::size_t index, std::size_t count, const Step& step,
                     const CVelmor2Doc& doc)
 {
-    for (const Param& param : step.operation->params)
+    for (const ArgSpec& param : step.operation->args)
     {
-        if (param.kind != Kind::Name)
+        const auto value = step.values.find(param.key);
+        if (param.kind != ArgKind::Name || value == step.values.end())
             continue;
-        const std::string& stored = step.values.names.at(param.key);
+        const std::string& stored = value->second.bytes;
         const std::size_t width = FieldWidth(param.field, doc);
         if (stored.size() <= width)
             continue;
@@ -342,25 +196,22 @@ Step ReadStep(const Json& object)
     if (op == object.end() || !op->is_string())
         throw Malformed("\"op\" must name an operation");
     const std::string name = op->get<std::string>();
-    for (const Operation& operation : Operations())
+    const EditOp* operation = FindEditOp(name);
+    if (operation == nullptr)
+        throw Malformed("unknown operation \"" + name + "\"");
+    Step step{operation, {}};
+    for (const ArgSpec& param : operation->args)
+        ReadParam(object, param, step.values);
+    for (const auto& item : object.items())
     {
-        if (name != operation.name)
-            continue;
-        Step step{&operation, {}};
-        for (const Param& param : operation.params)
-            ReadParam(object, param, step.values);
-        for (const auto& item : object.items())
-        {
-            // A named copy: clang cannot capture a structured binding.
-            const std::string key = item.key();
-            const bool known = key == "op" || std::any_of(operation.params.begin(), operation.params.end(),
-                                                          [&key](const Param& p) { return key == p.key; });
-            if (!known)
-                throw Malformed("unknown argument \"" + key + "\"");
-        }
-        return step;
+        // A named copy: clang cannot capture a structured binding.
+        const std::string key = item.key();
+        const bool known = key == "op" || std::any_of(operation->args.begin(), operation->args.end(),
+                                                      [&key](const ArgSpec& p) { return key == p.key; });
+        if (!known)
+            throw Malformed("unknown argument \"" + key + "\"");
     }
-    throw Malformed("unknown operation \"" + name + "\"");
+    return step;
 }
 
 // Reads and checks every operation; prints the first fault and returns false.
@@ -423,16 +274,16 @@ int CmdEdit(const Args& args)
     Json results = Json::array();
     for (std::size_t i = 0; i < steps.size(); ++i)
     {
-        Json result;
-        try
+        const OpResult outcome = steps[i].operation->run(*d.doc, steps[i].values);
+        if (!outcome.refusal.empty())
         {
-            result = steps[i].operation->run(*d.doc, steps[i].values);
-        }
-        catch (const Refused& e)
-        {
-            PrintError(args[2], Where(i, steps.size(), steps[i].operation->name) + e.what());
+            // Found only once the database is open: nothing is written.
+            PrintError(args[2], Where(i, steps.size(), steps[i].operation->name) + outcome.refusal);
             return 2;
         }
+        Json result = outcome.kind == OpResult::Kind::Bool  ? Json(outcome.value != 0)
+                      : outcome.kind == OpResult::Kind::Int ? Json(outcome.value)
+                                                            : Json(nullptr);
         if (result.is_boolean() && result.get<bool>())
             ReportCutNames(args[2], i, steps.size(), steps[i], *d.doc);
         results.push_back(std::move(result));
