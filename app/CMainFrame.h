@@ -3,7 +3,9 @@
 // accelerators, and the routing of every command to the document, a dialog or a page.
 #include <QMainWindow>
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 class CVelmor2View;
 class QLabel;
@@ -33,6 +35,11 @@ class CMainFrame : public QMainWindow
     // Enables, disables and checks the commands for the present state.
     void UpdateCommandUi();
     void UpdateIndicators();
+    // The next Send first reminds that the box's list will be replaced: the first Send of the run,
+    // over a document not received in it.
+    [[nodiscard]] bool SendReminderDue() const;
+    // As if the reminder had been shown in this run (the transfer tests send without it).
+    void SetSendReminded(bool reminded) { sendReminded_ = reminded; }
 
     static constexpr const char* kMainTitle = "Velmor2Orvane";
     static constexpr const char* kIdleText = "Ready";
@@ -47,6 +54,8 @@ class CMainFrame : public QMainWindow
     void OnTakeOrderFrom();
     void OnFileExportCsv();
     void OnFileImportCsv();
+    // "Received From Box...": the kept copies of received lists; one opens as a received list.
+    void OnReceivedLists();
     void OnAppExit();
     void OnAppAbout();
     // The link commands: "COM port Setting", "Receive From STB", "Send To STB".
@@ -72,6 +81,12 @@ class CMainFrame : public QMainWindow
     void CreateToolBar();
     void CreateStatusBar();
     void RebuildRecentFileMenu();
+    // Runs the Receive dialog; a list received is kept in the received folder whatever the
+    // dialog ends with. The dialog's result, and the image when the transfer succeeded.
+    int ReceiveFromBox(std::vector<std::uint8_t>& image);
+    // Before the first Send of a run over a document not received in it: the box's list is about
+    // to be replaced, and may be received first. False when the send must not go ahead.
+    bool RemindBeforeFirstSend();
     void UpdateTitle();
 
     velmor2::gui::DocumentSession& session_;
@@ -83,4 +98,5 @@ class CMainFrame : public QMainWindow
     QToolBar* toolBar_ = nullptr;
     std::map<int, QLabel*> indicators_;
     QTimer* indicatorTimer_ = nullptr;
+    bool sendReminded_ = false;
 };

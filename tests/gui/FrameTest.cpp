@@ -76,12 +76,17 @@ TEST_F(EditorTest, MenuHoldsTheCommandsInOrder)
           {"cmd32800", "Compare &With...", ""},
           {"cmd32801", "Take Order and Fa&vourites From...", ""},
           {"-", "", ""},
+          {"cmd32821", "Received From &Box...", ""},
+          {"-", "", ""},
           {"cmd57616", "Recent File", ""},
           {"-", "", ""},
           {"cmd57665", "E&xit", ""}}},
         {"&View", {{"cmd59392", "&Toolbar", ""}, {"cmd59393", "&Status Bar", ""}}},
         {"Send/Receive", {{"cmd32783", "Send To STB", ""}, {"cmd32784", "Receive From STB", ""}}},
-        {"&Tools", {{"cmd32782", "Port Setting", ""}}},
+        {"&Tools",
+         {{"cmd32782", "Port Setting", ""},
+          {"-", "", ""},
+          {"cmd32820", "Keep a .bak of the File a Save Replaces", ""}}},
         {"&Help", {{"cmd57664", "&About Velmor2...", ""}}},
     };
     const QList<QAction*> menus = Frame().menuBar()->actions();
