@@ -1,10 +1,15 @@
 #include "app/CMainFrame.h"
 
 #include "app/CAboutDlg.h"
+#include "app/CReceivedListsDlg.h"
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
 #include "app/CompareCommands.h"
 #include "app/DocumentSession.h"
+#include "framework/FileName.h"
+#include "framework/LockKeyState.h"
+#include "framework/MessageBox.h"
+#include "framework/RecentFileList.h"
 #include "app/FormatCommands.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
@@ -59,6 +64,7 @@ constexpr CommandText kCommands[] = {
     {Cmd::CompareWith, "Compare &With...", "", "List the differences of the database against a file"},
     {Cmd::TakeOrderFrom, "Take Order and Fa&vourites From...", "",
      "Take the TV and radio order and the favourite groups of a file"},
+    {Cmd::ReceivedLists, "Received From &Box...", "", "Open one of the lists kept from the receives from a box"},
     {Cmd::FileExportCsv, "&Export Services as CSV...", "", "Write the services of a list to a CSV file\nExport"},
     {Cmd::FileImportCsv, "&Import Services from CSV...", "",
      "Take the changes of a CSV file into the services of a list\nImport"},
@@ -76,6 +82,8 @@ constexpr CommandText kCommands[] = {
     {Cmd::SendToStb, "Send To STB", "", ""},
     {Cmd::ReceiveFromStb, "Receive From STB", "", ""},
     {Cmd::PortSetting, "Port Setting", "", ""},
+    {Cmd::KeepBackup, "Keep a .bak of the File a Save Replaces", "",
+     "The first save over a file in a run keeps the file it replaces as NAME.bak"},
     {Cmd::AppAbout, "&About Velmor2...", "",
      "Display program information, version number and copyright\nAbout"},
     {Cmd::AddSatellite, "Add Satellite", "", "Add Satellite"},
@@ -106,6 +114,7 @@ constexpr Route kRoutes[] = {
     {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
+    {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
     {Cmd::AppAbout, &CMainFrame::OnAppAbout},
     {Cmd::PortSetting, &CMainFrame::OnPortSetting},
@@ -132,11 +141,12 @@ struct MenuSpec
 const MenuSpec kMenus[] = {
     {"&File",
      {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv, kSeparator,
-      Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
+      Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator, kRecentFiles, kSeparator,
+      Cmd::AppExit}},
     {"&Edit", {Cmd::EditUndo, Cmd::EditRedo}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
-    {"&Tools", {Cmd::PortSetting}},
+    {"&Tools", {Cmd::PortSetting, kSeparator, Cmd::KeepBackup}},
     {"&Help", {Cmd::AppAbout}},
 };
 
@@ -262,6 +272,12 @@ void CMainFrame::CreateActions()
         connect(action, &QAction::triggered, this, [this, i] { session_.OnOpenRecentFile(i); });
         recentActions_.append(action);
     }
+
+    QAction* keepBackup = actions_.at(Cmd::KeepBackup);
+    keepBackup->setCheckable(true);
+    keepBackup->setChecked(session_.KeepsBackups());
+    keepBackup->setEnabled(true);
+    connect(keepBackup, &QAction::toggled, &session_, &DocumentSession::SetKeepBackups);
 
     QAction* toolbar = actions_.at(Cmd::ViewToolbar);
     toolbar->setCheckable(true);
@@ -541,14 +557,69 @@ void CMainFrame::OnPortSetting()
         RememberPortChoice(link_->port);
 }
 
+int CMainFrame::ReceiveFromBox(std::vector<std::uint8_t>& image)
+{
+    CReceiveDlg dlg(*link_, this);
+    const int result = DialogRunner::Run(dlg);
+    const auto received = dlg.Image(); // empty unless the transfer succeeded
+    image.assign(received.begin(), received.end());
+    if (image.empty())
+        return result;
+    // The box's own list is kept even when the user does not take it into the document.
+    const velmor2::KeptList kept = velmor2::KeepReceivedList(image);
+    if (kept.path.empty())
+        MessageBox::Information(this, QStringLiteral("No copy of the received list could be kept: %1")
+                                          .arg(QString::fromStdString(kept.error)));
+    else
+        statusBar()->showMessage(QStringLiteral("A copy of the received list is kept in %1")
+                                     .arg(DecodeFileName(QByteArray::fromStdString(kept.path))));
+    return result;
+}
+
 void CMainFrame::OnReceiveFromStb()
 {
     if (link_ == nullptr)
         return;
-    CReceiveDlg dlg(*link_, this);
+    std::vector<std::uint8_t> image;
     // The document is touched only by OK after a successful end, and takes its own copy.
-    if (DialogRunner::Run(dlg) == QDialog::Accepted && !dlg.Image().empty())
-        session_.TakeReceivedImage(dlg.Image());
+    if (ReceiveFromBox(image) == QDialog::Accepted && !image.empty())
+        session_.TakeReceivedImage(image);
+}
+
+void CMainFrame::OnReceivedLists()
+{
+    CReceivedListsDlg dlg(velmor2::ListReceived(), this);
+    if (DialogRunner::Run(dlg) != QDialog::Accepted || dlg.Chosen().empty())
+        return;
+    session_.OpenReceivedCopy(DecodeFileName(QByteArray::fromStdString(dlg.Chosen())));
+}
+
+bool CMainFrame::SendReminderDue() const
+{
+    return !sendReminded_ && !session_.ReceivedInThisRun();
+}
+
+bool CMainFrame::RemindBeforeFirstSend()
+{
+    if (!SendReminderDue())
+        return true;
+    sendReminded_ = true;
+    const auto answer = MessageBox::Choose(
+        this,
+        QStringLiteral("Sending replaces the list in the box, and no list has been received from it in this run to "
+                       "keep.\n\nReceive the box's list first, so that a copy of it is kept?"),
+        {{QMessageBox::Yes, QStringLiteral("Receive First")},
+         {QMessageBox::No, QStringLiteral("&Send Now")},
+         {QMessageBox::Cancel, QStringLiteral("Cancel")}},
+        QMessageBox::Yes);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::No)
+        return true;
+    // Only kept: the document to send stays as it is. A receive that fails stops the send.
+    std::vector<std::uint8_t> image;
+    ReceiveFromBox(image);
+    return !image.empty();
 }
 
 void CMainFrame::OnSendToStb()
@@ -557,6 +628,8 @@ void CMainFrame::OnSendToStb()
         return;
     // What the pages' fields show is what the box receives.
     if (!session_.StoreFields())
+        return;
+    if (!RemindBeforeFirstSend())
         return;
     CSendDlg dlg(*link_, session_.Doc(), this);
     DialogRunner::Run(dlg);

@@ -5,7 +5,9 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 class CVelmor2View;
 class QLabel;
@@ -42,6 +44,11 @@ class CMainFrame : public QMainWindow
     void UpdateIndicators();
     // The model and count panes, after any change to the database.
     void UpdateDocumentPanes();
+    // The next Send first reminds that the box's list will be replaced: the first Send of the run,
+    // over a document not received in it.
+    [[nodiscard]] bool SendReminderDue() const;
+    // As if the reminder had been shown in this run (the transfer tests send without it).
+    void SetSendReminded(bool reminded) { sendReminded_ = reminded; }
 
     static constexpr const char* kMainTitle = "Velmor2Orvane";
     static constexpr const char* kIdleText = "Ready";
@@ -59,6 +66,8 @@ class CMainFrame : public QMainWindow
     // Edit > Undo and Redo: a step of the document's history, shown where it was made.
     void OnEditUndo();
     void OnEditRedo();
+    // "Received From Box...": the kept copies of received lists; one opens as a received list.
+    void OnReceivedLists();
     void OnAppExit();
     void OnAppAbout();
     // The link commands: "COM port Setting", "Receive From STB", "Send To STB".
@@ -85,6 +94,12 @@ class CMainFrame : public QMainWindow
     void CreateToolBar();
     void CreateStatusBar();
     void RebuildRecentFileMenu();
+    // Runs the Receive dialog; a list received is kept in the received folder whatever the
+    // dialog ends with. The dialog's result, and the image when the transfer succeeded.
+    int ReceiveFromBox(std::vector<std::uint8_t>& image);
+    // Before the first Send of a run over a document not received in it: the box's list is about
+    // to be replaced, and may be received first. False when the send must not go ahead.
+    bool RemindBeforeFirstSend();
     void UpdateTitle();
 
     velmor2::gui::DocumentSession& session_;
@@ -99,4 +114,5 @@ class CMainFrame : public QMainWindow
     QLabel* countsPane_ = nullptr;
     velmor2::gui::DocumentCounts shownCounts_;
     QTimer* indicatorTimer_ = nullptr;
+    bool sendReminded_ = false;
 };

@@ -6,6 +6,7 @@
 #include "app/transfer/LinkContext.h"
 #include "app/transfer/PortChoice.h"
 #include "framework/AppSettings.h"
+#include "app/RecoveryKeeper.h"
 #include "framework/FileName.h"
 #include "framework/RecentFileList.h"
 
@@ -18,7 +19,8 @@ CVelmor2App::CVelmor2App() : link_(std::make_unique<LinkContext>()) {}
 
 CVelmor2App::~CVelmor2App()
 {
-    // The window goes before the document it shows.
+    // The window goes before the document it shows; a clean end removes the recovery copy.
+    recovery_.reset();
     frame_.reset();
     session_.reset();
 }
@@ -55,6 +57,10 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
     const QString file = rest.value(0);
     if (!file.isEmpty())
         session_->OpenDocumentFile(file);
+
+    // Changes an editor that did not end cleanly left are offered; from here on this one keeps its own.
+    recovery_ = std::make_unique<RecoveryKeeper>(*session_, frame_.get());
+    recovery_->Start();
 
     startupDirectory_ = QDir::currentPath().toStdString();
 

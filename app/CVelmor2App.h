@@ -14,6 +14,7 @@ namespace velmor2::gui
 struct LinkContext;
 class DocumentSession;
 class RecentFileList;
+class RecoveryKeeper;
 } // namespace velmor2::gui
 
 class CVelmor2App
@@ -37,6 +38,8 @@ class CVelmor2App
     // The port configuration ("ird.cfg", the port dialog, --port) and the values the transfer
     // machines keep for the whole run.
     [[nodiscard]] velmor2::gui::LinkContext& Link() const { return *link_; }
+    // The recovery copies of this run; offered leftovers of earlier runs at start-up.
+    [[nodiscard]] velmor2::gui::RecoveryKeeper& Recovery() const { return *recovery_; }
 
     static constexpr int kRecentFileCount = 4;
 
@@ -45,5 +48,6 @@ class CVelmor2App
     std::unique_ptr<velmor2::gui::RecentFileList> recent_;
     std::unique_ptr<velmor2::gui::DocumentSession> session_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<velmor2::gui::RecoveryKeeper> recovery_;
     std::string startupDirectory_;
 };

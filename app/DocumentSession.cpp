@@ -1,5 +1,8 @@
 #include "app/DocumentSession.h"
 
+#include "database/ImageCheck.h"
+#include "database/DocumentFile.h"
+#include "framework/AppSettings.h"
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
 #include "framework/FileDialog.h"
@@ -16,8 +19,15 @@ namespace velmor2::gui
 {
 
 DocumentSession::DocumentSession(RecentFileList& recent, QObject* parent)
-    : QObject(parent), doc_(this), recent_(recent)
+    : QObject(parent), doc_(this), recent_(recent),
+      keepBackups_(OpenSettings()->value(QString::fromLatin1(kKeepBackupKey), true).toBool())
 {
+}
+
+void DocumentSession::SetKeepBackups(bool on)
+{
+    keepBackups_ = on;
+    OpenSettings()->setValue(QString::fromLatin1(kKeepBackupKey), on);
 }
 
 DocumentSession::~DocumentSession()
@@ -79,6 +89,7 @@ DocumentSession::OpenOutcome DocumentSession::TryOpen(const QString& path)
     }
     SetPathName(path);
     doc_.SetModifiedFlag(false);
+    receivedInThisRun_ = false;
     recent_.Add(path);
     emit RecentFilesChanged();
     return OpenOutcome::Opened;
@@ -101,6 +112,24 @@ bool DocumentSession::OnOpenRecentFile(int index)
 
 bool DocumentSession::TakeReceivedImage(ConstBytes image)
 {
+    // A list the editor can open may still be damaged: what is wrong is said before it replaces
+    // anything.
+    if (CVelmor2Doc::CheckImage(image))
+    {
+        if (const std::vector<std::string> faults = DescribeImageFaults(image); !faults.empty())
+        {
+            QStringList words;
+            for (const std::string& f : faults)
+                words << QString::fromStdString(f);
+            const QString text = QStringLiteral("The list received from the box has faults: %1.\n\nOpen it anyway?")
+                                     .arg(words.join(QStringLiteral("; ")));
+            if (MessageBox::Choose(dialogParent_, text,
+                                   {{QMessageBox::Yes, QStringLiteral("Open Anyway")},
+                                    {QMessageBox::No, QStringLiteral("Do Not Open")}},
+                                   QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
+                return false;
+        }
+    }
     // The received database replaces the document as an opened file does: a modified document
     // is offered for saving first, and Cancel keeps it.
     if (!SaveModified())
@@ -116,8 +145,43 @@ bool DocumentSession::TakeReceivedImage(ConstBytes image)
     // It came from no file: Save asks for a name rather than writing over the file open before.
     SetPathName(QString(), QString::fromLatin1(kReceivedTitle));
     doc_.SetModifiedFlag(true);
+    receivedInThisRun_ = true;
     emit StateChanged();
     return true;
+}
+
+bool DocumentSession::RestoreRecovered(const QString& copy, const QString& path, const QString& title)
+{
+    if (!SaveModified())
+        return false;
+    messageShown_ = false;
+    const DocResult result = doc_.LoadFile(EncodeFileName(copy).toStdString());
+    if (!result)
+    {
+        if (!messageShown_)
+            MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
+        return false;
+    }
+    SetPathName(path, title);
+    doc_.SetModifiedFlag(true);
+    receivedInThisRun_ = false;
+    emit StateChanged();
+    return true;
+}
+
+bool DocumentSession::OpenReceivedCopy(const QString& path)
+{
+    std::vector<std::uint8_t> bytes;
+    if (DocResult read = ReadImageFile(EncodeFileName(path).toStdString(), bytes); !read)
+    {
+        MessageBox::Information(dialogParent_, QString::fromStdString(read.message));
+        return false;
+    }
+    // It is not the box's list of this run.
+    const bool taken = TakeReceivedImage(bytes);
+    if (taken)
+        receivedInThisRun_ = false;
+    return taken;
 }
 
 bool DocumentSession::StoreFields()
@@ -167,13 +231,16 @@ bool DocumentSession::DoSave(const QString& path)
     if (!CanSave())
         return false;
     messageShown_ = false;
-    const DocResult result = doc_.SaveFile(EncodeFileName(path).toStdString());
+    const QString absolute = AbsoluteFileName(path);
+    const bool keepBackup = keepBackups_ && !savedThisRun_.contains(absolute);
+    const DocResult result = SaveDocumentFile(doc_, EncodeFileName(path).toStdString(), keepBackup);
     if (!result)
     {
         if (!messageShown_)
             MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
         return false;
     }
+    savedThisRun_.insert(absolute);
     const bool renamed = path != pathName_;
     SetPathName(path);
     doc_.SetModifiedFlag(false);

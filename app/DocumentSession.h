@@ -5,6 +5,7 @@
 #include "database/CVelmor2Doc.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class CVelmor2View;
@@ -34,6 +35,10 @@ class DocumentSession : public QObject, public DocumentHost
     [[nodiscard]] const QString& Title() const { return title_; }
     // Save and Save As need a database to write.
     [[nodiscard]] bool CanSave() const { return doc_.hasDatabase; }
+    // The first save over a file in this run keeps the file it replaces as NAME.bak; later saves
+    // of the run leave that backup alone. The choice is kept in the settings store.
+    [[nodiscard]] bool KeepsBackups() const { return keepBackups_; }
+    void SetKeepBackups(bool on);
 
     // Ctrl+N: after the save prompt the document forgets its file name and modified flag; the
     // database stays.
@@ -48,7 +53,17 @@ class DocumentSession : public QObject, public DocumentHost
     // keeps it); the image is decoded as a file is, and a refused image says why and leaves the
     // document as it was. The received database is a new document, untitled ("Received from
     // box") and modified, so Save asks for a file name.
+    // Before anything is replaced the image's CRC words and references are checked; faults are
+    // told in words, with the choice to open it anyway.
     bool TakeReceivedImage(ConstBytes image);
+    // A kept copy of a received list (File > Received From Box), taken as a received list is.
+    bool OpenReceivedCopy(const QString& path);
+    // A recovery copy left by an editor that did not end cleanly: opened as a modified document
+    // under the file name it had (`path`, or untitled as `title`). A copy that cannot be opened
+    // says why and leaves the document as it was.
+    bool RestoreRecovered(const QString& copy, const QString& path, const QString& title);
+    // The document came from a receive in this run.
+    [[nodiscard]] bool ReceivedInThisRun() const { return receivedInThisRun_; }
     // Both first store fields typed on the pages and not stored yet.
     bool OnFileSave();
     bool OnFileSaveAs();
@@ -95,6 +110,9 @@ class DocumentSession : public QObject, public DocumentHost
     QWidget* dialogParent_ = nullptr;
     bool refreshPending_ = false;
     bool messageShown_ = false; // the core showed a message during the current load or save
+    bool keepBackups_ = true;
+    bool receivedInThisRun_ = false;
+    QSet<QString> savedThisRun_; // absolute names of the files saved in this run
     QString pathName_;
     QString title_ = QString::fromLatin1(kBaseTitle);
 };

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace velmor2
 {
@@ -243,6 +245,7 @@ class Temporary
     Temporary& operator=(const Temporary&) = delete;
 
     [[nodiscard]] int Fd() const { return fd_; }
+    [[nodiscard]] const std::string& Path() const { return path_; }
     [[nodiscard]] int CreateError() const { return error_; }
     [[nodiscard]] static bool Interrupted() { return gInterrupted != 0; }
 
@@ -297,9 +300,74 @@ void FlushFolder(const std::string& folder)
     }
 }
 
+std::string Hex2(std::uint8_t b)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", b);
+    return text;
+}
+
+// What the temporary file holds, as the disk gives it back, against what was meant. Empty when
+// they are the same bytes and the judge finds nothing.
+std::string ReadBack(const std::string& temporary, std::span<const std::uint8_t> meant, const SaveOptions& options)
+{
+    std::vector<std::uint8_t> written;
+    if (std::string error = ReadRegularFile(temporary, written, meant.size() + 1); !error.empty())
+        return "the file written could not be read back: " + error;
+    if (written.size() != meant.size())
+        return "the file read back after writing holds " + std::to_string(written.size()) + " bytes, not the " +
+               std::to_string(meant.size()) + " written";
+    const auto [at, _] = std::mismatch(meant.begin(), meant.end(), written.begin());
+    if (at != meant.end())
+    {
+        const auto offset = static_cast<std::size_t>(at - meant.begin());
+        return "the file read back after writing differs at byte " + std::to_string(offset) + " (" +
+               Hex2(written[offset]) + " instead of " + Hex2(*at) + ")";
+    }
+    if (options.judge)
+    {
+        if (std::string refused = options.judge(written); !refused.empty())
+            return "the file written does not open: " + refused;
+    }
+    return {};
+}
+
+// Copies the old file to `backup`, for a folder without hard links.
+bool CopyFile(const SaveTarget& target, const std::string& backup)
+{
+    std::vector<std::uint8_t> old;
+    if (std::string error = ReadRegularFile(target.path, old); !error.empty())
+        return false;
+    const int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fchmod(fd, target.st.st_mode & 07777) == 0 && WriteAll(fd, old) && ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!ok)
+        ::unlink(backup.c_str());
+    errno = error;
+    return ok;
+}
+
+// Keeps the file a save is about to replace as `backup`. Empty when done, else why not.
+std::string KeepBackup(const SaveTarget& target, const std::string& backup)
+{
+    if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
+        return "the older backup " + backup + " cannot be removed (" + std::strerror(errno) + ")";
+    if (::link(target.path.c_str(), backup.c_str()) == 0)
+        return {};
+    if (errno != EXDEV && errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
+        return "the backup " + backup + " cannot be made (" + std::strerror(errno) + ")";
+    if (!CopyFile(target, backup))
+        return "the backup " + backup + " cannot be written (" + std::strerror(errno) + ")";
+    return {};
+}
+
 } // namespace
 
-std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
+std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                const SaveOptions& options)
 {
     SaveTarget target;
     if (std::string refused = Examine(path, target); !refused.empty())
@@ -329,15 +397,35 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
     }
     if (step == nullptr && ::fsync(temp.Fd()) != 0)
         failed("flushing to disk failed");
+    // The flushed pages leave the cache, so that reading back asks the disk what it holds.
+    if (step == nullptr && options.readBack)
+        ::posix_fadvise(temp.Fd(), 0, 0, POSIX_FADV_DONTNEED);
     if (!temp.Close() && step == nullptr)
         failed("closing failed");
+    if (step == nullptr && options.readBack)
+    {
+        if (std::string wrong = ReadBack(temp.Path(), bytes, options); !wrong.empty())
+            return "Cannot save " + path + ": " + wrong + ". " +
+                   (target.exists ? path + " is left as it was." : path + " was not made.");
+    }
     if (step == nullptr && Temporary::Interrupted())
     {
         step = "the save was interrupted";
         error = EINTR;
     }
+    const std::string backup = options.keepBackup && target.exists ? target.path + ".bak" : std::string();
+    if (step == nullptr && !backup.empty())
+    {
+        if (std::string refused = KeepBackup(target, backup); !refused.empty())
+            return "Cannot save " + path + ": " + refused + ". " + path + " is left as it was.";
+    }
     if (step == nullptr && !temp.RenameOver(target.path))
+    {
         failed(Temporary::Interrupted() ? "the save was interrupted" : "replacing the file failed");
+        // The old file keeps its one name, which the next save asks of it.
+        if (!backup.empty())
+            ::unlink(backup.c_str());
+    }
     if (step != nullptr)
         return Failure(path, step, error);
     FlushFolder(target.folder);

@@ -1,7 +1,11 @@
 // Opening and saving .ird files: the 64-byte image header followed by the receiver image.
 #include "database/AtomicFile.h"
 #include "database/CVelmor2Doc.h"
+#include "database/DocumentFile.h"
+#include "database/ImageCheck.h"
 #include "database/RegularFile.h"
+
+#include <memory>
 
 namespace velmor2
 {
@@ -14,6 +18,22 @@ DocResult ReadImageFile(const std::string& path, std::vector<std::uint8_t>& buff
     return DocResult::Ok();
 }
 
+namespace
+{
+
+// A written file read back must open as the editor opens files, with every CRC word right.
+std::string JudgeAsOpened(std::span<const std::uint8_t> written)
+{
+    const auto opened = std::make_unique<CVelmor2Doc>();
+    if (DocResult decoded = opened->DecodeImage(written); !decoded)
+        return decoded.message;
+    if (const std::vector<std::string> crcs = CheckCrcWords(written); !crcs.empty())
+        return "the " + crcs.front();
+    return {};
+}
+
+} // namespace
+
 DocResult CVelmor2Doc::LoadFile(const std::string& path)
 {
     std::vector<std::uint8_t> buffer;
@@ -25,21 +45,35 @@ DocResult CVelmor2Doc::LoadFile(const std::string& path)
     return DecodeImage(buffer);
 }
 
-DocResult CVelmor2Doc::SaveFile(const std::string& path)
+std::vector<std::uint8_t> EncodeFile(CVelmor2Doc& doc)
+{
+    if (doc.Layout() == nullptr)
+        return {};
+    std::vector<std::uint8_t> image = doc.EncodeImage();
+    if (!image.empty())
+        image.insert(image.end(), doc.imageTail.begin(), doc.imageTail.end());
+    return image;
+}
+
+DocResult SaveDocumentFile(CVelmor2Doc& doc, const std::string& path, bool keepBackup)
 {
     const auto fail = [&](std::string text) {
-        ShowMessage(text);
+        if (doc.Host() != nullptr)
+            doc.Host()->ShowMessage(text);
         return DocResult::Fail(std::move(text));
     };
-    if (Layout() == nullptr)
-        return fail("No database is loaded: nothing was saved to " + path + ".");
-    std::vector<std::uint8_t> image = EncodeImage();
+    const std::vector<std::uint8_t> image = EncodeFile(doc);
     if (image.empty())
         return fail("No database is loaded: nothing was saved to " + path + ".");
-    image.insert(image.end(), imageTail.begin(), imageTail.end());
-    if (std::string error = WriteFileAtomically(path, image); !error.empty())
+    if (std::string error = WriteFileAtomically(path, image, {.keepBackup = keepBackup, .judge = JudgeAsOpened});
+        !error.empty())
         return fail(std::move(error));
     return DocResult::Ok();
+}
+
+DocResult CVelmor2Doc::SaveFile(const std::string& path)
+{
+    return SaveDocumentFile(*this, path, false);
 }
 
 } // namespace velmor2

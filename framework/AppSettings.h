@@ -1,5 +1,6 @@
 #pragma once
-// The per-user settings store of the editor: the recent-file list and the port chosen last.
+// The per-user settings store of the editor: the recent-file list, the port chosen last and the
+// editor's few options.
 #include <QSettings>
 
 #include <memory>
@@ -9,6 +10,9 @@ namespace velmor2::gui
 
 inline constexpr const char* kSettingsCompany = "Local AppWizard-Generated Applications";
 inline constexpr const char* kAppTitle = "Velmor2";
+
+// Whether the first save over a file in a run keeps the file replaced as NAME.bak (on by default).
+inline constexpr const char* kKeepBackupKey = "Options/KeepBackup";
 
 // The store under the company key and the application title, in the user's scope. Tests move it
 // with QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir).

@@ -43,6 +43,8 @@ inline constexpr int CompareWith = 32800;
 inline constexpr int TakeOrderFrom = 32801;
 inline constexpr int FileExportCsv = 32790;
 inline constexpr int FileImportCsv = 32791;
+inline constexpr int KeepBackup = 32820;
+inline constexpr int ReceivedLists = 32821;
 } // namespace Cmd
 
 namespace Ctl

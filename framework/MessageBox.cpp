@@ -1,5 +1,6 @@
 #include "framework/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QQueue>
 
@@ -25,6 +26,23 @@ State& TheState()
 MessageBox::Button MessageBox::Show(QWidget* parent, const QString& text, Buttons buttons,
                                     Button defaultButton, QMessageBox::Icon icon)
 {
+    return Choose(parent, text, {}, defaultButton, icon, buttons);
+}
+
+MessageBox::Button MessageBox::Choose(QWidget* parent, const QString& text,
+                                      const QList<QPair<Button, QString>>& buttons, Button defaultButton,
+                                      QMessageBox::Icon icon)
+{
+    Buttons standard;
+    for (const auto& [button, label] : buttons)
+        standard |= button;
+    return Choose(parent, text, buttons, defaultButton, icon, standard);
+}
+
+MessageBox::Button MessageBox::Choose(QWidget* parent, const QString& text,
+                                      const QList<QPair<Button, QString>>& labels, Button defaultButton,
+                                      QMessageBox::Icon icon, Buttons buttons)
+{
     State& s = TheState();
     s.shown.append(text);
     if (!s.answers.isEmpty())
@@ -33,6 +51,8 @@ MessageBox::Button MessageBox::Show(QWidget* parent, const QString& text, Button
         return defaultButton;
 
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
+    for (const auto& [button, label] : labels)
+        box.button(button)->setText(label);
     box.setDefaultButton(defaultButton);
     return static_cast<Button>(box.exec());
 }

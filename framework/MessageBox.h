@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QList>
+#include <QPair>
 
 #include <functional>
 
@@ -28,6 +30,10 @@ class MessageBox
     static QMessageBox* ShowModeless(QWidget* parent, const QString& text, std::function<void()> dismissed);
     // Yes / No / Cancel, Yes the default, with the warning icon.
     static Button AskYesNoCancel(QWidget* parent, const QString& text);
+    // A question whose standard buttons carry texts of their own ("Restore", "Discard"); the
+    // button chosen is told by its standard value.
+    static Button Choose(QWidget* parent, const QString& text, const QList<QPair<Button, QString>>& buttons,
+                         Button defaultButton, QMessageBox::Icon icon = QMessageBox::Question);
 
     // --- For tests ---------------------------------------------------------------------------
     // The next box returns `answer` at once without being shown.
@@ -37,6 +43,10 @@ class MessageBox
     // The texts of the boxes since the last ClearShown(), shown or answered in advance.
     [[nodiscard]] static QStringList Shown();
     static void ClearShown();
+
+  private:
+    static Button Choose(QWidget* parent, const QString& text, const QList<QPair<Button, QString>>& labels,
+                         Button defaultButton, QMessageBox::Icon icon, Buttons buttons);
 };
 
 } // namespace velmor2::gui

@@ -1,6 +1,9 @@
 // Saves in awkward places: through symbolic links, over hard-linked and special files, under the
 // longest names, and stopped by signals half-way.
 #include "database/AtomicFile.h"
+#include "database/CVelmor2Doc.h"
+#include "database/DocumentFile.h"
+#include "tests/database/ImageBuilder.h"
 #include "tests/database/RunTool.h"
 #include "tests/database/TempDir.h"
 
@@ -9,8 +12,10 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -231,7 +236,7 @@ class HeldSave
             if (!std::string_view(*e).starts_with("ASAN_OPTIONS="))
                 env.emplace_back(*e);
         }
-        env.push_back(std::string("LD_PRELOAD=") + VELMOR2_SLOW_FSYNC);
+        env.push_back(std::string("LD_PRELOAD=") + VELMOR2_FAULTY_FSYNC);
         env.push_back("VELMOR2_TEST_FSYNC_DELAY_MS=" + std::to_string(delayMs));
         // An ASan build wants its runtime first; the preloaded library comes before it.
         const char* asan = std::getenv("ASAN_OPTIONS");
@@ -356,6 +361,231 @@ TEST(SaveSignals, TheNextSaveRemovesWhatAKilledOneLeft)
     ASSERT_EQ(RunTool("velmor2-cli", {"resave", demo, dir.File("out.ird")}).exitCode, 0);
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"out.ird"});
     EXPECT_EQ(ReadBytes(dir.File("out.ird")), ReadBytes(demo));
+}
+
+
+// The disk of FaultyFsync.cpp (linked into this program, preloaded into velmor2-cli) misbehaves
+// while this lives: `variable` (CORRUPT or CUT) holds `value`.
+class DiskFault
+{
+  public:
+    DiskFault(const char* variable, std::size_t value) : name_(std::string("VELMOR2_TEST_FSYNC_") + variable)
+    {
+        ::setenv(name_.c_str(), std::to_string(value).c_str(), 1);
+    }
+    ~DiskFault() { ::unsetenv(name_.c_str()); }
+    DiskFault(const DiskFault&) = delete;
+    DiskFault& operator=(const DiskFault&) = delete;
+
+    // velmor2-cli with this disk under it.
+    [[nodiscard]] ToolResult Run(const std::vector<std::string>& args) const
+    {
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string oldAsan = asan != nullptr ? asan : "";
+        ::setenv("LD_PRELOAD", VELMOR2_FAULTY_FSYNC, 1);
+        // An ASan build wants its runtime first; the preloaded library comes before it.
+        const std::string withPreload = (oldAsan.empty() ? "" : oldAsan + ":") + "verify_asan_link_order=0";
+        ::setenv("ASAN_OPTIONS", withPreload.c_str(), 1);
+        ToolResult r = RunTool("velmor2-cli", args);
+        ::unsetenv("LD_PRELOAD");
+        if (asan != nullptr)
+            ::setenv("ASAN_OPTIONS", oldAsan.c_str(), 1);
+        else
+            ::unsetenv("ASAN_OPTIONS");
+        return r;
+    }
+
+  private:
+    std::string name_;
+};
+
+struct DiskCase
+{
+    const char* fault;
+    std::size_t value;
+    std::string says;
+};
+
+TEST(VerifiedSave, WhatTheDiskGivesBackIsComparedBeforeTheOldFileIsReplaced)
+{
+    TempDir dir;
+    const Buf meant(5000, 0x5A);
+    const DiskCase cases[] = {
+        {"CORRUPT", 0, "differs at byte 0 (0xA5 instead of 0x5A)"},
+        {"CORRUPT", 4999, "differs at byte 4999 (0xA5 instead of 0x5A)"},
+        {"CUT", 4096, "holds 4096 bytes, not the 5000 written"},
+        {"CUT", 0, "holds 0 bytes, not the 5000 written"},
+    };
+    for (const DiskCase& c : cases)
+    {
+        WriteBytes(dir.File("old.ird"), kOld);
+        std::string error;
+        {
+            const DiskFault fault(c.fault, c.value);
+            error = WriteFileAtomically(dir.File("old.ird"), meant);
+            const std::string made = WriteFileAtomically(dir.File("new.ird"), meant);
+            EXPECT_NE(made.find(dir.File("new.ird") + " was not made."), std::string::npos) << made;
+        }
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_NE(error.find(dir.File("old.ird") + " is left as it was."), std::string::npos) << error;
+        EXPECT_EQ(ReadBytes(dir.File("old.ird")), kOld) << c.says;
+        EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"old.ird"}) << "no temporary left: " << c.says;
+    }
+    // The same disk behaving: the save goes through.
+    ASSERT_EQ(WriteFileAtomically(dir.File("old.ird"), meant), "");
+    EXPECT_EQ(ReadBytes(dir.File("old.ird")), meant);
+}
+
+TEST(VerifiedSave, BytesThatReadBackRightButDoNotOpenKeepTheOldFile)
+{
+    TempDir dir;
+    WriteBytes(dir.File("old.ird"), kOld);
+    Buf judged;
+    const SaveOptions options{.keepBackup = false,
+                              .judge = [&](std::span<const std::uint8_t> written)
+                              {
+                                  judged.assign(written.begin(), written.end());
+                                  return std::string("no model is 0x04050607");
+                              }};
+    const std::string error = WriteFileAtomically(dir.File("old.ird"), kNew, options);
+    EXPECT_EQ(judged, kNew);
+    EXPECT_NE(error.find("the file written does not open: no model is 0x04050607"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(dir.File("old.ird")), kOld);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"old.ird"});
+}
+
+// A document's save, and the CLI's, over a disk that changes a CRC word or a record byte of the
+// image, or cuts the file: the old file stays as it was and the reason is given.
+TEST(VerifiedSave, ADocumentSaveAndTheCliOutputsProveThemselves)
+{
+    TempDir dir;
+    const TestModel& model = TestModelFor(0x00300005);
+    WriteBytes(dir.File("in.ird"), ImageBuilder(model, 11).Build(Counts{}));
+    const std::size_t serviceCrc = 64 + model.crcServices; // the capacity CRC word of the services
+    const DiskCase cases[] = {
+        {"CORRUPT", serviceCrc, "differs at byte "},
+        {"CORRUPT", 64 + model.svcOff + 3, "differs at byte "},
+        {"CUT", 64 + model.imageLength / 2, " bytes, not the "},
+    };
+    for (const DiskCase& c : cases)
+    {
+        WriteBytes(dir.File("out.ird"), kOld);
+        auto doc = std::make_unique<CVelmor2Doc>();
+        ASSERT_TRUE(doc->LoadFile(dir.File("in.ird")).ok);
+        const DiskFault fault(c.fault, c.value);
+        const std::string where = c.fault == std::string("CUT") ? "" : std::to_string(c.value);
+        const DocResult saved = doc->SaveFile(dir.File("out.ird"));
+        EXPECT_FALSE(saved.ok);
+        EXPECT_NE(saved.message.find(c.says + where), std::string::npos) << saved.message;
+        const ToolResult resave = fault.Run({"resave", dir.File("in.ird"), dir.File("out.ird")});
+        EXPECT_EQ(resave.exitCode, 2) << resave.err;
+        EXPECT_NE(resave.err.find(c.says + where), std::string::npos) << resave.err;
+        EXPECT_NE(resave.err.find(dir.File("out.ird") + " is left as it was."), std::string::npos) << resave.err;
+        EXPECT_EQ(ReadBytes(dir.File("out.ird")), kOld);
+        EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"in.ird", "out.ird"})) << c.value;
+    }
+    // A text output of the CLI is read back as well.
+    for (const DiskCase& c : {DiskCase{"CORRUPT", 0, "differs at byte 0"}, DiskCase{"CUT", 10, "holds 10 bytes"}})
+    {
+        WriteBytes(dir.File("out.csv"), kOld);
+        const ToolResult csv = DiskFault(c.fault, c.value).Run({"export-csv", dir.File("in.ird"), dir.File("out.csv")});
+        EXPECT_EQ(csv.exitCode, 2) << csv.err;
+        EXPECT_NE(csv.err.find(c.says), std::string::npos) << csv.err;
+        EXPECT_EQ(ReadBytes(dir.File("out.csv")), kOld);
+    }
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"in.ird", "out.csv", "out.ird"}));
+    auto doc = std::make_unique<CVelmor2Doc>();
+    ASSERT_TRUE(doc->LoadFile(dir.File("in.ird")).ok);
+    ASSERT_TRUE(doc->SaveFile(dir.File("out.ird")).ok);
+    EXPECT_EQ(ReadBytes(dir.File("out.ird")), EncodeFile(*doc)) << "the disk behaving, the save goes through";
+}
+
+TEST(VerifiedSave, AFullFilesystemKeepsTheOldFileAndLeavesNoTemporary)
+{
+    TempDir dir;
+    const auto small = dir.Path() / "small";
+    fs::create_directory(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root: " << std::strerror(errno);
+    struct Unmount
+    {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{small};
+    const Buf original = ImageBuilder(TestModelFor(0x00000209), 3).Build(Counts{});
+    WriteBytes(dir.File("in.ird"), original);
+    WriteBytes((small / "out.ird").string(), kOld);
+    auto doc = std::make_unique<CVelmor2Doc>();
+    ASSERT_TRUE(doc->LoadFile(dir.File("in.ird")).ok);
+    const DocResult saved = doc->SaveFile((small / "out.ird").string());
+    EXPECT_FALSE(saved.ok);
+    EXPECT_NE(saved.message.find("No space left on device"), std::string::npos) << saved.message;
+    const ToolResult resave = RunTool("velmor2-cli", {"resave", dir.File("in.ird"), (small / "out.ird").string()});
+    EXPECT_EQ(resave.exitCode, 2);
+    EXPECT_NE(resave.err.find("No space left on device"), std::string::npos) << resave.err;
+    EXPECT_EQ(ReadBytes((small / "out.ird").string()), kOld);
+    EXPECT_EQ(Names(small), std::vector<std::string>{"out.ird"});
+}
+
+TEST(Backup, TheFileReplacedIsKeptAsBakWithItsPermissions)
+{
+    TempDir dir;
+    fs::create_directories(dir.Path() / "real");
+    WriteBytes(dir.File("real/list.ird"), kOld);
+    fs::permissions(dir.File("real/list.ird"), fs::perms(0640));
+    WriteBytes(dir.File("real/list.ird.bak"), {9}); // an older backup: replaced
+    fs::create_symlink("real/list.ird", dir.Path() / "link.ird");
+
+    // Through the link: the backup goes beside the file replaced.
+    ASSERT_EQ(WriteFileAtomically(dir.File("link.ird"), kNew, {.keepBackup = true}), "");
+    EXPECT_EQ(ReadBytes(dir.File("real/list.ird")), kNew);
+    EXPECT_EQ(ReadBytes(dir.File("real/list.ird.bak")), kOld);
+    EXPECT_EQ(fs::status(dir.File("real/list.ird.bak")).permissions(), fs::perms(0640));
+    // Each keeps one name, so the next save is not refused for hard links.
+    EXPECT_EQ(fs::hard_link_count(dir.File("real/list.ird")), 1u);
+    EXPECT_EQ(fs::hard_link_count(dir.File("real/list.ird.bak")), 1u);
+    EXPECT_EQ(Names(dir.Path() / "real"), (std::vector<std::string>{"list.ird", "list.ird.bak"}));
+
+    // Without the option the backup is left alone; a new file has nothing to keep.
+    ASSERT_EQ(WriteFileAtomically(dir.File("real/list.ird"), Buf{7, 7}), "");
+    EXPECT_EQ(ReadBytes(dir.File("real/list.ird.bak")), kOld);
+    ASSERT_EQ(WriteFileAtomically(dir.File("fresh.ird"), kNew, {.keepBackup = true}), "");
+    EXPECT_FALSE(fs::exists(dir.File("fresh.ird.bak")));
+}
+
+TEST(Backup, ABackupThatCannotBeMadeStopsTheSave)
+{
+    TempDir dir;
+    WriteBytes(dir.File("list.ird"), kOld);
+    fs::create_directories(dir.Path() / "list.ird.bak" / "inside");
+    const std::string error = WriteFileAtomically(dir.File("list.ird"), kNew, {.keepBackup = true});
+    EXPECT_NE(error.find("the older backup " + dir.File("list.ird.bak") + " cannot be removed"), std::string::npos)
+        << error;
+    EXPECT_EQ(ReadBytes(dir.File("list.ird")), kOld);
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"list.ird", "list.ird.bak"}));
+    // A read-back that fails stops the save before any backup is made.
+    fs::remove_all(dir.Path() / "list.ird.bak");
+    const DiskFault fault("CUT", 1);
+    EXPECT_NE(WriteFileAtomically(dir.File("list.ird"), kNew, {.keepBackup = true}), "");
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"list.ird"});
+}
+
+TEST(Backup, TheCliKeepsABackupWithTheOption)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    WriteBytes(dir.File("out.ird"), kOld);
+    WriteBytes(dir.File("out.csv"), kOld);
+    ASSERT_EQ(RunTool("velmor2-cli", {"resave", demo, dir.File("out.ird")}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(dir.File("out.ird.bak")));
+    WriteBytes(dir.File("out.ird"), kOld);
+    const ToolResult r = RunTool("velmor2-cli", {"resave", "--backup", demo, dir.File("out.ird")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadBytes(dir.File("out.ird.bak")), kOld);
+    EXPECT_EQ(ReadBytes(dir.File("out.ird")), ReadBytes(demo));
+    ASSERT_EQ(RunTool("velmor2-cli", {"export-csv", demo, dir.File("out.csv"), "--backup"}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(dir.File("out.csv.bak")), kOld);
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"out.csv", "out.csv.bak", "out.ird", "out.ird.bak"}));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -333,7 +334,9 @@ TEST_F(DocumentTest, AFileNameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
         if (e.is_regular_file())
             irdFiles.push_back(e.path().filename().string());
     }
-    EXPECT_EQ(irdFiles, std::vector<std::string>{name.toStdString()})
+    // The first save of the run keeps the file it replaced beside it, under the same bytes.
+    std::sort(irdFiles.begin(), irdFiles.end());
+    EXPECT_EQ(irdFiles, (std::vector<std::string>{name.toStdString(), name.toStdString() + ".bak"}))
         << "saved under the same bytes, and only there";
 }
 
@@ -367,7 +370,10 @@ TEST_F(DocumentTest, ReceivingOverAModifiedDocumentAsksAndComesInUntitled)
     QTest::keyClicks(name, QStringLiteral("Mine"));
     QTest::keyClick(name, Qt::Key_Return);
     ASSERT_TRUE(Doc().IsModified());
-    const std::vector<std::uint8_t> received = BuildIrd({.satellites = 3});
+    // A received list with its CRC words right (the builder leaves them zero).
+    CVelmor2Doc box;
+    ASSERT_TRUE(box.DecodeImage(BuildIrd({.satellites = 3})).ok);
+    const std::vector<std::uint8_t> received = box.EncodeImage();
 
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     EXPECT_FALSE(Session().TakeReceivedImage(received));

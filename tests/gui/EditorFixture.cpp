@@ -19,6 +19,9 @@ void EditorTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsDir());
+    // The copies of received lists and the recovery copies stay in the test's folder.
+    qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", dir_.filePath(QStringLiteral("state")).toLocal8Bit());
     gui::MessageBox::ClearShown();
     gui::MessageBox::SetUnattended(true);
     gui::FileDialog::Reset();
@@ -32,6 +35,8 @@ void EditorTest::TearDown()
 {
     app_.reset();
     QApplication::processEvents();
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_STATE_HOME");
     gui::MessageBox::ClearShown();
     gui::FileDialog::Reset();
     gui::DialogRunner::Reset();

@@ -26,6 +26,21 @@ struct CliRun
 class CliTransfer : public ::testing::Test
 {
   protected:
+    // The copies of received lists go to a folder of the test's own.
+    void SetUp() override { ::setenv("XDG_DATA_HOME", data_.Path().c_str(), 1); }
+    void TearDown() override { ::unsetenv("XDG_DATA_HOME"); }
+
+    [[nodiscard]] Strings KeptCopies() const
+    {
+        Strings found;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(data_ / "velmor2/received", ec), end; !ec && it != end;
+             it.increment(ec))
+            found.push_back(it->path().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
     CliRun Transfer(const std::string& command, Strings boxArgs, Strings cliArgs, const std::string& file,
                     std::chrono::milliseconds interruptAfter = 0ms)
     {
@@ -65,6 +80,7 @@ class CliTransfer : public ::testing::Test
     }
 
     Scratch dir_;
+    Scratch data_;
 };
 
 TEST_F(CliTransfer, ReceiveWritesTheBoxBytesAndSaysWhetherTheEditorTakesThem)
@@ -73,10 +89,16 @@ TEST_F(CliTransfer, ReceiveWritesTheBoxBytesAndSaysWhetherTheEditorTakesThem)
     {
         std::vector<std::uint8_t> file;
         const char* verdict;
+        const char* faults; // what is wrong with it in words, or nullptr
     };
     const Case cases[] = {
-        {MakeIrd(0xA0000, 0x00000209, true), "the editor can open it"},
-        {MakeIrd(2042), "the editor would refuse it"}, // shorter than its model's image: kept all the same
+        // All zeros: every CRC word is wrong.
+        {MakeIrd(0xA0000, 0x00000209, true), "the editor can open it",
+         "the received list has faults: the CRC word of the group table does not match; the CRC word of the "
+         "service table does not match; the CRC word of the transponder table does not match; the CRC word of the "
+         "settings block does not match; the CRC word of the extra word section does not match.\n"},
+        {ReadFile(Source("samples/demo.ird")), "the editor can open it", nullptr},
+        {MakeIrd(2042), "the editor would refuse it", nullptr}, // shorter than its model's image: kept all the same
     };
     for (const auto& c : cases)
     {
@@ -86,10 +108,28 @@ TEST_F(CliTransfer, ReceiveWritesTheBoxBytesAndSaysWhetherTheEditorTakesThem)
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(ReadFile(out), c.file);
         EXPECT_TRUE(Has(r.err, c.verdict)) << r.err;
+        EXPECT_EQ(Has(r.err, "faults"), c.faults != nullptr) << r.err;
+        if (c.faults != nullptr)
+        {
+            EXPECT_TRUE(Has(r.err, c.faults)) << r.err;
+        }
         EXPECT_TRUE(Has(r.err, "Download end successfully.")) << r.err;
         EXPECT_TRUE(Has(r.err, "STATUS_WAIT_CONNECT_REQ")) << r.err;
         ExpectOnly({"box.ird", "out.ird"});
+        // The box's bytes are kept as they came, and the command says where.
+        const Strings kept = KeptCopies();
+        ASSERT_FALSE(kept.empty());
+        const std::string& copy = kept.back();
+        EXPECT_EQ(ReadFile(copy), c.file);
+        EXPECT_TRUE(Has(r.err, "a copy of the received list is kept in " + copy + "\n")) << r.err;
+        std::filesystem::remove(copy);
     }
+    // --no-keep keeps none.
+    const CliRun r = Transfer("receive", {"--send", (dir_ / "box.ird").string()}, {"--no-keep"},
+                              (dir_ / "out.ird").string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_FALSE(Has(r.err, "copy")) << r.err;
+    EXPECT_EQ(KeptCopies(), Strings{});
 }
 
 TEST_F(CliTransfer, FailedReceiveLeavesOutUntouched)
@@ -172,8 +212,8 @@ TEST_F(CliTransfer, AFullDiskKeepsTheReceivedListInTheDataFolder)
     for (const auto& e : std::filesystem::directory_iterator(kept))
         files.push_back(e.path());
     ASSERT_EQ(files.size(), 1u);
-    EXPECT_TRUE(files[0].filename().string().starts_with("out-")) << files[0];
-    EXPECT_EQ(files[0].extension(), ".ird");
+    // The copy every receive keeps: named for the time and the model.
+    EXPECT_TRUE(files[0].filename().string().ends_with("-0x00000209.ird")) << files[0];
     EXPECT_EQ(ReadFile(files[0]), box);
     EXPECT_TRUE(Has(r.err, "the received list is kept in " + files[0].string() + " instead.")) << r.err;
     EXPECT_EQ(ReadFile(small / "out.ird"), (std::vector<std::uint8_t>{1, 2, 3}));
@@ -181,6 +221,21 @@ TEST_F(CliTransfer, AFullDiskKeepsTheReceivedListInTheDataFolder)
     for (const auto& e : std::filesystem::directory_iterator(small))
         onSmall.push_back(e.path().filename().string());
     EXPECT_EQ(onSmall, std::vector<std::string>{"out.ird"}) << "no temporary file left";
+
+    // With --no-keep the list still goes somewhere: under OUT's name in the same folder.
+    std::filesystem::remove_all(kept);
+    ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+    const CliRun again = Transfer("receive", {"--send", (dir_ / "box.ird").string()}, {"--no-keep"},
+                                  (small / "out.ird").string());
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(again.code, 2) << again.err;
+    files.clear();
+    for (const auto& e : std::filesystem::directory_iterator(kept))
+        files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(files[0].filename().string().starts_with("out-")) << files[0];
+    EXPECT_EQ(ReadFile(files[0]), box);
+    EXPECT_TRUE(Has(again.err, "the received list is kept in " + files[0].string() + " instead.")) << again.err;
 }
 
 TEST_F(CliTransfer, ReceiveKeepsOutsPermissionsAndItsSymbolicLink)

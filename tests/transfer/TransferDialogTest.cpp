@@ -4,6 +4,10 @@
 #include "tests/gui/DialogDriver.h"
 
 #include "app/CSheet.h"
+#include "database/ReceivedLists.h"
+#include "database/DocumentFile.h"
+#include "framework/CommandIds.h"
+#include "framework/MessageBox.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
@@ -24,7 +28,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <grp.h>
 #include <pty.h>
@@ -92,6 +98,8 @@ class TransferDialogTest : public EditorTest
     {
         EditorTest::SetUp();
         ASSERT_TRUE(Start());
+        // These tests send without receiving first; the reminder has tests of its own.
+        Frame().SetSendReminded(true);
         // Short waits: a silent line gives up after a fraction of a second.
         Link().retryLimit = 1000;
         Link().pollBudget = std::chrono::milliseconds(50);
@@ -786,5 +794,171 @@ TEST_F(StartupLinkTest, TheRememberedPortServesWhenThereIsNoIrdCfg)
     EXPECT_EQ(app_->Link().port.PortName(), "COM3");
     EXPECT_EQ(app_->Link().port.baudIndex, 1);
 }
+
+// --- Every list received is kept, and checked before it replaces anything ---------------------
+
+namespace
+{
+
+// The demo database with three services naming a transponder that does not exist and the
+// capacity CRC word of its service table wrong.
+std::vector<std::uint8_t> DamagedDemo()
+{
+    auto doc = std::make_unique<CVelmor2Doc>();
+    EXPECT_TRUE(doc->LoadFile(linktest::Source("samples/demo.ird")));
+    for (std::size_t v : {0u, 1u, 2u})
+        SetBits(doc->db.services[v].flags, SvcFlags::transponderIndex,
+                static_cast<std::uint32_t>(doc->NumTransponders()));
+    std::vector<std::uint8_t> image = EncodeFile(*doc);
+    const ModelInfo& info = *FindModel(doc->modelId);
+    image[kImageHeaderSize + info.services.offset + info.services.Bytes()] ^= 0x01;
+    return image;
+}
+
+class KeptListTest : public TransferDialogTest
+{
+  protected:
+    // Receives `file` from a box and closes the dialog with OK (or Cancel) once it succeeded;
+    // `answer` is queued for the box that follows the transfer's own end message.
+    void Receive(const std::string& file, bool ok, std::optional<QMessageBox::StandardButton> answer = {})
+    {
+        Box box({"--send", file});
+        Link().port.device = box.Device();
+        Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return MessageBox::Shown().contains("Download end successfully."); },
+                                        5000));
+            if (answer)
+                MessageBox::SetNextAnswer(*answer);
+            if (ok)
+                ClickOk(d);
+            else
+                ClickCancel(d);
+        });
+        EXPECT_EQ(box.Wait(), 0) << box.Stderr();
+    }
+};
+
+TEST_F(KeptListTest, EveryReceivedListIsKeptAndOpensAgainFromTheFileMenu)
+{
+    const std::string demo = linktest::Source("samples/demo.ird");
+    // Not taken into the document: kept all the same.
+    Receive(demo, false);
+    EXPECT_FALSE(Doc().hasDatabase);
+    const auto lists = ListReceived();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(linktest::ReadFile(lists[0].path), linktest::ReadFile(demo));
+    EXPECT_TRUE(lists[0].path.starts_with(PathOf("data/velmor2/received/").toStdString())) << lists[0].path;
+    EXPECT_EQ(Frame().statusBar()->currentMessage(),
+              "A copy of the received list is kept in " + QString::fromStdString(lists[0].path));
+
+    CVelmor2Doc fromFile(nullptr);
+    ASSERT_TRUE(fromFile.LoadFile(demo));
+    DialogRunner::SetNextDriver([&](QDialog& d) {
+        auto* list = d.findChild<QTreeWidget*>("receivedLists");
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        const QTreeWidgetItem* row = list->topLevelItem(0);
+        EXPECT_EQ(row->text(0), QString::fromStdString(lists[0].stamp));
+        EXPECT_EQ(row->text(1), QString::asprintf("0x%08X", fromFile.modelId));
+        EXPECT_EQ(row->text(2), QString::number(fromFile.NumSatellites()));
+        EXPECT_EQ(row->text(4), QString::number(fromFile.NumServices()));
+        ClickOk(d);
+    });
+    Command(Cmd::ReceivedLists)->trigger();
+    EXPECT_EQ(DialogRunner::PendingDrivers(), 0);
+    EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
+    EXPECT_EQ(Doc().EncodeImage(), fromFile.EncodeImage());
+    EXPECT_EQ(MessageBox::Shown(), QStringList{"Download end successfully."});
+}
+
+TEST_F(KeptListTest, ADamagedListSaysWhatIsWrongBeforeItReplacesTheDocument)
+{
+    const QString kept = MakeIrd("kept.ird", {.satellites = 2});
+    ASSERT_TRUE(Session().OpenDocumentFile(kept));
+    linktest::Scratch scratch;
+    linktest::WriteFile(scratch / "damaged.ird", DamagedDemo());
+    const QString says = "The list received from the box has faults: 3 services name a transponder that does not "
+                         "exist; the CRC word of the service table does not match.\n\nOpen it anyway?";
+
+    // "Do Not Open" leaves the document; the copy is kept.
+    Receive((scratch / "damaged.ird").string(), true, QMessageBox::No);
+    EXPECT_EQ(MessageBox::Shown(), (QStringList{"Download end successfully.", says}));
+    EXPECT_EQ(Title(), "kept.ird - Velmor2Orvane");
+    EXPECT_EQ(Doc().NumSatellites(), 2);
+    EXPECT_FALSE(Doc().IsModified());
+    ASSERT_EQ(ListReceived().size(), 1u);
+
+    // "Open Anyway" takes it.
+    MessageBox::ClearShown();
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    DialogRunner::SetNextDriver([](QDialog& d) { ClickOk(d); });
+    Command(Cmd::ReceivedLists)->trigger();
+    EXPECT_EQ(MessageBox::Shown(), QStringList{says});
+    EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(EncodeFile(Doc()).size(), DamagedDemo().size());
+}
+
+TEST_F(KeptListTest, TheFirstSendOfARunRemindsOnceAndCanReceiveTheBoxListFirst)
+{
+    Frame().SetSendReminded(false);
+    const std::string demo = linktest::Source("samples/demo.ird");
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(demo)));
+    const QString reminder = "Sending replaces the list in the box, and no list has been received from it in this "
+                             "run to keep.\n\nReceive the box's list first, so that a copy of it is kept?";
+    linktest::Scratch scratch;
+    const QString boxList = MakeIrd("box.ird", {.modelId = 0x00000209, .satellites = 4});
+    Box sender({"--send", boxList.toStdString()});
+    Box receiver({"--receive", (scratch / "got.ird").string()});
+    Link().port.device = sender.Device();
+
+    // "Receive First": the box's list is received and kept, the document stays, then it is sent.
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    DialogRunner::SetNextDriver([&](QDialog& d) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return MessageBox::Shown().contains("Download end successfully."); }, 5000));
+        ClickOk(d);
+        Link().port.device = receiver.Device();
+    });
+    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, kLongWaitMs));
+        ClickCancel(d);
+    });
+    EXPECT_EQ(MessageBox::Shown().first(), reminder);
+    EXPECT_EQ(DialogRunner::Opened(), (QStringList{"dlg139", "dlg138"}));
+    ASSERT_EQ(ListReceived().size(), 1u);
+    // The box's image as it sent it (the box seals the header's checksum of its own).
+    const auto kept = linktest::ReadFile(ListReceived()[0].path);
+    const auto sent = ReadBytes(boxList.toStdString());
+    ASSERT_EQ(kept.size(), sent.size());
+    EXPECT_TRUE(std::equal(kept.begin() + 64, kept.end(), sent.begin() + 64));
+    EXPECT_EQ(Title(), "demo.ird - Velmor2Orvane");
+    EXPECT_EQ(linktest::ReadFile(scratch / "got.ird").size(), linktest::ReadFile(demo).size());
+    EXPECT_EQ(sender.Wait(), 0);
+    EXPECT_EQ(receiver.Wait(), 0);
+
+    // Once a run.
+    EXPECT_FALSE(Frame().SendReminderDue());
+}
+
+TEST_F(KeptListTest, NoReminderOverAListReceivedInThisRunAndCancelStopsTheSend)
+{
+    Frame().SetSendReminded(false);
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
+    EXPECT_TRUE(Frame().SendReminderDue());
+    Link().port.device = "/dev/null";
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    Command(Cmd::SendToStb)->trigger();
+    EXPECT_TRUE(DialogRunner::Opened().isEmpty()) << "Cancel sends nothing";
+    EXPECT_EQ(MessageBox::Shown().size(), 1);
+
+    Frame().SetSendReminded(false);
+    Receive(linktest::Source("samples/demo.ird"), true);
+    EXPECT_FALSE(Frame().SendReminderDue()) << "the box's list of this run is the document";
+}
+
+} // namespace
 
 } // namespace velmor2::test

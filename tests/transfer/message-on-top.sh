@@ -53,6 +53,12 @@ check() { # dialog-title item
     local keys=(Right Right Right Down)
     [ "$2" = 2 ] && keys+=(Down)
     xdotool key "${keys[@]}" Return
+    # The first Send of a run reminds that the box's list is replaced: send without receiving.
+    if [ "$1" = Send ]; then
+        timeout 10 xdotool search --sync --onlyvisible --name '^Velmor2$' >/dev/null || fail "Send: no reminder"
+        sleep 0.3
+        xdotool key alt+s
+    fi
     local dialog box active top
     dialog="$(timeout 10 xdotool search --sync --onlyvisible --name "^$1 :: ")" || fail "$1: the dialog did not open"
     for _ in $(seq 100); do box="$(boxes)"; [ -n "$box" ] && break; sleep 0.05; done

@@ -1,4 +1,5 @@
 #include "tools/cli/CliHost.h"
+#include "database/DocumentFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,7 @@ namespace
 {
 
 int gOutputError = 0;
+bool gKeepBackups = false;
 
 } // namespace
 
@@ -46,10 +48,20 @@ bool OpenDocument(CVelmor2Doc& doc, const std::string& path)
 
 bool SaveDocument(CVelmor2Doc& doc, const std::string& path)
 {
-    const DocResult result = doc.SaveFile(path);
+    const DocResult result = SaveDocumentFile(doc, path, gKeepBackups);
     if (!result)
         PrintError(path, result.message);
     return result.ok;
+}
+
+void SetKeepBackups(bool on)
+{
+    gKeepBackups = on;
+}
+
+bool KeepBackups()
+{
+    return gKeepBackups;
 }
 
 void PrintOut(std::string_view text)

@@ -31,6 +31,10 @@ bool OpenDocument(CVelmor2Doc& doc, const std::string& path);
 // Saves as the editor's File > Save does; on failure prints the reason and returns false.
 bool SaveDocument(CVelmor2Doc& doc, const std::string& path);
 
+// --backup: every file a command writes keeps the file it replaces as NAME.bak.
+void SetKeepBackups(bool on);
+[[nodiscard]] bool KeepBackups();
+
 // The document, heap-allocated (its tables are large), with a CliHost.
 struct CliDocument
 {

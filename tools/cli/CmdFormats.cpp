@@ -109,7 +109,7 @@ std::optional<ListArgs> ParseListArgs(const Args& args, const std::vector<std::s
 bool WriteText(const std::string& path, std::string_view text)
 {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (std::string error = WriteFileAtomically(path, bytes); !error.empty())
+    if (std::string error = WriteFileAtomically(path, bytes, {.keepBackup = KeepBackups()}); !error.empty())
     {
         PrintError(path, error);
         return false;

@@ -1,9 +1,12 @@
 // velmor2-cli receive / send: the two transfers with a box, headless.
 #include "database/AtomicFile.h"
 #include "database/CVelmor2Doc.h"
+#include "database/ImageCheck.h"
+#include "database/ReceivedLists.h"
 #include "link/JRxThread.h"
 #include "link/JTxThread.h"
 #include "link/PortConfig.h"
+#include "tools/cli/CliHost.h"
 #include "tools/cli/Commands.h"
 
 #include <atomic>
@@ -51,6 +54,8 @@ struct TransferArgs
     // The wait for one byte; the fault matrix shortens it so that a silent line costs little.
     int pollMs = CSerialPort::kReadPolls;
     bool verbose = false;
+    // receive: no copy in the received folder.
+    bool noKeep = false;
     std::string file;
 };
 
@@ -84,6 +89,8 @@ std::optional<TransferArgs> Parse(const Args& args, const char* command, bool wi
             t.connectTimeout = v;
         else if (a == "--verbose")
             t.verbose = true;
+        else if (!withConnectTimeout && a == "--no-keep")
+            t.noKeep = true;
         else if (!a.starts_with("--") && t.file.empty())
             t.file = a;
         else
@@ -263,7 +270,8 @@ struct InterruptGuard
     InterruptGuard& operator=(const InterruptGuard&) = delete;
 };
 
-// Where a received list goes when OUT cannot take it: $XDG_DATA_HOME/velmor2/received (by default
+// Where a received list goes when OUT cannot take it and no copy was kept (--no-keep, or the
+// received folder refused it): $XDG_DATA_HOME/velmor2/received (by default
 // ~/.local/share/velmor2/received), else the current folder, under OUT's name with the date and
 // time. Returns the file written, or empty with the last reason in `error`.
 std::string KeepReceived(const std::string& out, std::span<const std::uint8_t> image, std::string& error)
@@ -353,13 +361,25 @@ int CmdReceive(const Args& args)
     if (!rx.Succeeded())
         return kExitFailed;
     const auto image = rx.Image();
+    // The box's list is kept before OUT is written, so that it survives whatever happens to OUT.
+    KeptList kept;
+    if (!t->noKeep)
+    {
+        kept = KeepReceivedList(image);
+        if (!kept.path.empty())
+            std::fprintf(stderr, "velmor2-cli receive: a copy of the received list is kept in %s\n",
+                         kept.path.c_str());
+        else
+            std::fprintf(stderr, "velmor2-cli receive: no copy of the received list could be kept: %s\n",
+                         kept.error.c_str());
+    }
     std::string written = t->file;
     int code = kExitOk;
-    if (std::string error = WriteFileAtomically(t->file, image); !error.empty())
+    if (std::string error = WriteFileAtomically(t->file, image, {.keepBackup = KeepBackups()}); !error.empty())
     {
         // OUT was writable when the transfer began; the list is not thrown away now.
         std::fprintf(stderr, "velmor2-cli receive: %s\n", error.c_str());
-        written = KeepReceived(t->file, image, error);
+        written = kept.path.empty() ? KeepReceived(t->file, image, error) : kept.path;
         if (written.empty())
         {
             std::fprintf(stderr, "velmor2-cli receive: the received list could not be kept anywhere: %s\n",
@@ -373,8 +393,17 @@ int CmdReceive(const Args& args)
     // The bytes are the box's own and are kept either way; say whether the editor takes them.
     const DocResult check = CVelmor2Doc::CheckImage(image);
     if (check)
+    {
         std::fprintf(stderr, "%s: %zu bytes received; the editor can open it.\n", written.c_str(),
                      image.size());
+        // What velmor2-cli check would find, in words.
+        const std::vector<std::string> faults = DescribeImageFaults(image);
+        std::string words;
+        for (const std::string& f : faults)
+            words += (words.empty() ? "" : "; ") + f;
+        if (!words.empty())
+            std::fprintf(stderr, "%s: the received list has faults: %s.\n", written.c_str(), words.c_str());
+    }
     else
         std::fprintf(stderr, "%s: %zu bytes received and kept, but the editor would refuse it: %s\n",
                      written.c_str(), image.size(), check.message.c_str());

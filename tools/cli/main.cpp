@@ -2,6 +2,7 @@
 #include "tools/cli/CliHost.h"
 #include "tools/cli/Commands.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,15 +35,16 @@ constexpr Command kCommands[] = {
      "diff A B [--json]         what B adds, removes and changes against A; exit 1 when they differ"},
     {"apply-order", velmor2::cli::CmdApplyOrder,
      "apply-order NEW REF OUT   NEW with the TV and radio order and favourite groups of REF, saved as OUT"},
-    {"receive", velmor2::cli::CmdReceive, "receive --port DEV [--baud RATE] [--retry-limit N] OUT   receive from the box"},
+    {"receive", velmor2::cli::CmdReceive, "receive --port DEV [--baud RATE] [--retry-limit N] [--no-keep] OUT   receive from the box; a copy is kept in the received folder"},
     {"send", velmor2::cli::CmdSend, "send --port DEV [--baud RATE] [--retry-limit N] [--connect-timeout S] IN   send to the box"},
 };
 
 void PrintUsage(std::FILE* to)
 {
-    std::fprintf(to, "usage: velmor2-cli COMMAND ARGS...\n");
+    std::fprintf(to, "usage: velmor2-cli COMMAND ARGS... [--backup]\n");
     for (const auto& c : kCommands)
         std::fprintf(to, "  velmor2-cli %s\n", c.usage);
+    std::fprintf(to, "  --backup with a command that writes a file keeps the file it replaces as NAME.bak\n");
 }
 
 // What a command printed on stdout must have reached it: a write that failed (a full disk, a
@@ -79,9 +81,15 @@ int main(int argc, char** argv)
     {
         if (name != c.name)
             continue;
+        velmor2::cli::Args args(argv + 2, argv + argc);
+        if (const auto at = std::find(args.begin(), args.end(), "--backup"); at != args.end())
+        {
+            args.erase(at);
+            velmor2::cli::SetKeepBackups(true);
+        }
         try
         {
-            return FinishOutput(c.name, c.run(velmor2::cli::Args(argv + 2, argv + argc)));
+            return FinishOutput(c.name, c.run(args));
         }
         catch (const std::exception& e)
         {
