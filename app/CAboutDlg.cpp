@@ -13,10 +13,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg100"));
     setWindowTitle(QStringLiteral("About Velmor2 :: %1").arg(QString::fromLatin1(kWebAddress)));
-    const QFont font = DialogUnits::DialogFont(8);
-    setFont(font);
-    const DialogUnits units(font);
-    setFixedSize(units.Size(235, 55));
+    const DialogUnits units = DialogUnits::FixForm(*this, 8, 235, 55);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(units.Size(20, 20).boundedTo(QSize(32, 32))));

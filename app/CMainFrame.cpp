@@ -155,7 +155,6 @@ constexpr int kToolbarButtons[] = {Cmd::FileOpen,       Cmd::FileSave,  kSeparat
                                    kSeparator,          Cmd::ReceiveFromStb, Cmd::SendToStb, kSeparator,    Cmd::AppAbout};
 constexpr QSize kToolbarButtonSize(16, 15);
 
-constexpr int kRecentFileCount = 4;
 constexpr int kRecentNameChars = 40; // longer paths are shortened in the middle
 constexpr int kIndicatorPollMs = 250;
 
@@ -264,7 +263,7 @@ void CMainFrame::CreateActions()
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, r.handler);
     }
-    for (int i = 0; i < kRecentFileCount; ++i)
+    for (int i = 0; i < recent_.Size(); ++i)
     {
         auto* action = new QAction(this);
         action->setObjectName(CommandName(Cmd::FileMru1 + i));

@@ -27,11 +27,8 @@ CVelmor2View::CVelmor2View(velmor2::CVelmor2Doc& doc, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
 
-    const QFont font = DialogUnits::DialogFont(kFormPointSize);
-    const DialogUnits units(font);
     form_->setObjectName(QStringLiteral("form101"));
-    form_->setFont(font);
-    form_->setFixedSize(units.Size(kFormWidth, kFormHeight));
+    const DialogUnits units = DialogUnits::FixForm(*form_, kFormPointSize, kFormWidth, kFormHeight);
 
     frame_->setObjectName(velmor2::gui::ControlName(velmor2::gui::Ctl::SheetFrame));
     frame_->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -490,7 +490,7 @@ void CVelmor2Doc::DeleteService(int v)
 
 void CVelmor2Doc::DeleteServices(std::vector<int> services)
 {
-    const int inUse = InUse(db.settings.serviceCount, kServiceSlots);
+    const int inUse = db.ServicesInUse();
     std::erase_if(services, [inUse](int v) { return v < 0 || v >= inUse; });
     std::sort(services.begin(), services.end(), std::greater<int>());
     services.erase(std::unique(services.begin(), services.end()), services.end());

@@ -1,7 +1,8 @@
 #include "framework/DialogRunner.h"
 
+#include "framework/ScriptedAnswers.h"
+
 #include <QPointer>
-#include <QQueue>
 #include <QTimer>
 
 namespace velmor2::gui
@@ -9,32 +10,23 @@ namespace velmor2::gui
 
 namespace
 {
-struct State
+ScriptedAnswers<DialogRunner::Driver>& Script()
 {
-    QQueue<DialogRunner::Driver> drivers;
-    bool unattended = false;
-    QStringList opened;
-};
-
-State& TheState()
-{
-    static State state;
-    return state;
+    static ScriptedAnswers<DialogRunner::Driver> script;
+    return script;
 }
 } // namespace
 
 int DialogRunner::Run(QDialog& dialog)
 {
-    State& s = TheState();
-    s.opened.append(dialog.objectName());
-    if (s.drivers.isEmpty())
-        return s.unattended ? QDialog::Rejected : dialog.exec();
+    std::optional<Driver> driver = Script().Take(dialog.objectName());
+    if (!driver)
+        return Script().Unattended() ? QDialog::Rejected : dialog.exec();
 
     // The driver starts from inside the modal loop, when the dialog is up.
-    Driver driver = s.drivers.dequeue();
     QPointer<QDialog> guard(&dialog);
     QTimer::singleShot(0, &dialog,
-                       [guard, driver = std::move(driver)]
+                       [guard, driver = std::move(*driver)]
                        {
                            driver(*guard);
                            if (guard && guard->isVisible())
@@ -45,30 +37,28 @@ int DialogRunner::Run(QDialog& dialog)
 
 void DialogRunner::SetNextDriver(Driver driver)
 {
-    TheState().drivers.enqueue(std::move(driver));
+    Script().Queue(std::move(driver));
 }
 
 void DialogRunner::SetUnattended(bool on)
 {
-    TheState().unattended = on;
+    Script().SetUnattended(on);
 }
 
 QStringList DialogRunner::Opened()
 {
-    return TheState().opened;
+    return Script().Asked();
 }
 
 void DialogRunner::Reset()
 {
-    State& s = TheState();
-    s.drivers.clear();
-    s.opened.clear();
-    s.unattended = false;
+    Script().Forget();
+    Script().SetUnattended(false);
 }
 
 int DialogRunner::PendingDrivers()
 {
-    return static_cast<int>(TheState().drivers.size());
+    return Script().Pending();
 }
 
 } // namespace velmor2::gui

@@ -1,6 +1,7 @@
 #include "framework/DialogUnits.h"
 
 #include <QFontMetrics>
+#include <QWidget>
 
 namespace velmor2::gui
 {
@@ -25,6 +26,15 @@ DialogUnits::DialogUnits(const QFont& font)
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     baseX_ = (letters / 26 + 1) / 2;
     baseY_ = metrics.height();
+}
+
+DialogUnits DialogUnits::FixForm(QWidget& form, int pointSize, int width, int height)
+{
+    const QFont font = DialogFont(pointSize);
+    form.setFont(font);
+    const DialogUnits units(font);
+    form.setFixedSize(units.Size(width, height));
+    return units;
 }
 
 QFont DialogUnits::DialogFont(int pointSize)

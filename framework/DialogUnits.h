@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace velmor2::gui
 {
 
@@ -17,6 +19,9 @@ class DialogUnits
     // The dialogs' face at `pointSize`; where the face is missing the font system picks its
     // substitute, and the units follow whatever face is used.
     [[nodiscard]] static QFont DialogFont(int pointSize);
+    // Sets `form` in the dialog font at `pointSize` and fixes its size at width x height units;
+    // returns the units its controls are laid out in.
+    static DialogUnits FixForm(QWidget& form, int pointSize, int width, int height);
 
     [[nodiscard]] int X(int du) const;
     [[nodiscard]] int Y(int du) const;

@@ -1,40 +1,35 @@
 #include "framework/FileDialog.h"
 
+#include "framework/ScriptedAnswers.h"
+
 #include <QFileDialog>
-#include <QQueue>
+
+#include <utility>
 
 namespace velmor2::gui
 {
 
 namespace
 {
-struct State
-{
-    QQueue<std::pair<QString, QString>> names; // file name, filter
-    bool unattended = false;
-    int shown = 0;
-};
+using Answer = std::pair<QString, QString>; // file name, filter
 
-State& TheState()
+ScriptedAnswers<Answer>& Script()
 {
-    static State state;
-    return state;
+    static ScriptedAnswers<Answer> script;
+    return script;
 }
 
 // True with the answer when a test has decided for the dialog.
-bool Answered(QString& name, QString* selectedFilter)
+bool Answered(const QString& caption, QString& name, QString* selectedFilter)
 {
-    State& s = TheState();
-    ++s.shown;
-    if (!s.names.isEmpty())
+    if (const auto answer = Script().Take(caption))
     {
-        auto [answer, filter] = s.names.dequeue();
-        name = answer;
-        if (selectedFilter != nullptr && !filter.isEmpty())
-            *selectedFilter = filter;
+        name = answer->first;
+        if (selectedFilter != nullptr && !answer->second.isEmpty())
+            *selectedFilter = answer->second;
         return true;
     }
-    if (s.unattended)
+    if (Script().Unattended())
     {
         name.clear();
         return true;
@@ -47,7 +42,7 @@ QString FileDialog::GetOpenFileName(QWidget* parent, const QString& caption, con
                                    QString* selectedFilter)
 {
     QString name;
-    if (Answered(name, selectedFilter))
+    if (Answered(caption, name, selectedFilter))
         return name;
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter, selectedFilter);
 }
@@ -56,30 +51,29 @@ QString FileDialog::GetSaveFileName(QWidget* parent, const QString& caption, con
                                     const QString& filter, QString* selectedFilter)
 {
     QString name;
-    if (Answered(name, selectedFilter))
+    if (Answered(caption, name, selectedFilter))
         return name;
     return QFileDialog::getSaveFileName(parent, caption, proposedName, filter, selectedFilter);
 }
 
 void FileDialog::SetNextFileName(const QString& name, const QString& filter)
 {
-    TheState().names.enqueue({name, filter});
+    Script().Queue({name, filter});
 }
 
 void FileDialog::SetUnattended(bool on)
 {
-    TheState().unattended = on;
+    Script().SetUnattended(on);
 }
 
 int FileDialog::ShownCount()
 {
-    return TheState().shown;
+    return static_cast<int>(Script().Asked().size());
 }
 
 void FileDialog::Reset()
 {
-    TheState().names.clear();
-    TheState().shown = 0;
+    Script().Forget();
 }
 
 } // namespace velmor2::gui

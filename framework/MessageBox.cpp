@@ -1,25 +1,19 @@
 #include "framework/MessageBox.h"
 
 #include <QAbstractButton>
+#include "framework/ScriptedAnswers.h"
+
 #include <QApplication>
-#include <QQueue>
 
 namespace velmor2::gui
 {
 
 namespace
 {
-struct State
+ScriptedAnswers<MessageBox::Button>& Script()
 {
-    QQueue<MessageBox::Button> answers;
-    bool unattended = false;
-    QStringList shown;
-};
-
-State& TheState()
-{
-    static State state;
-    return state;
+    static ScriptedAnswers<MessageBox::Button> script;
+    return script;
 }
 } // namespace
 
@@ -43,11 +37,9 @@ MessageBox::Button MessageBox::Choose(QWidget* parent, const QString& text,
                                       const QList<QPair<Button, QString>>& labels, Button defaultButton,
                                       QMessageBox::Icon icon, Buttons buttons)
 {
-    State& s = TheState();
-    s.shown.append(text);
-    if (!s.answers.isEmpty())
-        return s.answers.dequeue();
-    if (s.unattended)
+    if (const auto answer = Script().Take(text))
+        return *answer;
+    if (Script().Unattended())
         return defaultButton;
 
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
@@ -59,12 +51,8 @@ MessageBox::Button MessageBox::Choose(QWidget* parent, const QString& text,
 
 QMessageBox* MessageBox::ShowModeless(QWidget* parent, const QString& text, std::function<void()> dismissed)
 {
-    State& s = TheState();
-    s.shown.append(text);
-    if (!s.answers.isEmpty() || s.unattended)
+    if (Script().Take(text) || Script().Unattended())
     {
-        if (!s.answers.isEmpty())
-            s.answers.dequeue();
         if (dismissed)
             dismissed();
         return nullptr;
@@ -94,23 +82,22 @@ MessageBox::Button MessageBox::AskYesNoCancel(QWidget* parent, const QString& te
 
 void MessageBox::SetNextAnswer(Button answer)
 {
-    TheState().answers.enqueue(answer);
+    Script().Queue(answer);
 }
 
 void MessageBox::SetUnattended(bool on)
 {
-    TheState().unattended = on;
+    Script().SetUnattended(on);
 }
 
 QStringList MessageBox::Shown()
 {
-    return TheState().shown;
+    return Script().Asked();
 }
 
 void MessageBox::ClearShown()
 {
-    TheState().shown.clear();
-    TheState().answers.clear();
+    Script().Forget();
 }
 
 } // namespace velmor2::gui

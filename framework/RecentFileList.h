@@ -10,7 +10,7 @@ namespace velmor2::gui
 class RecentFileList
 {
   public:
-    explicit RecentFileList(int size = 4);
+    explicit RecentFileList(int size);
 
     void Load();
     // Puts `path` first; an entry for the same file moves up; the oldest drops off a full list.

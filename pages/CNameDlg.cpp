@@ -47,10 +47,7 @@ CNameDlg::CNameDlg(int maxBytes, QWidget* parent)
 {
     setObjectName(QStringLiteral("dlg140"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    const QFont font = DialogUnits::DialogFont(kPointSize);
-    setFont(font);
-    const DialogUnits units(font);
-    setFixedSize(units.Size(187, 78));
+    const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 187, 78);
 
     auto* label = new QLabel(QStringLiteral("Name"), this);
     label->setGeometry(units.Rect(15, 17, 50, 10));

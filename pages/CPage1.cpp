@@ -162,10 +162,7 @@ CPage1::~CPage1()
 
 void CPage1::CreateControls()
 {
-    const QFont font = DialogUnits::DialogFont(kPointSize);
-    setFont(font);
-    const DialogUnits units(font);
-    setFixedSize(units.Size(420, 375));
+    const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 420, 375);
 
     auto group = [&](const char* title, QRect rect)
     {

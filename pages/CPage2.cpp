@@ -49,11 +49,6 @@ namespace
 // 419 x 375 units fit the sheet inside frame 1001.
 constexpr int kFontPointSize = 8;
 
-int InUse(int count, int tableSlots)
-{
-    return std::clamp(count, 0, tableSlots);
-}
-
 QListWidget* MakeList(QWidget* parent, int id, const DialogUnits& units, int x, int y, int width, int height)
 {
     // A list in list mode, one column that scrolls up and down: a list of thousands of services
@@ -96,11 +91,8 @@ CPage2::~CPage2()
 
 void CPage2::BuildControls()
 {
-    const QFont font = DialogUnits::DialogFont(kFontPointSize);
-    setFont(font);
-    const FormControls form(this, DialogUnits(font));
+    const FormControls form(this, DialogUnits::FixForm(*this, kFontPointSize, 419, 375));
     const DialogUnits& units = form.Units();
-    setFixedSize(units.Size(419, 375));
 
     form.GroupBox(QStringLiteral("TV/Radio"), 20, 5, 100, 260);
     listCombo_ = form.DropDownList(1053, 30, 20, 65, 55);
@@ -346,7 +338,7 @@ void CPage2::RestorePlace(int channelGroup, int channelRow, int favourite, int f
 void CPage2::FillGroupCombo()
 {
     groupCombo_->clear();
-    const int groupCount = InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots);
+    const int groupCount = doc_.db.GroupsInUse();
     for (int g = firstFavourite_; g < groupCount; ++g)
         groupCombo_->addItem(velmor2::gui::NameFieldToText(doc_.db.groups[static_cast<std::size_t>(g)].name));
 }
@@ -374,7 +366,7 @@ void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& 
     rows = 0;
     // A cleared list shows every row; its filter is applied to the new rows below.
     shown_[static_cast<std::size_t>(which)].clear();
-    const int count = group < 0 || group >= InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots)
+    const int count = group < 0 || group >= doc_.db.GroupsInUse()
                           ? 0
                           : doc_.db.groups[static_cast<std::size_t>(group)].MembersInUse();
     if (count == 0)
@@ -407,13 +399,13 @@ void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& 
 
 bool CPage2::ServiceInUse(int service) const
 {
-    return service >= 0 && service < InUse(doc_.db.settings.serviceCount, velmor2::kServiceSlots);
+    return service >= 0 && service < doc_.db.ServicesInUse();
 }
 
 bool CPage2::FavouriteGroupExists() const
 {
     return currentFavourite_ >= firstFavourite_ &&
-           currentFavourite_ < InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots);
+           currentFavourite_ < doc_.db.GroupsInUse();
 }
 
 QString CPage2::RowText(int service) const
@@ -525,7 +517,7 @@ QString CPage2::ServiceName(int service) const
 QString CPage2::FavouriteEntriesOf(int service) const
 {
     int groups = 0;
-    const int groupCount = InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots);
+    const int groupCount = doc_.db.GroupsInUse();
     for (int g = firstFavourite_; g < groupCount; ++g)
     {
         const auto& group = doc_.db.groups[static_cast<std::size_t>(g)];
@@ -558,12 +550,12 @@ void CPage2::ShowService(int service)
     // A transponder or satellite reference that names no entry in use shows no satellite.
     QString satellite;
     const auto transponder = static_cast<int>(GetBits(svc.flags, SvcFlags::transponderIndex));
-    if (transponder < InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots))
+    if (transponder < doc_.db.TranspondersInUse())
     {
         const auto owner =
             static_cast<int>(GetBits(doc_.db.transponders[static_cast<std::size_t>(transponder)].flags,
                                      velmor2::TpFlags::satelliteIndex));
-        if (owner < InUse(doc_.db.settings.satelliteCount, velmor2::kSatelliteSlots))
+        if (owner < doc_.db.SatellitesInUse())
             satellite =
                 velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(owner)].name);
     }
@@ -811,7 +803,7 @@ void CPage2::OnAddProgram()
 {
     if (!doc_.hasDatabase)
         return;
-    if (InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots) == 0)
+    if (doc_.db.TranspondersInUse() == 0)
     {
         MessageBox::Information(this, kNoTransponderMessage);
         return;
@@ -830,7 +822,7 @@ void CPage2::OnAddProgram()
         MarkModifiedIf(true);
     RefreshGroups();
     if (added)
-        SelectAddedService(InUse(doc_.db.settings.serviceCount, velmor2::kServiceSlots) - 1);
+        SelectAddedService(doc_.db.ServicesInUse() - 1);
 }
 
 void CPage2::SelectAddedService(int service)

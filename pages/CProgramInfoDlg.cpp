@@ -22,11 +22,6 @@ namespace
 {
 constexpr int kFontPointSize = 10;
 
-int InUse(int count, int tableSlots)
-{
-    return std::clamp(count, 0, tableSlots);
-}
-
 // Reads one number field into `value`; on failure the message has been shown.
 bool ExchangeNumber(QLineEdit* field, std::uint32_t& value, bool save)
 {
@@ -49,10 +44,7 @@ CProgramInfoDlg::CProgramInfoDlg(const velmor2::CVelmor2Doc& doc, QWidget* paren
 
 void CProgramInfoDlg::BuildControls()
 {
-    const QFont font = DialogUnits::DialogFont(kFontPointSize);
-    setFont(font);
-    const FormControls form(this, DialogUnits(font));
-    setFixedSize(form.Units().Size(234, 229));
+    const FormControls form(this, DialogUnits::FixForm(*this, kFontPointSize, 234, 229));
 
     // Labels stand left of their controls, on the same line.
     form.Label(QStringLiteral("Satellite"), 15, 12, 48, 10);
@@ -126,7 +118,7 @@ void CProgramInfoDlg::OnInitDialog()
     UpdateData(false);
 
     satellites_->clear();
-    const int satelliteCount = InUse(doc_.db.settings.satelliteCount, velmor2::kSatelliteSlots);
+    const int satelliteCount = doc_.db.SatellitesInUse();
     for (int s = 0; s < satelliteCount; ++s)
         satellites_->addItem(
             velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(s)].name));
@@ -154,7 +146,7 @@ void CProgramInfoDlg::OnSatelliteChange()
     transponderListCount = 0;
     satelliteChoice = satellites_->currentIndex();
 
-    const int transponderCount = InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots);
+    const int transponderCount = doc_.db.TranspondersInUse();
     for (int t = 0; t < transponderCount; ++t)
     {
         const auto owner = static_cast<int>(velmor2::GetBits(

@@ -56,10 +56,7 @@ CTransponderInfoDlg::CTransponderInfoDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg141"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    const QFont font = DialogUnits::DialogFont(kPointSize);
-    setFont(font);
-    const DialogUnits units(font);
-    setFixedSize(units.Size(159, 139));
+    const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 159, 139);
 
     satellite_ = AddField(this, units, kIdSatellite, QStringLiteral("Satellite"), 10);
     satellite_->setReadOnly(true);

@@ -86,10 +86,7 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<SerialDev
 {
     setObjectName(QStringLiteral("dlg136"));
     setWindowTitle(QStringLiteral("COM port Setting"));
-    const QFont font = DialogUnits::DialogFont(kPointSize);
-    setFont(font);
-    const DialogUnits units(font);
-    setFixedSize(units.Size(154, 96));
+    const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 154, 96);
     const FormControls form(this, units);
 
     AddOkCancel(this, units.Rect(10, 70, 50, 14), units.Rect(95, 70, 50, 14));

@@ -18,10 +18,7 @@ CReceiveDlg::CReceiveDlg(LinkContext& link, QWidget* parent)
     : TransferDialog(link, "Receive :: ", parent), rx_(std::make_unique<velmor2::link::JRxThread>(link.session))
 {
     setObjectName(QStringLiteral("dlg139"));
-    const QFont font = DialogUnits::DialogFont(kPointSize);
-    setFont(font);
-    const DialogUnits units(font);
-    setFixedSize(units.Size(239, 98));
+    const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 239, 98);
     const FormControls form(this, units);
 
     ok_ = form.Button(Ctl::IdOk, QStringLiteral("OK"), 30, 75, 50, 14);

@@ -26,10 +26,7 @@ CSendDlg::CSendDlg(LinkContext& link, velmor2::CVelmor2Doc& doc, QWidget* parent
       tx_(std::make_unique<velmor2::link::JTxThread>(link.session))
 {
     setObjectName(QStringLiteral("dlg138"));
-    const QFont font = DialogUnits::DialogFont(kPointSize);
-    setFont(font);
-    const DialogUnits units(font);
-    setFixedSize(units.Size(254, 133));
+    const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 254, 133);
     const FormControls form(this, units);
 
     auto* cancel = form.Button(2, QStringLiteral("Cancel"), 10, 110, 50, 14);
