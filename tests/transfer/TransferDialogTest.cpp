@@ -342,6 +342,8 @@ TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
         EXPECT_EQ(d.windowTitle(), "Send :: https://velmor2.example.org");
         EXPECT_EQ(Button(d, 1), nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, kLongWaitMs));
+        // The worker's message follows the status text; on a slow machine it may come a little later.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !MessageBox::Shown().isEmpty(); }, kLongWaitMs));
         EXPECT_EQ(Text(d, 1046), "917504");
         EXPECT_EQ(Text(d, 1042), "01:52");
         // The final figures stay: the whole image in 899 packets, the bar full.
