@@ -87,24 +87,12 @@ TEST(EditDifferential, SmallTablesWithDanglingAndRepeatedMembers)
 
 TEST(EditDifferential, ManyRepeatedMembers)
 {
-    RandomShape shape;
-    shape.maxServices = 20;
-    shape.maxMembers = 60;
-    shape.duplicates = 0.5;
-    shape.dangling = 0.2;
-    RunAgainstReference(2, shape, 200, 40);
+    RunAgainstReference(2, RepeatedMembersShape(), 200, 40);
 }
 
 TEST(EditDifferential, LargerTablesOutOfOrderCascades)
 {
-    // Services scattered over their transponders are deleted out of index order by a cascade.
-    RandomShape shape;
-    shape.maxSatellites = 4;
-    shape.maxTransponders = 300;
-    shape.maxServices = 900;
-    shape.maxMembers = 600;
-    shape.duplicates = 0.02;
-    RunAgainstReference(3, shape, 12, 25);
+    RunAgainstReference(3, OutOfOrderCascadeShape(), 12, 25);
 }
 
 TEST(EditDifferential, SoundDatabasesStaySound)

@@ -75,6 +75,29 @@ struct RandomShape
     double duplicates = 0.1;  // share of members that repeat an earlier member
 };
 
+// Few services, half of the members repeating an earlier one, a fifth of the references dangling.
+inline RandomShape RepeatedMembersShape()
+{
+    RandomShape shape;
+    shape.maxServices = 20;
+    shape.maxMembers = 60;
+    shape.duplicates = 0.5;
+    shape.dangling = 0.2;
+    return shape;
+}
+
+// Services scattered over many transponders, so that a cascade deletes them out of index order.
+inline RandomShape OutOfOrderCascadeShape()
+{
+    RandomShape shape;
+    shape.maxSatellites = 4;
+    shape.maxTransponders = 300;
+    shape.maxServices = 900;
+    shape.maxMembers = 600;
+    shape.duplicates = 0.02;
+    return shape;
+}
+
 // A random database: model, counts, references and members as loaded, with the given share of
 // dangling references and repeated members.
 std::unique_ptr<CVelmor2Doc> RandomDoc(std::mt19937& rng, const RandomShape& shape);

@@ -124,23 +124,12 @@ TEST(EditUndo, SmallTablesWithDanglingAndRepeatedMembers)
 
 TEST(EditUndo, ManyRepeatedMembers)
 {
-    RandomShape shape;
-    shape.maxServices = 20;
-    shape.maxMembers = 60;
-    shape.duplicates = 0.5;
-    shape.dangling = 0.2;
-    UndoRedoAll(12, shape, 100, 40);
+    UndoRedoAll(12, RepeatedMembersShape(), 100, 40);
 }
 
 TEST(EditUndo, LargerTablesOutOfOrderCascades)
 {
-    RandomShape shape;
-    shape.maxSatellites = 4;
-    shape.maxTransponders = 300;
-    shape.maxServices = 900;
-    shape.maxMembers = 600;
-    shape.duplicates = 0.02;
-    UndoRedoAll(13, shape, 6, 30);
+    UndoRedoAll(13, OutOfOrderCascadeShape(), 6, 30);
 }
 
 std::unique_ptr<CVelmor2Doc> Sample()
