@@ -305,9 +305,15 @@ TEST_F(CliTransfer, ALineOfAGroupNotJoinedIsRefusedInWords)
     const group* dialout = ::getgrnam("dialout");
     if (dialout == nullptr || ::chown(name, 0, dialout->gr_gid) != 0 || ::chmod(name, 0660) != 0)
         GTEST_SKIP() << "no dialout group to hand the line to";
+    // The other user must be able to read the file to send: the checkout may sit in a private folder.
+    const std::string file = "/tmp/velmor2-dialout-" + std::to_string(::getpid()) + ".ird";
+    std::filesystem::copy_file(Source("samples/demo.ird"), file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read | std::filesystem::perms::others_read);
     Child cli("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", Bin("velmor2-cli"),
-                                   "send", "--port", name, Source("samples/demo.ird")});
+                                   "send", "--port", name, file});
     EXPECT_EQ(cli.Wait(), 2);
+    std::filesystem::remove(file);
     EXPECT_TRUE(
         Has(cli.Stderr(), std::string(name) + " Open Error!\n" + name +
                               ": permission denied. Add yourself to the 'dialout' group (sudo usermod -aG "
