@@ -68,10 +68,13 @@ bool PacedLine::ReadByte(std::uint8_t& b, Clock::time_point deadline)
             heard_ = std::max(heard_, deadline);
             return false;
         }
-        auto until = deadline;
-        if (!rx_.empty())
-            until = std::min(until, rx_.front().second);
-        WaitUntil(until, true);
+        // A byte already taken off the pty is due at a known time: wait for that time on the
+        // clock (a timer would wake the box late and hold its answer back). With nothing taken
+        // yet, wake as soon as something comes.
+        if (!rx_.empty() && rx_.front().second <= deadline)
+            WaitUntil(rx_.front().second);
+        else
+            WaitUntil(deadline, true);
     }
 }
 
