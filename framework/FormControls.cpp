@@ -135,6 +135,17 @@ void TabLeavesDropDownLists(QWidget* form)
         combo->view()->installEventFilter(new TabInOpenList(combo));
 }
 
+void SetTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* before = nullptr;
+    for (QWidget* w : widgets)
+    {
+        if (before != nullptr)
+            QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
 QStringList AgeLimitItems()
 {
     QStringList items;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -50,6 +52,10 @@ void WidenToShow(QWidget* dialog, QWidget* control, const QString& text = {});
 // Tab and Shift+Tab in the opened list of any drop-down list under `form` take the entry
 // highlighted, as a click would, close the list and go on to the next or previous control.
 void TabLeavesDropDownLists(QWidget* form);
+
+// Tab visits `widgets` in the order given, whatever the order they were made in: a form's controls
+// column by column, each column top to bottom, the button that stores them last.
+void SetTabOrder(std::initializer_list<QWidget*> widgets);
 
 // "0" to "20": the receiver's age limits.
 [[nodiscard]] QStringList AgeLimitItems();

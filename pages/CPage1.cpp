@@ -14,11 +14,13 @@
 #include "pages/InfoFields.h"
 #include "pages/ListKeys.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -232,6 +234,10 @@ void CPage1::CreateControls()
         label->setGeometry(units.Rect(l.x, l.y, l.controlX - l.x - 2, 10));
     }
 
+    // Tab goes down the lists, then "Sat. Info" column by column, Update last.
+    velmor2::gui::SetTabOrder({satellites_, transponders_, name_, selected_, lnbType_, lnbFreqHigh_,
+                               lnbFreqLow_, diseqcPort_, tone22k_, lnb12V_, motor_, update});
+
     // The initial control values: boxes off, no choice in the lists, empty name, frequencies 0.
     for (QComboBox* box : {lnbType_, diseqcPort_, lnb12V_})
         box->setCurrentIndex(-1);
@@ -253,21 +259,25 @@ void CPage1::CreateControls()
     connect(transponders_, &QTableWidget::doubleClicked, this, &CPage1::OnEditTransponder);
 
     // The keyboard reaches every command: Delete deletes what the list shows selected, F2 renames
-    // a satellite in its Name field, Enter or F2 edits a transponder.
+    // a satellite in its Name field, Enter or F2 edits a transponder. The context menus hold these
+    // same actions, so they show their keys.
     using velmor2::gui::AddListKey;
     using velmor2::gui::RunFrameCommand;
-    AddListKey(satellites_, QStringLiteral("Del"), [this] { RunFrameCommand(this, Cmd::DeleteSatellite); });
-    AddListKey(satellites_, QStringLiteral("F2"),
-               [this]
-               {
-                   if (!info_->ShowsRecord())
-                       return;
-                   name_->setFocus(Qt::ShortcutFocusReason);
-                   name_->selectAll();
-               });
-    AddListKey(transponders_, QStringLiteral("Del"), [this] { RunFrameCommand(this, Cmd::DeleteTransponder); });
-    for (const QString& keys : {QStringLiteral("F2"), QStringLiteral("Return"), QStringLiteral("Enter")})
-        AddListKey(transponders_, keys, [this] { RunFrameCommand(this, Cmd::EditTransponder); });
+    satDelete_ = AddListKey(satellites_, QStringLiteral("Del"), [this] { RunFrameCommand(this, Cmd::DeleteSatellite); });
+    satRename_ = AddListKey(satellites_, QStringLiteral("F2"),
+                            [this]
+                            {
+                                if (!info_->ShowsRecord())
+                                    return;
+                                name_->setFocus(Qt::ShortcutFocusReason);
+                                name_->selectAll();
+                            });
+    satRename_->setText(QStringLiteral("Rename Satellite"));
+    tpDelete_ = AddListKey(transponders_, QStringLiteral("Del"), [this] { RunFrameCommand(this, Cmd::DeleteTransponder); });
+    tpEdit_ = AddListKey(transponders_, QStringLiteral("Enter"), [this] { RunFrameCommand(this, Cmd::EditTransponder); });
+    tpEdit_->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_F2)});
+    for (QAction* action : {satDelete_, satRename_, tpDelete_, tpEdit_})
+        action->setShortcutVisibleInContextMenu(true);
 
     velmor2::gui::TabLeavesDropDownLists(this);
 
@@ -276,23 +286,47 @@ void CPage1::CreateControls()
     tpMenu_ = new QMenu(QStringLiteral("TpMenu"), this);
     tpMenu_->setObjectName(QStringLiteral("TpMenu"));
     connect(satellites_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) {
-                ShowMenu(satMenu_, {Cmd::AddSatellite, Cmd::DeleteSatellite}, satellites_, pos);
+            [this](const QPoint& pos)
+            {
+                satRename_->setEnabled(info_->ShowsRecord());
+                ShowMenu(satMenu_,
+                         {Command(Cmd::AddSatellite), Mirror(satDelete_, Cmd::DeleteSatellite), satRename_},
+                         satellites_, pos);
             });
     connect(transponders_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos)
             {
-                ShowMenu(tpMenu_, {Cmd::AddTransponder, Cmd::DeleteTransponder, Cmd::EditTransponder},
+                ShowMenu(tpMenu_,
+                         {Command(Cmd::AddTransponder), Mirror(tpDelete_, Cmd::DeleteTransponder),
+                          Mirror(tpEdit_, Cmd::EditTransponder)},
                          transponders_, pos);
             });
 }
 
-void CPage1::ShowMenu(QMenu* menu, const QList<int>& commands, QTableWidget* list, const QPoint& pos)
+QAction* CPage1::Command(int id) const
 {
-    // The items are the main window's own commands, so choosing one goes through its routing.
+    return velmor2::gui::CommandAction(this, id);
+}
+
+QAction* CPage1::Mirror(QAction* key, int id) const
+{
+    // A list's key action stands in the menu for the main window's command it runs: same text,
+    // enabled as that command is.
+    if (QAction* command = Command(id))
+    {
+        key->setText(command->text());
+        key->setEnabled(command->isEnabled());
+    }
+    return key;
+}
+
+void CPage1::ShowMenu(QMenu* menu, const QList<QAction*>& actions, QTableWidget* list, const QPoint& pos)
+{
+    // Add commands are the main window's own and go through its routing; the others run the
+    // list's keys, which trigger the main window's commands in turn.
     menu->clear();
-    for (int id : commands)
-        if (QAction* action = velmor2::gui::CommandAction(this, id))
+    for (QAction* action : actions)
+        if (action != nullptr)
             menu->addAction(action);
     if (!menu->isEmpty())
         menu->popup(list->viewport()->mapToGlobal(pos));

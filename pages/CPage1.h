@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QItemSelection;
@@ -86,7 +87,9 @@ class CPage1 : public QWidget
     [[nodiscard]] QString SatelliteName(int s) const;
     [[nodiscard]] QString DeleteSatelliteQuestion(int s) const;
     [[nodiscard]] QString DeleteTransponderQuestion(int t) const;
-    void ShowMenu(QMenu* menu, const QList<int>& commands, QTableWidget* list, const QPoint& pos);
+    void ShowMenu(QMenu* menu, const QList<QAction*>& actions, QTableWidget* list, const QPoint& pos);
+    [[nodiscard]] QAction* Command(int id) const;
+    QAction* Mirror(QAction* key, int id) const;
     void RefreshGroupPage();
     void MarkModifiedIf(bool changed);
     // Bytes of a satellite name the loaded model keeps: what the Name boxes accept.
@@ -124,5 +127,10 @@ class CPage1 : public QWidget
     QCheckBox* selected_ = nullptr;
     QMenu* satMenu_ = nullptr;
     QMenu* tpMenu_ = nullptr;
+    // The lists' keys, which the context menus show.
+    QAction* satDelete_ = nullptr;
+    QAction* satRename_ = nullptr;
+    QAction* tpDelete_ = nullptr;
+    QAction* tpEdit_ = nullptr;
     velmor2::gui::InfoFields* info_ = nullptr;
 };

@@ -179,6 +179,14 @@ void CPage2::BuildControls()
     }
     QPushButton* update = form.Button(1015, QStringLiteral("UPDATE"), 30, 340, 31, 14);
 
+    // Tab follows the form: the TV/radio list's column, "- >", the favourite group's column, then
+    // "Info." column by column, UPDATE last.
+    velmor2::gui::SetTabOrder({listCombo_, filters_[0], satelliteFilter_, scrambleFilter_, noFavouriteFilter_,
+                               channelList_, toFavourites, groupCombo_, addGroup, renameGroup, deleteGroup,
+                               filters_[1], favouriteList_, casBox_, lockBox_, nameEdit_, typeBox_, ageBox_,
+                               languageBox_, videoEdit_, pcrEdit_, teletextEdit_, audioEdit_, serviceIdEdit_,
+                               pmtEdit_, update});
+
     // Editable "Info." controls; Type only shows.
     info_ = new velmor2::gui::InfoFields({nameEdit_, casBox_, lockBox_, ageBox_, videoEdit_, pcrEdit_,
                                           teletextEdit_, audioEdit_, serviceIdEdit_, pmtEdit_},

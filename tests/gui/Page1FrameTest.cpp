@@ -5,11 +5,13 @@
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "pages/CPage1.h"
+#include "pages/CPage2.h"
 #include "tests/gui/DialogDriver.h"
 #include "tests/gui/EditorFixture.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTableWidget>
@@ -49,6 +51,14 @@ class Page1InEditor : public EditorTest
             texts.append(action->text());
         return texts;
     }
+    // The key each entry shows beside its text ("" for none).
+    static QStringList Keys(const QMenu* menu)
+    {
+        QStringList keys;
+        for (const QAction* action : menu->actions())
+            keys.append(action->isShortcutVisibleInContextMenu() ? action->shortcut().toString() : QString());
+        return keys;
+    }
     static void Choose(QMenu* menu, QAction* action)
     {
         ASSERT_TRUE(menu->actions().contains(action));
@@ -65,21 +75,23 @@ TEST_F(Page1InEditor, ContextMenuCommandsTravelThroughTheMainWindow)
 
     QMenu* satMenu = RightClick(List(1003), 1, "SatMenu");
     ASSERT_NE(satMenu, nullptr);
-    EXPECT_EQ(Texts(satMenu), (QStringList{"Add Satellite", "Delete Satellite"}));
-    EXPECT_EQ(satMenu->actions(), (QList<QAction*>{Command(32778), Command(32777)}));
+    EXPECT_EQ(Texts(satMenu), (QStringList{"Add Satellite", "Delete Satellite", "Rename Satellite"}));
+    EXPECT_EQ(Keys(satMenu), (QStringList{"", "Del", "F2"}));
+    EXPECT_EQ(satMenu->actions().first(), Command(32778));
     QTest::mouseClick(List(1003)->viewport(), Qt::LeftButton, {},
                       List(1003)->visualRect(List(1003)->model()->index(2, 0)).center());
     satMenu = RightClick(List(1003), 2, "SatMenu");
     ASSERT_NE(satMenu, nullptr);
     gui::MessageBox::SetNextAnswer(QMessageBox::Yes);
-    Choose(satMenu, Command(32777));
+    Choose(satMenu, satMenu->actions().at(1));
     EXPECT_EQ(Doc().db.settings.satelliteCount, 2);
     EXPECT_EQ(List(1003)->rowCount(), 2);
 
     QMenu* tpMenu = RightClick(List(1004), 0, "TpMenu");
     ASSERT_NE(tpMenu, nullptr);
     EXPECT_EQ(Texts(tpMenu), (QStringList{"Add Transponder", "Delete Transponder", "Edit Transponder"}));
-    EXPECT_EQ(tpMenu->actions(), (QList<QAction*>{Command(32772), Command(32773), Command(32774)}));
+    EXPECT_EQ(Keys(tpMenu), (QStringList{"", "Del", "Enter"}));
+    EXPECT_EQ(tpMenu->actions().first(), Command(32772));
     tpMenu->hide();
 
     // Back on satellite 0: delete its second transponder from the menu.
@@ -90,7 +102,7 @@ TEST_F(Page1InEditor, ContextMenuCommandsTravelThroughTheMainWindow)
     tpMenu = RightClick(List(1004), 1, "TpMenu");
     ASSERT_NE(tpMenu, nullptr);
     gui::MessageBox::SetNextAnswer(QMessageBox::Yes);
-    Choose(tpMenu, Command(32773));
+    Choose(tpMenu, tpMenu->actions().at(1));
     EXPECT_EQ(Doc().db.settings.transponderCount, 3);
     EXPECT_EQ(List(1004)->rowCount(), 3);
 
@@ -140,7 +152,7 @@ TEST_F(Page1InEditor, KeysReachTheListsCommands)
 
     // Enter and F2 on a transponder edit it.
     int edits = 0;
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_F2})
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2})
     {
         DialogRunner::SetNextDriver([&edits](QDialog& dialog) {
             ++edits;
@@ -153,7 +165,14 @@ TEST_F(Page1InEditor, KeysReachTheListsCommands)
         List(1004)->setCurrentCell(0, 0);
         QTest::keyClick(List(1004), key);
     }
-    EXPECT_EQ(edits, 2);
+    EXPECT_EQ(edits, 3);
+
+    // The menu's Rename Satellite does what F2 does.
+    satellites->setFocus();
+    QMenu* satMenu = RightClick(satellites, 0, "SatMenu");
+    ASSERT_NE(satMenu, nullptr);
+    Choose(satMenu, satMenu->actions().at(2));
+    EXPECT_EQ(Frame().focusWidget(), name);
 
     // Delete asks first, then the satellite goes; in the Name field Delete stays the field's.
     gui::MessageBox::SetNextAnswer(QMessageBox::Yes);
@@ -166,6 +185,40 @@ TEST_F(Page1InEditor, KeysReachTheListsCommands)
     name->end(false);
     QTest::keyClick(name, Qt::Key_Delete);
     EXPECT_EQ(satellites->rowCount(), 2);
+}
+
+// Tab walks each page in the form's order: the lists, then the info fields column by column.
+TEST_F(Page1InEditor, TabFollowsTheForm)
+{
+    ASSERT_TRUE(Start({QStringLiteral(VELMOR2_SOURCE_DIR "/samples/demo.ird")}));
+    const auto walk = [this](QWidget* first, int steps)
+    {
+        Frame().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        first->setFocus(Qt::TabFocusReason);
+        QStringList names{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < steps; ++i)
+        {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names.append(QApplication::focusWidget()->objectName());
+        }
+        return names;
+    };
+    EXPECT_EQ(walk(List(1003), 11),
+              (QStringList{"ctl1003", "ctl1004", "ctl1005", "ctl1014", "ctl1007", "ctl1011", "ctl1012", "ctl1008",
+                           "ctl1009", "ctl1010", "ctl1013", "ctl1015"}));
+
+    Frame().View()->Sheet()->SetActivePage(1);
+    CPage2& page2 = Frame().View()->Sheet()->Page2();
+    auto* channels = Control<QListWidget>(page2, 1016);
+    ASSERT_GT(channels->count(), 0);
+    QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, channels->visualItemRect(channels->item(0)).center());
+    // Type only shows the service's type: Tab passes it by.
+    EXPECT_EQ(walk(Control<QWidget>(page2, 1053), 23),
+              (QStringList{"ctl1053", "filter1016", "satelliteFilter", "scrambleFilter", "noFavouriteFilter",
+                           "ctl1016", "ctl1019", "ctl1018", "ctl1069", "ctl1070", "ctl1072", "filter1017", "ctl1017",
+                           "ctl1023", "ctl1024", "ctl1005", "ctl1026", "ctl1028", "ctl1029", "ctl1030", "ctl1031",
+                           "ctl1032", "ctl1033", "ctl1015"}));
 }
 
 } // namespace

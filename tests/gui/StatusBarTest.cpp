@@ -108,7 +108,7 @@ TEST_F(StatusBar, ModelAndCountsAfterOpenAndAfterEachEdit)
     auto* menu = Frame().View()->Sheet()->Page1().findChild<QMenu*>(QStringLiteral("SatMenu"));
     ASSERT_TRUE(menu != nullptr && menu->isVisible());
     gui::MessageBox::SetNextAnswer(QMessageBox::Yes);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Command(32777)).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(1)).center());
     Idle();
     EXPECT_EQ(counts->text(), "2 satellites, 0 transponders, 0 TV + 0 radio services");
     EXPECT_TRUE(counts->toolTip().startsWith("Satellites: 2 of "));
