@@ -10,6 +10,8 @@ packages=(
   libx11-dev
   xvfb xauth imagemagick x11-utils lrzsz python3
   openbox xdotool
+  libcli11-dev
+  desktop-file-utils appstream man-db file bash-completion
 )
 missing=()
 for p in "${packages[@]}"; do

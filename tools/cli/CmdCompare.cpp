@@ -109,22 +109,8 @@ Json DiffJson(const DatabaseDiff& d)
 
 int CmdDiff(const Args& args)
 {
-    Args files;
-    bool json = false;
-    for (const std::string& a : args)
-    {
-        if (a == "--json")
-            json = true;
-        else if (a.starts_with("--"))
-            files.push_back({}); // an unknown option makes the usage line show
-        else
-            files.push_back(a);
-    }
-    if (files.size() != 2 || files[0].empty() || files[1].empty())
-    {
-        std::fprintf(stderr, "usage: velmor2-cli diff A B [--json]\n");
-        return 2;
-    }
+    const std::vector<std::string>& files = args.files;
+    const bool json = args.json;
     CliDocument a;
     CliDocument b;
     if (!OpenDocument(*a.doc, files[0]) || !OpenDocument(*b.doc, files[1]))
@@ -147,17 +133,12 @@ int CmdDiff(const Args& args)
 
 int CmdApplyOrder(const Args& args)
 {
-    if (args.size() != 3)
-    {
-        std::fprintf(stderr, "usage: velmor2-cli apply-order NEW REF OUT\n");
-        return 2;
-    }
     CliDocument mine;
     CliDocument reference;
-    if (!OpenDocument(*mine.doc, args[0]) || !OpenDocument(*reference.doc, args[1]))
+    if (!OpenDocument(*mine.doc, args.files[0]) || !OpenDocument(*reference.doc, args.files[1]))
         return 2;
     const OrderCarryOver carried = TakeOrderAndFavourites(*mine.doc, *reference.doc);
-    if (!SaveDocument(*mine.doc, args[2]))
+    if (!SaveDocument(*mine.doc, args.files[2]))
         return 2;
     for (const std::string& line : CarryReportLines(carried.report))
         std::cout << line << '\n';

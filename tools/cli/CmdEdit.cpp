@@ -260,16 +260,11 @@ bool ReadSteps(const std::string& path, std::vector<Step>& steps)
 
 int CmdEdit(const Args& args)
 {
-    if (args.size() != 3)
-    {
-        std::fprintf(stderr, "usage: velmor2-cli edit IN OUT OPS.json\n");
-        return 2;
-    }
     std::vector<Step> steps;
-    if (!ReadSteps(args[2], steps))
+    if (!ReadSteps(args.files[2], steps))
         return 2;
     CliDocument d;
-    if (!OpenDocument(*d.doc, args[0]))
+    if (!OpenDocument(*d.doc, args.files[0]))
         return 2;
     Json results = Json::array();
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -278,17 +273,17 @@ int CmdEdit(const Args& args)
         if (!outcome.refusal.empty())
         {
             // Found only once the database is open: nothing is written.
-            PrintError(args[2], Where(i, steps.size(), steps[i].operation->name) + outcome.refusal);
+            PrintError(args.files[2], Where(i, steps.size(), steps[i].operation->name) + outcome.refusal);
             return 2;
         }
         Json result = outcome.kind == OpResult::Kind::Bool  ? Json(outcome.value != 0)
                       : outcome.kind == OpResult::Kind::Int ? Json(outcome.value)
                                                             : Json(nullptr);
         if (result.is_boolean() && result.get<bool>())
-            ReportCutNames(args[2], i, steps.size(), steps[i], *d.doc);
+            ReportCutNames(args.files[2], i, steps.size(), steps[i], *d.doc);
         results.push_back(std::move(result));
     }
-    if (!SaveDocument(*d.doc, args[1]))
+    if (!SaveDocument(*d.doc, args.files[1]))
         return 2;
     PrintOut(results.dump() + '\n');
     return 0;

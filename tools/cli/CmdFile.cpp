@@ -25,27 +25,17 @@ std::string GroupDigits(std::uint64_t n)
     return out;
 }
 
-bool Usage(const Args& args, std::size_t count, const char* usage)
-{
-    if (args.size() == count)
-        return true;
-    std::fprintf(stderr, "usage: velmor2-cli %s\n", usage);
-    return false;
-}
-
 } // namespace
 
 int CmdInfo(const Args& args)
 {
-    if (!Usage(args, 1, "info FILE"))
-        return 2;
     CliDocument d;
-    if (!OpenDocument(*d.doc, args[0]))
+    if (!OpenDocument(*d.doc, args.files[0]))
         return 2;
     const CVelmor2Doc& doc = *d.doc;
     const ModelInfo& info = *FindModel(doc.modelId);
     const auto imageSize = ReadU32(doc.imageHeader, HeaderField::imageSize);
-    std::printf("File:         %s\n", args[0].c_str());
+    std::printf("File:         %s\n", args.files[0].c_str());
     std::printf("Model:        %s (%s family)\n", HexId(doc.modelId).c_str(),
                 info.family == Family::X05 ? "x05" : "x09");
     std::printf("Image size:   %u bytes (the model's image is %u bytes)\n", imageSize, info.imageLength);
@@ -58,10 +48,8 @@ int CmdInfo(const Args& args)
 
 int CmdDump(const Args& args)
 {
-    if (!Usage(args, 1, "dump FILE"))
-        return 2;
     CliDocument d;
-    if (!OpenDocument(*d.doc, args[0]))
+    if (!OpenDocument(*d.doc, args.files[0]))
         return 2;
     PrintOut(DumpJson(*d.doc) + '\n');
     return 0;
@@ -69,9 +57,7 @@ int CmdDump(const Args& args)
 
 int CmdCheck(const Args& args)
 {
-    if (!Usage(args, 1, "check FILE"))
-        return 2;
-    const std::string& path = args[0];
+    const std::string& path = args.files[0];
     std::vector<std::uint8_t> buffer;
     std::uint64_t fileSize = 0;
     if (DocResult read = ReadImageFile(path, buffer, &fileSize); !read)
@@ -103,12 +89,10 @@ int CmdCheck(const Args& args)
 
 int CmdResave(const Args& args)
 {
-    if (!Usage(args, 2, "resave IN OUT"))
-        return 2;
     CliDocument d;
-    if (!OpenDocument(*d.doc, args[0]))
+    if (!OpenDocument(*d.doc, args.files[0]))
         return 2;
-    return SaveDocument(*d.doc, args[1]) ? 0 : 2;
+    return SaveDocument(*d.doc, args.files[1]) ? 0 : 2;
 }
 
 } // namespace velmor2::cli

@@ -36,74 +36,15 @@ std::string_view View(const std::vector<std::uint8_t>& bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// The positional arguments and the options of a command; options may stand anywhere.
-struct Parsed
+// The service list that --list names (all by default); nullopt, with the reason printed, for a
+// text that names none.
+std::optional<ServiceList> ListOption(const Args& args)
 {
-    std::vector<std::string> positional;
-    std::vector<std::pair<std::string, std::string>> options; // name, value ("" for a switch)
-
-    [[nodiscard]] std::optional<std::string> Option(const std::string& name) const
-    {
-        for (const auto& [n, v] : options)
-        {
-            if (n == name)
-                return v;
-        }
-        return std::nullopt;
-    }
-};
-
-// nullopt (with the usage printed) for an unknown option, a repeated one or a missing value.
-std::optional<Parsed> ParseArgs(const Args& args, const std::vector<std::string>& withValue,
-                                const std::vector<std::string>& switches, std::size_t positional,
-                                const char* usage)
-{
-    Parsed out;
-    bool ok = true;
-    for (std::size_t i = 0; i < args.size() && ok; ++i)
-    {
-        const std::string& a = args[i];
-        const bool valued = std::find(withValue.begin(), withValue.end(), a) != withValue.end();
-        const bool flag = std::find(switches.begin(), switches.end(), a) != switches.end();
-        if (!valued && !flag)
-        {
-            ok = !a.starts_with("--");
-            out.positional.push_back(a);
-            continue;
-        }
-        ok = !out.Option(a) && (!valued || i + 1 < args.size());
-        out.options.emplace_back(a, valued && ok ? args[++i] : std::string());
-    }
-    if (!ok || out.positional.size() != positional)
-    {
-        std::fprintf(stderr, "usage: velmor2-cli %s\n", usage);
-        return std::nullopt;
-    }
-    return out;
-}
-
-// The arguments of a command that works on a list of services, with its --list (all by default).
-struct ListArgs
-{
-    Parsed parsed;
-    ServiceList list;
-};
-
-std::optional<ListArgs> ParseListArgs(const Args& args, const std::vector<std::string>& switches,
-                                      std::size_t positional, const char* usage)
-{
-    auto parsed = ParseArgs(args, {"--list"}, switches, positional, usage);
-    if (!parsed)
-        return std::nullopt;
-    const std::string text = parsed->Option("--list").value_or("all");
-    const auto list = ServiceList::Parse(text);
+    const auto list = ServiceList::Parse(args.list);
     if (!list)
-    {
         std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
-                     Printable(text).c_str());
-        return std::nullopt;
-    }
-    return ListArgs{std::move(*parsed), *list};
+                     Printable(args.list).c_str());
+    return list;
 }
 
 bool WriteText(const std::string& path, std::string_view text)
@@ -117,21 +58,14 @@ bool WriteText(const std::string& path, std::string_view text)
     return true;
 }
 
-constexpr const char* kExportUsage = "export-csv IN OUT.csv [--list tv|radio|all|group:N]";
-constexpr const char* kImportUsage =
-    "import-csv IN CSV OUT [--list tv|radio|all|group:N] [--delete-missing] [--skip-bad-rows]";
-constexpr const char* kConvertUsage = "convert IN OUT --model ID";
-
 } // namespace
 
 int CmdExportCsv(const Args& args)
 {
-    const auto a = ParseListArgs(args, {}, 2, kExportUsage);
-    if (!a)
+    const auto list = ListOption(args);
+    if (!list)
         return 2;
-    const Parsed* parsed = &a->parsed;
-    const ServiceList* list = &a->list;
-    const std::string& in = parsed->positional[0];
+    const std::string& in = args.files[0];
     CliDocument d;
     if (!OpenDocument(*d.doc, in))
         return 2;
@@ -140,18 +74,16 @@ int CmdExportCsv(const Args& args)
         PrintError(in, "--list " + list->Name() + ": " + why);
         return 2;
     }
-    return WriteText(parsed->positional[1], ExportServicesCsv(*d.doc, *list)) ? 0 : 2;
+    return WriteText(args.files[1], ExportServicesCsv(*d.doc, *list)) ? 0 : 2;
 }
 
 int CmdImportCsv(const Args& args)
 {
-    const auto a = ParseListArgs(args, {"--delete-missing", "--skip-bad-rows"}, 3, kImportUsage);
-    if (!a)
+    const auto list = ListOption(args);
+    if (!list)
         return 2;
-    const Parsed* parsed = &a->parsed;
-    const ServiceList* list = &a->list;
-    const std::string& in = parsed->positional[0];
-    const std::string& csvPath = parsed->positional[1];
+    const std::string& in = args.files[0];
+    const std::string& csvPath = args.files[1];
     std::vector<std::uint8_t> csv;
     if (!ReadText(csvPath, csv))
         return 2;
@@ -161,7 +93,7 @@ int CmdImportCsv(const Args& args)
     const CsvImportPlan plan = PlanServicesCsv(*d.doc, View(csv), *list);
     for (const CsvProblem& p : plan.problems)
         PrintError(csvPath, "line " + std::to_string(p.line) + ": " + p.reason);
-    const bool skip = parsed->Option("--skip-bad-rows").has_value();
+    const bool skip = args.skipBadRows;
     if (plan.fileUnusable || (!plan.problems.empty() && !skip))
     {
         PrintError(csvPath, plan.fileUnusable
@@ -170,9 +102,9 @@ int CmdImportCsv(const Args& args)
                                       " problems (--skip-bad-rows imports the other rows)");
         return 2;
     }
-    const bool deleteMissing = parsed->Option("--delete-missing").has_value();
+    const bool deleteMissing = args.deleteMissing;
     ApplyServicesCsv(*d.doc, plan, deleteMissing);
-    if (!SaveDocument(*d.doc, parsed->positional[2]))
+    if (!SaveDocument(*d.doc, args.files[2]))
         return 2;
     const auto count = [](std::size_t n, const char* one, const char* many)
     { return std::to_string(n) + " " + (n == 1 ? one : many); };
@@ -187,14 +119,7 @@ int CmdImportCsv(const Args& args)
 
 int CmdConvert(const Args& args)
 {
-    const auto parsed = ParseArgs(args, {"--model"}, {}, 2, kConvertUsage);
-    if (!parsed || !parsed->Option("--model"))
-    {
-        if (parsed)
-            std::fprintf(stderr, "usage: velmor2-cli %s\n", kConvertUsage);
-        return 2;
-    }
-    const std::string text = *parsed->Option("--model");
+    const std::string& text = args.model;
     std::uint32_t target = 0;
     const bool hex = text.starts_with("0x") || text.starts_with("0X");
     const char* begin = text.data() + (hex ? 2 : 0);
@@ -208,7 +133,7 @@ int CmdConvert(const Args& args)
                      models.c_str());
         return 2;
     }
-    const std::string& in = parsed->positional[0];
+    const std::string& in = args.files[0];
     CliDocument d;
     if (!OpenDocument(*d.doc, in))
         return 2;
@@ -226,26 +151,21 @@ int CmdConvert(const Args& args)
             PrintError(in, change);
         ConvertDocument(*d.doc, target);
     }
-    return SaveDocument(*d.doc, parsed->positional[1]) ? 0 : 2;
+    return SaveDocument(*d.doc, args.files[1]) ? 0 : 2;
 }
 
 int CmdBuild(const Args& args)
 {
-    if (args.size() != 2)
-    {
-        std::fprintf(stderr, "usage: velmor2-cli build DUMP.json OUT.ird\n");
-        return 2;
-    }
     std::vector<std::uint8_t> json;
-    if (!ReadText(args[0], json))
+    if (!ReadText(args.files[0], json))
         return 2;
     CliDocument d;
     if (DocResult built = BuildFromJson(View(json), *d.doc); !built)
     {
-        PrintError(args[0], built.message);
+        PrintError(args.files[0], built.message);
         return 2;
     }
-    return SaveDocument(*d.doc, args[1]) ? 0 : 2;
+    return SaveDocument(*d.doc, args.files[1]) ? 0 : 2;
 }
 
 } // namespace velmor2::cli

@@ -18,7 +18,6 @@
 #include <ctime>
 #include <filesystem>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -43,68 +42,6 @@ volatile std::sig_atomic_t gInterrupted = 0;
 extern "C" void OnInterrupt(int)
 {
     gInterrupted = 1;
-}
-
-struct TransferArgs
-{
-    std::string port;
-    int baud = 115200;
-    std::uint32_t retryLimit = TransferMachine<RxState>::kDefaultRetryLimit;
-    double connectTimeout = 60.0;
-    // The wait for one byte; the fault matrix shortens it so that a silent line costs little.
-    int pollMs = CSerialPort::kReadPolls;
-    bool verbose = false;
-    // receive: no copy in the received folder.
-    bool noKeep = false;
-    std::string file;
-};
-
-bool ParseNumber(const std::string& text, double& value)
-{
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end != text.c_str() && *end == 0 && value >= 0;
-}
-
-std::optional<TransferArgs> Parse(const Args& args, const char* command, bool withConnectTimeout)
-{
-    TransferArgs t;
-    for (std::size_t i = 0; i < args.size(); ++i)
-    {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        double v = 0;
-        if (a == "--port" && hasValue)
-            t.port = args[++i];
-        else if (a == "--baud" && hasValue && ParseNumber(args[++i], v) &&
-                 BaudIndexOf(static_cast<int>(v)) >= 0 && v == static_cast<int>(v))
-            t.baud = static_cast<int>(v);
-        else if (a == "--retry-limit" && hasValue && ParseNumber(args[++i], v) &&
-                 v == static_cast<std::uint32_t>(v))
-            t.retryLimit = static_cast<std::uint32_t>(v);
-        else if (a == "--poll-ms" && hasValue && ParseNumber(args[++i], v) && v >= 1 && v <= 1000 &&
-                 v == static_cast<int>(v))
-            t.pollMs = static_cast<int>(v);
-        else if (withConnectTimeout && a == "--connect-timeout" && hasValue && ParseNumber(args[++i], v))
-            t.connectTimeout = v;
-        else if (a == "--verbose")
-            t.verbose = true;
-        else if (!withConnectTimeout && a == "--no-keep")
-            t.noKeep = true;
-        else if (!a.starts_with("--") && t.file.empty())
-            t.file = a;
-        else
-        {
-            std::fprintf(stderr, "velmor2-cli %s: bad argument '%s'\n", command, a.c_str());
-            return std::nullopt;
-        }
-    }
-    if (t.port.empty() || t.file.empty())
-    {
-        std::fprintf(stderr, "velmor2-cli %s: --port DEV and a file are needed\n", command);
-        return std::nullopt;
-    }
-    return t;
 }
 
 std::string Clock2(long seconds)
@@ -327,9 +264,7 @@ std::string KeepReceived(const std::string& out, std::span<const std::uint8_t> i
 
 int CmdReceive(const Args& args)
 {
-    const auto t = Parse(args, "receive", false);
-    if (!t)
-        return kExitUsage;
+    const Args* t = &args;
     // A list that has come over the line must have somewhere to go: OUT is tested first.
     if (std::string refused = CheckSaveTarget(t->file); !refused.empty())
     {
@@ -412,9 +347,7 @@ int CmdReceive(const Args& args)
 
 int CmdSend(const Args& args)
 {
-    const auto t = Parse(args, "send", true);
-    if (!t)
-        return kExitUsage;
+    const Args* t = &args;
     StderrHost host(t->file);
     CVelmor2Doc doc(&host);
     if (!doc.LoadFile(t->file))

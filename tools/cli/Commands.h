@@ -1,13 +1,38 @@
 #pragma once
 // Sub-commands of velmor2-cli. Each returns the process exit code:
 // 0 success, 1 a check or transfer that failed, 2 bad arguments or a file that cannot be used.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace velmor2::cli
 {
 
-using Args = std::vector<std::string>;
+// A command's arguments as the command line gave them (main.cpp declares which command takes which).
+struct Args
+{
+    // The file arguments, in their order (receive and send: `file`).
+    std::vector<std::string> files;
+    // export-csv, import-csv: tv, radio, all or group:N.
+    std::string list = "all";
+    // convert: the model id as given, in hex or decimal.
+    std::string model;
+    bool json = false;          // diff
+    bool deleteMissing = false; // import-csv
+    bool skipBadRows = false;   // import-csv
+
+    // receive and send.
+    std::string file;
+    std::string port;
+    int baud = 115200;
+    std::uint32_t retryLimit = 0;
+    double connectTimeout = 60.0;
+    // The wait for one byte; the fault matrix shortens it so that a silent line costs little.
+    int pollMs = 0;
+    bool verbose = false;
+    // receive: no copy in the received folder.
+    bool noKeep = false;
+};
 
 int CmdInfo(const Args& args);
 int CmdDump(const Args& args);

@@ -1,50 +1,182 @@
 // velmor2-cli: open, inspect, check, edit and transfer receiver databases without a display.
+#include "link/CSerialPort.h"
+#include "link/JRxThread.h"
+#include "link/PortConfig.h"
 #include "tools/cli/CliHost.h"
 #include "tools/cli/Commands.h"
+
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
 
+using velmor2::cli::Args;
+
+// The options a command takes besides its files.
+enum Takes : unsigned
+{
+    kList = 1U << 0,           // --list
+    kImportSwitches = 1U << 1, // --delete-missing, --skip-bad-rows
+    kModel = 1U << 2,          // --model (required)
+    kJson = 1U << 3,           // --json
+    kTransfer = 1U << 4,       // --port, --baud, --retry-limit, --verbose, --poll-ms
+    kReceive = 1U << 5,        // --no-keep
+    kSend = 1U << 6,           // --connect-timeout
+    kWrites = 1U << 7,         // writes a file: --backup is shown in its help
+};
+
+struct Operand
+{
+    const char* name;
+    const char* help;
+};
+
 struct Command
 {
     const char* name;
-    int (*run)(const velmor2::cli::Args&);
+    int (*run)(const Args&);
+    std::vector<Operand> files;
+    unsigned takes;
+    // Its line of the overall usage.
     const char* usage;
+    // What it does, at the head of its --help.
+    const char* description;
+    // The line printed when its arguments cannot be used (receive and send say which one instead).
+    const char* badUsage;
 };
 
-constexpr Command kCommands[] = {
-    {"info", velmor2::cli::CmdInfo, "info FILE                 model, image size, counts against capacities"},
-    {"dump", velmor2::cli::CmdDump, "dump FILE                 the decoded database as JSON"},
-    {"check", velmor2::cli::CmdCheck, "check FILE                header, CRC words and references"},
-    {"resave", velmor2::cli::CmdResave, "resave IN OUT             open IN and save it as OUT"},
-    {"build", velmor2::cli::CmdBuild, "build DUMP.json OUT        a database from the JSON that dump writes"},
-    {"export-csv", velmor2::cli::CmdExportCsv,
-     "export-csv IN OUT.csv [--list tv|radio|all|group:N]   the services of a list as CSV"},
-    {"import-csv", velmor2::cli::CmdImportCsv,
-     "import-csv IN CSV OUT [--list L] [--delete-missing] [--skip-bad-rows]   the CSV's changes into IN, saved as OUT"},
-    {"convert", velmor2::cli::CmdConvert, "convert IN OUT --model ID  IN as a database of another receiver model"},
-    {"edit", velmor2::cli::CmdEdit, "edit IN OUT OPS.json      apply the edit operations of OPS.json to IN, save as OUT"},
-    {"diff", velmor2::cli::CmdDiff,
-     "diff A B [--json]         what B adds, removes and changes against A; exit 1 when they differ"},
-    {"apply-order", velmor2::cli::CmdApplyOrder,
-     "apply-order NEW REF OUT   NEW with the TV and radio order and favourite groups of REF, saved as OUT"},
-    {"receive", velmor2::cli::CmdReceive, "receive --port DEV [--baud RATE] [--retry-limit N] [--no-keep] OUT   receive from the box; a copy is kept in the received folder"},
-    {"send", velmor2::cli::CmdSend, "send --port DEV [--baud RATE] [--retry-limit N] [--connect-timeout S] IN   send to the box"},
-};
+const Operand kIn{"IN", "the database to open (.ird)"};
+const Operand kOut{"OUT", "where the result is saved, atomically"};
+
+const std::vector<Command>& Commands()
+{
+    using namespace velmor2::cli;
+    static const std::vector<Command> commands = {
+        {"info",
+         CmdInfo,
+         {{"FILE", "the database (.ird)"}},
+         0,
+         "info FILE                 model, image size, counts against capacities",
+         "The model, the image size and the counts against the model's capacities.",
+         "info FILE"},
+        {"dump",
+         CmdDump,
+         {{"FILE", "the database (.ird)"}},
+         0,
+         "dump FILE                 the decoded database as JSON",
+         "The decoded database as one JSON document.",
+         "dump FILE"},
+        {"check",
+         CmdCheck,
+         {{"FILE", "the database (.ird)"}},
+         0,
+         "check FILE                header, CRC words and references",
+         "The header, every CRC word, the references between the tables and the bytes past the announced\n"
+         "image. Exit 0 when all hold, 1 with findings, 2 for a file that cannot be read.",
+         "check FILE"},
+        {"resave",
+         CmdResave,
+         {kIn, kOut},
+         kWrites,
+         "resave IN OUT             open IN and save it as OUT",
+         "Opens IN as the editor does and saves it as OUT as the editor does.",
+         "resave IN OUT"},
+        {"build",
+         CmdBuild,
+         {{"DUMP.json", "the JSON that dump writes (or JSON in its form)"}, kOut},
+         kWrites,
+         "build DUMP.json OUT        a database from the JSON that dump writes",
+         "The database of a dump (or of JSON written in its form), saved as OUT.",
+         "build DUMP.json OUT.ird"},
+        {"export-csv",
+         CmdExportCsv,
+         {kIn, {"OUT.csv", "the CSV file to write"}},
+         kList | kWrites,
+         "export-csv IN OUT.csv [--list tv|radio|all|group:N]   the services of a list as CSV",
+         "The services of a list as CSV.",
+         "export-csv IN OUT.csv [--list tv|radio|all|group:N]"},
+        {"import-csv",
+         CmdImportCsv,
+         {kIn, {"CSV", "the CSV file with the changes"}, kOut},
+         kList | kImportSwitches | kWrites,
+         "import-csv IN CSV OUT [--list L] [--delete-missing] [--skip-bad-rows]   the CSV's changes into IN, "
+         "saved as OUT",
+         "The changes of the CSV file taken into the services of a list of IN, saved as OUT. Nothing is\n"
+         "imported while a row cannot be used, unless --skip-bad-rows.",
+         "import-csv IN CSV OUT [--list tv|radio|all|group:N] [--delete-missing] [--skip-bad-rows]"},
+        {"convert",
+         CmdConvert,
+         {kIn, kOut},
+         kModel | kWrites,
+         "convert IN OUT --model ID  IN as a database of another receiver model",
+         "IN as a database of another receiver model, saved as OUT. What the model does not keep is listed;\n"
+         "counts above its capacities refuse the conversion.",
+         "convert IN OUT --model ID"},
+        {"edit",
+         CmdEdit,
+         {kIn, kOut, {"OPS.json", "a JSON array of edit operations"}},
+         kWrites,
+         "edit IN OUT OPS.json      apply the edit operations of OPS.json to IN, save as OUT",
+         "The edit operations of OPS.json applied to IN, saved as OUT; prints each operation's result as\n"
+         "one JSON array.",
+         "edit IN OUT OPS.json"},
+        {"diff",
+         CmdDiff,
+         {{"A", "the database compared against"}, {"B", "the database compared"}},
+         kJson,
+         "diff A B [--json]         what B adds, removes and changes against A; exit 1 when they differ",
+         "What B adds, removes and changes against A. Exit 0 when there is no difference, 1 with\n"
+         "differences.",
+         "diff A B [--json]"},
+        {"apply-order",
+         CmdApplyOrder,
+         {{"NEW", "the new database (a rescan)"}, {"REF", "the database whose order is taken"}, kOut},
+         kWrites,
+         "apply-order NEW REF OUT   NEW with the TV and radio order and favourite groups of REF, saved as "
+         "OUT",
+         "NEW with the TV and radio order and the favourite groups of REF, saved as OUT.",
+         "apply-order NEW REF OUT"},
+        {"receive",
+         CmdReceive,
+         {{"OUT", "where the received database is written, atomically"}},
+         kTransfer | kReceive | kWrites,
+         "receive --port DEV [--baud RATE] [--retry-limit N] [--no-keep] OUT   receive from the box; a copy "
+         "is "
+         "kept in the received folder",
+         "Receives the box's database (\"Receive From STB\"). OUT gets the exact bytes; a copy is kept in\n"
+         "the received folder. Exit 0 on success, 1 when the transfer fails, 2 for bad arguments or a file\n"
+         "or port that cannot be used, 130 on Ctrl+C.",
+         nullptr},
+        {"send",
+         CmdSend,
+         {{"IN", "the database to send (.ird)"}},
+         kTransfer | kSend,
+         "send --port DEV [--baud RATE] [--retry-limit N] [--connect-timeout S] IN   send to the box",
+         "Opens IN and sends it to the box (\"Send To STB\"). Exit 0 on success, 1 when the transfer fails\n"
+         "or no box answers, 2 for bad arguments or a file or port that cannot be used, 130 on Ctrl+C.",
+         nullptr},
+    };
+    return commands;
+}
 
 void PrintUsage(std::FILE* to)
 {
     std::fprintf(to, "usage: velmor2-cli COMMAND ARGS... [--backup]\n");
-    for (const auto& c : kCommands)
+    for (const auto& c : Commands())
         std::fprintf(to, "  velmor2-cli %s\n", c.usage);
     std::fprintf(to, "  --backup with a command that writes a file keeps the file it replaces as NAME.bak\n");
+    std::fprintf(to, "  velmor2-cli COMMAND --help   the arguments and options of a command\n");
+    std::fprintf(to, "  velmor2-cli --version        the program's version\n");
 }
 
 // What a command printed on stdout must have reached it: a write that failed (a full disk, a
@@ -62,42 +194,234 @@ int FinishOutput(const char* command, int code)
     return 2;
 }
 
+// The command line, declared to CLI11: one subcommand for each command, all filling `args`.
+class Parser
+{
+  public:
+    Parser()
+    {
+        app_.require_subcommand(0, 1);
+        app_.allow_extras(); // a first word that names no command is "unknown command"
+        auto formatter = std::make_shared<CLI::Formatter>();
+        formatter->column_width(26);
+        app_.formatter(formatter);
+        args_.retryLimit = velmor2::link::TransferMachine<velmor2::link::RxState>::kDefaultRetryLimit;
+        args_.pollMs = velmor2::link::CSerialPort::kReadPolls;
+        // Each file argument is bound to its place: the vector is not resized after.
+        for (const Command& c : Commands())
+            args_.files.resize(std::max(args_.files.size(), c.files.size()));
+        for (const Command& c : Commands())
+            Add(c);
+        app_.add_subcommand("help")->group("")->allow_extras();
+        // The overall usage is this program's own list, not CLI11's.
+        app_.set_help_flag();
+        app_.add_flag("-h,--help", help_);
+        app_.add_flag("--version", version_);
+    }
+
+    int Run(int argc, char** argv)
+    {
+        if (argc < 2)
+        {
+            PrintUsage(stderr);
+            return 2;
+        }
+        try
+        {
+            app_.parse(argc, argv);
+        }
+        catch (const CLI::CallForHelp&)
+        {
+            // COMMAND --help: CLI11 writes the help of the command given.
+            const Command* command = Chosen();
+            if (command == nullptr)
+                PrintUsage(stdout);
+            else
+                velmor2::cli::PrintOut(app_.help());
+            return FinishOutput(command != nullptr ? command->name : argv[1], 0);
+        }
+        catch (const CLI::ParseError& e)
+        {
+            return BadArguments(e);
+        }
+        if (version_)
+        {
+            velmor2::cli::PrintOut("velmor2-cli " VELMOR2_VERSION "\n");
+            return FinishOutput("--version", 0);
+        }
+        const Command* command = Chosen();
+        if (help_ || (command == nullptr && app_.got_subcommand("help")))
+        {
+            PrintUsage(stdout);
+            return FinishOutput(argv[1], 0);
+        }
+        if (command == nullptr)
+        {
+            std::fprintf(stderr, "velmor2-cli: unknown command '%s'\n",
+                         app_.remaining().empty() ? argv[1] : app_.remaining().front().c_str());
+            PrintUsage(stderr);
+            return 2;
+        }
+        // receive and send take what they do not know as an extra, to name it ("--" only marks the
+        // files that follow).
+        for (const std::string& extra : app_.get_subcommand(command->name)->remaining())
+        {
+            if (extra != "--")
+                return Refuse(*command, extra);
+        }
+        if ((command->takes & kTransfer) && (args_.port.empty() || args_.file.empty()))
+            return NeedsPortAndFile(*command);
+        velmor2::cli::SetKeepBackups(backup_);
+        try
+        {
+            return FinishOutput(command->name, command->run(args_));
+        }
+        catch (const std::exception& e)
+        {
+            std::fprintf(stderr, "velmor2-cli %s: %s\n", command->name, e.what());
+            return 2;
+        }
+    }
+
+  private:
+    void Add(const Command& c)
+    {
+        CLI::App* sub = app_.add_subcommand(c.name, c.description);
+        // Only receive and send take what they do not know, to name it; the others show their usage.
+        sub->allow_extras((c.takes & kTransfer) != 0);
+        if (c.takes & kTransfer)
+        {
+            // receive and send: one file, the options in any order, the last of a repeated one counts.
+            sub->add_option(c.files.front().name, args_.file, c.files.front().help)
+                ->required()
+                ->type_name("");
+            sub->add_option("--port", args_.port,
+                            "the serial line: a device path, or COMn for /dev/ttyS(n-1)")
+                ->required()
+                ->type_name("DEV");
+            sub->add_option("--baud", args_.baud, "the line's rate: 9600, 19200, 38400, 57600 or 115200")
+                ->type_name("RATE")
+                ->check(Named("--baud", CLI::IsMember(std::vector<int>(std::begin(velmor2::link::kBaudRates),
+                                                                       std::end(velmor2::link::kBaudRates)))))
+                ->capture_default_str();
+            sub->add_option("--retry-limit", args_.retryLimit,
+                            "the retries of one unit before the transfer fails")
+                ->type_name("N")
+                ->check(Named("--retry-limit", CLI::Range(0U, std::numeric_limits<std::uint32_t>::max())))
+                ->capture_default_str();
+            if (c.takes & kSend)
+                sub->add_option("--connect-timeout", args_.connectTimeout,
+                                "seconds to wait for a box to answer before giving up")
+                    ->type_name("S")
+                    ->check(Named("--connect-timeout", CLI::NonNegativeNumber))
+                    ->capture_default_str();
+            if (c.takes & kReceive)
+                sub->add_flag("--no-keep", args_.noKeep, "keep no copy in the received folder");
+            sub->add_flag("--verbose", args_.verbose, "print every change of the transfer's status");
+            // The wait for one byte, in ms; the tests shorten it.
+            sub->add_option("--poll-ms", args_.pollMs)
+                ->check(Named("--poll-ms", CLI::Range(1, 1000)))
+                ->group("");
+            for (CLI::Option* option : sub->get_options())
+                option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        }
+        else
+        {
+            for (std::size_t i = 0; i < c.files.size(); ++i)
+                sub->add_option(c.files[i].name, args_.files[i], c.files[i].help)->required()->type_name("");
+        }
+        if (c.takes & kList)
+            sub->add_option("--list", args_.list, "the list: tv, radio, all or group:N (from 0)")
+                ->type_name("L")
+                ->capture_default_str();
+        if (c.takes & kImportSwitches)
+        {
+            sub->add_flag("--delete-missing", args_.deleteMissing,
+                          "delete the services of the list the CSV leaves out");
+            sub->add_flag("--skip-bad-rows", args_.skipBadRows,
+                          "import the other rows when some cannot be used");
+        }
+        if (c.takes & kModel)
+            sub->add_option("--model", args_.model, "the model id, in hex (0x00600009) or decimal")
+                ->required()
+                ->type_name("ID");
+        if (c.takes & kJson)
+            sub->add_flag("--json", args_.json, "the differences as one JSON document");
+        CLI::Option* backup = sub->add_flag("--backup", backup_, "keep the file a save replaces as NAME.bak");
+        if (!(c.takes & kWrites))
+            backup->group("");
+    }
+
+    // A check that remembers which option it refused, for receive and send to name it.
+    CLI::Validator Named(const char* option, const CLI::Validator& check)
+    {
+        return CLI::Validator(
+            [this, option, check](std::string& value)
+            {
+                std::string why = check(value);
+                if (!why.empty())
+                    refused_ = option;
+                return why;
+            },
+            ""); // the option's own text says what it takes
+    }
+
+    [[nodiscard]] const Command* Chosen() const
+    {
+        for (const Command& c : Commands())
+        {
+            if (app_.got_subcommand(c.name))
+                return &c;
+        }
+        return nullptr;
+    }
+
+    int BadArguments(const CLI::ParseError& e)
+    {
+        const Command* command = Chosen();
+        if (command == nullptr)
+        {
+            PrintUsage(stderr);
+            return 2;
+        }
+        if (command->badUsage != nullptr)
+        {
+            std::fprintf(stderr, "usage: velmor2-cli %s\n", command->badUsage);
+            return 2;
+        }
+        if (!refused_.empty())
+            return Refuse(*command, refused_);
+        // An option at the end without its value: CLI11 names the option first.
+        const std::string what = e.what();
+        if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr && what.starts_with("--"))
+            return Refuse(*command, what.substr(0, what.find(':')));
+        return NeedsPortAndFile(*command);
+    }
+
+    static int NeedsPortAndFile(const Command& command)
+    {
+        std::fprintf(stderr, "velmor2-cli %s: --port DEV and a file are needed\n", command.name);
+        return 2;
+    }
+
+    static int Refuse(const Command& command, const std::string& argument)
+    {
+        std::fprintf(stderr, "velmor2-cli %s: bad argument '%s'\n", command.name, argument.c_str());
+        return 2;
+    }
+
+    CLI::App app_{"", "velmor2-cli"};
+    Args args_;
+    bool backup_ = false;
+    bool help_ = false;
+    bool version_ = false;
+    std::string refused_;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
-    {
-        PrintUsage(stderr);
-        return 2;
-    }
-    const std::string_view name = argv[1];
-    if (name == "--help" || name == "-h" || name == "help")
-    {
-        PrintUsage(stdout);
-        return FinishOutput(argv[1], 0);
-    }
-    for (const auto& c : kCommands)
-    {
-        if (name != c.name)
-            continue;
-        velmor2::cli::Args args(argv + 2, argv + argc);
-        if (const auto at = std::find(args.begin(), args.end(), "--backup"); at != args.end())
-        {
-            args.erase(at);
-            velmor2::cli::SetKeepBackups(true);
-        }
-        try
-        {
-            return FinishOutput(c.name, c.run(args));
-        }
-        catch (const std::exception& e)
-        {
-            std::fprintf(stderr, "velmor2-cli %s: %s\n", c.name, e.what());
-            return 2;
-        }
-    }
-    std::fprintf(stderr, "velmor2-cli: unknown command '%s'\n", argv[1]);
-    PrintUsage(stderr);
-    return 2;
+    Parser parser;
+    return parser.Run(argc, argv);
 }

@@ -122,6 +122,7 @@ void Usage(std::FILE* to)
                "  --verbose              log the box's side on stderr\n"
                "  --realtime             run at real-time priority where allowed, so the host's load\n"
                "                         does not stretch the paced line (for measurements)\n"
+               "  -h, --help             print this help and exit\n"
                "faults:\n"
                "  --drop-byte N | --corrupt-byte N    the N-th byte the box writes (from 0; as sender,\n"
                "                         counted from its CONNECT_RE_ACK)\n"
