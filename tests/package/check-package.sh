@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Checks what a desktop and a distribution see of Velmor2: a Debian package built by cpack holds
+# every installed file, declares the libraries the programs link as dependencies, and its desktop
+# file and AppStream metainfo pass their validators.
+#   tests/package/check-package.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
+    cat "$out/cpack.log" >&2
+    exit 1
+fi
+deb=$(find "$out" -maxdepth 1 -name '*.deb' | head -n 1)
+[ -n "$deb" ] || { echo "check-package: cpack made no .deb" >&2; cat "$out/cpack.log" >&2; exit 1; }
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+status=0
+for f in \
+    usr/bin/velmor2 \
+    usr/bin/velmor2-cli \
+    usr/bin/stb-sim \
+    usr/share/applications/velmor2.desktop \
+    usr/share/metainfo/org.example.velmor2.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/velmor2.svg \
+    usr/share/icons/hicolor/64x64/apps/velmor2.png \
+    usr/share/man/man1/velmor2.1 \
+    usr/share/man/man1/velmor2-cli.1 \
+    usr/share/man/man1/stb-sim.1 \
+    usr/share/bash-completion/completions/velmor2-cli; do
+    if ! grep -qx "\./$f" <<<"$contents"; then
+        echo "check-package: $(basename "$deb") lacks /$f" >&2
+        status=1
+    fi
+done
+
+# The dependencies come from the libraries the programs link (dpkg-shlibdeps).
+depends=$(dpkg-deb --field "$deb" Depends)
+names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
+    if ! grep -qxF "$lib" <<<"$names"; then
+        echo "check-package: Depends lacks $lib: $depends" >&2
+        status=1
+    fi
+done
+
+# What the package installs, as a desktop and a software centre read it.
+root="$out/root"
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/velmor2.desktop" || status=1
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.example.velmor2.metainfo.xml" >"$out/as.log" 2>&1 || {
+    cat "$out/as.log" >&2
+    status=1
+}
+bash -n "$root/usr/share/bash-completion/completions/velmor2-cli" || status=1
+# The packaged (stripped) programs run and are of the package's version.
+version=$(dpkg-deb --field "$deb" Version)
+for program in velmor2-cli velmor2; do
+    said=$("$root/usr/bin/$program" --version 2>&1) || true
+    if [ "$said" != "$program $version" ]; then
+        echo "check-package: $program --version says '$said', the package is $version" >&2
+        status=1
+    fi
+done
+
+[ $status = 0 ] && echo "check-package: $(basename "$deb") holds every file; Depends: $depends"
+exit $status
