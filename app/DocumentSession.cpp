@@ -75,15 +75,13 @@ DocumentSession::OpenOutcome DocumentSession::TryOpen(const QString& path)
 {
     if (!SaveModified())
         return OpenOutcome::Cancelled;
-    messageShown_ = false;
     const DocResult result = doc_.LoadFile(EncodeFileName(path).toStdString());
     if (!result)
     {
-        // The document is as it was; the user hears why once, from the core or from here.
-        if (!messageShown_)
-            MessageBox::Information(dialogParent_, result.message.empty()
-                                                       ? QStringLiteral("Cannot open %1.").arg(path)
-                                                       : QString::fromStdString(result.message));
+        // The document is as it was; the user hears why once, here.
+        MessageBox::Information(dialogParent_, result.message.empty()
+                                                   ? QStringLiteral("Cannot open %1.").arg(path)
+                                                   : QString::fromStdString(result.message));
         emit StateChanged();
         return OpenOutcome::Refused;
     }
@@ -134,12 +132,10 @@ bool DocumentSession::TakeReceivedImage(ConstBytes image)
     // is offered for saving first, and Cancel keeps it.
     if (!SaveModified())
         return false;
-    messageShown_ = false;
     const DocResult result = doc_.DecodeImage(image);
     if (!result)
     {
-        if (!messageShown_)
-            MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
+        MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
         return false;
     }
     // It came from no file: Save asks for a name rather than writing over the file open before.
@@ -154,12 +150,10 @@ bool DocumentSession::RestoreRecovered(const QString& copy, const QString& path,
 {
     if (!SaveModified())
         return false;
-    messageShown_ = false;
     const DocResult result = doc_.LoadFile(EncodeFileName(copy).toStdString());
     if (!result)
     {
-        if (!messageShown_)
-            MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
+        MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
         return false;
     }
     SetPathName(path, title);
@@ -230,14 +224,12 @@ bool DocumentSession::DoSave(const QString& path)
 {
     if (!CanSave())
         return false;
-    messageShown_ = false;
     const QString absolute = AbsoluteFileName(path);
     const bool keepBackup = keepBackups_ && !savedThisRun_.contains(absolute);
     const DocResult result = SaveDocumentFile(doc_, EncodeFileName(path).toStdString(), keepBackup);
     if (!result)
     {
-        if (!messageShown_)
-            MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
+        MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
         return false;
     }
     savedThisRun_.insert(absolute);
@@ -276,12 +268,6 @@ void DocumentSession::SetPathName(const QString& path, const QString& untitled)
                             : QFileInfo(path).fileName();
     emit TitleChanged(title_);
     emit StateChanged();
-}
-
-void DocumentSession::ShowMessage(const std::string& text)
-{
-    messageShown_ = true;
-    MessageBox::Information(dialogParent_, QString::fromStdString(text));
 }
 
 void DocumentSession::RefreshAfterLoad()

@@ -81,7 +81,6 @@ class DocumentSession : public QObject, public DocumentHost
     static constexpr const char* kDefaultExtension = ".ird";
 
     // DocumentHost
-    void ShowMessage(const std::string& text) override;
     void RefreshAfterLoad() override;
     void ModifiedChanged(bool modified) override;
     [[nodiscard]] EditPlace CurrentPlace() const override;
@@ -109,7 +108,6 @@ class DocumentSession : public QObject, public DocumentHost
     CVelmor2View* view_ = nullptr;
     QWidget* dialogParent_ = nullptr;
     bool refreshPending_ = false;
-    bool messageShown_ = false; // the core showed a message during the current load or save
     bool keepBackups_ = true;
     bool receivedInThisRun_ = false;
     QSet<QString> savedThisRun_; // absolute names of the files saved in this run

@@ -12,12 +12,6 @@ CVelmor2Doc::CVelmor2Doc(DocumentHost* host) : host_(host) {}
 
 CVelmor2Doc::~CVelmor2Doc() = default;
 
-void CVelmor2Doc::ShowMessage(const std::string& text) const
-{
-    if (host_ != nullptr)
-        host_->ShowMessage(text);
-}
-
 void CVelmor2Doc::SetModifiedFlag(bool modified)
 {
     // Clear: the database as it is now is the saved one. Set with no step to show for it (a
@@ -168,12 +162,8 @@ DocResult CVelmor2Doc::DecodeImage(ConstBytes buffer)
 {
     // Everything is checked before anything is replaced, so a refused image leaves the document,
     // its model layout included, as it was.
-    DocResult check = CheckImage(buffer);
-    if (!check)
-    {
-        ShowMessage(check.message);
+    if (DocResult check = CheckImage(buffer); !check)
         return check;
-    }
     std::copy_n(buffer.begin(), kImageHeaderSize, imageHeader.begin());
     const std::uint32_t id = ReadU32(imageHeader, HeaderField::modelId);
     SelectModel(id);

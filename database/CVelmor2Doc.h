@@ -1,7 +1,8 @@
 #pragma once
 // The document: one receiver database, how it enters and leaves the system (image buffers and
 // .ird files) and the edit operations the pages use. Plain C++: where the editor needs the GUI
-// (a message box, refreshing the view, the modified flag) it calls its DocumentHost.
+// (refreshing the view, the modified flag) it calls its DocumentHost. A refusal is never shown
+// here: it comes back as a DocResult, and the caller (the editor or the CLI) shows it once.
 #include "database/ChannelDatabase.h"
 #include "database/EditHistory.h"
 #include "database/ModelLayout.h"
@@ -24,8 +25,6 @@ class DocumentHost
 {
 public:
     virtual ~DocumentHost() = default;
-    // A message box with an OK button in the editor; stderr in the command-line tool.
-    virtual void ShowMessage(const std::string& text) = 0;
     // Rebuild the sheet and refill both pages after a successful import.
     virtual void RefreshAfterLoad() {}
     virtual void ModifiedChanged(bool /*modified*/) {}
@@ -147,7 +146,7 @@ public:
     // the buffer long enough, every count within the model's capacity.
     [[nodiscard]] static DocResult CheckImage(ConstBytes buffer);
     // Decodes a buffer into the database. A refused buffer leaves the document exactly as it was
-    // and shows its reason through the host.
+    // and its reason comes back.
     DocResult DecodeImage(ConstBytes buffer);
     // Encodes into `buffer` of kWorkBufferSize bytes; `length` receives the bytes written, header
     // included, or 0 when there is no model to encode.
@@ -207,7 +206,6 @@ public:
 
 private:
     friend class EditRecord;
-    void ShowMessage(const std::string& text) const;
     // The modified flag from the history: set unless at the saved state.
     void FollowHistory();
     [[nodiscard]] std::span<std::uint8_t> DatabaseBytes();

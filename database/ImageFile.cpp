@@ -38,10 +38,7 @@ DocResult CVelmor2Doc::LoadFile(const std::string& path)
 {
     std::vector<std::uint8_t> buffer;
     if (DocResult read = ReadImageFile(path, buffer); !read)
-    {
-        ShowMessage(read.message);
         return read;
-    }
     return DecodeImage(buffer);
 }
 
@@ -57,17 +54,12 @@ std::vector<std::uint8_t> EncodeFile(CVelmor2Doc& doc)
 
 DocResult SaveDocumentFile(CVelmor2Doc& doc, const std::string& path, bool keepBackup)
 {
-    const auto fail = [&](std::string text) {
-        if (doc.Host() != nullptr)
-            doc.Host()->ShowMessage(text);
-        return DocResult::Fail(std::move(text));
-    };
     const std::vector<std::uint8_t> image = EncodeFile(doc);
     if (image.empty())
-        return fail("No database is loaded: nothing was saved to " + path + ".");
+        return DocResult::Fail("No database is loaded: nothing was saved to " + path + ".");
     if (std::string error = WriteFileAtomically(path, image, {.keepBackup = keepBackup, .judge = JudgeAsOpened});
         !error.empty())
-        return fail(std::move(error));
+        return DocResult::Fail(std::move(error));
     return DocResult::Ok();
 }
 

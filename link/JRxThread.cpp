@@ -25,7 +25,7 @@ JRxThread::~JRxThread()
     port_.Close();
 }
 
-int JRxThread::Open(TransferObserver* observer, const std::string& portName, int baudRate)
+bool JRxThread::Open(TransferObserver* observer, const std::string& portName, int baudRate)
 {
     observer_ = observer;
     OpenPort(portName, baudRate);
@@ -33,17 +33,17 @@ int JRxThread::Open(TransferObserver* observer, const std::string& portName, int
     if (!worker_.Create())
     {
         Observer().ShowMessage("JRxThread Create Fail", std::stop_token{});
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int JRxThread::Start()
+StartResult JRxThread::Start()
 {
     if (state_.load() != STATUS_RCV_NULL)
     {
         Observer().ShowMessage(kNowTransfering, std::stop_token{});
-        return 0;
+        return StartResult::Busy;
     }
     ResetCounting();
     packetIndex_ = 0;
@@ -52,7 +52,7 @@ int JRxThread::Start()
     state_ = PortReady() ? STATUS_WAIT_CONNECT_REQ : STATUS_RCV_ERREND;
     port_.ClearInterrupt();
     worker_.Run();
-    return 1;
+    return StartResult::Started;
 }
 
 void JRxThread::Cancel()

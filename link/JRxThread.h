@@ -21,10 +21,10 @@ class JRxThread final : public TransferMachine<RxState>
     ~JRxThread() override;
 
     // Opens the port (a failure is told through the observer and the transfer then runs into its
-    // retry limit) and creates the worker, parked. 0 when the worker cannot be created.
-    int Open(TransferObserver* observer, const std::string& portName, int baudRate);
-    // 1 when the transfer starts; 0 with "Now Transfering." when one is under way.
-    int Start();
+    // retry limit) and creates the worker, parked. False when the worker cannot be created.
+    bool Open(TransferObserver* observer, const std::string& portName, int baudRate);
+    // Started, or Busy (with "Now Transfering.") when a transfer is under way.
+    StartResult Start();
     [[nodiscard]] bool IsIdle() const { return state_.load() == RxState::STATUS_RCV_NULL; }
     // Parks the worker wherever it is; returns once it is parked.
     void Cancel();

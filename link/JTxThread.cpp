@@ -24,25 +24,25 @@ JTxThread::~JTxThread()
     port_.Close();
 }
 
-int JTxThread::Open(TransferObserver* observer, const std::string& portName, int baudRate)
+bool JTxThread::Open(TransferObserver* observer, const std::string& portName, int baudRate)
 {
     observer_ = observer;
     state_ = STATUS_NULL;
     if (!worker_.Create())
     {
         Observer().ShowMessage("JTxThread Create Fail", std::stop_token{});
-        return 0;
+        return false;
     }
     OpenPort(portName, baudRate);
-    return 1;
+    return true;
 }
 
-int JTxThread::Start(CVelmor2Doc& doc)
+StartResult JTxThread::Start(CVelmor2Doc& doc)
 {
     if (state_.load() != STATUS_NULL)
     {
         Observer().ShowMessage(kNowTransfering, std::stop_token{});
-        return 0;
+        return StartResult::Busy;
     }
     std::vector<std::uint8_t> work;
     try
@@ -52,31 +52,31 @@ int JTxThread::Start(CVelmor2Doc& doc)
     catch (const std::bad_alloc&)
     {
         Observer().ShowMessage(kMallocError, std::stop_token{});
-        return 1;
+        return StartResult::Stopped;
     }
     std::int32_t length = 0;
     doc.EncodeImage(work.data(), length);
     if (length <= static_cast<std::int32_t>(kImageHeaderSize))
     {
         Observer().ShowMessage(kNoData, std::stop_token{});
-        return 1;
+        return StartResult::Stopped;
     }
     // The document's own header stays home: the box gets a fresh one.
     return Prepare(doc.modelId, std::span<const std::uint8_t>(work).subspan(
                                     kImageHeaderSize, static_cast<std::size_t>(length) - kImageHeaderSize));
 }
 
-int JTxThread::Start(std::uint32_t modelId, std::span<const std::uint8_t> image)
+StartResult JTxThread::Start(std::uint32_t modelId, std::span<const std::uint8_t> image)
 {
     if (state_.load() != STATUS_NULL)
     {
         Observer().ShowMessage(kNowTransfering, std::stop_token{});
-        return 0;
+        return StartResult::Busy;
     }
     return Prepare(modelId, image);
 }
 
-int JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8_t> image)
+StartResult JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8_t> image)
 {
     ResetCounting();
     headerRefusals_ = 0;
@@ -88,7 +88,7 @@ int JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8_t> imag
     catch (const std::bad_alloc&)
     {
         Observer().ShowMessage(kMallocError, std::stop_token{});
-        return 1;
+        return StartResult::Stopped;
     }
     imageSize_ = static_cast<std::uint32_t>(image_.size());
     header_ = BuildLinkHeader(modelId, imageSize_);
@@ -100,7 +100,7 @@ int JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8_t> imag
     state_ = PortReady() ? STATUS_SEND_CONNECT_REQ : STATUS_ERREND;
     port_.ClearInterrupt();
     worker_.Run();
-    return 1;
+    return StartResult::Started;
 }
 
 std::string JTxThread::ExpectedText(std::uint32_t imageSize)

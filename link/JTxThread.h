@@ -25,15 +25,13 @@ class JTxThread final : public TransferMachine<TxState>
     ~JTxThread() override;
 
     // Creates the worker, parked, then opens the port (a failure is told through the observer;
-    // every send step then fails and the transfer ends at its retry limit). 0, without opening
-    // the port, when the worker cannot be created.
-    int Open(TransferObserver* observer, const std::string& portName, int baudRate);
-    // Encodes the document and starts sending it. 1 also when the preparation stopped with a
-    // message ("Malloc Error!", "No Data"): the worker then stays parked. 0 with
-    // "Now Transfering." when a transfer is under way.
-    int Start(CVelmor2Doc& doc);
-    // Starts sending `image` (no header) as a box of model `modelId`; the same rules.
-    int Start(std::uint32_t modelId, std::span<const std::uint8_t> image);
+    // every send step then fails and the transfer ends at its retry limit). False, without
+    // opening the port, when the worker cannot be created.
+    bool Open(TransferObserver* observer, const std::string& portName, int baudRate);
+    // Encodes the document and starts sending it.
+    StartResult Start(CVelmor2Doc& doc);
+    // Starts sending `image` (no header) as a box of model `modelId`.
+    StartResult Start(std::uint32_t modelId, std::span<const std::uint8_t> image);
     [[nodiscard]] bool IsIdle() const { return state_.load() == TxState::STATUS_NULL; }
     // Parks the worker, then runs the end step on the caller's thread.
     void Cancel();
@@ -54,7 +52,7 @@ class JTxThread final : public TransferMachine<TxState>
     void HeaderStep();
     void DataStep();
     void EndStep(std::stop_token stop);
-    int Prepare(std::uint32_t modelId, std::span<const std::uint8_t> image);
+    StartResult Prepare(std::uint32_t modelId, std::span<const std::uint8_t> image);
 
     LinkSession& session_;
     std::vector<std::uint8_t> image_;

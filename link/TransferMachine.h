@@ -34,6 +34,14 @@ template <class State> struct StateRow
     State next;
 };
 
+// What Start did with a transfer.
+enum class StartResult
+{
+    Started, // the worker runs it
+    Stopped, // its preparation stopped with a message ("Malloc Error!", "No Data"); the worker stays parked
+    Busy     // "Now Transfering.": a transfer is already under way
+};
+
 inline constexpr const char* kNoResponse = "IRD No response: Retry download.";
 inline constexpr const char* kDownloadFail = "Download Fail.";
 inline constexpr const char* kDownloadEnd = "Download end successfully.";

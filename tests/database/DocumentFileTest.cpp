@@ -19,9 +19,7 @@ using Buf = std::vector<std::uint8_t>;
 class RecordingHost : public DocumentHost
 {
 public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
     void RefreshAfterLoad() override { ++refreshes; }
-    std::vector<std::string> messages;
     int refreshes = 0;
 };
 
@@ -91,15 +89,12 @@ TEST_P(RefusedFile, IsRefusedWithItsReasonAndTheDocumentKeepsEverything)
     ASSERT_TRUE(doc->LoadFile(dir.File("good.ird")).ok);
     const Buf before = doc->EncodeImage();
     const ModelLayout* layoutBefore = doc->Layout();
-    host.messages.clear();
     host.refreshes = 0;
 
     WriteBytes(dir.File("bad.ird"), GetParam().make());
     const DocResult result = doc->LoadFile(dir.File("bad.ird"));
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find(GetParam().messagePart), std::string::npos) << result.message;
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], result.message);
     EXPECT_EQ(host.refreshes, 0);
     EXPECT_EQ(doc->modelId, 0x00600005u);
     EXPECT_EQ(doc->Layout(), layoutBefore);

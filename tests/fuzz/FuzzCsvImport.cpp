@@ -13,12 +13,6 @@
 namespace
 {
 
-class SilentHost final : public velmor2::DocumentHost
-{
-  public:
-    void ShowMessage(const std::string&) override {}
-};
-
 const std::vector<std::uint8_t>& Image(int which)
 {
     static const std::vector<std::uint8_t> demo = []
@@ -51,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    static SilentHost host;
-    static auto doc = std::make_unique<velmor2::CVelmor2Doc>(&host);
+    static auto doc = std::make_unique<velmor2::CVelmor2Doc>();
     const std::uint8_t mode = data[0];
     if (!doc->DecodeImage(Image(mode & 1)).ok)
         Fail("the base image does not open");

@@ -17,12 +17,6 @@ namespace
 
 using velmor2::CVelmor2Doc;
 
-class SilentHost final : public velmor2::DocumentHost
-{
-  public:
-    void ShowMessage(const std::string&) override {}
-};
-
 // The input as the arguments of the operations.
 class Bytes final : public velmor2::test::ArgChooser
 {
@@ -143,22 +137,19 @@ void Check(const CVelmor2Doc& doc, bool small, const char* what)
 
 const CVelmor2Doc& Base(std::uint8_t pick)
 {
-    static SilentHost host;
     static const auto demo = [] {
-        auto doc = std::make_unique<CVelmor2Doc>(&host);
+        auto doc = std::make_unique<CVelmor2Doc>();
         velmor2::BuildDemoDatabase(*doc);
         return doc;
     }();
     static const auto full = [] {
         // Every table at capacity in the smaller family, where the limits are reached fastest.
         auto doc = velmor2::bench::MakeFullDatabase(velmor2::AllModels().back().modelId);
-        doc->SetHost(&host);
         return doc;
     }();
     static const auto empty = [] {
         const auto& model = velmor2::AllModels().front();
         auto doc = velmor2::test::MakeDoc(model.modelId);
-        doc->SetHost(&host);
         doc->SelectModel(model.modelId);
         const velmor2::ImageHeader header = velmor2::MakeImageHeader(model.modelId, model.imageLength);
         std::copy(header.begin(), header.end(), doc->imageHeader.begin());
@@ -179,9 +170,8 @@ const CVelmor2Doc& Base(std::uint8_t pick)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static SilentHost host;
-    static CVelmor2Doc doc(&host);
-    static CVelmor2Doc reopened(&host);
+    static CVelmor2Doc doc;
+    static CVelmor2Doc reopened;
     if (size == 0)
         return 0;
     Bytes in(data, size);

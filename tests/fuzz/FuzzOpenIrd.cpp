@@ -10,12 +10,6 @@
 namespace
 {
 
-class SilentHost final : public velmor2::DocumentHost
-{
-public:
-    void ShowMessage(const std::string&) override {}
-};
-
 std::vector<std::uint8_t>& BaseImage(std::size_t model)
 {
     static std::vector<std::vector<std::uint8_t>> images = [] {
@@ -39,8 +33,7 @@ std::vector<std::uint8_t>& BaseImage(std::size_t model)
 
 void Exercise(velmor2::ConstBytes buffer, bool roundTrip)
 {
-    static SilentHost host;
-    static auto doc = std::make_unique<velmor2::CVelmor2Doc>(&host);
+    static auto doc = std::make_unique<velmor2::CVelmor2Doc>();
     const bool ok = doc->DecodeImage(buffer).ok;
     if (!ok)
         return;

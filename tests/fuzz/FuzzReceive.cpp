@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static JRxThread* machine = [] {
         auto* m = new JRxThread(session, &line);
         m->SetRetryLimit(kRetryLimit);
-        if (m->Open(nullptr, "fuzz", 115200) != 1)
+        if (!m->Open(nullptr, "fuzz", 115200))
             __builtin_trap();
         return m;
     }();
@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.headerRejects = 0;
     session.rxLastPacket = false;
     line.Reset(data, size);
-    if (machine->Start() != 1)
+    if (machine->Start() != velmor2::link::StartResult::Started)
         __builtin_trap();
     // A script runs out within a few thousand reads; the limit only catches a machine that
     // stopped counting its retries.

@@ -60,7 +60,7 @@ class Transfer : public ::testing::Test
             rx.SetRetryLimit(t.retryLimit);
             rx.SetPollBudget(t.budget);
             rx.Open(&obs_, box.Device(), 115200);
-            EXPECT_EQ(rx.Start(), 1);
+            EXPECT_EQ(rx.Start(), StartResult::Started);
             r.parked = rx.WaitParked(60s);
             r.succeeded = rx.Succeeded();
             const auto img = rx.Image();
@@ -84,7 +84,7 @@ class Transfer : public ::testing::Test
             tx.SetRetryLimit(t.retryLimit);
             tx.SetPollBudget(t.budget);
             tx.Open(&obs_, box.Device(), 115200);
-            EXPECT_EQ(tx.Start(model, image), 1);
+            EXPECT_EQ(tx.Start(model, image), StartResult::Started);
             r.parked = tx.WaitParked(60s);
         }
         // The box has ended too when the editor's machine heard its terminate request.
@@ -276,10 +276,10 @@ TEST_F(Transfer, ReceiveFromAMissingDeviceEndsAtOnce)
 {
     JRxThread rx(session_);
     rx.SetPollBudget(50ms); // a retry would cost 50 ms, a thousand of them 50 s
-    EXPECT_EQ(rx.Open(&obs_, "/dev/velmor2-no-such-line", 115200), 1);
+    EXPECT_TRUE(rx.Open(&obs_, "/dev/velmor2-no-such-line", 115200));
     EXPECT_FALSE(rx.PortIsOpen());
     const auto t0 = Clock::now();
-    EXPECT_EQ(rx.Start(), 1);
+    EXPECT_EQ(rx.Start(), StartResult::Started);
     ASSERT_TRUE(rx.WaitParked(5s));
     EXPECT_LT(Ms(Clock::now() - t0), 500.0);
     EXPECT_EQ(obs_.Messages(), Strings{"/dev/velmor2-no-such-line Open Error!\nNo such file or directory"});
@@ -299,8 +299,8 @@ TEST_F(Transfer, ReceiveStartWhileRunningSaysNowTransfering)
     {
         JRxThread rx(session_);
         rx.Open(&obs_, device, 115200);
-        ASSERT_EQ(rx.Start(), 1);
-        EXPECT_EQ(rx.Start(), 0);
+        ASSERT_EQ(rx.Start(), StartResult::Started);
+        EXPECT_EQ(rx.Start(), StartResult::Busy);
         EXPECT_EQ(obs_.Messages(), Strings{"Now Transfering."});
         rx.Cancel();
     }
@@ -697,7 +697,7 @@ TEST_F(Transfer, SendEndsAsTheBoxSays)
 TEST_F(Transfer, SendToAMissingDeviceEndsAtOnce)
 {
     JTxThread tx(session_);
-    EXPECT_EQ(tx.Open(&obs_, "COM99", 115200), 1);
+    EXPECT_TRUE(tx.Open(&obs_, "COM99", 115200));
     tx.Start(kModel, linktest::MakeIrd(2042));
     ASSERT_TRUE(tx.WaitParked(5s));
     EXPECT_EQ(obs_.Messages(), Strings{"COM99 Open Error!\nNo such file or directory (/dev/ttyS98)"});
@@ -713,7 +713,7 @@ TEST_F(Transfer, SendPreparationFromTheDocument)
         JTxThread tx(session_);
         tx.Open(&obs_, "/dev/velmor2-no-such-line", 115200);
         CVelmor2Doc empty;
-        EXPECT_EQ(tx.Start(empty), 1);
+        EXPECT_EQ(tx.Start(empty), StartResult::Stopped);
         EXPECT_TRUE(tx.IsIdle());
         EXPECT_TRUE(tx.IsParked());
         EXPECT_EQ(obs_.Messages().back(), "No Data");
@@ -728,7 +728,7 @@ TEST_F(Transfer, SendPreparationFromTheDocument)
     {
         JTxThread tx(session_);
         tx.Open(&obs_, box.Device(), 115200);
-        ASSERT_EQ(tx.Start(doc), 1);
+        ASSERT_EQ(tx.Start(doc), StartResult::Started);
         EXPECT_EQ(tx.Header()[60] | (tx.Header()[61] << 8),
                   [&]
                   {

@@ -1,6 +1,6 @@
 #pragma once
-// The command-line tool's document host: messages are kept and printed by the command, with the
-// name of the file they concern.
+// What the commands of the command-line tool share: opening and saving a document with its
+// refusal printed once, with the name of the file it concerns, and output on stdout.
 #include "database/CVelmor2Doc.h"
 
 #include <memory>
@@ -10,13 +10,6 @@
 
 namespace velmor2::cli
 {
-
-class CliHost final : public DocumentHost
-{
-public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
-};
 
 // The text with each control character written as JSON writes it ("\u0000"), so that a zero byte
 // neither ends nor garbles a message.
@@ -35,11 +28,10 @@ bool SaveDocument(CVelmor2Doc& doc, const std::string& path);
 void SetKeepBackups(bool on);
 [[nodiscard]] bool KeepBackups();
 
-// The document, heap-allocated (its tables are large), with a CliHost.
+// The document, heap-allocated (its tables are large).
 struct CliDocument
 {
-    CliHost host;
-    std::unique_ptr<CVelmor2Doc> doc = std::make_unique<CVelmor2Doc>(&host);
+    std::unique_ptr<CVelmor2Doc> doc = std::make_unique<CVelmor2Doc>();
 };
 
 [[nodiscard]] std::string HexId(std::uint32_t id);

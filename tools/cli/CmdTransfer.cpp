@@ -173,19 +173,6 @@ class CliObserver final : public TransferObserver
     Clock::time_point clockStart_ = started_;
 };
 
-class StderrHost final : public DocumentHost
-{
-  public:
-    explicit StderrHost(std::string file) : file_(std::move(file)) {}
-    void ShowMessage(const std::string& text) override
-    {
-        std::fprintf(stderr, "%s: %s\n", file_.c_str(), text.c_str());
-    }
-
-  private:
-    std::string file_;
-};
-
 // Ctrl+C only raises a flag; the main thread turns it into a Cancel.
 struct InterruptGuard
 {
@@ -276,7 +263,7 @@ int CmdReceive(const Args& args)
     JRxThread rx(session);
     rx.SetRetryLimit(t->retryLimit);
     rx.SetPollBudget(std::chrono::milliseconds(t->pollMs));
-    if (rx.Open(&observer, t->port, t->baud) == 0 || !rx.PortIsOpen())
+    if (!rx.Open(&observer, t->port, t->baud) || !rx.PortIsOpen())
         return kExitUsage;
     InterruptGuard guard;
     rx.Start();
@@ -348,10 +335,12 @@ int CmdReceive(const Args& args)
 int CmdSend(const Args& args)
 {
     const Args* t = &args;
-    StderrHost host(t->file);
-    CVelmor2Doc doc(&host);
-    if (!doc.LoadFile(t->file))
+    CVelmor2Doc doc;
+    if (const DocResult loaded = doc.LoadFile(t->file); !loaded)
+    {
+        std::fprintf(stderr, "%s: %s\n", t->file.c_str(), loaded.message.c_str());
         return kExitUsage;
+    }
     if (!doc.hasDatabase)
     {
         std::fprintf(stderr, "%s: no database to send\n", t->file.c_str());
@@ -362,11 +351,10 @@ int CmdSend(const Args& args)
     JTxThread tx(session);
     tx.SetRetryLimit(t->retryLimit);
     tx.SetPollBudget(std::chrono::milliseconds(t->pollMs));
-    if (tx.Open(&observer, t->port, t->baud) == 0 || !tx.PortIsOpen())
+    if (!tx.Open(&observer, t->port, t->baud) || !tx.PortIsOpen())
         return kExitUsage;
     InterruptGuard guard;
-    tx.Start(doc);
-    if (tx.IsIdle())
+    if (tx.Start(doc) != StartResult::Started)
         return kExitUsage; // the preparation stopped with its message
     const auto started = Clock::now();
     while (!tx.WaitParked(std::chrono::milliseconds(100)))
