@@ -44,6 +44,16 @@ main="$(timeout 15 xdotool search --sync --onlyvisible --name 'demo\.ird')" || f
 main="${main%%$'\n'*}"
 
 boxes() { xdotool search --onlyvisible --name '^Velmor2$' 2>/dev/null; }
+# The first window whose name matches $1, waiting up to 10 s. xdotool dies of an X error when a
+# window closes while it walks the tree (the reminder closing as the dialog opens), so poll.
+await() { # name-pattern
+    local found
+    for _ in $(seq 200); do
+        found="$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" && [ -n "$found" ] && { echo "${found%%$'\n'*}"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
 
 # Opens menu "Send/Receive" (the fourth), item $2 (1 Send, 2 Receive), and checks the message over dialog $1.
 check() { # dialog-title item
@@ -55,12 +65,12 @@ check() { # dialog-title item
     xdotool key "${keys[@]}" Return
     # The first Send of a run reminds that the box's list is replaced: send without receiving.
     if [ "$1" = Send ]; then
-        timeout 10 xdotool search --sync --onlyvisible --name '^Velmor2$' >/dev/null || fail "Send: no reminder"
+        await '^Velmor2$' >/dev/null || fail "Send: no reminder"
         sleep 0.3
         xdotool key alt+s
     fi
     local dialog box active top
-    dialog="$(timeout 10 xdotool search --sync --onlyvisible --name "^$1 :: ")" || fail "$1: the dialog did not open"
+    dialog="$(await "^$1 :: ")" || fail "$1: the dialog did not open"
     for _ in $(seq 100); do box="$(boxes)"; [ -n "$box" ] && break; sleep 0.05; done
     [ -n "$box" ] || fail "$1: no message"
     # Long enough for a transfer still retrying on the closed line to end with a second message.
