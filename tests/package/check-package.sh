@@ -25,9 +25,9 @@ for f in \
     usr/share/metainfo/org.example.velmor2.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/velmor2.svg \
     usr/share/icons/hicolor/64x64/apps/velmor2.png \
-    usr/share/man/man1/velmor2.1 \
-    usr/share/man/man1/velmor2-cli.1 \
-    usr/share/man/man1/stb-sim.1 \
+    usr/share/man/man1/velmor2.1.gz \
+    usr/share/man/man1/velmor2-cli.1.gz \
+    usr/share/man/man1/stb-sim.1.gz \
     usr/share/bash-completion/completions/velmor2-cli; do
     if ! grep -qx "\./$f" <<<"$contents"; then
         echo "check-package: $(basename "$deb") lacks /$f" >&2
@@ -54,6 +54,13 @@ appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.example.
     status=1
 }
 bash -n "$root/usr/share/bash-completion/completions/velmor2-cli" || status=1
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    if [ -n "$warnings" ]; then
+        echo "check-package: $(basename "$page") formats with warnings: $warnings" >&2
+        status=1
+    fi
+done
 # The packaged (stripped) programs run and are of the package's version.
 version=$(dpkg-deb --field "$deb" Version)
 for program in velmor2-cli velmor2; do
