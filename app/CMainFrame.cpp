@@ -21,6 +21,7 @@
 #include "framework/DialogRunner.h"
 #include "framework/LockKeyState.h"
 #include "framework/RecentFileList.h"
+#include "framework/WindowPlacement.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 
@@ -208,9 +209,10 @@ CMainFrame::CMainFrame(DocumentSession& session, RecentFileList& recent, QWidget
     : QMainWindow(parent), session_(session), recent_(recent)
 {
     setObjectName(QStringLiteral("CMainFrame"));
-    // A new main window takes three quarters of the screen until it is fitted to its form.
+    // A new main window takes most of the screen until it is fitted to its form, so the whole form
+    // shows wherever the screen has room for it; the rest is left for the window's own frame.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        resize(screen->availableGeometry().size() * 3 / 4);
+        resize(screen->availableGeometry().size() * 19 / 20);
 
     CreateActions();
     CreateMenus();
@@ -492,6 +494,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    std::optional<int> page;
+    if (const CSheet* sheet = view_->Sheet())
+        page = sheet->currentIndex();
+    SaveWindowPlacement(*this, page);
     event->accept();
 }
 

@@ -13,6 +13,7 @@ CSheet::CSheet(velmor2::CVelmor2Doc& doc, QWidget* parent)
     addTab(page1_, page1_->windowTitle());
     addTab(page2_, page2_->windowTitle());
     shownPage_ = currentIndex();
+    formSizes_ = {page1_->size(), page2_->size()};
     connect(this, &QTabWidget::currentChanged, this, &CSheet::OnCurrentChanged);
 }
 
@@ -37,6 +38,13 @@ void CSheet::OnCurrentChanged(int index)
     }
     shownPage_ = index;
     Initialise(index);
+}
+
+void CSheet::SetGrowth(QSize growth)
+{
+    // The pages stay of a fixed size, as their forms are; the sheet's page area grows by as much.
+    page1_->setFixedSize(formSizes_[0] + growth);
+    page2_->setFixedSize(formSizes_[1] + growth);
 }
 
 void CSheet::SetActivePage(int index)

@@ -25,6 +25,9 @@ class CSheet : public QTabWidget
     [[nodiscard]] CPage1& Page1() const { return *page1_; }
     [[nodiscard]] CPage2& Page2() const { return *page2_; }
 
+    // Makes each page larger than its form by `growth` (the frame's growth beyond its own size).
+    void SetGrowth(QSize growth);
+
     // Shows the page at `index`; the first time a page is shown it runs its initialisation.
     void SetActivePage(int index);
 
@@ -46,6 +49,7 @@ class CSheet : public QTabWidget
 
     CPage2* page2_;
     CPage1* page1_;
+    std::array<QSize, 2> formSizes_;
     std::array<bool, 2> initialised_{};
     int shownPage_ = -1;
     bool returning_ = false;

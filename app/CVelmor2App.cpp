@@ -9,6 +9,7 @@
 #include "app/RecoveryKeeper.h"
 #include "framework/FileName.h"
 #include "framework/RecentFileList.h"
+#include "framework/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,8 +48,12 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
         device = rest.at(at + 1);
         rest.remove(at, 2);
     }
+    // The window comes back where it was left; the first time it is fitted to its form.
+    const bool placed = RestoreWindowPlacement(*frame_);
+    frame_->View()->SetFirstPage(StoredPage());
     frame_->show();
-    frame_->View()->OnInitialUpdate();
+    if (!placed)
+        frame_->View()->OnInitialUpdate();
     session_->AttachView(frame_->View(), frame_.get());
     frame_->repaint();
 

@@ -4,6 +4,7 @@
 #include "framework/CommandIds.h"
 #include "framework/DialogUnits.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLayout>
 
@@ -25,10 +26,17 @@ CVelmor2View::CVelmor2View(velmor2::CVelmor2Doc& doc, QWidget* parent)
 {
     setObjectName(QStringLiteral("view"));
     setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(false);
+    // The form takes the whole area when that is larger; smaller, the area scrolls.
+    setWidgetResizable(true);
 
     form_->setObjectName(QStringLiteral("form101"));
-    const DialogUnits units = DialogUnits::FixForm(*form_, kFormPointSize, kFormWidth, kFormHeight);
+    const QFont font = DialogUnits::DialogFont(kFormPointSize);
+    const DialogUnits units(font);
+    form_->setFont(font);
+    // At least the form's size; a larger area makes it larger.
+    form_->setMinimumSize(units.Size(kFormWidth, kFormHeight));
+    form_->resize(form_->minimumSize());
+    form_->installEventFilter(this);
 
     frame_->setObjectName(velmor2::gui::ControlName(velmor2::gui::Ctl::SheetFrame));
     frame_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -36,7 +44,8 @@ CVelmor2View::CVelmor2View(velmor2::CVelmor2Doc& doc, QWidget* parent)
     QPalette black = frame_->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     frame_->setPalette(black);
-    frame_->setGeometry(units.Rect(kFrameX, kFrameY, kFrameWidth, kFrameHeight));
+    frameRect_ = units.Rect(kFrameX, kFrameY, kFrameWidth, kFrameHeight);
+    frame_->setGeometry(frameRect_);
 
     setWidget(form_);
 }
@@ -51,7 +60,7 @@ void CVelmor2View::OnInitialUpdate()
     if (frame->layout() != nullptr)
         frame->layout()->activate();
     // What the frame needs beyond the view (menu, toolbar, status bar) plus the whole form.
-    const QSize needed = frame->size() - size() + form_->size();
+    const QSize needed = frame->size() - size() + form_->minimumSize();
     const QSize shrunk = frame->size().boundedTo(needed);
     if (shrunk != frame->size())
         frame->resize(shrunk);
@@ -64,9 +73,36 @@ void CVelmor2View::RebuildSheet()
 
     sheet_ = new CSheet(doc_, frame_);
     sheet_->setGeometry(0, 0, frame_->width(), frame_->height());
+    sheet_->SetGrowth(Growth());
     sheet_->show();
     // Showing each page once gives both their initialisation; the first stays showing.
     sheet_->SetActivePage(0);
     sheet_->SetActivePage(1);
     sheet_->SetActivePage(0);
+    if (firstPage_ != 0)
+        sheet_->SetActivePage(firstPage_);
+    firstPage_ = 0;
+}
+
+QSize CVelmor2View::Growth() const
+{
+    return (form_->size() - form_->minimumSize()).expandedTo(QSize(0, 0));
+}
+
+void CVelmor2View::FitFrame()
+{
+    const QSize growth = Growth();
+    frame_->setGeometry(QRect(frameRect_.topLeft(), frameRect_.size() + growth));
+    if (sheet_ != nullptr)
+    {
+        sheet_->SetGrowth(growth);
+        sheet_->setGeometry(0, 0, frame_->width(), frame_->height());
+    }
+}
+
+bool CVelmor2View::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == form_ && event->type() == QEvent::Resize)
+        FitFrame();
+    return QScrollArea::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The per-user settings store of the editor: the recent-file list, the port chosen last and the
-// editor's few options.
+// editor's few options and the main window's placement.
 #include <QSettings>
 
 #include <memory>

@@ -1,8 +1,10 @@
 #include "pages/CPage1.h"
 
 #include "framework/CommandIds.h"
+#include "framework/ColumnShares.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogUnits.h"
+#include "framework/DynamicLayout.h"
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
 #include "database/CVelmor2Doc.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -60,6 +63,8 @@ constexpr int kComboHeight = 14; // the closed box; the template's height includ
 // whole; the columns right of it and the "Sat. Info" box move over by as much.
 constexpr int kNameWiden = 35;
 constexpr int kNameWidth = 53 + kNameWiden;
+// Percent of a wider page's extra width that the satellite list takes.
+constexpr int kSatelliteShare = 33;
 
 struct Label
 {
@@ -172,9 +177,9 @@ void CPage1::CreateControls()
         box->setGeometry(rect);
         return box;
     };
-    group("Satellite", units.Rect(19, 10, 109, 220));
+    QGroupBox* satelliteBox = group("Satellite", units.Rect(19, 10, 109, 220));
     satellites_ = MakeList(this, kIdSatellites, units.Rect(30, 25, 85, 197));
-    group("Transponder", units.Rect(140, 10, 210, 220));
+    QGroupBox* transponderBox = group("Transponder", units.Rect(140, 10, 210, 220));
     transponders_ = MakeList(this, kIdTransponders, units.Rect(150, 25, 191, 196));
     // "Polar" takes what is left of the width: with a long list's scroll bar it narrows rather
     // than push the list sideways.
@@ -281,6 +286,18 @@ void CPage1::CreateControls()
 
     velmor2::gui::TabLeavesDropDownLists(this);
 
+    // Extra width goes a third to the satellites and two thirds to the transponders, which show
+    // three columns; extra height to both lists, with "Sat. Info" moving down under them.
+    using velmor2::gui::DynamicLayout;
+    layout_ = std::make_unique<DynamicLayout>(size());
+    for (QWidget* w : std::initializer_list<QWidget*>{satelliteBox, satellites_})
+        layout_->Add(w, {0, 0, kSatelliteShare, 100});
+    for (QWidget* w : std::initializer_list<QWidget*>{transponderBox, transponders_})
+        layout_->Add(w, {kSatelliteShare, 0, 100, 100});
+    layout_->AddBelow(this, units.Y(240), DynamicLayout::kMoveDown);
+    new velmor2::gui::ColumnShares(satellites_);
+    new velmor2::gui::ColumnShares(transponders_);
+
     satMenu_ = new QMenu(QStringLiteral("SatMenu"), this);
     satMenu_->setObjectName(QStringLiteral("SatMenu"));
     tpMenu_ = new QMenu(QStringLiteral("TpMenu"), this);
@@ -301,6 +318,12 @@ void CPage1::CreateControls()
                           Mirror(tpEdit_, Cmd::EditTransponder)},
                          transponders_, pos);
             });
+}
+
+void CPage1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layout_->Apply(event->size());
 }
 
 QAction* CPage1::Command(int id) const

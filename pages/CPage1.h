@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -22,8 +23,9 @@ namespace velmor2
 class CVelmor2Doc;
 namespace gui
 {
+class DynamicLayout;
 class InfoFields;
-}
+} // namespace gui
 } // namespace velmor2
 
 class CPage1 : public QWidget
@@ -76,6 +78,10 @@ class CPage1 : public QWidget
     void OnEditTransponder();
     // Button "Update": the "Sat. Info" controls into the current satellite.
     void OnUpdate();
+
+  protected:
+    // A larger page gives the room to the two lists; "Sat. Info" keeps its size below them.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void CreateControls();
@@ -133,4 +139,5 @@ class CPage1 : public QWidget
     QAction* tpDelete_ = nullptr;
     QAction* tpEdit_ = nullptr;
     velmor2::gui::InfoFields* info_ = nullptr;
+    std::unique_ptr<velmor2::gui::DynamicLayout> layout_;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
+#include "framework/DynamicLayout.h"
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
 #include "database/CVelmor2Doc.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -80,6 +82,12 @@ CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent)
     ClearService();
 }
 
+void CPage2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layout_->Apply(event->size());
+}
+
 CPage2::~CPage2()
 {
     if (dragging_)
@@ -94,7 +102,7 @@ void CPage2::BuildControls()
     const FormControls form(this, DialogUnits::FixForm(*this, kFontPointSize, 419, 375));
     const DialogUnits& units = form.Units();
 
-    form.GroupBox(QStringLiteral("TV/Radio"), 20, 5, 100, 260);
+    QGroupBox* channelBox = form.GroupBox(QStringLiteral("TV/Radio"), 20, 5, 100, 260);
     listCombo_ = form.DropDownList(1053, 30, 20, 65, 55);
     // The filter field and the quick filters take the top of the list's room, the count the
     // bottom.
@@ -107,7 +115,7 @@ void CPage2::BuildControls()
     channelList_ = MakeList(this, 1016, units, 30, 90, 80, 155);
     counts_[0] = form.Label(QString(), 30, 248, 80, 10);
 
-    form.GroupBox(QStringLiteral("Favorite Group"), 175, 5, 215, 260);
+    QGroupBox* favouriteBox = form.GroupBox(QStringLiteral("Favorite Group"), 175, 5, 215, 260);
     groupCombo_ = form.DropDownList(1018, 185, 20, 68, 97);
     QPushButton* addGroup = form.Button(1069, QStringLiteral("Add"), 260, 20, 34, 14);
     QPushButton* renameGroup = form.Button(1070, QStringLiteral("Rename"), 300, 20, 34, 14);
@@ -186,6 +194,25 @@ void CPage2::BuildControls()
                                filters_[1], favouriteList_, casBox_, lockBox_, nameEdit_, typeBox_, ageBox_,
                                languageBox_, videoEdit_, pcrEdit_, teletextEdit_, audioEdit_, serviceIdEdit_,
                                pmtEdit_, update});
+
+    // Extra width goes half to each list, the buttons between them keeping to the middle; extra
+    // height to both lists, with "Info." moving down under them.
+    using velmor2::gui::DynamicLayout;
+    layout_ = std::make_unique<DynamicLayout>(size());
+    for (QWidget* w : std::initializer_list<QWidget*>{channelBox, channelList_})
+        layout_->Add(w, {0, 0, 50, 100});
+    for (QWidget* w : std::initializer_list<QWidget*>{favouriteBox, favouriteList_})
+        layout_->Add(w, {50, 0, 100, 100});
+    for (QWidget* w : std::initializer_list<QWidget*>{groupCombo_, addGroup, renameGroup, deleteGroup})
+        layout_->Add(w, {50, 0, 50, 0});
+    for (QWidget* w : std::initializer_list<QWidget*>{toFavourites, fromFavourites})
+        layout_->Add(w, {50, 50, 50, 50});
+    // Each find field is as wide as its list, and each count stays under its list.
+    layout_->Add(filters_[0], {0, 0, 50, 0});
+    layout_->Add(filters_[1], {50, 0, 100, 0});
+    layout_->Add(counts_[0], {0, 100, 50, 100});
+    layout_->Add(counts_[1], {50, 100, 100, 100});
+    layout_->AddBelow(this, units.Y(270), DynamicLayout::kMoveDown);
 
     // Editable "Info." controls; Type only shows.
     info_ = new velmor2::gui::InfoFields({nameEdit_, casBox_, lockBox_, ageBox_, videoEdit_, pcrEdit_,

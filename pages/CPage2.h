@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -31,8 +32,9 @@ class CVelmor2Doc;
 enum class SortKey;
 namespace gui
 {
+class DynamicLayout;
 class InfoFields;
-}
+} // namespace gui
 } // namespace velmor2
 
 class CPage2 : public QWidget
@@ -123,6 +125,8 @@ class CPage2 : public QWidget
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A larger page gives the room to the two lists; "Info." keeps its size below them.
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -259,4 +263,5 @@ class CPage2 : public QWidget
     QLineEdit* serviceIdEdit_ = nullptr;   // 1032
     QLineEdit* pmtEdit_ = nullptr;         // 1033
     velmor2::gui::InfoFields* info_ = nullptr;
+    std::unique_ptr<velmor2::gui::DynamicLayout> layout_;
 };

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Starts the editor under Xvfb on the demo database (or FILE) and writes a PNG of its window.
-#   tools/screenshot.sh [OUT.png] [FILE.ird]      defaults: docs/screenshot.png samples/demo.ird
-# Needs a build (build/bin/velmor2), xvfb-run, xwininfo (x11-utils) and ImageMagick's import.
+#   tools/screenshot.sh [OUT.png] [FILE.ird]      defaults: docs/screenshot-1x.png samples/demo.ird
+#   QT_SCALE_FACTOR=2 tools/screenshot.sh docs/screenshot-2x.png
+# The virtual screen is 1920x1080 times the scale factor; the editor starts with settings of its
+# own, so its window has the size a first start gives it. Needs a build (build/bin/velmor2),
+# xvfb-run, xwininfo (x11-utils) and ImageMagick's import.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 self="$PWD/tools/screenshot.sh"
-out="${1:-docs/screenshot.png}"
+out="${1:-docs/screenshot-1x.png}"
 file="${2:-samples/demo.ird}"
 bin="$PWD/build/bin/velmor2"
 [ -x "$bin" ] || { echo "screenshot: build first (cmake --build build)" >&2; exit 2; }
@@ -14,8 +17,9 @@ mkdir -p "$(dirname "$out")"
 # Inside the virtual display (the script calls itself there): start the editor, wait for its
 # window, grab it, end the editor.
 capture() {
-    local bin="$1" file="$2" out="$3" id="" tries=0
-    "$bin" "$file" &
+    local bin="$1" file="$2" out="$3" id="" tries=0 config
+    config="$(mktemp -d)"
+    XDG_CONFIG_HOME="$config" "$bin" "$file" &
     local pid=$!
     while [ -z "$id" ] && [ $tries -lt 100 ]; do
         sleep 0.1
@@ -24,6 +28,7 @@ capture() {
     done
     if [ -z "$id" ]; then
         kill "$pid" 2>/dev/null || true
+        rm -rf "$config"
         echo "screenshot: the editor's window did not appear" >&2
         return 1
     fi
@@ -31,10 +36,12 @@ capture() {
     import -window "$id" "$out"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+    rm -rf "$config"
 }
 if [ "${VELMOR2_IN_XVFB:-}" = 1 ]; then
     capture "$bin" "$file" "$out"
     exit
 fi
-VELMOR2_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$self" "$out" "$file"
+screen="$(awk -v f="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%dx%d", 1920 * f, 1080 * f }')"
+VELMOR2_IN_XVFB=1 xvfb-run -a -s "-screen 0 ${screen}x24" "$self" "$out" "$file"
 echo "screenshot: $out"

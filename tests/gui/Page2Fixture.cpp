@@ -1,6 +1,7 @@
 #include "tests/gui/Page2Fixture.h"
 
 #include "app/CSheet.h"
+#include "app/CVelmor2View.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "database/ModelTable.h"
@@ -56,8 +57,10 @@ void Page2Test::TearDown()
 CPage2& Page2Test::Load(const std::function<void(CVelmor2Doc&)>& change)
 {
     EXPECT_TRUE(Start());
-    // Room for the whole form, so every control can be reached by the pointer.
-    Frame().resize(1400, 1200);
+    // Room for the whole form, so every control can be reached by the pointer, and no more: the
+    // controls are where the form puts them.
+    const CVelmor2View* view = Frame().View();
+    Frame().resize(Frame().size() - view->size() + view->Form()->minimumSize());
     FillStandard(Doc());
     if (change)
         change(Doc());
