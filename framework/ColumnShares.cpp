@@ -43,7 +43,8 @@ void ColumnShares::Fit()
     fitting_ = true;
     const int columns = header->stretchLastSection() ? header->count() - 1 : header->count();
     for (int c = 0; c < columns; ++c)
-        header->resizeSection(c, (widths_[static_cast<std::size_t>(c)] * now + recordedWidth_ / 2) / recordedWidth_);
+        header->resizeSection(c, (widths_[static_cast<std::size_t>(c)] * now + recordedWidth_ / 2) /
+                                     recordedWidth_);
     fitting_ = false;
 }
 

@@ -24,7 +24,6 @@ class DynamicLayout
         int right = 0;
         int bottom = 0;
     };
-    static constexpr Anchors kGrow{0, 0, 100, 100};
     static constexpr Anchors kMoveDown{0, 100, 0, 100};
 
     // `formSize` is the size at which the controls have the positions they have now.
@@ -36,8 +35,6 @@ class DynamicLayout
     void AddBelow(const QWidget* form, int top, Anchors anchors);
     // Places the controls for a form of `size`.
     void Apply(QSize size) const;
-
-    [[nodiscard]] QSize FormSize() const { return formSize_; }
 
   private:
     struct Item

@@ -11,8 +11,8 @@
 #include "tests/gui/EditorFixture.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,15 +27,15 @@
 #include <ostream>
 
 // Readable failure messages for geometry.
-static void PrintTo(const QRect& r, std::ostream* os)
+inline void PrintTo(const QRect& r, std::ostream* os)
 {
     *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
 }
-static void PrintTo(const QSize& s, std::ostream* os)
+inline void PrintTo(const QSize& s, std::ostream* os)
 {
     *os << s.width() << 'x' << s.height();
 }
-static void PrintTo(const QPoint& p, std::ostream* os)
+inline void PrintTo(const QPoint& p, std::ostream* os)
 {
     *os << p.x() << ',' << p.y();
 }
@@ -122,15 +122,16 @@ TEST_F(GrowingWindow, ListsTakeTheRoomAndInfoBoxesKeepTheirSize)
     auto* favouriteCount = page2.findChild<QLabel*>(QStringLiteral("count1017"));
     auto* favouriteFind = page2.findChild<QLineEdit*>(QStringLiteral("filter1017"));
     const std::initializer_list<const QWidget*> watched = {
-        satellites, transponders, channels, favourites,   satInfo,      info,           channelBox,
-        favouriteBox, update1,    name2,    toFavourites, channelCount, favouriteCount, favouriteFind};
+        satellites,   transponders, channels, favourites,   satInfo,      info,           channelBox,
+        favouriteBox, update1,      name2,    toFavourites, channelCount, favouriteCount, favouriteFind};
     for (const QWidget* w : watched)
         ASSERT_NE(w, nullptr);
     const std::map<const QWidget*, QRect> atFormSize = Controls();
     ShowPage(0);
     const int satColumn0 = satellites->columnWidth(0);
     const QRect frame0 = SheetFrame()->geometry();
-    const QSize pageMargin = Sheet().currentWidget()->parentWidget()->size() - Sheet().currentWidget()->size();
+    const QSize pageMargin =
+        Sheet().currentWidget()->parentWidget()->size() - Sheet().currentWidget()->size();
     auto before = [&](const QWidget* w) { return atFormSize.at(w); };
 
     const QSize by(300, 200);
@@ -161,19 +162,22 @@ TEST_F(GrowingWindow, ListsTakeTheRoomAndInfoBoxesKeepTheirSize)
     EXPECT_EQ(favourites->geometry(), fav0.adjusted(by.width() / 2, 0, by.width(), by.height()));
     EXPECT_EQ(toFavourites->geometry(), before(toFavourites).translated(by.width() / 2, by.height() / 2));
     EXPECT_EQ(favouriteFind->width(), favourites->width());
-    EXPECT_EQ(channelCount->geometry(), before(channelCount).adjusted(0, by.height(), by.width() / 2, by.height()));
+    EXPECT_EQ(channelCount->geometry(),
+              before(channelCount).adjusted(0, by.height(), by.width() / 2, by.height()));
     EXPECT_EQ(favouriteCount->geometry(),
               before(favouriteCount).adjusted(by.width() / 2, by.height(), by.width(), by.height()));
     EXPECT_EQ(info->geometry(), before(info).translated(0, by.height()));
     EXPECT_EQ(name2->geometry(), before(name2).translated(0, by.height()));
-    for (const auto& [box, list] : {std::pair<QWidget*, QWidget*>{channelBox, channels}, {favouriteBox, favourites}})
+    for (const auto& [box, list] :
+         {std::pair<QWidget*, QWidget*>{channelBox, channels}, {favouriteBox, favourites}})
         EXPECT_TRUE(box->geometry().contains(list->geometry())) << list->objectName().toStdString();
 
     // Back to the form's size: every control of both pages where the form puts it.
     Grow(QSize(0, 0) - by);
     EXPECT_EQ(SheetFrame()->geometry(), frame0);
     for (const auto& [w, rect] : Controls())
-        EXPECT_EQ(rect, atFormSize.at(w)) << w->metaObject()->className() << " " << w->objectName().toStdString();
+        EXPECT_EQ(rect, atFormSize.at(w))
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
     EXPECT_EQ(satellites->columnWidth(0), satColumn0);
 }
 
@@ -190,7 +194,8 @@ TEST_F(GrowingWindow, SmallerThanTheFormScrollsAndClipsNothing)
     EXPECT_TRUE(view->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(view->verticalScrollBar()->isVisible());
     for (const auto& [w, rect] : Controls())
-        EXPECT_EQ(rect, atFormSize.at(w)) << w->metaObject()->className() << " " << w->objectName().toStdString();
+        EXPECT_EQ(rect, atFormSize.at(w))
+            << w->metaObject()->className() << " " << w->objectName().toStdString();
     // Scrolled to the end, the form's bottom right corner shows.
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
@@ -227,8 +232,7 @@ void ExpectNothingClippedOrOverlapping(const QWidget& page)
     for (const QAbstractItemView* list : page.findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
     {
         const bool boxed = std::any_of(controls.begin(), controls.end(),
-                                       [list](const QWidget* w)
-                                       {
+                                       [list](const QWidget* w) {
                                            return qobject_cast<const QGroupBox*>(w) &&
                                                   w->geometry().contains(list->geometry());
                                        });
@@ -240,7 +244,8 @@ TEST_F(GrowingWindow, NothingClippedOrOverlappingAtAnySize)
 {
     ASSERT_TRUE(StartWithFile());
     FitToForm();
-    for (const QSize by : {QSize(0, 0), QSize(500, 300), QSize(0, 400), QSize(700, 0), QSize(1, 1), QSize(-100, 50)})
+    for (const QSize by :
+         {QSize(0, 0), QSize(500, 300), QSize(0, 400), QSize(700, 0), QSize(1, 1), QSize(-100, 50)})
     {
         SCOPED_TRACE(testing::Message() << by.width() << "x" << by.height());
         Grow(by);
@@ -301,9 +306,10 @@ TEST_F(GrowingWindow, SizePositionAndPageComeBackAtTheNextStart)
         const auto settings = gui::OpenSettings();
         EXPECT_FALSE(settings->value(QStringLiteral("Window/Placement")).toByteArray().isEmpty());
         EXPECT_EQ(settings->value(QStringLiteral("Window/Page")).toInt(), 1);
-        EXPECT_EQ(settings->value(QString::fromLatin1(gui::RecentFileList::kSection) + QStringLiteral("/File1"))
-                      .toString(),
-                  PathOf(QStringLiteral("grow.ird")));
+        EXPECT_EQ(
+            settings->value(QString::fromLatin1(gui::RecentFileList::kSection) + QStringLiteral("/File1"))
+                .toString(),
+            PathOf(QStringLiteral("grow.ird")));
     }
 
     app_ = std::make_unique<CVelmor2App>();
