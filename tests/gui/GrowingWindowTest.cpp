@@ -10,6 +10,7 @@
 #include "tests/gui/DialogDriver.h"
 #include "tests/gui/EditorFixture.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -208,6 +209,34 @@ TEST_F(GrowingWindow, SmallerThanTheFormScrollsAndClipsNothing)
     EXPECT_EQ(view->Form()->height(), form.height());
     EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+}
+
+// Smaller than the form, Tab still reaches every control and scrolls the one it reaches into view.
+TEST_F(GrowingWindow, TabScrollsTheControlItReachesIntoView)
+{
+    ASSERT_TRUE(StartWithFile());
+    FitToForm();
+    CVelmor2View* view = Frame().View();
+    Grow(QSize(0, 0) - view->Form()->size() / 2);
+    ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+    const CPage1& page = Sheet().Page1();
+    // "Update" lies at the bottom left of the form, out of the window's view.
+    auto* update = Control<QWidget>(page, 1015);
+    ASSERT_NE(update, nullptr);
+    const QRect viewport = view->viewport()->rect();
+    auto place = [view](const QWidget* w)
+    { return QRect(w->mapTo(view->viewport(), QPoint(0, 0)), w->size()); };
+    ASSERT_FALSE(viewport.intersects(place(update)));
+    Control<QWidget>(page, 1003)->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != update; ++i)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // (A list shows at least its current row.)
+        ASSERT_TRUE(viewport.intersects(place(QApplication::focusWidget())))
+            << QApplication::focusWidget()->objectName().toStdString();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), update);
+    EXPECT_TRUE(viewport.contains(place(update)));
 }
 
 // No control of a page reaches past its page or into another control, except into the group box
