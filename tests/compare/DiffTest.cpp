@@ -4,7 +4,7 @@
 #include "database/NameCodec.h"
 #include "database/OrderCarryOver.h"
 #include "tests/compare/CompareFixture.h"
-#include "tests/database/RunTool.h"
+#include "tests/support/Programs.h"
 #include "tests/edit/EditFixture.h"
 
 #include <gtest/gtest.h>

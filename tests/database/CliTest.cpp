@@ -1,7 +1,8 @@
 // velmor2-cli info, dump, check and resave, and the bundled demo database.
-#include "tests/database/ImageBuilder.h"
-#include "tests/database/RunTool.h"
-#include "tests/database/TempDir.h"
+#include "tests/support/ImageBuilder.h"
+#include "tests/support/Programs.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

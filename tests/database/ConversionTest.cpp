@@ -1,6 +1,6 @@
 // Decode and encode of every model, checked against the byte layouts of the test's own tables.
 #include "database/CVelmor2Doc.h"
-#include "tests/database/ImageBuilder.h"
+#include "tests/support/ImageBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "database/Crc32.h"
-#include "tests/database/ImageBuilder.h"
+#include "tests/support/ImageBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // Opening and saving .ird files: what is refused, and that a refusal or a failed save loses nothing.
 #include "database/CVelmor2Doc.h"
-#include "tests/database/ImageBuilder.h"
-#include "tests/database/TempDir.h"
+#include "tests/support/ImageBuilder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "database/CVelmor2Doc.h"
 #include "database/ModelTable.h"
-#include "tests/database/ImageBuilder.h"
+#include "tests/support/ImageBuilder.h"
 
 #include <gtest/gtest.h>
 

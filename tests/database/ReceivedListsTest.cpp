@@ -2,8 +2,9 @@
 #include "database/CVelmor2Doc.h"
 #include "database/ImageCheck.h"
 #include "database/ReceivedLists.h"
-#include "tests/database/ImageBuilder.h"
-#include "tests/database/TempDir.h"
+#include "tests/support/ImageBuilder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,10 @@
 #include "database/AtomicFile.h"
 #include "database/CVelmor2Doc.h"
 #include "database/DocumentFile.h"
-#include "tests/database/ImageBuilder.h"
-#include "tests/database/RunTool.h"
-#include "tests/database/TempDir.h"
+#include "tests/support/ImageBuilder.h"
+#include "tests/support/Programs.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // velmor2-cli edit on the bundled demo database: the printed results, the saved file read back,
 // and malformed operation lists that must leave no file behind.
 #include "database/ImageHeader.h"
-#include "tests/database/RunTool.h"
-#include "tests/database/TempDir.h"
+#include "tests/support/Programs.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
 #include "tests/edit/EditFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace
 
 void WriteText(const std::string& path, const std::string& text)
 {
-    std::ofstream(path, std::ios::binary) << text;
+    WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 // The demo (model 0x00300005): satellites "Astra 19.2°E", "Hotbird 13.0°E", "Astra 28.2°E",

@@ -3,7 +3,7 @@
 // nothing else in the whole document.
 #include "database/DatabaseJson.h"
 #include "database/EditOpTable.h"
-#include "tests/database/RunTool.h"
+#include "tests/support/Programs.h"
 #include "tests/edit/EditFixture.h"
 
 #include <gtest/gtest.h>

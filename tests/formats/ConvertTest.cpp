@@ -2,8 +2,9 @@
 #include "bench/FullDatabase.h"
 #include "database/ModelConversion.h"
 #include "database/NameCodec.h"
-#include "tests/database/RunTool.h"
-#include "tests/database/TempDir.h"
+#include "tests/support/Programs.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
 #include "tests/formats/RandomDatabase.h"
 
 #include <gtest/gtest.h>

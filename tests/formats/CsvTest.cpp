@@ -1,9 +1,10 @@
 // export-csv and import-csv: a list through a spreadsheet and back.
 #include "database/NameCodec.h"
 #include "database/ServiceCsv.h"
-#include "tests/database/Fifo.h"
-#include "tests/database/RunTool.h"
-#include "tests/database/TempDir.h"
+#include "tests/support/Fifo.h"
+#include "tests/support/Programs.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
 #include "tests/formats/RandomDatabase.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // bytes, control characters) and groups that list services in use, a few twice and a few not in
 // use at all.
 #include "database/CVelmor2Doc.h"
-#include "tests/database/ImageBuilder.h"
+#include "tests/support/ImageBuilder.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // velmor2 --help and --version: answered without a display, before Qt starts.
-#include "tests/database/RunTool.h"
+#include "tests/support/Programs.h"
 
 #include <gtest/gtest.h>
 

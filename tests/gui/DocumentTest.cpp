@@ -1,5 +1,5 @@
 // Open, save, save as, new, the save prompt and refused files, as the user meets them.
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include "app/CSheet.h"
 #include "framework/CommandIds.h"

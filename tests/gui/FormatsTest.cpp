@@ -1,6 +1,7 @@
 // The File menu's CSV export and import, and Save As to another receiver model, as the user
 // meets them.
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
+#include "tests/support/Programs.h"
 
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
@@ -33,7 +34,7 @@ class FormatsTest : public EditorTest
     void StartWithDemo()
     {
         const QString path = PathOf(QStringLiteral("demo.ird"));
-        WriteBytes(path.toStdString(), ReadBytes(VELMOR2_SOURCE_DIR "/samples/demo.ird"));
+        WriteBytes(path.toStdString(), ReadBytes(SourcePath("samples/demo.ird")));
         ASSERT_TRUE(Start({path}));
     }
 

@@ -1,5 +1,5 @@
 // The main window's menu, toolbar, accelerators, status bar and About box.
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include "app/CAboutDlg.h"
 #include "framework/CommandIds.h"

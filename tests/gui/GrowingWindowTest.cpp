@@ -7,8 +7,8 @@
 #include "framework/RecentFileList.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
-#include "tests/gui/DialogDriver.h"
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/EditorFixture.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,11 +1,11 @@
 // Sizes in dialog units, and the frame fitted to the form after the first update.
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include "app/CVelmor2View.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogUnits.h"
 #include "app/transfer/CPortSettingDlg.h"
-#include "tests/gui/DialogDriver.h"
+#include "tests/support/DialogDriver.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "framework/NameText.h"
 #include "database/ChannelDatabase.h"
 #include "pages/CNameDlg.h"
-#include "tests/gui/DialogDriver.h"
+#include "tests/support/DialogDriver.h"
 
 #include <QLabel>
 

@@ -6,8 +6,9 @@
 #include "framework/MessageBox.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
-#include "tests/gui/DialogDriver.h"
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/EditorFixture.h"
+#include "tests/support/Programs.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -190,7 +191,7 @@ TEST_F(Page1InEditor, KeysReachTheListsCommands)
 // Tab walks each page in the form's order: the lists, then the info fields column by column.
 TEST_F(Page1InEditor, TabFollowsTheForm)
 {
-    ASSERT_TRUE(Start({QStringLiteral(VELMOR2_SOURCE_DIR "/samples/demo.ird")}));
+    ASSERT_TRUE(Start({QString::fromStdString(SourcePath("samples/demo.ird"))}));
     const auto walk = [this](QWidget* first, int steps)
     {
         Frame().activateWindow();

@@ -8,8 +8,9 @@
 #include "database/NameCodec.h"
 #include "pages/CPage1.h"
 #include "tests/edit/EditFixture.h"
-#include "tests/gui/DialogDriver.h"
-#include "tests/gui/IrdFixture.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/Files.h"
+#include "tests/support/ImageBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The editor started with a small database filled in code, its sheet rebuilt as after a load and
 // the "Group/Channel" page showing. Dialogs are worked through DialogRunner drivers.
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include "database/ModelTable.h"
 #include "pages/CProgramInfoDlg.h"
 #include "tests/edit/EditFixture.h"
-#include "tests/gui/DialogDriver.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/gui/Page2Fixture.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 // The recent-file list: four entries, newest first, in the settings store and in the File menu.
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/RecentFileList.h"
-#include "tests/database/Fifo.h"
+#include "tests/support/Fifo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // What the editor does so that nothing is lost: saves that prove themselves and keep the file they
 // replace.
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"

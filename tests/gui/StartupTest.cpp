@@ -1,11 +1,11 @@
 // Start-up without a file, with a file, and with a file that cannot be opened.
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include "app/CSheet.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "app/transfer/LinkContext.h"
-#include "tests/database/Fifo.h"
+#include "tests/support/Fifo.h"
 
 #include <QDir>
 #include <QFileInfo>

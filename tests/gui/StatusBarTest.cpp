@@ -7,8 +7,8 @@
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "pages/CPage1.h"
-#include "tests/gui/DialogDriver.h"
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/EditorFixture.h"
 
 #include <QContextMenuEvent>
 #include <QEventLoop>

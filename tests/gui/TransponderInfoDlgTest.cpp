@@ -4,7 +4,7 @@
 #include "framework/DialogUnits.h"
 #include "framework/MessageBox.h"
 #include "pages/CTransponderInfoDlg.h"
-#include "tests/gui/DialogDriver.h"
+#include "tests/support/DialogDriver.h"
 
 #include <QComboBox>
 #include <QLabel>

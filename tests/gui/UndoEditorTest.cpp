@@ -7,9 +7,9 @@
 #include "framework/MessageBox.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
-#include "tests/database/RunTool.h"
-#include "tests/gui/DialogDriver.h"
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/Programs.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/EditorFixture.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,19 +1,26 @@
 // velmor2-cli receive / send against stb-sim.
-#include "tests/link/LinkTestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/ImageBuilder.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempDir.h"
 
+#include <cstring>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <pty.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 
-namespace velmor2::linktest
+namespace velmor2::test
 {
 namespace
 {
 
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 using Strings = std::vector<std::string>;
 
 struct CliRun
@@ -49,7 +56,7 @@ class CliTransfer : public ::testing::Test
         Strings args{command, "--port", box.Device()};
         args.insert(args.end(), cliArgs.begin(), cliArgs.end());
         args.push_back(file);
-        Child cli(Bin("velmor2-cli"), args);
+        Child cli(BinPath("velmor2-cli"), args);
         if (interruptAfter > 0ms)
         {
             std::this_thread::sleep_for(interruptAfter);
@@ -79,8 +86,8 @@ class CliTransfer : public ::testing::Test
         EXPECT_EQ(found, want);
     }
 
-    Scratch dir_;
-    Scratch data_;
+    TempDir dir_;
+    TempDir data_;
 };
 
 TEST_F(CliTransfer, ReceiveWritesTheBoxBytesAndSaysWhetherTheEditorTakesThem)
@@ -97,16 +104,16 @@ TEST_F(CliTransfer, ReceiveWritesTheBoxBytesAndSaysWhetherTheEditorTakesThem)
          "the received list has faults: the CRC word of the group table does not match; the CRC word of the "
          "service table does not match; the CRC word of the transponder table does not match; the CRC word of the "
          "settings block does not match; the CRC word of the extra word section does not match.\n"},
-        {ReadFile(Source("samples/demo.ird")), "the editor can open it", nullptr},
+        {ReadBytes(SourcePath("samples/demo.ird")), "the editor can open it", nullptr},
         {MakeIrd(2042), "the editor would refuse it", nullptr}, // shorter than its model's image: kept all the same
     };
     for (const auto& c : cases)
     {
-        WriteFile(dir_ / "box.ird", c.file);
+        WriteBytes(dir_ / "box.ird", c.file);
         const auto out = dir_ / "out.ird";
         const CliRun r = Transfer("receive", {"--send", (dir_ / "box.ird").string()}, {}, out.string());
         EXPECT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(ReadFile(out), c.file);
+        EXPECT_EQ(ReadBytes(out), c.file);
         EXPECT_TRUE(Has(r.err, c.verdict)) << r.err;
         EXPECT_EQ(Has(r.err, "faults"), c.faults != nullptr) << r.err;
         if (c.faults != nullptr)
@@ -120,7 +127,7 @@ TEST_F(CliTransfer, ReceiveWritesTheBoxBytesAndSaysWhetherTheEditorTakesThem)
         const Strings kept = KeptCopies();
         ASSERT_FALSE(kept.empty());
         const std::string& copy = kept.back();
-        EXPECT_EQ(ReadFile(copy), c.file);
+        EXPECT_EQ(ReadBytes(copy), c.file);
         EXPECT_TRUE(Has(r.err, "a copy of the received list is kept in " + copy + "\n")) << r.err;
         std::filesystem::remove(copy);
     }
@@ -134,8 +141,8 @@ TEST_F(CliTransfer, ReceiveWritesTheBoxBytesAndSaysWhetherTheEditorTakesThem)
 
 TEST_F(CliTransfer, FailedReceiveLeavesOutUntouched)
 {
-    WriteFile(dir_ / "box.ird", MakeIrd(2042));
-    WriteFile(dir_ / "out.ird", {1, 2, 3});
+    WriteBytes(dir_ / "box.ird", MakeIrd(2042));
+    WriteBytes(dir_ / "out.ird", {1, 2, 3});
     struct Case
     {
         Strings faults;
@@ -154,17 +161,17 @@ TEST_F(CliTransfer, FailedReceiveLeavesOutUntouched)
         const CliRun r = Transfer("receive", box, c.cliArgs, (dir_ / "out.ird").string());
         EXPECT_EQ(r.code, 1) << c.faults[0] << r.err;
         EXPECT_TRUE(Has(r.err, c.says)) << r.err;
-        EXPECT_EQ(ReadFile(dir_ / "out.ird"), (std::vector<std::uint8_t>{1, 2, 3}));
+        EXPECT_EQ(ReadBytes(dir_ / "out.ird"), (std::vector<std::uint8_t>{1, 2, 3}));
     }
     ExpectOnly({"box.ird", "out.ird"});
 }
 
 TEST_F(CliTransfer, AnOutThatCannotBeWrittenIsRefusedBeforeTheTransfer)
 {
-    WriteFile(dir_ / "box.ird", MakeIrd(2042));
+    WriteBytes(dir_ / "box.ird", MakeIrd(2042));
     std::filesystem::create_directory(dir_ / "folder");
     ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
-    WriteFile(dir_ / "linked.ird", {1});
+    WriteBytes(dir_ / "linked.ird", {1});
     std::filesystem::create_hard_link(dir_ / "linked.ird", dir_ / "other.ird");
     const std::pair<const char*, const char*> cases[] = {
         {"missing/out.ird", "cannot create a temporary file in its folder (No such file or directory)"},
@@ -181,7 +188,7 @@ TEST_F(CliTransfer, AnOutThatCannotBeWrittenIsRefusedBeforeTheTransfer)
         EXPECT_TRUE(Has(r.err, "The transfer was not started.")) << r.err;
         EXPECT_FALSE(Has(r.err, "STATUS_WAIT_CONNECT_REQ")) << r.err;
     }
-    EXPECT_EQ(ReadFile(dir_ / "other.ird"), std::vector<std::uint8_t>{1});
+    EXPECT_EQ(ReadBytes(dir_ / "other.ird"), std::vector<std::uint8_t>{1});
     ExpectOnly({"box.ird", "fifo", "folder", "linked.ird", "other.ird"});
 }
 
@@ -197,8 +204,8 @@ TEST_F(CliTransfer, AFullDiskKeepsTheReceivedListInTheDataFolder)
         ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
     } unmount{small};
     const auto box = MakeIrd(0xA0000, 0x00000209, true);
-    WriteFile(dir_ / "box.ird", box);
-    WriteFile(small / "out.ird", {1, 2, 3});
+    WriteBytes(dir_ / "box.ird", box);
+    WriteBytes(small / "out.ird", {1, 2, 3});
     ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
     const CliRun r =
         Transfer("receive", {"--send", (dir_ / "box.ird").string()}, {}, (small / "out.ird").string());
@@ -214,9 +221,9 @@ TEST_F(CliTransfer, AFullDiskKeepsTheReceivedListInTheDataFolder)
     ASSERT_EQ(files.size(), 1u);
     // The copy every receive keeps: named for the time and the model.
     EXPECT_TRUE(files[0].filename().string().ends_with("-0x00000209.ird")) << files[0];
-    EXPECT_EQ(ReadFile(files[0]), box);
+    EXPECT_EQ(ReadBytes(files[0]), box);
     EXPECT_TRUE(Has(r.err, "the received list is kept in " + files[0].string() + " instead.")) << r.err;
-    EXPECT_EQ(ReadFile(small / "out.ird"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadBytes(small / "out.ird"), (std::vector<std::uint8_t>{1, 2, 3}));
     std::vector<std::string> onSmall;
     for (const auto& e : std::filesystem::directory_iterator(small))
         onSmall.push_back(e.path().filename().string());
@@ -234,36 +241,36 @@ TEST_F(CliTransfer, AFullDiskKeepsTheReceivedListInTheDataFolder)
         files.push_back(e.path());
     ASSERT_EQ(files.size(), 1u);
     EXPECT_TRUE(files[0].filename().string().starts_with("out-")) << files[0];
-    EXPECT_EQ(ReadFile(files[0]), box);
+    EXPECT_EQ(ReadBytes(files[0]), box);
     EXPECT_TRUE(Has(again.err, "the received list is kept in " + files[0].string() + " instead.")) << again.err;
 }
 
 TEST_F(CliTransfer, ReceiveKeepsOutsPermissionsAndItsSymbolicLink)
 {
     const auto box = MakeIrd(2042);
-    WriteFile(dir_ / "box.ird", box);
-    WriteFile(dir_ / "real.ird", {1});
+    WriteBytes(dir_ / "box.ird", box);
+    WriteBytes(dir_ / "real.ird", {1});
     std::filesystem::permissions(dir_ / "real.ird", std::filesystem::perms(0600));
     std::filesystem::create_symlink("real.ird", dir_ / "out.ird");
     const CliRun r =
         Transfer("receive", {"--send", (dir_ / "box.ird").string()}, {}, (dir_ / "out.ird").string());
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "out.ird"));
-    EXPECT_EQ(ReadFile(dir_ / "real.ird"), box);
+    EXPECT_EQ(ReadBytes(dir_ / "real.ird"), box);
     EXPECT_EQ(std::filesystem::status(dir_ / "real.ird").permissions(), std::filesystem::perms(0600));
     ExpectOnly({"box.ird", "out.ird", "real.ird"});
 }
 
 TEST_F(CliTransfer, CtrlCParksTheMachineAndExits130)
 {
-    WriteFile(dir_ / "box.ird", MakeIrd(5105));
-    WriteFile(dir_ / "out.ird", {9});
+    WriteBytes(dir_ / "box.ird", MakeIrd(5105));
+    WriteBytes(dir_ / "out.ird", {9});
     const auto t0 = Clock::now();
     const CliRun r = Transfer("receive", {"--send", (dir_ / "box.ird").string(), "--silent-at", "data:1"}, {},
                               (dir_ / "out.ird").string(), 400ms);
     EXPECT_EQ(r.code, 130) << r.err;
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - t0).count(), 3.0);
-    EXPECT_EQ(ReadFile(dir_ / "out.ird"), std::vector<std::uint8_t>{9});
+    EXPECT_EQ(ReadBytes(dir_ / "out.ird"), std::vector<std::uint8_t>{9});
     ExpectOnly({"box.ird", "out.ird"});
 }
 
@@ -276,13 +283,13 @@ TEST_F(CliTransfer, BadArgumentsAndUnusableFilesExit2)
         {"receive", "--port", "/dev/null", "--baud", "12345", out},
         {"receive", "--port", "/dev/null", "--retry-limit", "x", out},
         {"receive", "--port", "/dev/velmor2-no-such-line", out},
-        {"send", "--port", "/dev/velmor2-no-such-line", Source("samples/demo.ird")},
+        {"send", "--port", "/dev/velmor2-no-such-line", SourcePath("samples/demo.ird")},
         {"send", "--port", "/dev/null", (dir_ / "missing.ird").string()},
-        {"send", "--port", "/dev/null", "--connect-timeout", "-1", Source("samples/demo.ird")},
+        {"send", "--port", "/dev/null", "--connect-timeout", "-1", SourcePath("samples/demo.ird")},
     };
     for (const auto& args : cases)
     {
-        Child cli(Bin("velmor2-cli"), args);
+        Child cli(BinPath("velmor2-cli"), args);
         EXPECT_EQ(cli.Wait(), 2) << args.back();
         if (args.size() > 2 && Has(args[2], "no-such-line"))
         {
@@ -307,10 +314,10 @@ TEST_F(CliTransfer, ALineOfAGroupNotJoinedIsRefusedInWords)
         GTEST_SKIP() << "no dialout group to hand the line to";
     // The other user must be able to read the file to send: the checkout may sit in a private folder.
     const std::string file = "/tmp/velmor2-dialout-" + std::to_string(::getpid()) + ".ird";
-    std::filesystem::copy_file(Source("samples/demo.ird"), file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(SourcePath("samples/demo.ird"), file, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read | std::filesystem::perms::others_read);
-    Child cli("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", Bin("velmor2-cli"),
+    Child cli("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", BinPath("velmor2-cli"),
                                    "send", "--port", name, file});
     EXPECT_EQ(cli.Wait(), 2);
     std::filesystem::remove(file);
@@ -327,10 +334,10 @@ TEST_F(CliTransfer, ALineOfAGroupNotJoinedIsRefusedInWords)
 TEST_F(CliTransfer, ALineThatVanishesEndsTheTransferAtOnce)
 {
     const auto in = dir_ / "box.ird";
-    WriteFile(in, MakeIrd(40 * 1021));
+    WriteBytes(in, MakeIrd(40 * 1021));
     std::optional<Box> box(std::in_place, Strings{"--send", in.string(), "--baud", "115200"});
     const std::string device = box->Device();
-    Child cli(Bin("velmor2-cli"), {"receive", "--port", device, (dir_ / "out.ird").string()});
+    Child cli(BinPath("velmor2-cli"), {"receive", "--port", device, (dir_ / "out.ird").string()});
     const auto deadline = Clock::now() + 10s;
     while (!Has(cli.Stderr(), "STATUS_WAIT_DATA_RCV_ACK") && Clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
@@ -347,19 +354,19 @@ TEST_F(CliTransfer, SendTheDemoDatabase)
 {
     const auto out = dir_ / "box-out.ird";
     const CliRun r =
-        Transfer("send", {"--receive", out.string()}, {"--retry-limit", "200"}, Source("samples/demo.ird"));
+        Transfer("send", {"--receive", out.string()}, {"--retry-limit", "200"}, SourcePath("samples/demo.ird"));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.boxExit, 0);
     EXPECT_TRUE(Has(r.err, "Please wait for saving")) << r.err;
-    const auto sent = ReadFile(out);
-    const auto demo = ReadFile(Source("samples/demo.ird"));
+    const auto sent = ReadBytes(out);
+    const auto demo = ReadBytes(SourcePath("samples/demo.ird"));
     ASSERT_EQ(sent.size(), demo.size());
 }
 
 TEST_F(CliTransfer, SendEndsWithFailure)
 {
     const CliRun r = Transfer("send", {"--receive", (dir_ / "o.ird").string(), "--fail-terminate"}, {},
-                              Source("samples/demo.ird"));
+                              SourcePath("samples/demo.ird"));
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_TRUE(Has(r.err, "Sending fail terminate ACK")) << r.err;
     EXPECT_TRUE(Has(r.err, "Download Fail.")) << r.err;
@@ -370,8 +377,8 @@ TEST_F(CliTransfer, SendWithNoBoxGivesUpAfterTheConnectTimeout)
     int master = -1, slave = -1;
     ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     const auto t0 = Clock::now();
-    Child cli(Bin("velmor2-cli"),
-              {"send", "--port", ::ttyname(slave), "--connect-timeout", "0.5", Source("samples/demo.ird")});
+    Child cli(BinPath("velmor2-cli"),
+              {"send", "--port", ::ttyname(slave), "--connect-timeout", "0.5", SourcePath("samples/demo.ird")});
     EXPECT_EQ(cli.Wait(), 1);
     const double took = std::chrono::duration<double>(Clock::now() - t0).count();
     EXPECT_GE(took, 0.5);
@@ -382,4 +389,4 @@ TEST_F(CliTransfer, SendWithNoBoxGivesUpAfterTheConnectTimeout)
 }
 
 } // namespace
-} // namespace velmor2::linktest
+} // namespace velmor2::test

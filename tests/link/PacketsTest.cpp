@@ -1,7 +1,7 @@
 #include "link/Packets.h"
 #include "link/JRxThread.h"
 #include "link/JTxThread.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/support/ImageBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(Packets, AllFfPayloadHasChecksumF903)
 
 TEST(Packets, ImageOf3063BytesGoesInFourPacketsTheLastEmpty)
 {
-    const auto f = linktest::MakeIrd(3063);
+    const auto f = test::MakeIrd(3063);
     const std::span<const std::uint8_t> image(f.data() + 64, 3063);
     EXPECT_EQ(LastPacketIndex(3063), 3u);
     for (std::uint32_t k = 0; k < 3; ++k)
@@ -58,7 +58,7 @@ TEST(Packets, ImageOf3063BytesGoesInFourPacketsTheLastEmpty)
 
 TEST(Packets, ImageOf1000BytesGoesInOnePacketZeroFilled)
 {
-    const auto f = linktest::MakeIrd(1000);
+    const auto f = test::MakeIrd(1000);
     const std::span<const std::uint8_t> image(f.data() + 64, 1000);
     EXPECT_EQ(LastPacketIndex(1000), 0u);
     EXPECT_EQ(PayloadLength(1000, 0), 1000u);
@@ -74,7 +74,7 @@ TEST(Packets, ImageOf1000BytesGoesInOnePacketZeroFilled)
 
 TEST(Packets, DataJudgement)
 {
-    const auto f = linktest::MakeIrd(5000);
+    const auto f = test::MakeIrd(5000);
     const std::span<const std::uint8_t> image(f.data() + 64, 5000);
     DataPacket good{};
     BuildDataPacket(image, 2, good);
@@ -99,7 +99,7 @@ TEST(Packets, DataJudgement)
 
 TEST(Packets, HeaderChecksumAndJudgement)
 {
-    const auto f = linktest::MakeIrd(2042);
+    const auto f = test::MakeIrd(2042);
     EXPECT_EQ(HeaderChecksum(H(f)),
               f[60] | (f[61] << 8) | (f[62] << 16) | (static_cast<std::uint32_t>(f[63]) << 24));
     EXPECT_EQ(JudgeHeader(H(f)), HeaderVerdict::Accepted);
@@ -108,18 +108,18 @@ TEST(Packets, HeaderChecksumAndJudgement)
     std::reverse(swapped.begin(), swapped.begin() + 4);
     EXPECT_EQ(JudgeHeader(H(swapped)), HeaderVerdict::WrongMagic);
 
-    auto model = linktest::MakeIrd(2042, 0x00500005);
+    auto model = test::MakeIrd(2042, 0x00500005);
     EXPECT_EQ(JudgeHeader(H(model)), HeaderVerdict::UnknownModel);
 
-    auto big = linktest::MakeIrd(0, 0x00300005);
-    linktest::Put32(big, 28, 0xE0001);
+    auto big = test::MakeIrd(0, 0x00300005);
+    test::Put32(big, 28, 0xE0001);
     std::uint32_t sum = 0;
     for (int i = 0; i < 60; ++i)
         sum += big[static_cast<std::size_t>(i)];
-    linktest::Put32(big, 60, sum);
+    test::Put32(big, 60, sum);
     EXPECT_EQ(JudgeHeader(H(big)), HeaderVerdict::TooLarge);
-    linktest::Put32(big, 28, 0xE0000);
-    linktest::Put32(big, 60, sum - 1); // 0xE0001 -> 0xE0000 lowers the sum by one
+    test::Put32(big, 28, 0xE0000);
+    test::Put32(big, 60, sum - 1); // 0xE0001 -> 0xE0000 lowers the sum by one
     EXPECT_EQ(JudgeHeader(H(big)), HeaderVerdict::Accepted);
 }
 

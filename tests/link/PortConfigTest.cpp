@@ -1,6 +1,8 @@
 #include "link/PortConfig.h"
-#include "tests/database/Fifo.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/support/Fifo.h"
+#include "tests/support/Files.h"
+#include "tests/support/ImageBuilder.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +16,13 @@ std::vector<std::uint8_t> Words(std::initializer_list<std::int32_t> words)
     std::vector<std::uint8_t> b(words.size() * 4);
     std::size_t i = 0;
     for (const auto w : words)
-        linktest::Put32(b, 4 * i++, static_cast<std::uint32_t>(w));
+        test::Put32(b, 4 * i++, static_cast<std::uint32_t>(w));
     return b;
 }
 
 TEST(PortConfig, MissingFileGivesCom1At115200)
 {
-    linktest::Scratch dir;
+    test::TempDir dir;
     PortConfig c;
     c.portIndex = 3;
     c.baudIndex = 0;
@@ -32,7 +34,7 @@ TEST(PortConfig, MissingFileGivesCom1At115200)
 
 TEST(PortConfig, AnythingButARegularFileLeavesTheDefaultsWithoutBlocking)
 {
-    linktest::Scratch dir;
+    test::TempDir dir;
     test::Fifo fifo((dir / "ird.cfg").string());
     ASSERT_TRUE(fifo.Made());
     std::filesystem::create_directory(dir / "folder");
@@ -78,8 +80,8 @@ TEST(PortConfig, FileContents)
     };
     for (const auto& c : cases)
     {
-        linktest::Scratch dir;
-        linktest::WriteFile(dir / "ird.cfg", c.bytes);
+        test::TempDir dir;
+        test::WriteBytes(dir / "ird.cfg", c.bytes);
         PortConfig config;
         LoadPortConfig(config, (dir / "ird.cfg").string());
         EXPECT_EQ(config.PortName(), c.port) << c.what;

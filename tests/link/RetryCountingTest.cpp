@@ -5,7 +5,8 @@
 #include "link/JRxThread.h"
 #include "link/Packets.h"
 #include "link/SerialLine.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/link/Recorder.h"
+#include "tests/support/ImageBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ class RetryCounting : public ::testing::Test
 
     ScriptedLine line_;
     LinkSession session_;
-    linktest::Recorder obs_;
+    test::Recorder obs_;
     std::unique_ptr<JRxThread> rx_;
 };
 
@@ -119,7 +120,7 @@ TEST_F(RetryCounting, APacketThatKeepsComingAsOneByteAndSilenceEndsInTheSecondRo
 
 TEST_F(RetryCounting, APacketLostOnceIsAskedForAgainAndTheCountStartsOver)
 {
-    const auto file = linktest::MakeIrd(2042);
+    const auto file = test::MakeIrd(2042);
     Connect(std::span(file).first(kHeaderPacketSize));
     DataPacket packet{};
     const auto image = std::span(file).subspan(kHeaderPacketSize);

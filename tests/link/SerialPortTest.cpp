@@ -1,7 +1,9 @@
 #include "link/CSerialPort.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pty.h>
@@ -17,7 +19,7 @@ namespace
 {
 
 using namespace std::chrono_literals;
-using linktest::Clock;
+using Clock = std::chrono::steady_clock;
 
 // A pty whose far side (the master) plays the line; the port under test opens the slave.
 class PtyLine : public ::testing::Test
@@ -267,8 +269,8 @@ TEST(SerialPort, NamesAndSettings)
 // Every failure keeps "<port> Open Error!" and says why on the next line.
 TEST(SerialPort, PortFailuresSayWhy)
 {
-    linktest::Scratch dir;
-    linktest::WriteFile(dir / "plain", {1, 2, 3});
+    test::TempDir dir;
+    test::WriteBytes(dir / "plain", {1, 2, 3});
     std::filesystem::create_directory(dir / "folder");
     const std::pair<std::string, std::string> cases[] = {
         {(dir / "missing").string(), "No such file or directory"},
@@ -290,9 +292,9 @@ TEST(SerialPort, PortFailuresSayWhy)
 // belongs to, so that joining it lets the user in.
 TEST(SerialPort, PermissionDeniedSaysWhichGroupToJoin)
 {
-    linktest::Scratch dir;
+    test::TempDir dir;
     const auto line = dir / "ttyFake";
-    linktest::WriteFile(line, {});
+    test::WriteBytes(line, {});
     const std::string gone = (dir / "gone").string();
     EXPECT_EQ(CSerialPort::OpenFailureReason(EACCES, gone),
               gone +

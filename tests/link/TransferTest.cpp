@@ -2,7 +2,11 @@
 #include "database/CVelmor2Doc.h"
 #include "link/JRxThread.h"
 #include "link/JTxThread.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/link/Recorder.h"
+#include "tests/support/Files.h"
+#include "tests/support/ImageBuilder.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -15,9 +19,9 @@ namespace
 {
 
 using namespace std::chrono_literals;
-using linktest::Box;
-using linktest::Clock;
-using linktest::Recorder;
+using test::Box;
+using Clock = std::chrono::steady_clock;
+using test::Recorder;
 using Strings = std::vector<std::string>;
 
 double Ms(Clock::duration d)
@@ -51,7 +55,7 @@ class Transfer : public ::testing::Test
     Outcome Receive(const std::vector<std::uint8_t>& file, Strings faults, Timing t = {})
     {
         const auto path = dir_ / "box.ird";
-        linktest::WriteFile(path, file);
+        test::WriteBytes(path, file);
         faults.insert(faults.end(), {"--send", path.string(), "--timeout", "5", "--verbose"});
         Box box(faults);
         Outcome r;
@@ -95,7 +99,7 @@ class Transfer : public ::testing::Test
         r.boxLog = box.Stderr();
         r.succeeded = r.boxExit == 0;
         if (std::filesystem::exists(out))
-            r.image = linktest::ReadFile(out);
+            r.image = test::ReadBytes(out);
         return r;
     }
 
@@ -106,7 +110,7 @@ class Transfer : public ::testing::Test
 
     LinkSession session_;
     Recorder obs_;
-    linktest::Scratch dir_;
+    test::TempDir dir_;
 };
 
 const std::string kEnd = "Download end successfully.";
@@ -126,7 +130,7 @@ TEST_F(Transfer, ReceiveWholeImagesByteIdentical)
     for (const Case c : {Case{2042, 3}, Case{3063, 4}, Case{917504, 899}})
     {
         obs_.Reset();
-        const auto file = linktest::MakeIrd(c.size, kModel, false, c.size);
+        const auto file = test::MakeIrd(c.size, kModel, false, c.size);
         const Outcome r = Receive(file, {});
         ASSERT_TRUE(r.parked) << c.size;
         EXPECT_TRUE(r.succeeded) << c.size;
@@ -145,7 +149,7 @@ TEST_F(Transfer, ReceiveWholeImagesByteIdentical)
 
 TEST_F(Transfer, ReceiveWrongMagicOnceIsAskedForAgain)
 {
-    const auto file = linktest::MakeIrd(2042);
+    const auto file = test::MakeIrd(2042);
     const Outcome r = Receive(file, {"--bad-magic", "1"});
     EXPECT_TRUE(r.succeeded);
     EXPECT_EQ(r.image, file);
@@ -166,7 +170,7 @@ TEST_F(Transfer, ReceiveHeaderRejectCounterRunsAcrossTransfers)
     {
         obs_.Reset();
         session_.headerRejects = c.before;
-        const auto file = linktest::MakeIrd(2042);
+        const auto file = test::MakeIrd(2042);
         const Outcome r = Receive(file, {"--bad-magic", std::to_string(c.badMagic)});
         ASSERT_TRUE(r.parked);
         EXPECT_EQ(r.succeeded, c.success) << c.before << "+" << c.badMagic;
@@ -192,10 +196,10 @@ TEST_F(Transfer, ReceiveBadHeadersEndAtOnceSayingWhy)
         Strings faults;
         std::string why;
     };
-    // The header of MakeIrd(2042) adds up to 0x390.
+    // The header of MakeIrd(2042) adds up to 0x8A8.
     const Case cases[] = {
         {{"--unknown-model"}, "Header refused: unknown model 0x12345678."},
-        {{"--bad-checksum"}, "Header refused: checksum 0x391, sum 0x390."},
+        {{"--bad-checksum"}, "Header refused: checksum 0x8A9, sum 0x8A8."},
         {{"--claim-size", std::to_string(0xE0001)}, // above the largest image
          "Header refused: size 917505, largest 917504."},
         {{"--claim-size", "4000000000"}, "Header refused: size 4000000000, largest 917504."},
@@ -204,7 +208,7 @@ TEST_F(Transfer, ReceiveBadHeadersEndAtOnceSayingWhy)
     {
         obs_.Reset();
         const auto t0 = Clock::now();
-        const Outcome r = Receive(linktest::MakeIrd(2042), faults);
+        const Outcome r = Receive(test::MakeIrd(2042), faults);
         ASSERT_TRUE(r.parked) << faults[0];
         EXPECT_LT(Ms(Clock::now() - t0), 3000.0) << faults[0];
         EXPECT_FALSE(r.succeeded) << faults[0];
@@ -235,7 +239,7 @@ TEST_F(Transfer, ReceiveDamagedDataIsAskedForAgain)
     for (const auto& c : cases)
     {
         obs_.Reset();
-        const auto file = linktest::MakeIrd(5105);
+        const auto file = test::MakeIrd(5105);
         const Outcome r = Receive(file, c.faults, c.timing);
         ASSERT_TRUE(r.parked) << c.faults[0];
         EXPECT_TRUE(r.succeeded) << c.faults[0];
@@ -247,7 +251,7 @@ TEST_F(Transfer, ReceiveDamagedDataIsAskedForAgain)
 
 TEST_F(Transfer, ReceiveTerminateAckOutOfPlaceFails)
 {
-    const Outcome r = Receive(linktest::MakeIrd(2042), {"--terminate-ack-at", "connect-re-ack"});
+    const Outcome r = Receive(test::MakeIrd(2042), {"--terminate-ack-at", "connect-re-ack"});
     ASSERT_TRUE(r.parked);
     EXPECT_FALSE(r.succeeded);
     EXPECT_EQ(obs_.Messages(), Strings{kFail});
@@ -262,7 +266,7 @@ TEST_F(Transfer, ReceiveSilenceEndsAtTheRetryLimitWithOneMessage)
     for (const auto& faults : cases)
     {
         obs_.Reset();
-        const Outcome r = Receive(linktest::MakeIrd(2042), faults, {10, 10ms});
+        const Outcome r = Receive(test::MakeIrd(2042), faults, {10, 10ms});
         ASSERT_TRUE(r.parked) << faults[1];
         EXPECT_FALSE(r.succeeded) << faults[1];
         EXPECT_EQ(obs_.Messages(), Strings{kNoResponse}) << faults[1];
@@ -330,7 +334,7 @@ TEST_F(Transfer, FaultsThatRepeatForEverEndWithinTheRetryLimit)
          {20, 5ms}},
         {true, {"--corrupt-packet-always", "2"}, refused, {20, 50ms}},
     };
-    const auto file = linktest::MakeIrd(5105);
+    const auto file = test::MakeIrd(5105);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.faults[0] + (c.send ? " send" : " receive"));
@@ -361,9 +365,9 @@ TEST_F(Transfer, FaultsThatRepeatForEverEndWithinTheRetryLimit)
 // of silence at the default), in either direction.
 TEST_F(Transfer, ALineThatVanishesMidTransferEndsItAtOnce)
 {
-    const auto image = linktest::MakeIrd(20 * 1021);
+    const auto image = test::MakeIrd(20 * 1021);
     const auto path = dir_ / "box.ird";
-    linktest::WriteFile(path, image);
+    test::WriteBytes(path, image);
     for (const bool send : {false, true})
     {
         SCOPED_TRACE(send ? "send" : "receive");
@@ -448,7 +452,7 @@ TEST_F(Quiet, CancelReceiveWhileWaitingToConnect)
 TEST_F(Transfer, CancelReceiveInsideADataPacket)
 {
     const auto path = dir_ / "box.ird";
-    linktest::WriteFile(path, linktest::MakeIrd(5105));
+    test::WriteBytes(path, test::MakeIrd(5105));
     Box box({"--send", path.string(), "--silent-at", "data:1", "--timeout", "5"});
     JRxThread rx(session_);
     rx.Open(&obs_, box.Device(), 115200);
@@ -498,7 +502,7 @@ TEST_F(Quiet, DestroyingMachinesWhileTheyRunOrWaitOnAMessage)
             tx.Open(&obs, "/dev/velmor2-no-such-line", 115200);
             tx.SetRetryLimit(2);
             rx.Start();
-            tx.Start(kModel, linktest::MakeIrd(2042));
+            tx.Start(kModel, test::MakeIrd(2042));
             std::this_thread::sleep_for(200ms);
         }
         EXPECT_LT(Ms(Clock::now() - t0), 600.0) << hold;
@@ -511,7 +515,7 @@ TEST_F(Quiet, SendConnectPhaseNeverReachesTheLimitAndCancels)
     tx.SetRetryLimit(3);
     tx.SetPollBudget(5ms);
     tx.Open(&obs_, device_, 115200);
-    tx.Start(kModel, linktest::MakeIrd(2042));
+    tx.Start(kModel, test::MakeIrd(2042));
     std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(tx.IsParked());
     EXPECT_LE(obs_.maxRetry_.load(), 1u);
@@ -540,7 +544,7 @@ TEST_F(Transfer, CancelSendInEachPhase)
         Box box({faults[0], faults[1], "--receive", (dir_ / "o.ird").string(), "--timeout", "5"});
         JTxThread tx(session_);
         tx.Open(&obs, box.Device(), 115200);
-        tx.Start(kModel, linktest::MakeIrd(5105));
+        tx.Start(kModel, test::MakeIrd(5105));
         const auto deadline = Clock::now() + 5s;
         while (obs.maxRetry_ < 3 && Clock::now() < deadline) // stuck in that phase
             std::this_thread::sleep_for(5ms);
@@ -568,7 +572,7 @@ TEST_F(Transfer, SendWholeImagesByteIdentical)
     for (const Case c : {Case{2042, "00:02", 3}, Case{3063, "00:02", 4}, Case{917504, "01:52", 899}})
     {
         obs_.Reset();
-        const auto image = ImageOf(linktest::MakeIrd(c.size, kModel, false, c.size + 1));
+        const auto image = ImageOf(test::MakeIrd(c.size, kModel, false, c.size + 1));
         const Outcome r = Send(image, {});
         ASSERT_TRUE(r.parked) << c.size;
         ASSERT_EQ(r.boxExit, 0) << c.size << r.boxLog << ::testing::PrintToString(obs_.Statuses());
@@ -602,7 +606,7 @@ TEST_F(Transfer, SendClockStopsAtTheEndNotWhenItsMessageGoes)
     Box box({"--receive", (dir_ / "o.ird").string(), "--timeout", "5"});
     JTxThread tx(session_);
     tx.Open(&obs_, box.Device(), 115200);
-    tx.Start(kModel, ImageOf(linktest::MakeIrd(2042)));
+    tx.Start(kModel, ImageOf(test::MakeIrd(2042)));
     ASSERT_TRUE(obs_.WaitForMessage(10s));
     EXPECT_EQ(obs_.Messages(), Strings{kEnd});
     EXPECT_EQ(obs_.clockStops_, 1);
@@ -611,7 +615,7 @@ TEST_F(Transfer, SendClockStopsAtTheEndNotWhenItsMessageGoes)
 
 TEST_F(Transfer, SendCountsBytesAndPacketsAsTheyGo)
 {
-    const Outcome r = Send(ImageOf(linktest::MakeIrd(3063)), {});
+    const Outcome r = Send(ImageOf(test::MakeIrd(3063)), {});
     ASSERT_EQ(r.boxExit, 0) << r.boxLog << ::testing::PrintToString(obs_.Statuses());
     using P = std::pair<int, int>;
     EXPECT_EQ(obs_.Sent(), (std::vector<P>{{1021, 1}, {2042, 2}, {3063, 3}, {3063, 4}}));
@@ -636,7 +640,7 @@ TEST_F(Transfer, SendRecoversFromRefusals)
         {{"--corrupt-byte", "0"}, nullptr},
         {{"--noise", "2"}, nullptr},
     };
-    const auto image = ImageOf(linktest::MakeIrd(10210)); // 11 packets, the last empty
+    const auto image = ImageOf(test::MakeIrd(10210)); // 11 packets, the last empty
     for (const auto& c : cases)
     {
         obs_.Reset();
@@ -682,7 +686,7 @@ TEST_F(Transfer, SendEndsAsTheBoxSays)
     for (const auto& c : cases)
     {
         obs_.Reset();
-        const Outcome r = Send(ImageOf(linktest::MakeIrd(5105)), c.faults, {10, 10ms});
+        const Outcome r = Send(ImageOf(test::MakeIrd(5105)), c.faults, {10, 10ms});
         ASSERT_TRUE(r.parked) << c.faults[0];
         EXPECT_EQ(obs_.Messages(), c.messages) << c.faults[0];
         if (c.status != nullptr)
@@ -698,7 +702,7 @@ TEST_F(Transfer, SendToAMissingDeviceEndsAtOnce)
 {
     JTxThread tx(session_);
     EXPECT_TRUE(tx.Open(&obs_, "COM99", 115200));
-    tx.Start(kModel, linktest::MakeIrd(2042));
+    tx.Start(kModel, test::MakeIrd(2042));
     ASSERT_TRUE(tx.WaitParked(5s));
     EXPECT_EQ(obs_.Messages(), Strings{"COM99 Open Error!\nNo such file or directory (/dev/ttyS98)"});
     EXPECT_EQ(obs_.LastStatus(), "COM99 Open Error! No such file or directory (/dev/ttyS98)");
@@ -720,7 +724,7 @@ TEST_F(Transfer, SendPreparationFromTheDocument)
     }
     obs_.Reset();
     CVelmor2Doc doc;
-    ASSERT_TRUE(doc.LoadFile(linktest::Source("samples/demo.ird")));
+    ASSERT_TRUE(doc.LoadFile(test::SourcePath("samples/demo.ird")));
     const std::vector<std::uint8_t> encoded = doc.EncodeImage();
     ASSERT_GT(encoded.size(), 64u);
     const auto out = dir_ / "box-out.ird";
@@ -740,7 +744,7 @@ TEST_F(Transfer, SendPreparationFromTheDocument)
         ASSERT_TRUE(tx.WaitParked(30s));
     }
     ASSERT_EQ(box.Wait(10000ms), 0);
-    const auto got = linktest::ReadFile(out);
+    const auto got = test::ReadBytes(out);
     ASSERT_EQ(got.size(), encoded.size());
     EXPECT_TRUE(std::equal(encoded.begin() + 64, encoded.end(), got.begin() + 64));
     EXPECT_EQ(got[20] | (got[21] << 8) | (got[22] << 16) | (got[23] << 24), static_cast<int>(doc.modelId));

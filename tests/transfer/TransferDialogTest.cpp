@@ -1,7 +1,7 @@
 // The three link dialogs opened from their commands, with real transfers over a pty against
 // stb-sim: success, the box's refusals, a line that cannot be opened, and closing in every phase.
-#include "tests/gui/EditorFixture.h"
-#include "tests/gui/DialogDriver.h"
+#include "tests/support/EditorFixture.h"
+#include "tests/support/DialogDriver.h"
 
 #include "app/CSheet.h"
 #include "database/ReceivedLists.h"
@@ -18,7 +18,10 @@
 #include "framework/DialogRunner.h"
 #include "framework/MessageBox.h"
 #include "link/JTxThread.h"
-#include "tests/link/LinkTestSupport.h"
+#include "tests/support/Files.h"
+#include "tests/support/ImageBuilder.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempDir.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -48,7 +51,7 @@ namespace
 
 using gui::DialogRunner;
 using gui::MessageBox;
-using linktest::Box;
+using test::Box;
 namespace Cmd = gui::Cmd;
 
 constexpr int kLongWaitMs = 120000;
@@ -133,7 +136,7 @@ class TransferDialogTest : public EditorTest
 
 TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
 {
-    Box box({"--send", linktest::Source("samples/demo.ird")});
+    Box box({"--send", test::SourcePath("samples/demo.ird")});
     ASSERT_FALSE(box.Device().empty());
     Link().port.device = box.Device();
     Seen seen;
@@ -153,7 +156,7 @@ TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
     EXPECT_EQ(seen.messages, QStringList{"Download end successfully."});
 
     CVelmor2Doc fromFile(nullptr);
-    ASSERT_TRUE(fromFile.LoadFile(linktest::Source("samples/demo.ird")));
+    ASSERT_TRUE(fromFile.LoadFile(test::SourcePath("samples/demo.ird")));
     EXPECT_TRUE(Doc().hasDatabase);
     EXPECT_EQ(Doc().modelId, fromFile.modelId);
     EXPECT_EQ(Doc().NumSatellites(), fromFile.NumSatellites());
@@ -192,7 +195,7 @@ TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.silentAt != nullptr ? c.silentAt : "after the end");
-        std::vector<std::string> args{"--send", linktest::Source("samples/demo.ird")};
+        std::vector<std::string> args{"--send", test::SourcePath("samples/demo.ird")};
         if (c.silentAt != nullptr)
             args.insert(args.end(), {"--silent-at", c.silentAt, "--timeout", "2"});
         Box box(args);
@@ -221,7 +224,7 @@ TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
 // transfer has ended: no retries on a line that is not open.
 TEST_F(TransferDialogTest, ALineThatCannotBeOpenedSaysWhyOnTopAndEndsTheTransfer)
 {
-    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(test::SourcePath("samples/demo.ird"))));
     MessageBox::SetUnattended(false);
     Link().port.device = "/dev/velmor2-no-such-line";
     const QString error = "/dev/velmor2-no-such-line Open Error!\nNo such file or directory";
@@ -261,7 +264,7 @@ TEST_F(TransferDialogTest, ALineThatCannotBeOpenedSaysWhyOnTopAndEndsTheTransfer
 // A refused header ends the receive at once without a message; the status says which test failed.
 TEST_F(TransferDialogTest, ReceiveSaysWhichHeaderTestFailed)
 {
-    const auto demo = linktest::ReadFile(linktest::Source("samples/demo.ird"));
+    const auto demo = test::ReadBytes(test::SourcePath("samples/demo.ird"));
     std::uint32_t sum = 0;
     for (std::size_t i = 0; i < 60; ++i)
         sum += demo[i];
@@ -274,7 +277,7 @@ TEST_F(TransferDialogTest, ReceiveSaysWhichHeaderTestFailed)
     for (const auto& [faults, why] : cases)
     {
         SCOPED_TRACE(faults[0]);
-        std::vector<std::string> args{"--send", linktest::Source("samples/demo.ird")};
+        std::vector<std::string> args{"--send", test::SourcePath("samples/demo.ird")};
         args.insert(args.end(), faults.begin(), faults.end());
         Box box(args);
         Link().port.device = box.Device();
@@ -331,8 +334,8 @@ TEST_F(TransferDialogTest, ClosesWhileTheWorkersMessageBoxIsUp)
 
 TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
 {
-    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
-    linktest::Scratch scratch;
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(test::SourcePath("samples/demo.ird"))));
+    test::TempDir scratch;
     const auto out = scratch / "got.ird";
     Box box({"--receive", out.string()});
     Link().port.device = box.Device();
@@ -365,15 +368,15 @@ TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
     EXPECT_EQ(seen.messages, QStringList{"Download end successfully."});
     // Cancel after the end shows no second message.
     EXPECT_EQ(MessageBox::Shown(), QStringList{"Download end successfully."});
-    const auto sent = linktest::ReadFile(out);
-    const auto demo = linktest::ReadFile(linktest::Source("samples/demo.ird"));
+    const auto sent = test::ReadBytes(out);
+    const auto demo = test::ReadBytes(test::SourcePath("samples/demo.ird"));
     ASSERT_EQ(sent.size(), demo.size());
     EXPECT_TRUE(std::equal(sent.begin() + 64, sent.end(), demo.begin() + 64));
 }
 
 TEST_F(TransferDialogTest, SendAnswersTheBoxsRefusals)
 {
-    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(test::SourcePath("samples/demo.ird"))));
     struct Case
     {
         const char* fault;
@@ -392,7 +395,7 @@ TEST_F(TransferDialogTest, SendAnswersTheBoxsRefusals)
     {
         SCOPED_TRACE(c.fault);
         MessageBox::ClearShown();
-        linktest::Scratch scratch;
+        test::TempDir scratch;
         std::vector<std::string> args{"--receive", (scratch / "got.ird").string(), c.fault};
         if (c.arg != nullptr)
             args.emplace_back(c.arg);
@@ -412,7 +415,7 @@ TEST_F(TransferDialogTest, SendAnswersTheBoxsRefusals)
 
 TEST_F(TransferDialogTest, SendClosesAtOnceInEveryPhase)
 {
-    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(test::SourcePath("samples/demo.ird"))));
     const auto before = Doc().EncodeImage();
     struct Case
     {
@@ -428,7 +431,7 @@ TEST_F(TransferDialogTest, SendClosesAtOnceInEveryPhase)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.silentAt);
-        linktest::Scratch scratch;
+        test::TempDir scratch;
         Box box({"--receive", (scratch / "got.ird").string(), "--silent-at", c.silentAt, "--timeout", "2"});
         Link().port.device = box.Device();
         Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
@@ -443,8 +446,8 @@ TEST_F(TransferDialogTest, SendClosesAtOnceInEveryPhase)
 
 TEST_F(TransferDialogTest, ElapsedClockTicksFromTheConnection)
 {
-    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
-    linktest::Scratch scratch;
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(test::SourcePath("samples/demo.ird"))));
+    test::TempDir scratch;
     Box box({"--receive", (scratch / "got.ird").string(), "--silent-at", "header-ack", "--timeout", "5"});
     Link().port.device = box.Device();
     Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
@@ -591,7 +594,7 @@ class FakeSerialTree
     std::filesystem::path Dev(const std::string& name) const { return root_ / "dev" / name; }
 
   private:
-    linktest::Scratch scratch_;
+    test::TempDir scratch_;
     std::filesystem::path root_ = scratch_.Path();
     int ports_ = 0;
 };
@@ -720,9 +723,9 @@ TEST_F(TransferDialogTest, ALineTheUserMayNotOpenSaysWhatToDo)
 // lost within a second, not after the retry limit.
 TEST_F(TransferDialogTest, ALineThatVanishesMidTransferEndsItAtOnce)
 {
-    linktest::Scratch scratch;
+    test::TempDir scratch;
     const auto image = scratch / "box.ird";
-    linktest::WriteFile(image, linktest::MakeIrd(30 * 1021));
+    test::WriteBytes(image, test::MakeIrd(30 * 1021));
     std::optional<Box> box(std::in_place,
                            std::vector<std::string>{"--send", image.string(), "--baud", "115200"});
     const QString device = QString::fromStdString(box->Device());
@@ -757,8 +760,8 @@ class StartupLinkTest : public EditorTest
 
 TEST_F(StartupLinkTest, ReadsIrdCfgAndTakesPortFromTheCommandLine)
 {
-    linktest::Scratch s;
-    linktest::WriteFile(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0});
+    test::TempDir s;
+    test::WriteBytes(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0});
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
     const bool started = Start({"--port", "/dev/ttyUSB3"});
@@ -778,7 +781,7 @@ TEST_F(StartupLinkTest, TheRememberedPortServesWhenThereIsNoIrdCfg)
     chosen.device = "/dev/ttyUSB1";
     chosen.baudIndex = 2;
     gui::RememberPortChoice(chosen);
-    linktest::Scratch s;
+    test::TempDir s;
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
     const bool started = Start();
@@ -787,7 +790,7 @@ TEST_F(StartupLinkTest, TheRememberedPortServesWhenThereIsNoIrdCfg)
     EXPECT_EQ(app_->Link().port.PortName(), "/dev/ttyUSB1");
     EXPECT_EQ(app_->Link().port.baudIndex, 2);
 
-    linktest::WriteFile(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0});
+    test::WriteBytes(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0});
     app_ = std::make_unique<CVelmor2App>();
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
     const bool again = Start();
@@ -807,7 +810,7 @@ namespace
 std::vector<std::uint8_t> DamagedDemo()
 {
     auto doc = std::make_unique<CVelmor2Doc>();
-    EXPECT_TRUE(doc->LoadFile(linktest::Source("samples/demo.ird")));
+    EXPECT_TRUE(doc->LoadFile(test::SourcePath("samples/demo.ird")));
     for (std::size_t v : {0u, 1u, 2u})
         SetBits(doc->db.services[v].flags, SvcFlags::transponderIndex,
                 static_cast<std::uint32_t>(doc->NumTransponders()));
@@ -843,13 +846,13 @@ class KeptListTest : public TransferDialogTest
 
 TEST_F(KeptListTest, EveryReceivedListIsKeptAndOpensAgainFromTheFileMenu)
 {
-    const std::string demo = linktest::Source("samples/demo.ird");
+    const std::string demo = test::SourcePath("samples/demo.ird");
     // Not taken into the document: kept all the same.
     Receive(demo, false);
     EXPECT_FALSE(Doc().hasDatabase);
     const auto lists = ListReceived();
     ASSERT_EQ(lists.size(), 1u);
-    EXPECT_EQ(linktest::ReadFile(lists[0].path), linktest::ReadFile(demo));
+    EXPECT_EQ(test::ReadBytes(lists[0].path), test::ReadBytes(demo));
     EXPECT_TRUE(lists[0].path.starts_with(PathOf("data/velmor2/received/").toStdString())) << lists[0].path;
     EXPECT_EQ(Frame().statusBar()->currentMessage(),
               "A copy of the received list is kept in " + QString::fromStdString(lists[0].path));
@@ -878,8 +881,8 @@ TEST_F(KeptListTest, ADamagedListSaysWhatIsWrongBeforeItReplacesTheDocument)
 {
     const QString kept = MakeIrd("kept.ird", {.satellites = 2});
     ASSERT_TRUE(Session().OpenDocumentFile(kept));
-    linktest::Scratch scratch;
-    linktest::WriteFile(scratch / "damaged.ird", DamagedDemo());
+    test::TempDir scratch;
+    test::WriteBytes(scratch / "damaged.ird", DamagedDemo());
     const QString says = "The list received from the box has faults: 3 services name a transponder that does not "
                          "exist; the CRC word of the service table does not match.\n\nOpen it anyway?";
 
@@ -905,11 +908,11 @@ TEST_F(KeptListTest, ADamagedListSaysWhatIsWrongBeforeItReplacesTheDocument)
 TEST_F(KeptListTest, TheFirstSendOfARunRemindsOnceAndCanReceiveTheBoxListFirst)
 {
     Frame().SetSendReminded(false);
-    const std::string demo = linktest::Source("samples/demo.ird");
+    const std::string demo = test::SourcePath("samples/demo.ird");
     ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(demo)));
     const QString reminder = "Sending replaces the list in the box, and no list has been received from it in this "
                              "run to keep.\n\nReceive the box's list first, so that a copy of it is kept?";
-    linktest::Scratch scratch;
+    test::TempDir scratch;
     const QString boxList = MakeIrd("box.ird", {.modelId = 0x00000209, .satellites = 4});
     Box sender({"--send", boxList.toStdString()});
     Box receiver({"--receive", (scratch / "got.ird").string()});
@@ -932,12 +935,12 @@ TEST_F(KeptListTest, TheFirstSendOfARunRemindsOnceAndCanReceiveTheBoxListFirst)
     EXPECT_EQ(DialogRunner::Opened(), (QStringList{"dlg139", "dlg138"}));
     ASSERT_EQ(ListReceived().size(), 1u);
     // The box's image as it sent it (the box seals the header's checksum of its own).
-    const auto kept = linktest::ReadFile(ListReceived()[0].path);
+    const auto kept = test::ReadBytes(ListReceived()[0].path);
     const auto sent = ReadBytes(boxList.toStdString());
     ASSERT_EQ(kept.size(), sent.size());
     EXPECT_TRUE(std::equal(kept.begin() + 64, kept.end(), sent.begin() + 64));
     EXPECT_EQ(Title(), "demo.ird - Velmor2Orvane");
-    EXPECT_EQ(linktest::ReadFile(scratch / "got.ird").size(), linktest::ReadFile(demo).size());
+    EXPECT_EQ(test::ReadBytes(scratch / "got.ird").size(), test::ReadBytes(demo).size());
     EXPECT_EQ(sender.Wait(), 0);
     EXPECT_EQ(receiver.Wait(), 0);
 
@@ -948,7 +951,7 @@ TEST_F(KeptListTest, TheFirstSendOfARunRemindsOnceAndCanReceiveTheBoxListFirst)
 TEST_F(KeptListTest, NoReminderOverAListReceivedInThisRunAndCancelStopsTheSend)
 {
     Frame().SetSendReminded(false);
-    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(linktest::Source("samples/demo.ird"))));
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(test::SourcePath("samples/demo.ird"))));
     EXPECT_TRUE(Frame().SendReminderDue());
     Link().port.device = "/dev/null";
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
@@ -957,7 +960,7 @@ TEST_F(KeptListTest, NoReminderOverAListReceivedInThisRunAndCancelStopsTheSend)
     EXPECT_EQ(MessageBox::Shown().size(), 1);
 
     Frame().SetSendReminded(false);
-    Receive(linktest::Source("samples/demo.ird"), true);
+    Receive(test::SourcePath("samples/demo.ird"), true);
     EXPECT_FALSE(Frame().SendReminderDue()) << "the box's list of this run is the document";
 }
 

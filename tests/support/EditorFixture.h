@@ -5,11 +5,12 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"
-#include "tests/gui/IrdFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/ImageBuilder.h"
+#include "tests/support/TempDir.h"
 
 #include <QAction>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,11 @@ class EditorTest : public ::testing::Test
     bool Start(const QStringList& arguments = {});
     // Writes an .ird file into the temporary directory and returns its path.
     QString MakeIrd(const QString& name, const IrdSpec& spec);
-    [[nodiscard]] QString PathOf(const QString& name) const { return dir_.filePath(name); }
-    [[nodiscard]] QString SettingsDir() const { return dir_.filePath(QStringLiteral("settings")); }
+    [[nodiscard]] QString PathOf(const QString& name) const
+    {
+        return QString::fromStdString(dir_.File(name.toStdString()));
+    }
+    [[nodiscard]] QString SettingsDir() const { return PathOf(QStringLiteral("settings")); }
 
     [[nodiscard]] CMainFrame& Frame() const { return *app_->MainFrame(); }
     [[nodiscard]] gui::DocumentSession& Session() const { return app_->Session(); }
@@ -48,7 +52,7 @@ class EditorTest : public ::testing::Test
     std::unique_ptr<CVelmor2App> app_;
 
   private:
-    QTemporaryDir dir_;
+    TempDir dir_;
 };
 
 } // namespace velmor2::test

@@ -1,5 +1,6 @@
-#include "tests/database/ImageBuilder.h"
+#include "tests/support/ImageBuilder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -155,6 +156,19 @@ void ImageBuilder::Name(std::span<std::uint8_t> field)
         field[i] = static_cast<std::uint8_t>(i < n ? ch(rng_) : (i == n ? 0 : any(rng_)));
 }
 
+namespace
+{
+// The counts of the settings block.
+void WriteCounts(const TestModel& model, std::vector<std::uint8_t>& buffer, const Counts& counts)
+{
+    auto settings = ImageBuilder::Settings(model, buffer);
+    Put16(settings, 0x32, static_cast<std::uint16_t>(counts.satellites));
+    Put16(settings, 0x34, static_cast<std::uint16_t>(counts.transponders));
+    Put16(settings, 0x36, static_cast<std::uint16_t>(counts.services));
+    settings[0x2A] = static_cast<std::uint8_t>(counts.groups);
+}
+} // namespace
+
 std::vector<std::uint8_t> ImageBuilder::Build(const Counts& counts)
 {
     std::vector<std::uint8_t> buffer(64 + model_.imageLength);
@@ -163,11 +177,7 @@ std::vector<std::uint8_t> ImageBuilder::Build(const Counts& counts)
         b = static_cast<std::uint8_t>(any(rng_));
     WriteHeader(buffer, model_.id, model_.imageLength);
 
-    auto settings = Settings(model_, buffer);
-    Put16(settings, 0x32, static_cast<std::uint16_t>(counts.satellites));
-    Put16(settings, 0x34, static_cast<std::uint16_t>(counts.transponders));
-    Put16(settings, 0x36, static_cast<std::uint16_t>(counts.services));
-    settings[0x2A] = static_cast<std::uint8_t>(counts.groups);
+    WriteCounts(model_, buffer, counts);
 
     const std::size_t satName = SatNameOffset(model_);
     const std::size_t satNameWidth = model_.sat == SatKind::Rec32 ? 16 : 21;
@@ -182,6 +192,33 @@ std::vector<std::uint8_t> ImageBuilder::Build(const Counts& counts)
         Name(g.subspan(0, 10));
         Put16(g, 10, static_cast<std::uint16_t>(members(rng_)));
     }
+    return buffer;
+}
+
+std::vector<std::uint8_t> MakeIrd(std::uint32_t imageSize, std::uint32_t modelId, bool zeros, unsigned seed)
+{
+    std::vector<std::uint8_t> buffer(64 + std::size_t{imageSize}, 0);
+    if (!zeros)
+    {
+        std::mt19937 rng(seed);
+        for (std::size_t i = 64; i < buffer.size(); ++i)
+            buffer[i] = static_cast<std::uint8_t>(rng());
+    }
+    WriteHeader(buffer, modelId, imageSize);
+    return buffer;
+}
+
+std::vector<std::uint8_t> BuildIrd(const IrdSpec& spec)
+{
+    const auto& models = TestModels();
+    const auto known = std::find_if(models.begin(), models.end(), [&](const TestModel& m) { return m.id == spec.modelId; });
+    const TestModel& model = known != models.end() ? *known : TestModelFor(0x00300005);
+    std::vector<std::uint8_t> buffer(64 + model.imageLength, 0);
+    WriteHeader(buffer, spec.modelId, model.imageLength);
+    WriteCounts(model, buffer, {spec.satellites, spec.transponders, spec.services, spec.groups});
+    buffer.resize(buffer.size() - std::min(spec.truncate, buffer.size()));
+    if (spec.length != 0)
+        buffer.resize(std::min(spec.length, buffer.size()));
     return buffer;
 }
 

@@ -1,4 +1,4 @@
-#include "tests/gui/DialogDriver.h"
+#include "tests/support/DialogDriver.h"
 
 #include "framework/MessageBox.h"
 

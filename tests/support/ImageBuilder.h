@@ -1,6 +1,6 @@
 #pragma once
-// Test fixtures: receiver images written byte by byte from the layout tables below, which are
-// kept apart from the code under test so that a layout mistake cannot pass twice.
+// The tests' .ird files: receiver images written byte by byte from the layout tables below, which
+// are kept apart from the code under test so that a layout mistake cannot pass twice.
 #include <cstdint>
 #include <random>
 #include <span>
@@ -93,5 +93,29 @@ private:
 
 // A header with a valid magic, maker and tags, the model and the image size, and its checksum.
 void WriteHeader(std::vector<std::uint8_t>& buffer, std::uint32_t modelId, std::uint32_t imageSize);
+
+// --- Files of any length and plain files of a model ---------------------------------------------
+
+// WriteHeader's header followed by `imageSize` pseudo-random bytes (of `seed`), or zeros: a file
+// the transfers carry as it is, whatever its length.
+[[nodiscard]] std::vector<std::uint8_t> MakeIrd(std::uint32_t imageSize, std::uint32_t modelId = 0x00300005,
+                                                bool zeros = false, unsigned seed = 7);
+
+struct IrdSpec
+{
+    std::uint32_t modelId = 0x00300005;
+    int satellites = 0;
+    int transponders = 0;
+    int services = 0;
+    int groups = 0;
+    // Bytes to cut off the end of the file (a truncated image).
+    std::size_t truncate = 0;
+    // When not 0, the file keeps only its first `length` bytes.
+    std::size_t length = 0;
+};
+
+// The model's image with WriteHeader's header, every byte zero but the counts of its settings
+// block. An unknown ModelId gets the layout of 0x00300005, so that only the id is wrong.
+[[nodiscard]] std::vector<std::uint8_t> BuildIrd(const IrdSpec& spec);
 
 } // namespace velmor2::test

@@ -1,4 +1,4 @@
-#include "tests/gui/EditorFixture.h"
+#include "tests/support/EditorFixture.h"
 
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
@@ -17,11 +17,10 @@ namespace velmor2::test
 
 void EditorTest::SetUp()
 {
-    ASSERT_TRUE(dir_.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsDir());
     // The copies of received lists and the recovery copies stay in the test's folder.
-    qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_STATE_HOME", dir_.filePath(QStringLiteral("state")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", PathOf(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", PathOf(QStringLiteral("state")).toLocal8Bit());
     gui::MessageBox::ClearShown();
     gui::MessageBox::SetUnattended(true);
     gui::FileDialog::Reset();

@@ -1,0 +1,194 @@
+#include "tests/support/Programs.h"
+
+#include "tests/support/Files.h"
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace velmor2::test
+{
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+std::string Quote(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// A file name for a child's stderr, of this process and not used before.
+std::string ErrFile()
+{
+    static std::atomic<int> counter{0};
+    return (std::filesystem::temp_directory_path() /
+            ("velmor2-err-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)))
+        .string();
+}
+
+std::string ReadText(const std::string& path)
+{
+    const std::vector<std::uint8_t> bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+} // namespace
+
+std::string BinPath(const std::string& tool)
+{
+    const char* bin = std::getenv("VELMOR2_BIN");
+    return std::string(bin != nullptr ? bin : VELMOR2_BIN_DIR) + "/" + tool;
+}
+
+std::string SourcePath(const std::string& relative)
+{
+    const char* src = std::getenv("VELMOR2_SOURCE");
+    return std::string(src != nullptr ? src : VELMOR2_SOURCE_DIR) + "/" + relative;
+}
+
+ToolResult RunTool(const std::string& tool, const std::vector<std::string>& args, const RunOptions& options)
+{
+    const std::string errFile = ErrFile();
+    std::string command = Quote(BinPath(tool));
+    if (options.timeoutSeconds > 0)
+        command = "timeout -s KILL " + std::to_string(options.timeoutSeconds) + " " + command;
+    for (const auto& a : args)
+        command += " " + Quote(a);
+    if (!options.stdoutTo.empty())
+        command += " >" + Quote(options.stdoutTo);
+    command += " 2>" + Quote(errFile);
+    ToolResult r;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return r;
+    std::array<char, 4096> chunk{};
+    std::size_t n = 0;
+    while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+        r.out.append(chunk.data(), n);
+    const int status = ::pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = ReadText(errFile);
+    std::filesystem::remove(errFile);
+    return r;
+}
+
+Child::Child(const std::string& program, const std::vector<std::string>& args) : errPath_(ErrFile())
+{
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0)
+        return;
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+    posix_spawn_file_actions_addopen(&fa, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> all{program};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (::posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv.data(), environ) != 0)
+        pid_ = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(out[1]);
+    out_ = out[0];
+}
+
+Child::~Child()
+{
+    if (pid_ > 0 && !exited_)
+    {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0)
+        ::close(out_);
+    std::error_code ignored;
+    std::filesystem::remove(errPath_, ignored);
+}
+
+std::string Child::ReadLine(std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    for (;;)
+    {
+        const auto nl = buffer_.find('\n');
+        if (nl != std::string::npos)
+        {
+            std::string line = buffer_.substr(0, nl);
+            buffer_.erase(0, nl + 1);
+            return line;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return {};
+        pollfd p{out_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left)) <= 0)
+            return {};
+        char chunk[512];
+        const ssize_t n = ::read(out_, chunk, sizeof chunk);
+        if (n <= 0)
+            return {};
+        buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+int Child::Wait(std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    while (!exited_)
+    {
+        int status = 0;
+        const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+        if (r == pid_)
+        {
+            exited_ = true;
+            code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            break;
+        }
+        if (Clock::now() > deadline)
+            return -1;
+        ::usleep(5000);
+    }
+    return code_;
+}
+
+void Child::Signal(int sig)
+{
+    ::kill(pid_, sig);
+}
+
+std::string Child::Stderr() const
+{
+    return ReadText(errPath_);
+}
+
+namespace
+{
+std::vector<std::string> WithPty(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "--pty");
+    return args;
+}
+} // namespace
+
+Box::Box(std::vector<std::string> args) : child_(BinPath("stb-sim"), WithPty(std::move(args))), device_(child_.ReadLine())
+{
+}
+
+} // namespace velmor2::test
