@@ -2,9 +2,10 @@
 # Checks what a desktop and a distribution see of Velmor2: a Debian package built by cpack holds
 # every installed file, declares the libraries the programs link as dependencies, and its desktop
 # file and AppStream metainfo pass their validators.
-#   tests/package/check-package.sh BUILD_DIR
+#   tests/package/check-package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$1"
+src="$2"
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -53,6 +54,17 @@ appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.example.
     cat "$out/as.log" >&2
     status=1
 }
+# Its screenshots are the source tree's, published under the homepage.
+metainfo="$root/usr/share/metainfo/org.example.velmor2.metainfo.xml"
+homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")
+shots=$(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo")
+[ -n "$shots" ] || { echo "check-package: the metainfo shows no screenshot" >&2; status=1; }
+for url in $shots; do
+    if [[ $url != "$homepage"/* ]] || [ ! -f "$src/${url#"$homepage"/}" ]; then
+        echo "check-package: the screenshot $url is not a file of the source tree under $homepage" >&2
+        status=1
+    fi
+done
 bash -n "$root/usr/share/bash-completion/completions/velmor2-cli" || status=1
 for page in "$root"/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
