@@ -15,7 +15,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,8 +22,6 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace velmor2::test
 {
@@ -226,78 +223,17 @@ TEST(AtomicSave, CheckSaveTargetWritesNothing)
 
 // velmor2-cli held at its fsync for `delayMs`, the stop signals at their defaults whatever the
 // test runner ignores.
-class HeldSave
+Child HeldSave(const std::vector<std::string>& args, int delayMs)
 {
-  public:
-    HeldSave(const std::vector<std::string>& args, int delayMs)
-    {
-        std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e)
-        {
-            if (!std::string_view(*e).starts_with("ASAN_OPTIONS="))
-                env.emplace_back(*e);
-        }
-        env.push_back(std::string("LD_PRELOAD=") + VELMOR2_FAULTY_FSYNC);
-        env.push_back("VELMOR2_TEST_FSYNC_DELAY_MS=" + std::to_string(delayMs));
-        // An ASan build wants its runtime first; the preloaded library comes before it.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        env.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
-                      "verify_asan_link_order=0");
-        std::vector<std::string> argv{BinPath("velmor2-cli")};
-        argv.insert(argv.end(), args.begin(), args.end());
-        const auto pointers = [](std::vector<std::string>& strings)
-        {
-            std::vector<char*> out;
-            for (auto& s : strings)
-                out.push_back(s.data());
-            out.push_back(nullptr);
-            return out;
-        };
-        auto argp = pointers(argv);
-        auto envp = pointers(env);
-        posix_spawnattr_t attr;
-        posix_spawnattr_init(&attr);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (int sig : {SIGINT, SIGTERM, SIGHUP})
-            sigaddset(&defaults, sig);
-        posix_spawnattr_setsigdefault(&attr, &defaults);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        if (::posix_spawn(&pid_, argv[0].c_str(), &files, &attr, argp.data(), envp.data()) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&files);
-        posix_spawnattr_destroy(&attr);
-    }
-    ~HeldSave()
-    {
-        if (pid_ > 0 && !ended_)
-        {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    HeldSave(const HeldSave&) = delete;
-    HeldSave& operator=(const HeldSave&) = delete;
-
-    [[nodiscard]] bool Started() const { return pid_ > 0; }
-    void Signal(int sig) const { ::kill(pid_, sig); }
-    // The wait status once ended.
-    int Wait()
-    {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        ended_ = true;
-        return status;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    bool ended_ = false;
-};
+    // An ASan build wants its runtime first; the preloaded library comes before it.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return Child(BinPath("velmor2-cli"), args,
+                 {.environment = {std::string("LD_PRELOAD=") + VELMOR2_FAULTY_FSYNC,
+                                  "VELMOR2_TEST_FSYNC_DELAY_MS=" + std::to_string(delayMs),
+                                  std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
+                                      "verify_asan_link_order=0"},
+                  .defaultStopSignals = true});
+}
 
 // Waits until the save's temporary file holds all `size` bytes.
 bool TemporaryComplete(const fs::path& folder, const std::string& target, std::uintmax_t size)
@@ -330,12 +266,12 @@ TEST(SaveSignals, StopSignalsRemoveTheTemporaryFileAndLeaveOutAsItWas)
         for (const int sig : {SIGINT, SIGTERM, SIGHUP})
         {
             WriteBytes(dir.File("out.ird"), kOld);
-            HeldSave save(command, 20000);
+            Child save = HeldSave(command, 20000);
             ASSERT_TRUE(save.Started());
             ASSERT_TRUE(TemporaryComplete(dir.Path(), "out.ird", demoSize)) << command[0];
             save.Signal(sig);
-            const int status = save.Wait();
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << command[0] << " " << sig;
+            save.Wait();
+            EXPECT_EQ(save.TermSignal(), sig) << command[0];
             EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"ops.json", "out.ird"}))
                 << command[0] << " " << sig;
             EXPECT_EQ(ReadBytes(dir.File("out.ird")), kOld);
@@ -348,7 +284,7 @@ TEST(SaveSignals, TheNextSaveRemovesWhatAKilledOneLeft)
     TempDir dir;
     const std::string demo = SourcePath("samples/demo.ird");
     {
-        HeldSave save({"resave", demo, dir.File("out.ird")}, 20000);
+        Child save = HeldSave({"resave", demo, dir.File("out.ird")}, 20000);
         ASSERT_TRUE(TemporaryComplete(dir.Path(), "out.ird", fs::file_size(demo)));
         save.Signal(SIGKILL);
         save.Wait();

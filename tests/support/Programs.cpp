@@ -2,6 +2,7 @@
 
 #include "tests/support/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,7 +89,41 @@ ToolResult RunTool(const std::string& tool, const std::vector<std::string>& args
     return r;
 }
 
-Child::Child(const std::string& program, const std::vector<std::string>& args) : errPath_(ErrFile())
+namespace
+{
+
+// This process's environment with `changes` applied (NAME=value sets, a bare NAME removes).
+std::vector<std::string> Environment(const std::vector<std::string>& changes)
+{
+    const auto name = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+    {
+        const std::string_view entry(*e);
+        if (std::none_of(changes.begin(), changes.end(), [&](const std::string& c) { return name(c) == name(entry); }))
+            env.emplace_back(entry);
+    }
+    for (const std::string& c : changes)
+    {
+        if (c.find('=') != std::string::npos)
+            env.push_back(c);
+    }
+    return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> out;
+    for (auto& s : strings)
+        out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+} // namespace
+
+Child::Child(const std::string& program, const std::vector<std::string>& args, const ChildOptions& options)
+    : errPath_(ErrFile())
 {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0)
@@ -96,14 +132,25 @@ Child::Child(const std::string& program, const std::vector<std::string>& args) :
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, out[1], 1);
     posix_spawn_file_actions_addopen(&fa, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    if (options.defaultStopSignals)
+    {
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&defaults, sig);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    }
     std::vector<std::string> all{program};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (::posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv.data(), environ) != 0)
+    std::vector<std::string> env = Environment(options.environment);
+    const std::vector<char*> argv = Pointers(all);
+    const std::vector<char*> envp = Pointers(env);
+    if (::posix_spawn(&pid_, program.c_str(), &fa, &attr, argv.data(), envp.data()) != 0)
         pid_ = -1;
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&fa);
     ::close(out[1]);
     out_ = out[0];
@@ -159,6 +206,7 @@ int Child::Wait(std::chrono::milliseconds timeout)
         {
             exited_ = true;
             code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
             break;
         }
         if (Clock::now() > deadline)

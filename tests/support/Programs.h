@@ -33,11 +33,20 @@ struct RunOptions
 // Runs build/bin/<tool> with `args` to its end.
 ToolResult RunTool(const std::string& tool, const std::vector<std::string>& args, const RunOptions& options = {});
 
+struct ChildOptions
+{
+    // NAME=value entries set in the child's environment over this process's own; a bare NAME
+    // removes that variable.
+    std::vector<std::string> environment;
+    // SIGINT, SIGTERM and SIGHUP at their default actions, whatever this process ignores.
+    bool defaultStopSignals = false;
+};
+
 // A child process with stdout on a pipe and stderr in a file; killed if still running at the end.
 class Child
 {
   public:
-    Child(const std::string& program, const std::vector<std::string>& args);
+    Child(const std::string& program, const std::vector<std::string>& args, const ChildOptions& options = {});
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -46,6 +55,8 @@ class Child
     std::string ReadLine(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     // The exit code, or -1 when it has not ended within `timeout` (or died of a signal).
     int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // The signal that ended it, or 0 (not ended, or it exited).
+    [[nodiscard]] int TermSignal() const { return signal_; }
     void Signal(int sig);
     [[nodiscard]] bool Started() const { return pid_ > 0; }
     [[nodiscard]] std::string Stderr() const;
@@ -57,6 +68,7 @@ class Child
     std::string errPath_;
     bool exited_ = false;
     int code_ = -1;
+    int signal_ = 0;
 };
 
 // stb-sim on a pty of its own; Device() is the line the editor opens.
