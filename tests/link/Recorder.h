@@ -26,7 +26,7 @@ class Recorder final : public link::TransferObserver
             std::lock_guard lock(mutex_);
             messages_.push_back(text);
         }
-        messageShown_.notify_all();
+        messageArrived_.notify_all();
         // Boxes shown on the caller's thread (Open, Start) are ordinary modal boxes, dismissed
         // at once here; the worker's wait until the machine is cancelled.
         if (holdMessages_ && cancelled.stop_possible())
@@ -88,7 +88,7 @@ class Recorder final : public link::TransferObserver
     bool WaitForMessage(std::chrono::milliseconds timeout)
     {
         std::unique_lock lock(mutex_);
-        return messageShown_.wait_for(lock, timeout, [this] { return !messages_.empty(); });
+        return messageArrived_.wait_for(lock, timeout, [this] { return !messages_.empty(); });
     }
 
     std::vector<std::string> Messages()
@@ -138,7 +138,7 @@ class Recorder final : public link::TransferObserver
 
   private:
     std::mutex mutex_;
-    std::condition_variable messageShown_;
+    std::condition_variable messageArrived_;
     std::vector<std::string> messages_;
     std::vector<std::string> statuses_;
     std::vector<std::uint8_t> acks_;
