@@ -19,23 +19,13 @@ cleanup() {
     [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
-    [ -n "${KEEP:-}" ] && cp "$work/app.log" /tmp/wtry/placement-app.log
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-# openbox sets the property before it takes map requests: a window mapped in between can stay
-# unmapped, so give it a moment to settle.
-sleep 1
+source tests/support/start-desktop.sh
+start_desktop 1920x1080
 
 demo="$PWD/samples/demo.ird"
 editor="$(cd "$build/bin" && pwd)/velmor2"

@@ -22,17 +22,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
-# openbox sets the property before it takes map requests: a window mapped in between can stay
-# unmapped, so give it a moment to settle.
-sleep 1
+source tests/support/start-desktop.sh
+start_desktop 1280x1024
 
 # The editor on the demo database with its own settings folder, the line a device that is not there.
 demo="$PWD/samples/demo.ird"
