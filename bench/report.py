@@ -77,8 +77,8 @@ for name, what in [('BM_ExportCsvFull', 'export-csv: open + CSV of every service
 
 for m in re.finditer(r'^(receive|send)\s+paced 115200:\s+([\d.]+) s\s+efficiency\s+([\d.]+)%', transfer, re.M):
     eff = float(m.group(3))
-    row(f'Transfer payload efficiency at 115200 baud, {m.group(1)}', f'{eff:.1f}% ({m.group(2)} s)', '>= 97%',
-        eff >= 97)
+    row(f'Transfer payload efficiency at 115200 baud, {m.group(1)}', f'{eff:.1f}% ({m.group(2)} s)', '>= 99.0%',
+        eff >= 99.0)
 for m in re.finditer(r'^(receive|send)\s+unpaced:\s+([\d.]+) s', transfer, re.M):
     s = float(m.group(2))
     row(f'Full image unpaced, {m.group(1)}', f'{s:.2f} s', '< 2 s', s < 2)

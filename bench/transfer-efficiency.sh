@@ -24,7 +24,7 @@ now() { date +%s.%N; }
 report() { # direction seconds paced
     if [ "$3" = paced ]; then
         awk -v d="$1" -v s="$2" -v b="$image_bytes" \
-            'BEGIN { printf "%-8s paced 115200: %7.2f s  efficiency %5.1f%%  (ceiling 1021/1030 = 99.1%%: a packet and three one-byte units)\n", d, s, 100 * b / (s * 11520) }'
+            'BEGIN { printf "%-8s paced 115200: %7.2f s  efficiency %5.1f%%  (ceiling 1021/1027 = 99.4%%)\n", d, s, 100 * b / (s * 11520) }'
     else
         awk -v d="$1" -v s="$2" 'BEGIN { printf "%-8s unpaced:      %7.2f s  %s\n", d, s, (s < 2 ? "(< 2 s)" : "(NOT under 2 s)") }'
     fi
