@@ -6,10 +6,6 @@
 #include "app/CVelmor2View.h"
 #include "app/CompareCommands.h"
 #include "app/DocumentSession.h"
-#include "framework/FileName.h"
-#include "framework/LockKeyState.h"
-#include "framework/MessageBox.h"
-#include "framework/RecentFileList.h"
 #include "app/FormatCommands.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
@@ -19,7 +15,9 @@
 #include "app/transfer/SerialDevices.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "framework/FileName.h"
 #include "framework/LockKeyState.h"
+#include "framework/MessageBox.h"
 #include "framework/RecentFileList.h"
 #include "framework/WindowPlacement.h"
 #include "pages/CPage1.h"
@@ -65,8 +63,10 @@ constexpr CommandText kCommands[] = {
     {Cmd::CompareWith, "Compare &With...", "", "List the differences of the database against a file"},
     {Cmd::TakeOrderFrom, "Take Order and Fa&vourites From...", "",
      "Take the TV and radio order and the favourite groups of a file"},
-    {Cmd::ReceivedLists, "Received From &Box...", "", "Open one of the lists kept from the receives from a box"},
-    {Cmd::FileExportCsv, "&Export Services as CSV...", "", "Write the services of a list to a CSV file\nExport"},
+    {Cmd::ReceivedLists, "Received From &Box...", "",
+     "Open one of the lists kept from the receives from a box"},
+    {Cmd::FileExportCsv, "&Export Services as CSV...", "",
+     "Write the services of a list to a CSV file\nExport"},
     {Cmd::FileImportCsv, "&Import Services from CSV...", "",
      "Take the changes of a CSV file into the services of a list\nImport"},
     {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
@@ -141,9 +141,9 @@ struct MenuSpec
 
 const MenuSpec kMenus[] = {
     {"&File",
-     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv, kSeparator,
-      Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator, kRecentFiles, kSeparator,
-      Cmd::AppExit}},
+     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv,
+      kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator,
+      kRecentFiles, kSeparator, Cmd::AppExit}},
     {"&Edit", {Cmd::EditUndo, Cmd::EditRedo}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
@@ -152,8 +152,9 @@ const MenuSpec kMenus[] = {
 };
 
 // Toolbar 128, buttons of 16 x 15 pixels.
-constexpr int kToolbarButtons[] = {Cmd::FileOpen,       Cmd::FileSave,  kSeparator, Cmd::EditUndo, Cmd::EditRedo,
-                                   kSeparator,          Cmd::ReceiveFromStb, Cmd::SendToStb, kSeparator,    Cmd::AppAbout};
+constexpr int kToolbarButtons[] = {Cmd::FileOpen, Cmd::FileSave, kSeparator,          Cmd::EditUndo,
+                                   Cmd::EditRedo, kSeparator,    Cmd::ReceiveFromStb, Cmd::SendToStb,
+                                   kSeparator,    Cmd::AppAbout};
 constexpr QSize kToolbarButtonSize(16, 15);
 
 constexpr int kRecentNameChars = 40; // longer paths are shortened in the middle
@@ -611,8 +612,9 @@ bool CMainFrame::RemindBeforeFirstSend()
     sendReminded_ = true;
     const auto answer = MessageBox::Choose(
         this,
-        QStringLiteral("Sending replaces the list in the box, and no list has been received from it in this run to "
-                       "keep.\n\nReceive the box's list first, so that a copy of it is kept?"),
+        QStringLiteral(
+            "Sending replaces the list in the box, and no list has been received from it in this run to "
+            "keep.\n\nReceive the box's list first, so that a copy of it is kept?"),
         {{QMessageBox::Yes, QStringLiteral("Receive First")},
          {QMessageBox::No, QStringLiteral("&Send Now")},
          {QMessageBox::Cancel, QStringLiteral("Cancel")}},

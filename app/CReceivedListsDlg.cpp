@@ -15,11 +15,12 @@ CReceivedListsDlg::CReceivedListsDlg(std::vector<velmor2::ReceivedList> lists, Q
     auto* layout = new QVBoxLayout(this);
     const QString folder = QString::fromStdString(velmor2::ReceivedFolder());
     auto* intro = new QLabel(
-        lists_.empty() ? QStringLiteral("No list has been received from a box yet. The lists received are kept in %1.")
-                               .arg(folder)
-                       : QStringLiteral("The last %1 lists received from a box, kept in %2:")
-                               .arg(velmor2::kReceivedKept)
-                               .arg(folder),
+        lists_.empty()
+            ? QStringLiteral("No list has been received from a box yet. The lists received are kept in %1.")
+                  .arg(folder)
+            : QStringLiteral("The last %1 lists received from a box, kept in %2:")
+                  .arg(velmor2::kReceivedKept)
+                  .arg(folder),
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -28,13 +29,14 @@ CReceivedListsDlg::CReceivedListsDlg(std::vector<velmor2::ReceivedList> lists, Q
     list_->setObjectName(QStringLiteral("receivedLists"));
     list_->setRootIsDecorated(false);
     list_->setHeaderLabels({QStringLiteral("Received"), QStringLiteral("Model"), QStringLiteral("Satellites"),
-                            QStringLiteral("Transponders"), QStringLiteral("Services"), QStringLiteral("Groups")});
+                            QStringLiteral("Transponders"), QStringLiteral("Services"),
+                            QStringLiteral("Groups")});
     for (const velmor2::ReceivedList& l : lists_)
     {
         QStringList cells{QString::fromStdString(l.stamp), QString::asprintf("0x%08X", l.modelId)};
         if (l.readable)
-            cells << QString::number(l.satellites) << QString::number(l.transponders) << QString::number(l.services)
-                  << QString::number(l.groups);
+            cells << QString::number(l.satellites) << QString::number(l.transponders)
+                  << QString::number(l.services) << QString::number(l.groups);
         else
             cells << QStringLiteral("cannot be opened");
         auto* item = new QTreeWidgetItem(list_, cells);

@@ -3,13 +3,13 @@
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
 #include "app/DocumentSession.h"
-#include "framework/FileDialog.h"
-#include "framework/MessageBox.h"
 #include "database/DatabaseDiff.h"
 #include "database/OrderCarryOver.h"
+#include "framework/DialogRunner.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
 #include "pages/CCompareDlg.h"
 #include "pages/CPage2.h"
-#include "framework/DialogRunner.h"
 
 #include <QFile>
 

@@ -1,15 +1,15 @@
 #include "app/DocumentSession.h"
 
-#include "database/ImageCheck.h"
-#include "database/DocumentFile.h"
-#include "framework/AppSettings.h"
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
+#include "app/FormatCommands.h"
+#include "database/DocumentFile.h"
+#include "database/ImageCheck.h"
+#include "framework/AppSettings.h"
 #include "framework/FileDialog.h"
 #include "framework/FileName.h"
 #include "framework/MessageBox.h"
 #include "framework/RecentFileList.h"
-#include "app/FormatCommands.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 
@@ -119,8 +119,9 @@ bool DocumentSession::TakeReceivedImage(ConstBytes image)
             QStringList words;
             for (const std::string& f : faults)
                 words << QString::fromStdString(f);
-            const QString text = QStringLiteral("The list received from the box has faults: %1.\n\nOpen it anyway?")
-                                     .arg(words.join(QStringLiteral("; ")));
+            const QString text =
+                QStringLiteral("The list received from the box has faults: %1.\n\nOpen it anyway?")
+                    .arg(words.join(QStringLiteral("; ")));
             if (MessageBox::Choose(dialogParent_, text,
                                    {{QMessageBox::Yes, QStringLiteral("Open Anyway")},
                                     {QMessageBox::No, QStringLiteral("Do Not Open")}},
@@ -208,8 +209,8 @@ bool DocumentSession::OnFileSaveAs()
         pathName_.isEmpty() ? title_ + QString::fromLatin1(kDefaultExtension) : pathName_;
     // The file types are the receiver models: another one than the document's converts it.
     QString model = ModelFilter(doc_.modelId);
-    QString path =
-        FileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), proposed, ModelFilters(), &model);
+    QString path = FileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), proposed,
+                                               ModelFilters(), &model);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

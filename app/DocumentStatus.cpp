@@ -66,8 +66,10 @@ QString CapacityText(const CVelmor2Doc& doc)
         return {};
     const DocumentCounts counts = CountsOf(doc);
     const ModelLimits& limits = doc.limits;
-    auto line = [](const char* what, int count, int capacity)
-    { return QStringLiteral("%1: %2 of %3").arg(QString::fromLatin1(what), Grouped(count), Grouped(capacity)); };
+    auto line = [](const char* what, int count, int capacity) {
+        return QStringLiteral("%1: %2 of %3")
+            .arg(QString::fromLatin1(what), Grouped(count), Grouped(capacity));
+    };
     return QStringList{line("Satellites", counts.satellites, limits.satelliteCapacity),
                        line("Transponders", counts.transponders, limits.transponderCapacity),
                        line("Services", counts.services, limits.serviceCapacity),

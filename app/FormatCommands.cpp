@@ -1,14 +1,14 @@
 #include "app/FormatCommands.h"
 
 #include "app/DocumentSession.h"
-#include "framework/FileDialog.h"
-#include "framework/FileName.h"
-#include "framework/MessageBox.h"
 #include "database/AtomicFile.h"
 #include "database/ModelConversion.h"
 #include "database/NameCodec.h"
 #include "database/RegularFile.h"
 #include "database/ServiceCsv.h"
+#include "framework/FileDialog.h"
+#include "framework/FileName.h"
+#include "framework/MessageBox.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

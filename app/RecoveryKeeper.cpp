@@ -89,7 +89,10 @@ struct RecoveryKeeper::Leftover
 
 RecoveryKeeper::RecoveryKeeper(DocumentSession& session, QWidget* dialogParent, QObject* parent)
     : QObject(parent), session_(session), dialogParent_(dialogParent), folder_(Folder()),
-      id_(QStringLiteral("%1-%2-%3").arg(::getpid()).arg(QDateTime::currentSecsSinceEpoch()).arg(NextKeeper()))
+      id_(QStringLiteral("%1-%2-%3")
+              .arg(::getpid())
+              .arg(QDateTime::currentSecsSinceEpoch())
+              .arg(NextKeeper()))
 {
     timer_ = new QTimer(this);
     timer_->setInterval(kInterval);
@@ -171,14 +174,16 @@ void RecoveryKeeper::WriteCopy()
         Describe(QDateTime::currentSecsSinceEpoch(), session_.PathName(), session_.Title());
     encodeMs_ = Since(start);
     copyWritten_ = true;
-    writing_ = std::async(std::launch::async, [this, image = std::move(image), description, copy = CopyPath(),
-                                               info = FileOf(id_, "info")] {
-        const auto begin = Clock::now();
-        // The description follows the copy: a copy without one is never offered half-written.
-        if (WriteFileAtomically(EncodeFileName(copy).toStdString(), image).empty())
-            WriteBytes(info, description);
-        writeMs_ = Since(begin);
-    });
+    writing_ = std::async(
+        std::launch::async,
+        [this, image = std::move(image), description, copy = CopyPath(), info = FileOf(id_, "info")]
+        {
+            const auto begin = Clock::now();
+            // The description follows the copy: a copy without one is never offered half-written.
+            if (WriteFileAtomically(EncodeFileName(copy).toStdString(), image).empty())
+                WriteBytes(info, description);
+            writeMs_ = Since(begin);
+        });
 }
 
 void RecoveryKeeper::Flush()
@@ -227,7 +232,8 @@ void RecoveryKeeper::OfferLeftovers()
     std::vector<Leftover> leftovers;
     const QDir folder(folder_);
     QStringList ids;
-    for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*.lock"), QStringLiteral("*.ird")}, QDir::Files))
+    for (const QFileInfo& f :
+         folder.entryInfoList({QStringLiteral("*.lock"), QStringLiteral("*.ird")}, QDir::Files))
     {
         if (!ids.contains(f.completeBaseName()))
             ids << f.completeBaseName();
@@ -260,7 +266,8 @@ void RecoveryKeeper::OfferLeftovers()
             for (const char* extension : {"ird", "info", "lock"})
                 ::unlink(EncodeFileName(FileOf(id, extension)).constData());
     }
-    std::sort(leftovers.begin(), leftovers.end(), [](const Leftover& a, const Leftover& b) { return a.time > b.time; });
+    std::sort(leftovers.begin(), leftovers.end(),
+              [](const Leftover& a, const Leftover& b) { return a.time > b.time; });
 
     bool restored = false;
     for (const Leftover& l : leftovers)
@@ -273,8 +280,10 @@ void RecoveryKeeper::OfferLeftovers()
             QDateTime::fromSecsSinceEpoch(l.time).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         const auto answer = MessageBox::Choose(
             dialogParent_,
-            QStringLiteral("Velmor2 did not close properly. Restore the changes to %1 from %2?").arg(name, when),
-            {{QMessageBox::Yes, QStringLiteral("Restore")}, {QMessageBox::Discard, QStringLiteral("Discard")}},
+            QStringLiteral("Velmor2 did not close properly. Restore the changes to %1 from %2?")
+                .arg(name, when),
+            {{QMessageBox::Yes, QStringLiteral("Restore")},
+             {QMessageBox::Discard, QStringLiteral("Discard")}},
             QMessageBox::Yes);
         if (answer == QMessageBox::Yes)
         {

@@ -1,7 +1,7 @@
-// Deleting a satellite at full capacity, and undoing and redoing it: it owns all 4000 transponders, they carry all 3900
-// services (scattered, so the cascade deletes them out of index order), and 30 groups each list
-// every service in their own order. The one-record-at-a-time reference runs in the same binary
-// for comparison.
+// Deleting a satellite at full capacity, and undoing and redoing it: it owns all 4000 transponders, they
+// carry all 3900 services (scattered, so the cascade deletes them out of index order), and 30 groups each
+// list every service in their own order. The one-record-at-a-time reference runs in the same binary for
+// comparison.
 #include "tests/edit/EditFixture.h"
 #include "tests/edit/ReferenceEdits.h"
 
@@ -19,7 +19,8 @@ using namespace velmor2;
 
 const CVelmor2Doc& FullDatabase()
 {
-    static const auto doc = [] {
+    static const auto doc = []
+    {
         auto d = test::MakeDoc(0x00300005);
         std::mt19937 rng(7);
         test::SetCounts(*d, 2, kTransponderSlots, kServiceSlots, kGroupSlots);
@@ -28,7 +29,8 @@ const CVelmor2Doc& FullDatabase()
         for (int t = 0; t < kTransponderSlots; ++t)
             test::PutTransponder(*d, t, 0, static_cast<std::uint16_t>(10700 + t));
         for (int v = 0; v < kServiceSlots; ++v)
-            test::PutService(*d, v, std::uniform_int_distribution<int>(0, kTransponderSlots - 1)(rng), "Service");
+            test::PutService(*d, v, std::uniform_int_distribution<int>(0, kTransponderSlots - 1)(rng),
+                             "Service");
         std::vector<int> members(kServiceSlots);
         std::iota(members.begin(), members.end(), 0);
         for (int g = 0; g < kGroupSlots; ++g)
@@ -43,8 +45,7 @@ const CVelmor2Doc& FullDatabase()
     return *doc;
 }
 
-template <typename Delete>
-void RunDeleteSatellite(benchmark::State& state, Delete erase)
+template <typename Delete> void RunDeleteSatellite(benchmark::State& state, Delete erase)
 {
     const CVelmor2Doc& full = FullDatabase();
     auto doc = std::make_unique<CVelmor2Doc>();
@@ -72,8 +73,7 @@ void BM_DeleteSatelliteFullReference(benchmark::State& state)
 
 // Moving 500 scattered members of a 3900-member TV list to its top: one MoveManyInGroup, beside
 // MoveInGroup called 500 times to do the same.
-template <typename Move>
-void RunMoveToTop(benchmark::State& state, Move move)
+template <typename Move> void RunMoveToTop(benchmark::State& state, Move move)
 {
     const CVelmor2Doc& full = FullDatabase();
     auto doc = std::make_unique<CVelmor2Doc>();
@@ -94,16 +94,19 @@ void RunMoveToTop(benchmark::State& state, Move move)
 
 void BM_MoveManyInGroup500Of3900(benchmark::State& state)
 {
-    RunMoveToTop(state, [](CVelmor2Doc& d, const std::vector<int>& positions) { d.MoveManyInGroup(0, positions, 0); });
+    RunMoveToTop(state, [](CVelmor2Doc& d, const std::vector<int>& positions)
+                 { d.MoveManyInGroup(0, positions, 0); });
 }
 
 void BM_MoveInGroup500Times(benchmark::State& state)
 {
-    RunMoveToTop(state, [](CVelmor2Doc& d, const std::vector<int>& positions) {
-        // The i-th chosen member goes in front of row i; the members above it do not move.
-        for (std::size_t i = 0; i < positions.size(); ++i)
-            d.MoveInGroup(0, positions[i], static_cast<int>(i));
-    });
+    RunMoveToTop(state,
+                 [](CVelmor2Doc& d, const std::vector<int>& positions)
+                 {
+                     // The i-th chosen member goes in front of row i; the members above it do not move.
+                     for (std::size_t i = 0; i < positions.size(); ++i)
+                         d.MoveInGroup(0, positions[i], static_cast<int>(i));
+                 });
 }
 
 // Undo (or redo) of the full cascade, timed alone; the cascade itself is BM_DeleteSatelliteFullFast
@@ -154,8 +157,9 @@ void BM_UpdateServiceHistory10k(benchmark::State& state)
         state.ResumeTiming();
         for (int i = 0; i < kEdits; ++i)
         {
-            doc->UpdateService(i % kServiceSlots, {NumberField("videoPid", static_cast<std::uint64_t>(i % 8000)),
-                                                   BytesField("name", "Edit " + std::to_string(i))});
+            doc->UpdateService(i % kServiceSlots,
+                               {NumberField("videoPid", static_cast<std::uint64_t>(i % 8000)),
+                                BytesField("name", "Edit " + std::to_string(i))});
         }
         held = doc->History().MemoryBytes();
     }

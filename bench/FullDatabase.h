@@ -49,7 +49,8 @@ inline std::unique_ptr<CVelmor2Doc> MakeFullDatabase(std::uint32_t model = 0x003
         StoreName(group.name, "Group " + std::to_string(g));
         group.count = static_cast<std::uint16_t>(lim.serviceCapacity);
         for (int m = 0; m < lim.serviceCapacity; ++m)
-            group.members[static_cast<std::size_t>(m)] = static_cast<std::uint16_t>((m + g) % lim.serviceCapacity);
+            group.members[static_cast<std::size_t>(m)] =
+                static_cast<std::uint16_t>((m + g) % lim.serviceCapacity);
     }
     db.settings.satelliteCount = static_cast<std::uint16_t>(lim.satelliteCapacity);
     db.settings.transponderCount = static_cast<std::uint16_t>(lim.transponderCapacity);

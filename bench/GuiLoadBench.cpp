@@ -6,9 +6,9 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"
+#include "bench/FullDatabase.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
-#include "bench/FullDatabase.h"
 #include "pages/CPage2.h"
 
 #include <QAbstractItemView>
@@ -16,10 +16,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QListView>
-#include <QTableView>
+#include <QListWidget>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -64,10 +64,12 @@ int main(int argc, char** argv)
         const auto* widget = app.MainFrame()->findChild<QWidget*>(QString::fromLatin1(page));
         int rows = 0;
         QString counts;
-        for (const auto* view : widget != nullptr ? widget->findChildren<QAbstractItemView*>() : QList<QAbstractItemView*>())
+        for (const auto* view :
+             widget != nullptr ? widget->findChildren<QAbstractItemView*>() : QList<QAbstractItemView*>())
         {
-            const bool pageList = view->parentWidget() == widget &&
-                                  (qobject_cast<const QTableView*>(view) != nullptr || qobject_cast<const QListView*>(view) != nullptr);
+            const bool pageList =
+                view->parentWidget() == widget && (qobject_cast<const QTableView*>(view) != nullptr ||
+                                                   qobject_cast<const QListView*>(view) != nullptr);
             if (!pageList)
                 continue;
             rows += view->model()->rowCount();
@@ -95,7 +97,8 @@ int main(int argc, char** argv)
         return 1;
     }
     app.MainFrame()->show();
-    auto timed = [&](auto&& work) {
+    auto timed = [&](auto&& work)
+    {
         const auto t0 = std::chrono::steady_clock::now();
         work();
         QApplication::processEvents();

@@ -18,7 +18,8 @@ namespace
 std::string Target(const char* name)
 {
     const char* dir = std::getenv("VELMOR2_BENCH_DIR");
-    const std::filesystem::path folder = dir != nullptr ? dir : std::filesystem::temp_directory_path().string();
+    const std::filesystem::path folder =
+        dir != nullptr ? dir : std::filesystem::temp_directory_path().string();
     return (folder / ("velmor2-save-bench-" + std::to_string(::getpid()) + "-" + name)).string();
 }
 
@@ -34,7 +35,8 @@ void BM_SaveUnverified(benchmark::State& state)
     for (auto _ : state)
     {
         const auto image = velmor2::EncodeFile(Full());
-        if (!velmor2::WriteFileAtomically(path, image, {.keepBackup = false, .judge = {}, .readBack = false}).empty())
+        if (!velmor2::WriteFileAtomically(path, image, {.keepBackup = false, .judge = {}, .readBack = false})
+                 .empty())
             state.SkipWithError("save failed");
     }
     std::filesystem::remove(path);

@@ -309,14 +309,15 @@ std::string Hex2(std::uint8_t b)
 
 // What the temporary file holds, as the disk gives it back, against what was meant. Empty when
 // they are the same bytes and the judge finds nothing.
-std::string ReadBack(const std::string& temporary, std::span<const std::uint8_t> meant, const SaveOptions& options)
+std::string ReadBack(const std::string& temporary, std::span<const std::uint8_t> meant,
+                     const SaveOptions& options)
 {
     std::vector<std::uint8_t> written;
     if (std::string error = ReadRegularFile(temporary, written, meant.size() + 1); !error.empty())
         return "the file written could not be read back: " + error;
     if (written.size() != meant.size())
-        return "the file read back after writing holds " + std::to_string(written.size()) + " bytes, not the " +
-               std::to_string(meant.size()) + " written";
+        return "the file read back after writing holds " + std::to_string(written.size()) +
+               " bytes, not the " + std::to_string(meant.size()) + " written";
     const auto [at, _] = std::mismatch(meant.begin(), meant.end(), written.begin());
     if (at != meant.end())
     {

@@ -125,8 +125,8 @@ DocResult CVelmor2Doc::CheckImage(ConstBytes buffer)
                                " bytes).");
     if (imageSize < model->imageLength)
         return DocResult::Fail("The header gives an image size of " + std::to_string(imageSize) +
-                               " bytes, less than the " + std::to_string(model->imageLength) + " bytes of model " +
-                               Hex(model->modelId) + ".");
+                               " bytes, less than the " + std::to_string(model->imageLength) +
+                               " bytes of model " + Hex(model->modelId) + ".");
     if (buffer.size() - kImageHeaderSize < imageSize)
         return DocResult::Fail("The image is cut short: the header announces " + std::to_string(imageSize) +
                                " bytes after the header, but only " +
@@ -176,7 +176,8 @@ DocResult CVelmor2Doc::DecodeImage(ConstBytes buffer)
     // Each section as long as its count in the settings block; the import gives the database the
     // same counts.
     const ConstBytes settings(layout.settings);
-    const auto copy = [&](const TableSection& table, int count, std::vector<std::uint8_t>& records) {
+    const auto copy = [&](const TableSection& table, int count, std::vector<std::uint8_t>& records)
+    {
         std::ranges::copy(image.subspan(table.offset, static_cast<std::size_t>(count) * table.recordSize),
                           records.begin());
     };
@@ -213,7 +214,8 @@ void CVelmor2Doc::EncodeImage(std::uint8_t* buffer, std::int32_t& length)
     std::uint8_t* image = buffer + kImageHeaderSize;
     const Bytes out(image, info.imageLength);
 
-    const auto table = [&](const TableSection& t, const std::vector<std::uint8_t>& records, int count) {
+    const auto table = [&](const TableSection& t, const std::vector<std::uint8_t>& records, int count)
+    {
         const std::size_t used =
             static_cast<std::size_t>(InUse(count, static_cast<int>(t.capacity))) * t.recordSize;
         std::memcpy(image + t.offset, records.data(), used);

@@ -23,7 +23,7 @@ namespace velmor2
 
 class DocumentHost
 {
-public:
+  public:
     virtual ~DocumentHost() = default;
     // Rebuild the sheet and refill both pages after a successful import.
     virtual void RefreshAfterLoad() {}
@@ -106,7 +106,7 @@ struct NewService
 
 class CVelmor2Doc
 {
-public:
+  public:
     explicit CVelmor2Doc(DocumentHost* host = nullptr);
     ~CVelmor2Doc();
     CVelmor2Doc(const CVelmor2Doc&) = delete;
@@ -204,7 +204,7 @@ public:
     // Nothing to undo or redo, and the database as it is counts as saved (Open, New, Receive).
     void ClearHistory();
 
-private:
+  private:
     friend class EditRecord;
     // The modified flag from the history: set unless at the saved state.
     void FollowHistory();

@@ -18,7 +18,8 @@ const std::array<std::uint32_t, 256>& BuildCrcTable();
 [[nodiscard]] std::uint32_t ComputeCrc32(std::uint32_t start, const std::uint8_t* bytes, std::size_t length);
 
 // Slicing-by-16 in portable C++; ComputeCrc32 uses it where no faster form is available.
-[[nodiscard]] std::uint32_t ComputeCrc32Sliced(std::uint32_t start, const std::uint8_t* bytes, std::size_t length);
+[[nodiscard]] std::uint32_t ComputeCrc32Sliced(std::uint32_t start, const std::uint8_t* bytes,
+                                               std::size_t length);
 
 // The byte-at-a-time form, kept as the reference the fast form is tested against.
 [[nodiscard]] std::uint32_t ComputeCrc32Bytewise(std::uint32_t start, const std::uint8_t* bytes,

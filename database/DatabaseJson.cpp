@@ -767,8 +767,9 @@ std::string DumpJson(const CVelmor2Doc& doc)
     w.Key("modelId");
     w.Unsigned(doc.modelId);
     for (const auto& [key, count] :
-         {std::pair{"numSatellites", doc.NumSatellites()}, std::pair{"numTransponders", doc.NumTransponders()},
-          std::pair{"numServices", doc.NumServices()}, std::pair{"numGroups", doc.NumGroups()}})
+         {std::pair{"numSatellites", doc.NumSatellites()},
+          std::pair{"numTransponders", doc.NumTransponders()}, std::pair{"numServices", doc.NumServices()},
+          std::pair{"numGroups", doc.NumGroups()}})
     {
         w.Key(key);
         w.Signed(count);

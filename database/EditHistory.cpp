@@ -70,8 +70,8 @@ const char* EditHistory::RedoTitle() const
 
 std::size_t EditHistory::MemoryBytes() const
 {
-    std::size_t bytes = sizeof *this + steps_.capacity() * sizeof(Step) + regions_.capacity() * sizeof(Region) +
-                        scratch_.capacity() + open_.runs.capacity();
+    std::size_t bytes = sizeof *this + steps_.capacity() * sizeof(Step) +
+                        regions_.capacity() * sizeof(Region) + scratch_.capacity() + open_.runs.capacity();
     for (const Step& step : steps_)
         bytes += step.runs.capacity();
     return bytes;
@@ -150,8 +150,8 @@ EditRecord::~EditRecord()
         for (std::size_t r = firstRegion_; r < regions.size(); ++r)
         {
             const auto& region = regions[r];
-            AppendRuns(history_.open_.runs, region.offset, scratch.data() + region.kept, database + region.offset,
-                       region.size);
+            AppendRuns(history_.open_.runs, region.offset, scratch.data() + region.kept,
+                       database + region.offset, region.size);
         }
         scratch.resize(regions[firstRegion_].kept);
         regions.resize(firstRegion_);

@@ -95,7 +95,8 @@ class EditRecord
     template <class Table> EditRecord& TouchEntries(const Table& table, int from, int to)
     {
         if (to > from)
-            Touch(&table[static_cast<std::size_t>(from)], sizeof table[0] * static_cast<std::size_t>(to - from));
+            Touch(&table[static_cast<std::size_t>(from)],
+                  sizeof table[0] * static_cast<std::size_t>(to - from));
         return *this;
     }
     // The four counts and the current positions of the settings.

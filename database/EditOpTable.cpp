@@ -137,40 +137,51 @@ RecordFields UpdateFields(const ArgValues& v, const std::vector<FieldSpec>& fiel
 const std::vector<EditOp>& EditOpTable()
 {
     static const std::vector<EditOp> table = {
-        {"DeleteSatellite", {Index("index", ArgTable::Satellite)},
-         [](CVelmor2Doc& d, const ArgValues& v) {
+        {"DeleteSatellite",
+         {Index("index", ArgTable::Satellite)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
              d.DeleteSatellite(Int(v, "index"));
              return None();
          }},
-        {"DeleteTransponder", {Index("index", ArgTable::Transponder)},
-         [](CVelmor2Doc& d, const ArgValues& v) {
+        {"DeleteTransponder",
+         {Index("index", ArgTable::Transponder)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
              d.DeleteTransponder(Int(v, "index"));
              return None();
          }},
-        {"DeleteService", {Index("index", ArgTable::Service)},
-         [](CVelmor2Doc& d, const ArgValues& v) {
+        {"DeleteService",
+         {Index("index", ArgTable::Service)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
              d.DeleteService(Int(v, "index"));
              return None();
          }},
-        {"RemoveFromGroup", {Index("group", ArgTable::Group), Index("service", ArgTable::Service), Flag("renumber")},
-         [](CVelmor2Doc& d, const ArgValues& v) {
+        {"RemoveFromGroup",
+         {Index("group", ArgTable::Group), Index("service", ArgTable::Service), Flag("renumber")},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
              d.RemoveFromGroup(Int(v, "group"), Int(v, "service"), IsSet(v, "renumber"));
              return None();
          }},
-        {"AddSatellite", {Name("name", NameField::Satellite)},
+        {"AddSatellite",
+         {Name("name", NameField::Satellite)},
          [](CVelmor2Doc& d, const ArgValues& v) { return Bool(d.AddSatellite(Text(v, "name"))); }},
         {"SetTransponder",
-         {Word("frequency"), Word("symbolRate"), Number("polarisation", 0, 3), Index("satellite", ArgTable::Satellite),
-          Index("index", ArgTable::Transponder)},
-         [](CVelmor2Doc& d, const ArgValues& v) {
+         {Word("frequency"), Word("symbolRate"), Number("polarisation", 0, 3),
+          Index("satellite", ArgTable::Satellite), Index("index", ArgTable::Transponder)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
              return Bool(d.SetTransponder(U32(v, "frequency"), U32(v, "symbolRate"), Int(v, "polarisation"),
                                           Int(v, "satellite"), Int(v, "index")));
          }},
         {"AddService",
          {Index("transponder", ArgTable::Transponder), Name("name", NameField::Service), Number("type", 0, 2),
-          Number("ageLimit", 0, 20), Flag("cas"), Flag("lock"), Word("videoPid"), Word("audioPid"), Word("pcrPid"),
-          Word("teletextPid"), Word("pmtPid"), Word("serviceId")},
-         [](CVelmor2Doc& d, const ArgValues& v) {
+          Number("ageLimit", 0, 20), Flag("cas"), Flag("lock"), Word("videoPid"), Word("audioPid"),
+          Word("pcrPid"), Word("teletextPid"), Word("pmtPid"), Word("serviceId")},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
              NewService s;
              s.transponder = Int(v, "transponder");
              s.name = Text(v, "name");
@@ -186,41 +197,53 @@ const std::vector<EditOp>& EditOpTable()
              s.serviceId = U32(v, "serviceId");
              return Bool(d.AddService(s));
          }},
-        {"AddToGroup", {Index("group", ArgTable::Group), Index("service", ArgTable::Service)},
-         [](CVelmor2Doc& d, const ArgValues& v) {
-             return OpResult{OpResult::Kind::Int, static_cast<int>(d.AddToGroup(Int(v, "group"), Int(v, "service")))};
+        {"AddToGroup",
+         {Index("group", ArgTable::Group), Index("service", ArgTable::Service)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             return OpResult{OpResult::Kind::Int,
+                             static_cast<int>(d.AddToGroup(Int(v, "group"), Int(v, "service")))};
          }},
-        {"AddGroup", {Name("name", NameField::Group)},
+        {"AddGroup",
+         {Name("name", NameField::Group)},
          [](CVelmor2Doc& d, const ArgValues& v) { return Bool(d.AddGroup(Text(v, "name"))); }},
-        {"DeleteGroup", {Index("group", ArgTable::Group)},
-         [](CVelmor2Doc& d, const ArgValues& v) {
+        {"DeleteGroup",
+         {Index("group", ArgTable::Group)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
              d.DeleteGroup(Int(v, "group"));
              return None();
          }},
-        {"RenameGroup", {Index("group", ArgTable::Group), Name("name", NameField::Group)},
-         [](CVelmor2Doc& d, const ArgValues& v) { return Bool(d.RenameGroup(Int(v, "group"), Text(v, "name"))); }},
-        {"MoveInGroup", {Index("group", ArgTable::Group), Index("from", ArgTable::Member), Index("to", ArgTable::Member)},
-         [](CVelmor2Doc& d, const ArgValues& v) {
+        {"RenameGroup",
+         {Index("group", ArgTable::Group), Name("name", NameField::Group)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         { return Bool(d.RenameGroup(Int(v, "group"), Text(v, "name"))); }},
+        {"MoveInGroup",
+         {Index("group", ArgTable::Group), Index("from", ArgTable::Member), Index("to", ArgTable::Member)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
              d.MoveInGroup(Int(v, "group"), Int(v, "from"), Int(v, "to"));
              return None();
          }},
-        {"MoveManyInGroup", {Index("group", ArgTable::Group), Rows("from"), Number("to", 0, kIntMax)},
-         [](CVelmor2Doc& d, const ArgValues& v) {
+        {"MoveManyInGroup",
+         {Index("group", ArgTable::Group), Rows("from"), Number("to", 0, kIntMax)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
              const std::vector<int> from = IntList(v, "from");
              return Reordered(d.MoveManyInGroup(Int(v, "group"), from, Int(v, "to")));
          }},
-        {"SortGroup", {Index("group", ArgTable::Group), SortKeyArg("key")},
+        {"SortGroup",
+         {Index("group", ArgTable::Group), SortKeyArg("key")},
          [](CVelmor2Doc& d, const ArgValues& v) {
-             return Reordered(d.SortGroup(Int(v, "group"), kSortKeys[static_cast<std::size_t>(Int(v, "key"))]));
+             return Reordered(
+                 d.SortGroup(Int(v, "group"), kSortKeys[static_cast<std::size_t>(Int(v, "key"))]));
          }},
         {"UpdateSatellite", UpdateArgs(ArgTable::Satellite, NameField::Satellite, SatelliteUpdateFields()),
-         [](CVelmor2Doc& d, const ArgValues& v) {
-             return Bool(d.UpdateSatellite(Int(v, "index"), UpdateFields(v, SatelliteUpdateFields())));
-         }},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         { return Bool(d.UpdateSatellite(Int(v, "index"), UpdateFields(v, SatelliteUpdateFields()))); }},
         {"UpdateService", UpdateArgs(ArgTable::Service, NameField::Service, ServiceUpdateFields()),
-         [](CVelmor2Doc& d, const ArgValues& v) {
-             return Bool(d.UpdateService(Int(v, "index"), UpdateFields(v, ServiceUpdateFields())));
-         }},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         { return Bool(d.UpdateService(Int(v, "index"), UpdateFields(v, ServiceUpdateFields()))); }},
         {"Undo", {}, [](CVelmor2Doc& d, const ArgValues&) { return Bool(d.Undo().has_value()); }, true},
         {"Redo", {}, [](CVelmor2Doc& d, const ArgValues&) { return Bool(d.Redo().has_value()); }, true},
     };
@@ -230,7 +253,8 @@ const std::vector<EditOp>& EditOpTable()
 const EditOp* FindEditOp(std::string_view name)
 {
     const auto& table = EditOpTable();
-    const auto it = std::find_if(table.begin(), table.end(), [name](const EditOp& op) { return name == op.name; });
+    const auto it =
+        std::find_if(table.begin(), table.end(), [name](const EditOp& op) { return name == op.name; });
     return it == table.end() ? nullptr : &*it;
 }
 

@@ -30,15 +30,13 @@ namespace
 
 // The tables and the work arrays are indexed by int, as the records refer to each other; an index
 // that reaches one here is never negative.
-template <class Table>
-decltype(auto) At(Table& table, int i)
+template <class Table> decltype(auto) At(Table& table, int i)
 {
     return table[static_cast<std::size_t>(i)];
 }
 
 // A current position after a deletion: within the table, or 0 when the table is empty.
-template <typename T>
-void ClampCurrent(T& current, int count)
+template <typename T> void ClampCurrent(T& current, int count)
 {
     if (count <= 0)
         current = 0;
@@ -60,7 +58,7 @@ std::string FieldName(std::string_view name, std::size_t width)
 // index o" for a deletion order that need not be ascending.
 class DeletionCounter
 {
-public:
+  public:
     explicit DeletionCounter(int size) : tree_(static_cast<std::size_t>(size) + 1, 0) {}
 
     void Add(int index)
@@ -77,7 +75,7 @@ public:
         return sum;
     }
 
-private:
+  private:
     std::vector<int> tree_;
 };
 
@@ -163,7 +161,8 @@ void RemovalsOfRepeatedMembers(const FavouriteGroup& group, int members, const S
     std::vector<int> next(static_cast<std::size_t>(n) + 1);
     for (int i = 0; i <= n; ++i)
         At(next, i) = i;
-    auto find = [&next](int i) {
+    auto find = [&next](int i)
+    {
         int root = i;
         while (At(next, root) != root)
             root = At(next, root);
@@ -202,7 +201,7 @@ void RemovalsOfRepeatedMembers(const FavouriteGroup& group, int members, const S
 // value lowered by the deletions so far that lay below it.
 class GroupReplay
 {
-public:
+  public:
     explicit GroupReplay(const ServiceDeletion& del) : del_(del), work_(Work())
     {
         work_.atTime.assign(static_cast<std::size_t>(del.Deleted()), -1);
@@ -224,7 +223,7 @@ public:
         }
     }
 
-private:
+  private:
     // Buffers kept from one cascade to the next, so that a cascade at full capacity does not
     // fetch and fault in fresh memory each time.
     struct Buffers
@@ -327,7 +326,8 @@ private:
                 At(group.members, write++) = del_.Final(At(group.members, p));
         }
         for (std::size_t e = 0; e < leftBehind.size(); ++e)
-            group.members[static_cast<std::size_t>(members - 1) - e] = static_cast<std::uint16_t>(leftBehind[e]);
+            group.members[static_cast<std::size_t>(members - 1) - e] =
+                static_cast<std::uint16_t>(leftBehind[e]);
         group.count = static_cast<std::uint16_t>(write);
     }
 
@@ -513,9 +513,8 @@ void CVelmor2Doc::RemoveFromGroup(int g, int v, bool renumber)
         return;
     EditRecord record(*this, "Remove from Favourites");
     record.TouchMembers(g);
-    auto lower = [&](std::uint16_t value) {
-        return renumber && value > v ? static_cast<std::uint16_t>(value - 1) : value;
-    };
+    auto lower = [&](std::uint16_t value)
+    { return renumber && value > v ? static_cast<std::uint16_t>(value - 1) : value; };
     int p = 0;
     for (; p < members && At(group.members, p) != v; ++p)
         At(group.members, p) = lower(At(group.members, p));

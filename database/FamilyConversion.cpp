@@ -6,8 +6,8 @@
 #include "database/NameCodec.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 namespace velmor2
 {
@@ -132,7 +132,10 @@ struct Import
         for (std::size_t i = 0; i < v.size(); ++i)
             v[i] = static_cast<std::uint16_t>(p[2 * i] | p[2 * i + 1] << 8);
     }
-    void Text(Bytes rec, std::size_t off, std::span<std::uint8_t> v) const { CopyText(v, rec.subspan(off, v.size())); }
+    void Text(Bytes rec, std::size_t off, std::span<std::uint8_t> v) const
+    {
+        CopyText(v, rec.subspan(off, v.size()));
+    }
     void Name(Bytes rec, std::size_t off, std::size_t width, std::span<std::uint8_t> v, bool degree) const
     {
         NameBuffer name(rec.subspan(off, width));
@@ -155,7 +158,8 @@ struct Export
     }
     void BitAsByte(Bytes rec, std::size_t off, unsigned bit, const std::uint8_t& v) const
     {
-        WriteU32(rec, off, MergeBits(ReadU32(rec, off), static_cast<std::uint32_t>(v & 1u) << bit, 1u << bit));
+        WriteU32(rec, off,
+                 MergeBits(ReadU32(rec, off), static_cast<std::uint32_t>(v & 1u) << bit, 1u << bit));
     }
     void Block(Bytes rec, std::size_t off, std::span<const std::uint8_t> v) const
     {
@@ -175,7 +179,8 @@ struct Export
     {
         CopyText(rec.subspan(off, v.size()), v);
     }
-    void Name(Bytes rec, std::size_t off, std::size_t width, std::span<const std::uint8_t> v, bool degree) const
+    void Name(Bytes rec, std::size_t off, std::size_t width, std::span<const std::uint8_t> v,
+              bool degree) const
     {
         NameBuffer name(v);
         if (degree)
@@ -186,8 +191,7 @@ struct Export
 
 // Satellite entries are walked with the const-ness of the direction: Import writes the entry,
 // Export only reads it.
-template <class Dir, class Sat>
-void WalkSatellite(const Dir& d, Bytes rec, Sat& s, SatelliteFormat format)
+template <class Dir, class Sat> void WalkSatellite(const Dir& d, Bytes rec, Sat& s, SatelliteFormat format)
 {
     d.Bits(rec, 0, s.flags, SatFlags::kCarried);
     if (format == SatelliteFormat::Rec32)
@@ -293,13 +297,14 @@ void WalkSettings(const Dir& d, Bytes block, Settings& s, const SettingsPlan& pl
         d.Block(block, static_cast<std::size_t>(plan.bulk256Offset), s.bulk256);
     for (int g = 0; g < groupCapacity; ++g)
     {
-        d.U16(block, plan.groupHalfOffset + 2 * static_cast<std::size_t>(g), s.groupHalf[static_cast<std::size_t>(g)]);
-        d.U32(block, plan.groupWordOffset + 4 * static_cast<std::size_t>(g), s.groupWord[static_cast<std::size_t>(g)]);
+        d.U16(block, plan.groupHalfOffset + 2 * static_cast<std::size_t>(g),
+              s.groupHalf[static_cast<std::size_t>(g)]);
+        d.U32(block, plan.groupWordOffset + 4 * static_cast<std::size_t>(g),
+              s.groupWord[static_cast<std::size_t>(g)]);
     }
 }
 
-template <class Dir, class Group>
-void WalkGroup(const Dir& d, Bytes rec, Group& g, int memberSlots)
+template <class Dir, class Group> void WalkGroup(const Dir& d, Bytes rec, Group& g, int memberSlots)
 {
     d.Name(rec, 0, kGroupNameSize, g.name, false);
     d.U16(rec, 10, g.count);
@@ -309,8 +314,7 @@ void WalkGroup(const Dir& d, Bytes rec, Group& g, int memberSlots)
 
 // The whole database in the order the receiver formats are walked: settings (which give the
 // counts), transponders, satellites, groups, services, the extra word.
-template <class Dir, class Db>
-void WalkDatabase(const Dir& d, ModelLayout& layout, Db& db)
+template <class Dir, class Db> void WalkDatabase(const Dir& d, ModelLayout& layout, Db& db)
 {
     const ModelInfo& info = layout.Info();
     const ModelLimits& lim = info.limits;
@@ -319,7 +323,8 @@ void WalkDatabase(const Dir& d, ModelLayout& layout, Db& db)
     for (int i = 0; i < InUse(s.transponderCount, lim.transponderCapacity); ++i)
         d.Transponder(layout.TransponderRecord(i), db.transponders[static_cast<std::size_t>(i)]);
     for (int i = 0; i < InUse(s.satelliteCount, lim.satelliteCapacity); ++i)
-        WalkSatellite(d, layout.SatelliteRecord(i), db.satellites[static_cast<std::size_t>(i)], info.satelliteFormat);
+        WalkSatellite(d, layout.SatelliteRecord(i), db.satellites[static_cast<std::size_t>(i)],
+                      info.satelliteFormat);
     const int slots = static_cast<int>(info.MemberSlots());
     for (int i = 0; i < InUse(s.groupCount, lim.groupCapacity); ++i)
         WalkGroup(d, layout.GroupRecord(i), db.groups[static_cast<std::size_t>(i)], slots);

@@ -111,8 +111,8 @@ ReorderResult CVelmor2Doc::MoveManyInGroup(int group, std::span<const int> posit
     for (const int p : positions)
     {
         if (p < 0 || p >= count)
-            return {false, "position " + std::to_string(p) + " is outside group " + std::to_string(group) + " (" +
-                               std::to_string(count) + " members)"};
+            return {false, "position " + std::to_string(p) + " is outside group " + std::to_string(group) +
+                               " (" + std::to_string(count) + " members)"};
         char& mark = moved[static_cast<std::size_t>(p)];
         if (mark != 0)
             return {false, "position " + std::to_string(p) + " is listed twice"};
@@ -125,7 +125,8 @@ ReorderResult CVelmor2Doc::MoveManyInGroup(int group, std::span<const int> posit
     std::vector<std::uint16_t> order;
     order.reserve(static_cast<std::size_t>(count));
     int stayed = 0;
-    auto putBlock = [&] {
+    auto putBlock = [&]
+    {
         for (int p = 0; p < count; ++p)
         {
             if (moved[static_cast<std::size_t>(p)] != 0)
@@ -231,7 +232,8 @@ ReorderResult CVelmor2Doc::SortGroup(int group, SortKey key)
         const std::uint16_t member = g.members[static_cast<std::size_t>(p)];
         rows.emplace_back(KeyOf(db, member, key), member);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
     bool changed = false;
     EditRecord record(*this, "Sort");

@@ -26,8 +26,8 @@ void CheckWord(std::vector<Finding>& findings, ConstBytes image, std::uint32_t a
     const std::uint32_t stored = ReadU32(image, at);
     if (stored != expected)
         findings.push_back({Finding::Kind::CrcWord, part,
-                            what + " CRC at image offset " + Hex(at, 5) + " is " + Hex(stored) + ", expected " +
-                                Hex(expected)});
+                            what + " CRC at image offset " + Hex(at, 5) + " is " + Hex(stored) +
+                                ", expected " + Hex(expected)});
 }
 
 std::vector<std::string> Texts(std::vector<Finding> findings)
@@ -39,7 +39,8 @@ std::vector<std::string> Texts(std::vector<Finding> findings)
 }
 
 // "1 service names", "3 services name".
-std::string Counted(std::size_t n, const char* one, const char* many, const char* verbOne, const char* verbMany)
+std::string Counted(std::size_t n, const char* one, const char* many, const char* verbOne,
+                    const char* verbMany)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many) + " " + (n == 1 ? verbOne : verbMany);
 }
@@ -55,8 +56,8 @@ std::vector<std::string> CheckHeaderAndCrcs(ConstBytes buffer)
                            Hex(kHeaderMagic));
     const std::uint32_t sum = HeaderChecksum(buffer);
     if (ReadU32(buffer, HeaderField::checksum) != sum)
-        findings.push_back("header checksum is " + Hex(ReadU32(buffer, HeaderField::checksum)) + ", expected " +
-                           Hex(sum));
+        findings.push_back("header checksum is " + Hex(ReadU32(buffer, HeaderField::checksum)) +
+                           ", expected " + Hex(sum));
     const std::uint32_t imageSize = ReadU32(buffer, HeaderField::imageSize);
     if (imageSize != info.imageLength)
         findings.push_back("header image size is " + std::to_string(imageSize) + " bytes, model " +
@@ -77,22 +78,27 @@ std::vector<Finding> FindCrcFaults(ConstBytes buffer)
     const ModelInfo& info = *FindModel(ReadU32(buffer, HeaderField::modelId));
     const ConstBytes image = buffer.subspan(kImageHeaderSize, info.imageLength);
     const ConstBytes settings = image.subspan(info.settingsOffset, info.settings.size);
-    const auto table = [&](const char* name, const char* part, const TableSection& t, std::uint32_t count) {
+    const auto table = [&](const char* name, const char* part, const TableSection& t, std::uint32_t count)
+    {
         const std::uint32_t used = count * t.recordSize;
         CheckWord(findings, image, t.offset + used, ComputeCrc32(kCrcStart, image.data() + t.offset, used),
                   std::string(name) + " used-records", part);
-        CheckWord(findings, image, t.offset + t.Bytes(), ComputeCrc32(kCrcStart, image.data() + t.offset, t.Bytes()),
+        CheckWord(findings, image, t.offset + t.Bytes(),
+                  ComputeCrc32(kCrcStart, image.data() + t.offset, t.Bytes()),
                   std::string(name) + " capacity", part);
     };
     table("groups", "group table", info.groups, ReadU8(settings, SettingsCount::groupCount));
     table("services", "service table", info.services, ReadU16(settings, SettingsCount::serviceCount));
-    table("transponders", "transponder table", info.transponders, ReadU16(settings, SettingsCount::transponderCount));
+    table("transponders", "transponder table", info.transponders,
+          ReadU16(settings, SettingsCount::transponderCount));
     if (info.HasSatelliteSection())
-        table("satellites", "satellite table", info.satellites, ReadU16(settings, SettingsCount::satelliteCount));
+        table("satellites", "satellite table", info.satellites,
+              ReadU16(settings, SettingsCount::satelliteCount));
     CheckWord(findings, image, info.settingsOffset + info.settings.size,
               ComputeCrc32(kCrcStart, settings.data(), settings.size()), "settings block", "settings block");
     CheckWord(findings, image, info.extraWordOffset + 4,
-              ComputeCrc32(kCrcStart, image.data() + info.extraWordOffset, 4), "extra word", "extra word section");
+              ComputeCrc32(kCrcStart, image.data() + info.extraWordOffset, 4), "extra word",
+              "extra word section");
     return findings;
 }
 
@@ -110,8 +116,9 @@ std::vector<Finding> FindReferenceFaults(const CVelmor2Doc& doc)
         const auto sat = GetBits(db.transponders[static_cast<std::size_t>(t)].flags, TpFlags::satelliteIndex);
         if (static_cast<int>(sat) >= doc.NumSatellites())
             findings.push_back({Finding::Kind::TransponderSatellite, "",
-                                "transponder " + std::to_string(t) + " names satellite " + std::to_string(sat) +
-                                    ", but there are " + std::to_string(doc.NumSatellites()) + " satellites"});
+                                "transponder " + std::to_string(t) + " names satellite " +
+                                    std::to_string(sat) + ", but there are " +
+                                    std::to_string(doc.NumSatellites()) + " satellites"});
     }
     for (int v = 0; v < doc.NumServices(); ++v)
     {
@@ -119,7 +126,8 @@ std::vector<Finding> FindReferenceFaults(const CVelmor2Doc& doc)
         if (static_cast<int>(tp) >= doc.NumTransponders())
             findings.push_back({Finding::Kind::ServiceTransponder, "",
                                 "service " + std::to_string(v) + " names transponder " + std::to_string(tp) +
-                                    ", but there are " + std::to_string(doc.NumTransponders()) + " transponders"});
+                                    ", but there are " + std::to_string(doc.NumTransponders()) +
+                                    " transponders"});
     }
     for (int g = 0; g < doc.NumGroups(); ++g)
     {
@@ -135,8 +143,8 @@ std::vector<Finding> FindReferenceFaults(const CVelmor2Doc& doc)
                                         std::to_string(doc.NumServices()) + " services"});
             if (seen[member])
                 findings.push_back({Finding::Kind::GroupRepeat, "",
-                                    "group " + std::to_string(g) + " lists service " + std::to_string(member) +
-                                        " more than once"});
+                                    "group " + std::to_string(g) + " lists service " +
+                                        std::to_string(member) + " more than once"});
             seen[member] = true;
         }
     }
@@ -146,14 +154,17 @@ std::vector<Finding> FindReferenceFaults(const CVelmor2Doc& doc)
 std::vector<std::string> DescribeFindings(const std::vector<Finding>& findings)
 {
     std::vector<std::string> words;
-    const auto count = [&](Finding::Kind kind) {
-        return static_cast<std::size_t>(
-            std::count_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.kind == kind; }));
+    const auto count = [&](Finding::Kind kind)
+    {
+        return static_cast<std::size_t>(std::count_if(findings.begin(), findings.end(),
+                                                      [&](const Finding& f) { return f.kind == kind; }));
     };
     if (const std::size_t n = count(Finding::Kind::TransponderSatellite))
-        words.push_back(Counted(n, "transponder", "transponders", "names", "name") + " a satellite that does not exist");
+        words.push_back(Counted(n, "transponder", "transponders", "names", "name") +
+                        " a satellite that does not exist");
     if (const std::size_t n = count(Finding::Kind::ServiceTransponder))
-        words.push_back(Counted(n, "service", "services", "names", "name") + " a transponder that does not exist");
+        words.push_back(Counted(n, "service", "services", "names", "name") +
+                        " a transponder that does not exist");
     if (const std::size_t n = count(Finding::Kind::GroupMember))
         words.push_back(Counted(n, "favourite group entry", "favourite group entries", "names", "name") +
                         " a service that does not exist");

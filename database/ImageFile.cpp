@@ -57,7 +57,8 @@ DocResult SaveDocumentFile(CVelmor2Doc& doc, const std::string& path, bool keepB
     const std::vector<std::uint8_t> image = EncodeFile(doc);
     if (image.empty())
         return DocResult::Fail("No database is loaded: nothing was saved to " + path + ".");
-    if (std::string error = WriteFileAtomically(path, image, {.keepBackup = keepBackup, .judge = JudgeAsOpened});
+    if (std::string error =
+            WriteFileAtomically(path, image, {.keepBackup = keepBackup, .judge = JudgeAsOpened});
         !error.empty())
         return DocResult::Fail(std::move(error));
     return DocResult::Ok();

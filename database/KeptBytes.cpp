@@ -42,8 +42,8 @@ std::vector<Region> Regions(ModelLayout& layout, const CVelmor2Doc* doc)
         {info.extraWordOffset, layout.extraWord, layout.extraWord.size()},
     };
     if (info.HasSatelliteSection())
-        regions.push_back(
-            {info.satellites.offset, layout.satellites, used(info.satellites, doc ? doc->NumSatellites() : 0)});
+        regions.push_back({info.satellites.offset, layout.satellites,
+                           used(info.satellites, doc ? doc->NumSatellites() : 0)});
     std::sort(regions.begin(), regions.end(),
               [](const Region& a, const Region& b) { return a.offset < b.offset; });
     return regions;

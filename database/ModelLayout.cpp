@@ -26,7 +26,8 @@ Bytes ModelLayout::SatelliteRecord(int i)
     const auto size = info_->satellites.recordSize;
     if (info_->HasSatelliteSection())
         return Bytes(satellites).subspan(static_cast<std::size_t>(i) * size, size);
-    return Bytes(settings).subspan(static_cast<std::size_t>(info_->settings.satelliteOffset) + i * size, size);
+    return Bytes(settings).subspan(static_cast<std::size_t>(info_->settings.satelliteOffset) + i * size,
+                                   size);
 }
 
 Bytes ModelLayout::TransponderRecord(int i)

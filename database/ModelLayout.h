@@ -14,7 +14,7 @@ namespace velmor2
 
 class ModelLayout final
 {
-public:
+  public:
     // Zero-filled; `info` must outlive the layout, as the entries of AllModels() do.
     explicit ModelLayout(const ModelInfo& info);
     ~ModelLayout();
@@ -38,10 +38,10 @@ public:
     std::vector<std::uint8_t> transponders; // 4000 x 16
     std::vector<std::uint8_t> services;
     std::vector<std::uint8_t> groups;
-    std::vector<std::uint8_t> settings;     // x09: with the satellite records
+    std::vector<std::uint8_t> settings; // x09: with the satellite records
     std::array<std::uint8_t, 4> extraWord{};
 
-private:
+  private:
     const ModelInfo* info_;
 };
 

@@ -5,8 +5,8 @@ namespace velmor2
 namespace
 {
 
-constexpr std::uint32_t kGroupRecord = 7812;       // 10 + 2 + 3900 x 2
-constexpr std::uint32_t kSmallGroupRecord = 6812;  // 10 + 2 + 3400 x 2
+constexpr std::uint32_t kGroupRecord = 7812;      // 10 + 2 + 3900 x 2
+constexpr std::uint32_t kSmallGroupRecord = 6812; // 10 + 2 + 3400 x 2
 constexpr std::uint32_t kSatelliteRecord40 = 40;
 
 // Settings blocks of the x05 family.
@@ -15,8 +15,8 @@ constexpr SettingsPlan kSettings272{272, 88, -1, -1, 92, 152, -1};
 // The x09 family: the first 272 bytes as the 272-byte block, then the 360 satellite records.
 constexpr SettingsPlan kSettingsX09{272 + 360 * kSatelliteRecord40, 88, -1, -1, 92, 152, 272};
 // 0x8209 moves everything behind the common front to make room for its two opaque blocks.
-constexpr SettingsPlan kSettings8209{0x41F4 + 360 * kSatelliteRecord40, 0x4058, 0x58, 0x405C, 0x415C, 0x4190,
-                                     0x41F4};
+constexpr SettingsPlan kSettings8209{
+    0x41F4 + 360 * kSatelliteRecord40, 0x4058, 0x58, 0x405C, 0x415C, 0x4190, 0x41F4};
 
 constexpr ModelInfo X05(std::uint32_t id, std::int32_t satCap, std::uint32_t satRec, std::int32_t svcCap,
                         std::uint32_t svcRec, std::int32_t audio, std::int32_t nameLen, SettingsPlan settings,
@@ -65,9 +65,11 @@ constexpr auto kModels = std::to_array<ModelInfo>({
     X05(0x00300005, 360, 40, 3900, 84, 10, 21, kSettings272, SatelliteFormat::Rec40, ServiceFormat::Rec84),
     X05(0x00400005, 400, 32, 3400, 96, 10, 16, kSettings268, SatelliteFormat::Rec32, ServiceFormat::Rec96),
     X05(0x00600005, 360, 40, 3900, 44, 20, 21, kSettings272, SatelliteFormat::Rec40, ServiceFormat::Rec44),
-    X09(0x00000209, 0xA0000, 30, 0x40000, 0x70000, 0x80000, 0x90000, kSettingsX09, SatelliteFormat::Rec40Bit22),
+    X09(0x00000209, 0xA0000, 30, 0x40000, 0x70000, 0x80000, 0x90000, kSettingsX09,
+        SatelliteFormat::Rec40Bit22),
     X09(0x00600009, 0xD0000, 30, 0x50000, 0xA0000, 0xB0000, 0xC0000, kSettingsX09, SatelliteFormat::Rec40),
-    X09(0x00008209, 0x90000, 25, 0x30000, 0x60000, 0x70000, 0x80000, kSettings8209, SatelliteFormat::Rec40Bit22),
+    X09(0x00008209, 0x90000, 25, 0x30000, 0x60000, 0x70000, 0x80000, kSettings8209,
+        SatelliteFormat::Rec40Bit22),
 });
 
 static_assert(kModels.size() == kModelCount);

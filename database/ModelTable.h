@@ -10,7 +10,7 @@ namespace velmor2
 {
 
 inline constexpr std::size_t kImageHeaderSize = 64;
-inline constexpr std::uint32_t kLargestImage = 0xE0000;                       // bytes, header not included
+inline constexpr std::uint32_t kLargestImage = 0xE0000;                          // bytes, header not included
 inline constexpr std::size_t kWorkBufferSize = kImageHeaderSize + kLargestImage; // 0xE0040
 
 // Fixed content of the 64-byte image header.

@@ -18,7 +18,8 @@ std::string NameToUtf8(std::string_view bytes)
     for (std::size_t i = 0; i < bytes.size(); ++i)
     {
         const auto b = static_cast<std::uint8_t>(bytes[i]);
-        if (b == kDegreeLead && i + 1 < bytes.size() && static_cast<std::uint8_t>(bytes[i + 1]) == kDegreeTrail)
+        if (b == kDegreeLead && i + 1 < bytes.size() &&
+            static_cast<std::uint8_t>(bytes[i + 1]) == kDegreeTrail)
         {
             out += "\xC2\xB0";
             ++i;
@@ -43,7 +44,8 @@ std::string FoldedName(std::string_view bytes)
     for (std::size_t i = 0; i < bytes.size(); ++i)
     {
         auto b = static_cast<std::uint8_t>(bytes[i]);
-        if (b == kDegreeLead && i + 1 < bytes.size() && static_cast<std::uint8_t>(bytes[i + 1]) == kDegreeTrail)
+        if (b == kDegreeLead && i + 1 < bytes.size() &&
+            static_cast<std::uint8_t>(bytes[i + 1]) == kDegreeTrail)
         {
             b = 0xB0;
             ++i;

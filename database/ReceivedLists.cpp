@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 // same second.
 const std::regex& NamePattern()
 {
-    static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2})-(\d{2})(\d{2})(\d{2})-0x([0-9A-F]{8})(-\d+)?\.ird)");
+    static const std::regex pattern(
+        R"((\d{4})-(\d{2})-(\d{2})-(\d{2})(\d{2})(\d{2})-0x([0-9A-F]{8})(-\d+)?\.ird)");
     return pattern;
 }
 
@@ -38,12 +39,14 @@ std::vector<std::string> KeptNames(const std::string& folder)
             names.push_back(name);
     }
     // By time, and within one second by the number a second copy's name carries ("-2").
-    const auto key = [](const std::string& name) {
+    const auto key = [](const std::string& name)
+    {
         std::smatch m;
         std::regex_match(name, m, NamePattern());
         return std::make_pair(name.substr(0, 17), m[8].matched ? std::atoi(m[8].str().c_str() + 1) : 1);
     };
-    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return key(a) > key(b); });
+    std::sort(names.begin(), names.end(),
+              [&](const std::string& a, const std::string& b) { return key(a) > key(b); });
     return names;
 }
 
@@ -106,8 +109,8 @@ std::vector<ReceivedList> ListReceived()
         std::regex_match(name, m, NamePattern());
         ReceivedList list;
         list.path = (fs::path(folder) / name).string();
-        list.stamp = m[1].str() + "-" + m[2].str() + "-" + m[3].str() + " " + m[4].str() + ":" + m[5].str() + ":" +
-                     m[6].str();
+        list.stamp = m[1].str() + "-" + m[2].str() + "-" + m[3].str() + " " + m[4].str() + ":" + m[5].str() +
+                     ":" + m[6].str();
         list.modelId = static_cast<std::uint32_t>(std::strtoul(m[7].str().c_str(), nullptr, 16));
         if (ReadRegularFile(list.path, bytes, kWorkBufferSize).empty() && CVelmor2Doc::CheckImage(bytes))
         {

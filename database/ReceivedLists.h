@@ -24,14 +24,15 @@ struct KeptList
 
 // Writes the received bytes to the received folder under the time `when`, then removes the oldest
 // copies beyond kReceivedKept.
-[[nodiscard]] KeptList KeepReceivedList(std::span<const std::uint8_t> image, std::time_t when = std::time(nullptr));
+[[nodiscard]] KeptList KeepReceivedList(std::span<const std::uint8_t> image,
+                                        std::time_t when = std::time(nullptr));
 
 struct ReceivedList
 {
     std::string path;
-    std::string stamp;      // "2026-12-15 18:12:03", from the name
-    std::uint32_t modelId;  // from the name
-    bool readable = false;  // the counts below come from a file the editor can open
+    std::string stamp;     // "2026-12-15 18:12:03", from the name
+    std::uint32_t modelId; // from the name
+    bool readable = false; // the counts below come from a file the editor can open
     int satellites = 0;
     int transponders = 0;
     int services = 0;

@@ -55,7 +55,8 @@ struct Apply
 
     [[nodiscard]] const FieldValue* Find(const char* key) const
     {
-        const auto it = std::find_if(fields.begin(), fields.end(), [key](const FieldValue& f) { return f.key == key; });
+        const auto it =
+            std::find_if(fields.begin(), fields.end(), [key](const FieldValue& f) { return f.key == key; });
         return it == fields.end() ? nullptr : &*it;
     }
 
@@ -113,7 +114,8 @@ bool Fits(const FieldSpec& spec, const FieldValue& value)
         return value.bytes.size() == spec.size;
     case FieldKind::Numbers:
         return value.numbers.size() <= spec.size &&
-               std::all_of(value.numbers.begin(), value.numbers.end(), [&spec](std::uint64_t n) { return n <= spec.max; });
+               std::all_of(value.numbers.begin(), value.numbers.end(),
+                           [&spec](std::uint64_t n) { return n <= spec.max; });
     }
     return false;
 }
@@ -122,7 +124,8 @@ bool Fits(const FieldSpec& spec, const FieldValue& value)
 
 const std::vector<FieldSpec>& SatelliteUpdateFields()
 {
-    static const std::vector<FieldSpec> fields = [] {
+    static const std::vector<FieldSpec> fields = []
+    {
         std::vector<FieldSpec> out;
         Describe describe{out};
         const SatelliteEntry sat{};
@@ -134,7 +137,8 @@ const std::vector<FieldSpec>& SatelliteUpdateFields()
 
 const std::vector<FieldSpec>& ServiceUpdateFields()
 {
-    static const std::vector<FieldSpec> fields = [] {
+    static const std::vector<FieldSpec> fields = []
+    {
         std::vector<FieldSpec> out;
         Describe describe{out};
         const ServiceEntry svc{};
@@ -146,7 +150,8 @@ const std::vector<FieldSpec>& ServiceUpdateFields()
 
 const FieldSpec* FindField(const std::vector<FieldSpec>& fields, std::string_view key)
 {
-    const auto it = std::find_if(fields.begin(), fields.end(), [key](const FieldSpec& f) { return f.key == key; });
+    const auto it =
+        std::find_if(fields.begin(), fields.end(), [key](const FieldSpec& f) { return f.key == key; });
     return it == fields.end() ? nullptr : &*it;
 }
 

@@ -39,7 +39,7 @@ bool Answered(const QString& caption, QString& name, QString* selectedFilter)
 } // namespace
 
 QString FileDialog::GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter,
-                                   QString* selectedFilter)
+                                    QString* selectedFilter)
 {
     QString name;
     if (Answered(caption, name, selectedFilter))

@@ -1,7 +1,7 @@
 #include "framework/MessageBox.h"
 
-#include <QAbstractButton>
 #include "framework/ScriptedAnswers.h"
+#include <QAbstractButton>
 
 #include <QApplication>
 
@@ -57,14 +57,16 @@ QMessageBox* MessageBox::ShowModeless(QWidget* parent, const QString& text, std:
             dismissed();
         return nullptr;
     }
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                                parent);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                                QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
-    QObject::connect(box, &QMessageBox::finished, box, [dismissed = std::move(dismissed)](int) {
-        if (dismissed)
-            dismissed();
-    });
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [dismissed = std::move(dismissed)](int)
+                     {
+                         if (dismissed)
+                             dismissed();
+                     });
     box->show();
     return box;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Every message box of the editor goes through here, so a test can answer a box before it
 // appears and no test ever waits on a modal window.
+#include <QList>
 #include <QMessageBox>
+#include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QList>
-#include <QPair>
 
 #include <functional>
 

@@ -12,8 +12,7 @@
 namespace velmor2::gui
 {
 
-template <typename Answer>
-class ScriptedAnswers
+template <typename Answer> class ScriptedAnswers
 {
   public:
     // Notes the window `what` and hands out the answer a test queued for it, if any.

@@ -79,7 +79,7 @@ class CSerialPort final : public SerialLine
     std::string path_;
     // The worker sets it; any thread may read it.
     std::atomic<int> lost_{-1}; // -1 while the line is there, else the errno (0: hung up)
-    int wake_[2] = {-1, -1}; // a pipe whose read end turns readable on Interrupt
+    int wake_[2] = {-1, -1};    // a pipe whose read end turns readable on Interrupt
     std::chrono::milliseconds budget_{kReadPolls};
 };
 

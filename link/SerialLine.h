@@ -17,7 +17,8 @@ class SerialLine
   public:
     virtual ~SerialLine() = default;
 
-    virtual int Open(const std::string& name, const std::string& settings, const PortMessage& report = {}) = 0;
+    virtual int Open(const std::string& name, const std::string& settings,
+                     const PortMessage& report = {}) = 0;
     virtual void Close() = 0;
     [[nodiscard]] virtual bool IsOpen() const = 0;
     virtual int PurgeRx() = 0;

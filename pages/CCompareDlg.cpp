@@ -1,7 +1,7 @@
 #include "pages/CCompareDlg.h"
 
-#include "framework/CommandIds.h"
 #include "database/DatabaseDiff.h"
+#include "framework/CommandIds.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -2,10 +2,10 @@
 
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
-#include "framework/DialogUnits.h"
-#include "framework/NameText.h"
 #include "framework/DialogButtons.h"
 #include "framework/DialogRunner.h"
+#include "framework/DialogUnits.h"
+#include "framework/NameText.h"
 
 #include <QLabel>
 #include <QLineEdit>

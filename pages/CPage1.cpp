@@ -1,18 +1,18 @@
 #include "pages/CPage1.h"
 
-#include "framework/CommandIds.h"
+#include "database/CVelmor2Doc.h"
+#include "database/NameCodec.h"
 #include "framework/ColumnShares.h"
+#include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogUnits.h"
 #include "framework/DynamicLayout.h"
+#include "framework/FormControls.h"
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
-#include "database/CVelmor2Doc.h"
-#include "database/NameCodec.h"
 #include "pages/CNameDlg.h"
 #include "pages/CPage2.h"
 #include "pages/CTransponderInfoDlg.h"
-#include "framework/FormControls.h"
 #include "pages/InfoFields.h"
 #include "pages/ListKeys.h"
 
@@ -268,7 +268,8 @@ void CPage1::CreateControls()
     // same actions, so they show their keys.
     using velmor2::gui::AddListKey;
     using velmor2::gui::RunFrameCommand;
-    satDelete_ = AddListKey(satellites_, QStringLiteral("Del"), [this] { RunFrameCommand(this, Cmd::DeleteSatellite); });
+    satDelete_ = AddListKey(satellites_, QStringLiteral("Del"),
+                            [this] { RunFrameCommand(this, Cmd::DeleteSatellite); });
     satRename_ = AddListKey(satellites_, QStringLiteral("F2"),
                             [this]
                             {
@@ -278,9 +279,12 @@ void CPage1::CreateControls()
                                 name_->selectAll();
                             });
     satRename_->setText(QStringLiteral("Rename Satellite"));
-    tpDelete_ = AddListKey(transponders_, QStringLiteral("Del"), [this] { RunFrameCommand(this, Cmd::DeleteTransponder); });
-    tpEdit_ = AddListKey(transponders_, QStringLiteral("Enter"), [this] { RunFrameCommand(this, Cmd::EditTransponder); });
-    tpEdit_->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_F2)});
+    tpDelete_ = AddListKey(transponders_, QStringLiteral("Del"),
+                           [this] { RunFrameCommand(this, Cmd::DeleteTransponder); });
+    tpEdit_ = AddListKey(transponders_, QStringLiteral("Enter"),
+                         [this] { RunFrameCommand(this, Cmd::EditTransponder); });
+    tpEdit_->setShortcuts(
+        {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_F2)});
     for (QAction* action : {satDelete_, satRename_, tpDelete_, tpEdit_})
         action->setShortcutVisibleInContextMenu(true);
 
@@ -589,17 +593,16 @@ bool CPage1::StoreSatellite()
     const Qt::CheckState selected = selected_->checkState();
     const bool nameChanged = NameBytes(sat.name) != nameBytes;
     // The fields hold 16 bits; a larger number keeps its low 16 bits.
-    doc_.UpdateSatellite(currentSatellite_, {NumberField("tone22k", tone22k_->isChecked() ? 1u : 0u),
-                                             NumberField("motor", motor_->isChecked() ? 1u : 0u),
-                                             NumberField("selected", selected == Qt::Checked     ? 1u
-                                                                     : selected == Qt::Unchecked ? 0u
-                                                                                                 : shownSelected_ & 3u),
-                                             NumberField("lnb12V", index(lnb12V_) & 1u),
-                                             NumberField("diseqcPort", index(diseqcPort_) & 7u),
-                                             NumberField("lnbType", index(lnbType_) & 3u),
-                                             BytesField("name", nameBytes),
-                                             NumberField("lnbFreqHigh", high & 0xFFFFu),
-                                             NumberField("lnbFreqLow", low & 0xFFFFu)});
+    doc_.UpdateSatellite(
+        currentSatellite_,
+        {NumberField("tone22k", tone22k_->isChecked() ? 1u : 0u),
+         NumberField("motor", motor_->isChecked() ? 1u : 0u),
+         NumberField("selected", selected == Qt::Checked     ? 1u
+                                 : selected == Qt::Unchecked ? 0u
+                                                             : shownSelected_ & 3u),
+         NumberField("lnb12V", index(lnb12V_) & 1u), NumberField("diseqcPort", index(diseqcPort_) & 7u),
+         NumberField("lnbType", index(lnbType_) & 3u), BytesField("name", nameBytes),
+         NumberField("lnbFreqHigh", high & 0xFFFFu), NumberField("lnbFreqLow", low & 0xFFFFu)});
 
     if (nameChanged)
     {

@@ -1,18 +1,18 @@
 #include "pages/CPage2.h"
 
-#include "framework/CommandIds.h"
-#include "framework/DataExchange.h"
-#include "framework/DynamicLayout.h"
-#include "framework/MessageBox.h"
-#include "framework/NameText.h"
 #include "database/CVelmor2Doc.h"
 #include "database/GroupEdits.h"
 #include "database/NameCodec.h"
+#include "framework/CommandIds.h"
+#include "framework/DataExchange.h"
+#include "framework/DynamicLayout.h"
+#include "framework/FormControls.h"
+#include "framework/MessageBox.h"
+#include "framework/NameText.h"
 #include "pages/CNameDlg.h"
 #include "pages/CProgramInfoDlg.h"
-#include "framework/FormControls.h"
-#include "pages/InfoFields.h"
 #include "pages/ChannelNumberDelegate.h"
+#include "pages/InfoFields.h"
 #include "pages/ListKeys.h"
 
 #include <QCheckBox>
@@ -189,11 +189,12 @@ void CPage2::BuildControls()
 
     // Tab follows the form: the TV/radio list's column, "- >", the favourite group's column, then
     // "Info." column by column, UPDATE last.
-    velmor2::gui::SetTabOrder({listCombo_, filters_[0], satelliteFilter_, scrambleFilter_, noFavouriteFilter_,
-                               channelList_, toFavourites, groupCombo_, addGroup, renameGroup, deleteGroup,
-                               filters_[1], favouriteList_, casBox_, lockBox_, nameEdit_, typeBox_, ageBox_,
-                               languageBox_, videoEdit_, pcrEdit_, teletextEdit_, audioEdit_, serviceIdEdit_,
-                               pmtEdit_, update});
+    velmor2::gui::SetTabOrder(
+        {listCombo_,     filters_[0], satelliteFilter_, scrambleFilter_, noFavouriteFilter_, channelList_,
+         toFavourites,   groupCombo_, addGroup,         renameGroup,     deleteGroup,        filters_[1],
+         favouriteList_, casBox_,     lockBox_,         nameEdit_,       typeBox_,           ageBox_,
+         languageBox_,   videoEdit_,  pcrEdit_,         teletextEdit_,   audioEdit_,         serviceIdEdit_,
+         pmtEdit_,       update});
 
     // Extra width goes half to each list, the buttons between them keeping to the middle; extra
     // height to both lists, with "Info." moving down under them.
@@ -439,8 +440,7 @@ bool CPage2::ServiceInUse(int service) const
 
 bool CPage2::FavouriteGroupExists() const
 {
-    return currentFavourite_ >= firstFavourite_ &&
-           currentFavourite_ < doc_.db.GroupsInUse();
+    return currentFavourite_ >= firstFavourite_ && currentFavourite_ < doc_.db.GroupsInUse();
 }
 
 QString CPage2::RowText(int service) const
@@ -670,16 +670,17 @@ bool CPage2::StoreService()
     using velmor2::NumberField;
     // Only the first audio PID is shown: a list of one sets it and keeps the others. Each number
     // is cut to its 16 bits, and an Age Limit without a choice gives all ones of the field.
-    doc_.UpdateService(service, {NumberField("scramble", casBox_->isChecked() ? velmor2::kScrambled : 1u),
-                                 NumberField("locked", lockBox_->isChecked() ? 1u : 0u),
-                                 velmor2::BytesField("name", name),
-                                 NumberField("ageLimit", static_cast<std::uint32_t>(ageBox_->currentIndex()) & 0x1Fu),
-                                 NumberField("videoPid", video & 0xFFFFu),
-                                 {"audioPids", 0, {}, {audio & 0xFFFFu}},
-                                 NumberField("pcrPid", pcr & 0xFFFFu),
-                                 NumberField("serviceId", serviceId & 0xFFFFu),
-                                 NumberField("teletextPid", teletext & 0xFFFFu),
-                                 NumberField("pmtPid", pmt & 0xFFFFu)});
+    doc_.UpdateService(service,
+                       {NumberField("scramble", casBox_->isChecked() ? velmor2::kScrambled : 1u),
+                        NumberField("locked", lockBox_->isChecked() ? 1u : 0u),
+                        velmor2::BytesField("name", name),
+                        NumberField("ageLimit", static_cast<std::uint32_t>(ageBox_->currentIndex()) & 0x1Fu),
+                        NumberField("videoPid", video & 0xFFFFu),
+                        {"audioPids", 0, {}, {audio & 0xFFFFu}},
+                        NumberField("pcrPid", pcr & 0xFFFFu),
+                        NumberField("serviceId", serviceId & 0xFFFFu),
+                        NumberField("teletextPid", teletext & 0xFFFFu),
+                        NumberField("pmtPid", pmt & 0xFFFFu)});
     MarkModifiedIf(svc != before);
 
     const QString text = RowText(service);
@@ -818,7 +819,8 @@ void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
     // The list's own commands, with the keys that reach them while the list has the focus.
     const int which = list == favouriteList_ ? 1 : 0;
     menu.addAction(ListAction(which, kDelete));
-    if (auto* rename = list->findChild<QAction*>(QStringLiteral("list%1.rename").arg(which == 0 ? 1016 : 1017)))
+    if (auto* rename =
+            list->findChild<QAction*>(QStringLiteral("list%1.rename").arg(which == 0 ? 1016 : 1017)))
         menu.addAction(rename);
     menu.addSeparator();
     for (const ListCommand command : {kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
@@ -827,10 +829,12 @@ void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
     for (const ListCommand command : {kSortByName, kSortBySatellite, kSortByServiceId, kSortScrambledLast})
         sort->addAction(ListAction(which, command));
     const bool selected = !SelectedRows(which).empty();
-    for (const ListCommand command : {kDelete, kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
+    for (const ListCommand command :
+         {kDelete, kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
         ListAction(which, command)->setEnabled(selected);
     menu.exec(list->viewport()->mapToGlobal(pos));
-    for (const ListCommand command : {kDelete, kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
+    for (const ListCommand command :
+         {kDelete, kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
         ListAction(which, command)->setEnabled(true);
 }
 
@@ -896,15 +900,18 @@ void CPage2::OnDeleteProgram()
     if (rows.size() == 1)
     {
         const int service = map[static_cast<std::size_t>(rows.front())];
-        question = list == 0 ? QStringLiteral("Delete %1%2?").arg(ServiceName(service), FavouriteEntriesOf(service))
-                             : QStringLiteral("Remove %1 from %2?").arg(ServiceName(service), GroupName(currentFavourite_));
+        question = list == 0
+                       ? QStringLiteral("Delete %1%2?").arg(ServiceName(service), FavouriteEntriesOf(service))
+                       : QStringLiteral("Remove %1 from %2?")
+                             .arg(ServiceName(service), GroupName(currentFavourite_));
     }
     else
     {
-        const QString programs = velmor2::gui::Counted(static_cast<int>(rows.size()), QStringLiteral("program"),
-                                                       QStringLiteral("programs"));
-        question = list == 0 ? QStringLiteral("Delete %1 with their entries in the favourite groups?").arg(programs)
-                             : QStringLiteral("Remove %1 from %2?").arg(programs, GroupName(currentFavourite_));
+        const QString programs = velmor2::gui::Counted(static_cast<int>(rows.size()),
+                                                       QStringLiteral("program"), QStringLiteral("programs"));
+        question = list == 0
+                       ? QStringLiteral("Delete %1 with their entries in the favourite groups?").arg(programs)
+                       : QStringLiteral("Remove %1 from %2?").arg(programs, GroupName(currentFavourite_));
     }
     if (!velmor2::gui::ConfirmDelete(window(), question))
         return;

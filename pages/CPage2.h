@@ -249,19 +249,19 @@ class CPage2 : public QWidget
     QComboBox* satelliteFilter_ = nullptr;
     QComboBox* scrambleFilter_ = nullptr;
     QCheckBox* noFavouriteFilter_ = nullptr;
-    QLabel* satelliteText_ = nullptr;      // 1068
-    QLineEdit* nameEdit_ = nullptr;        // 1005
-    QComboBox* typeBox_ = nullptr;         // 1022
-    QCheckBox* casBox_ = nullptr;          // 1023
-    QCheckBox* lockBox_ = nullptr;         // 1024
-    QComboBox* ageBox_ = nullptr;          // 1026
-    QComboBox* languageBox_ = nullptr;     // 1027
-    QLineEdit* videoEdit_ = nullptr;       // 1028
-    QLineEdit* pcrEdit_ = nullptr;         // 1029
-    QLineEdit* teletextEdit_ = nullptr;    // 1030
-    QLineEdit* audioEdit_ = nullptr;       // 1031
-    QLineEdit* serviceIdEdit_ = nullptr;   // 1032
-    QLineEdit* pmtEdit_ = nullptr;         // 1033
+    QLabel* satelliteText_ = nullptr;    // 1068
+    QLineEdit* nameEdit_ = nullptr;      // 1005
+    QComboBox* typeBox_ = nullptr;       // 1022
+    QCheckBox* casBox_ = nullptr;        // 1023
+    QCheckBox* lockBox_ = nullptr;       // 1024
+    QComboBox* ageBox_ = nullptr;        // 1026
+    QComboBox* languageBox_ = nullptr;   // 1027
+    QLineEdit* videoEdit_ = nullptr;     // 1028
+    QLineEdit* pcrEdit_ = nullptr;       // 1029
+    QLineEdit* teletextEdit_ = nullptr;  // 1030
+    QLineEdit* audioEdit_ = nullptr;     // 1031
+    QLineEdit* serviceIdEdit_ = nullptr; // 1032
+    QLineEdit* pmtEdit_ = nullptr;       // 1033
     velmor2::gui::InfoFields* info_ = nullptr;
     std::unique_ptr<velmor2::gui::DynamicLayout> layout_;
 };

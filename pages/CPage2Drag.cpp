@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -46,7 +46,7 @@ bool CPage2::eventFilter(QObject* watched, QEvent* event)
 
     QListWidget* list = watched == favouriteList_->viewport() ? favouriteList_
                         : watched == channelList_->viewport() ? channelList_
-                                                                : nullptr;
+                                                              : nullptr;
     if (list == nullptr)
         return QWidget::eventFilter(watched, event);
 
@@ -63,8 +63,8 @@ bool CPage2::eventFilter(QObject* watched, QEvent* event)
         pressedAt_ = mouse->position().toPoint();
         // A press on one of several selected rows keeps them selected, so they can be dragged;
         // released without a drag it selects that row alone.
-        pressedInSelection_ =
-            plain && list->selectionModel()->isSelected(index) && list->selectionModel()->selectedIndexes().size() > 1;
+        pressedInSelection_ = plain && list->selectionModel()->isSelected(index) &&
+                              list->selectionModel()->selectedIndexes().size() > 1;
         if (pressedInSelection_)
         {
             list->setFocus(Qt::MouseFocusReason);
@@ -103,7 +103,8 @@ bool CPage2::eventFilter(QObject* watched, QEvent* event)
         pressedInSelection_ = false;
         if (!inSelection)
             return false;
-        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                                QItemSelectionModel::ClearAndSelect);
         return true;
     }
     default:
@@ -157,7 +158,8 @@ QListWidget* CPage2::ListUnder(const QPoint& globalPos) const
     // drag began in accepts a drop.
     QWidget* top = window();
     QWidget* under = top->childAt(top->mapFromGlobal(globalPos));
-    if (sourceList_ != nullptr && under != nullptr && (under == sourceList_ || sourceList_->isAncestorOf(under)))
+    if (sourceList_ != nullptr && under != nullptr &&
+        (under == sourceList_ || sourceList_->isAncestorOf(under)))
         return sourceList_;
     return nullptr;
 }

@@ -75,7 +75,8 @@ void CPage2::CreateListActions(int list)
             action->setShortcutVisibleInContextMenu(true);
             widget->addAction(action);
         }
-        connect(action, &QAction::triggered, this, [this, list, command = c.command] { OnListCommand(list, command); });
+        connect(action, &QAction::triggered, this,
+                [this, list, command = c.command] { OnListCommand(list, command); });
         listActions_[static_cast<std::size_t>(list)][c.command] = action;
     }
     // In the favourite list Delete takes the entries out of the group only.
@@ -179,7 +180,9 @@ void CPage2::OnListCommand(int list, ListCommand command)
 int CPage2::GroupOfList(int list) const
 {
     if (list == 0)
-        return channelGroup_ < velmor2::InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots) ? channelGroup_ : -1;
+        return channelGroup_ < velmor2::InUse(doc_.db.settings.groupCount, velmor2::kGroupSlots)
+                   ? channelGroup_
+                   : -1;
     return FavouriteGroupExists() ? currentFavourite_ : -1;
 }
 
@@ -278,8 +281,8 @@ void CPage2::SortList(int list, velmor2::SortKey key)
 void CPage2::OnFind()
 {
     const QWidget* focus = QApplication::focusWidget();
-    const bool favourites = focus != nullptr && (focus == favouriteList_ || favouriteList_->isAncestorOf(focus) ||
-                                                 focus == filters_[1]);
+    const bool favourites = focus != nullptr && (focus == favouriteList_ ||
+                                                 favouriteList_->isAncestorOf(focus) || focus == filters_[1]);
     QLineEdit* filter = filters_[favourites ? 1 : 0];
     filter->setFocus(Qt::ShortcutFocusReason);
     filter->selectAll();
@@ -290,7 +293,8 @@ int CPage2::SatelliteOf(int service) const
     if (!ServiceInUse(service))
         return -1;
     const auto& svc = doc_.db.services[static_cast<std::size_t>(service)];
-    const auto transponder = static_cast<int>(velmor2::GetBits(svc.flags, velmor2::SvcFlags::transponderIndex));
+    const auto transponder =
+        static_cast<int>(velmor2::GetBits(svc.flags, velmor2::SvcFlags::transponderIndex));
     if (transponder >= velmor2::InUse(doc_.db.settings.transponderCount, velmor2::kTransponderSlots))
         return -1;
     const auto owner = static_cast<int>(velmor2::GetBits(
@@ -301,7 +305,8 @@ int CPage2::SatelliteOf(int service) const
 void CPage2::FillSatelliteFilter()
 {
     // The satellite chosen stays chosen while it is still there.
-    const int chosen = satelliteFilter_->currentData().isValid() ? satelliteFilter_->currentData().toInt() : -1;
+    const int chosen =
+        satelliteFilter_->currentData().isValid() ? satelliteFilter_->currentData().toInt() : -1;
     const QString chosenName = satelliteFilter_->currentText();
     satelliteFilter_->clear();
     satelliteFilter_->addItem(QStringLiteral("All satellites"), -1);
@@ -361,7 +366,8 @@ void CPage2::ApplyFilter(int list)
             return false;
         if (satellite >= 0 && SatelliteOf(service) != satellite)
             return false;
-        const bool scrambled = velmor2::GetBits(svc.flags, velmor2::SvcFlags::scramble) == velmor2::kScrambled;
+        const bool scrambled =
+            velmor2::GetBits(svc.flags, velmor2::SvcFlags::scramble) == velmor2::kScrambled;
         if ((scramble == 1 && scrambled) || (scramble == 2 && !scrambled))
             return false;
         return !noFavourite || inFavourite[static_cast<std::size_t>(service)] == 0;
@@ -390,7 +396,8 @@ void CPage2::ApplyFilter(int list)
 void CPage2::UpdateCount(int list)
 {
     const int rows = list == 0 ? channelRows_ : favouriteRows_;
-    counts_[static_cast<std::size_t>(list)]->setText(QStringLiteral("%1 of %2").arg(Count(ShownRows(list)), Count(rows)));
+    counts_[static_cast<std::size_t>(list)]->setText(
+        QStringLiteral("%1 of %2").arg(Count(ShownRows(list)), Count(rows)));
 }
 
 void CPage2::ShowStatus(const QString& text)

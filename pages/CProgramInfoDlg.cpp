@@ -2,10 +2,10 @@
 
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
-#include "framework/MessageBox.h"
-#include "framework/NameText.h"
 #include "framework/DialogRunner.h"
 #include "framework/FormControls.h"
+#include "framework/MessageBox.h"
+#include "framework/NameText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
-#include "framework/DialogUnits.h"
 #include "framework/DialogButtons.h"
 #include "framework/DialogRunner.h"
+#include "framework/DialogUnits.h"
 #include "framework/FormControls.h"
 
 #include <QComboBox>

@@ -9,8 +9,8 @@ QString ChannelNumberDelegate::RowText(const QModelIndex& index)
     const QString number = QString::number(index.row() + 1);
     const auto width = QString::number(std::max(rows, 1)).size();
     const QChar figureSpace(0x2007);
-    return QString(std::max<qsizetype>(width - number.size(), 0), figureSpace) + number + QStringLiteral("  ") +
-           index.data(Qt::DisplayRole).toString();
+    return QString(std::max<qsizetype>(width - number.size(), 0), figureSpace) + number +
+           QStringLiteral("  ") + index.data(Qt::DisplayRole).toString();
 }
 
 void ChannelNumberDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

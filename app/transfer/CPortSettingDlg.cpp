@@ -1,9 +1,9 @@
 #include "app/transfer/CPortSettingDlg.h"
 
 #include "framework/CommandIds.h"
-#include "framework/DialogUnits.h"
 #include "framework/DialogButtons.h"
 #include "framework/DialogRunner.h"
+#include "framework/DialogUnits.h"
 #include "framework/FormControls.h"
 
 #include "link/CSerialPort.h"
@@ -111,8 +111,8 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<SerialDev
 
     port_->setCurrentIndex(port_->findData(ItemOf(config)));
     TabLeavesDropDownLists(this);
-    baud_->setCurrentIndex(config.baudIndex >= 0 && config.baudIndex < velmor2::link::kBaudCount ? config.baudIndex
-                                                                                                : -1);
+    baud_->setCurrentIndex(
+        config.baudIndex >= 0 && config.baudIndex < velmor2::link::kBaudCount ? config.baudIndex : -1);
 }
 
 int CPortSettingDlg::DoModal(PortConfig& config)

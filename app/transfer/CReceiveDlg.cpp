@@ -15,7 +15,8 @@ constexpr int kPointSize = 10;
 }
 
 CReceiveDlg::CReceiveDlg(LinkContext& link, QWidget* parent)
-    : TransferDialog(link, "Receive :: ", parent), rx_(std::make_unique<velmor2::link::JRxThread>(link.session))
+    : TransferDialog(link, "Receive :: ", parent),
+      rx_(std::make_unique<velmor2::link::JRxThread>(link.session))
 {
     setObjectName(QStringLiteral("dlg139"));
     const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 239, 98);

@@ -66,7 +66,8 @@ CSendDlg::CSendDlg(LinkContext& link, velmor2::CVelmor2Doc& doc, QWidget* parent
                 sending->setText(QString::number(bytes));
                 packets->setText(QString::number(count));
             });
-    connect(bridge_, &TransferBridge::TotalShown, total, [total](int bytes) { total->setText(QString::number(bytes)); });
+    connect(bridge_, &TransferBridge::TotalShown, total,
+            [total](int bytes) { total->setText(QString::number(bytes)); });
     connect(bridge_, &TransferBridge::ExpectedShown, expected, &QLabel::setText);
     connect(bridge_, &TransferBridge::ClockStarted, this, &CSendDlg::StartClock);
     connect(bridge_, &TransferBridge::ClockStopped, clock_, &QTimer::stop);

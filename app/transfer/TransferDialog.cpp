@@ -35,7 +35,8 @@ void TransferDialog::AddTransferControls(const FormControls& form, const QRect& 
     retry_->setObjectName(ControlName(1040));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(ControlName(1038));
-    progress_->setGeometry(form.Units().Rect(progress.x(), progress.y(), progress.width(), progress.height()));
+    progress_->setGeometry(
+        form.Units().Rect(progress.x(), progress.y(), progress.width(), progress.height()));
     progress_->setTextVisible(false);
     progress_->setRange(0, 100);
     progress_->setValue(0);

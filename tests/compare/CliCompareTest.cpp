@@ -2,10 +2,10 @@
 // its rescan, and on files that cannot be used.
 #include "database/CVelmor2Doc.h"
 #include "tests/compare/CompareFixture.h"
-#include "tests/support/Programs.h"
-#include "tests/support/Files.h"
-#include "tests/support/TempDir.h"
 #include "tests/edit/EditFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

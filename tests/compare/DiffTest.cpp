@@ -4,8 +4,8 @@
 #include "database/NameCodec.h"
 #include "database/OrderCarryOver.h"
 #include "tests/compare/CompareFixture.h"
-#include "tests/support/Programs.h"
 #include "tests/edit/EditFixture.h"
+#include "tests/support/Programs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // velmor2-cli's command line: the help of each command, --version, and the refusal of arguments a
 // command does not take.
-#include "tests/support/Programs.h"
 #include "tests/support/Files.h"
+#include "tests/support/Programs.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // velmor2-cli info, dump, check and resave, and the bundled demo database.
+#include "tests/support/Files.h"
 #include "tests/support/ImageBuilder.h"
 #include "tests/support/Programs.h"
-#include "tests/support/Files.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +68,8 @@ TEST(Cli, CheckReportsEachFinding)
     const std::string demo = SourcePath("samples/demo.ird");
     Buf image = ReadBytes(demo);
     ASSERT_EQ(image.size(), 0xE0040u);
-    image[64 + 0x50000 + 5] ^= 0xFF;          // a service record: both service CRCs now differ
-    Put32(image, 64 + 0xA0000, 200u << 1);     // transponder 0 names satellite 200
+    image[64 + 0x50000 + 5] ^= 0xFF;       // a service record: both service CRCs now differ
+    Put32(image, 64 + 0xA0000, 200u << 1); // transponder 0 names satellite 200
     WriteBytes(dir.File("bad.ird"), image);
     const ToolResult r = RunTool("velmor2-cli", {"check", dir.File("bad.ird")});
     EXPECT_EQ(r.exitCode, 1);

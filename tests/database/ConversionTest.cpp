@@ -24,8 +24,7 @@ std::vector<std::uint8_t> NameField(std::span<const std::uint8_t> rec, std::size
     return out;
 }
 
-template <std::size_t N>
-std::vector<std::uint8_t> Vec(const std::array<std::uint8_t, N>& a)
+template <std::size_t N> std::vector<std::uint8_t> Vec(const std::array<std::uint8_t, N>& a)
 {
     return {a.begin(), a.end()};
 }
@@ -130,11 +129,19 @@ void ExpectSettings(const TestModel& m, std::span<const std::uint8_t> b, const S
     EXPECT_EQ(Vec(s.text8), TextField(b, 24, 8));
     EXPECT_EQ(s.options, Get32(b, 32));
     EXPECT_EQ(s.options2, Get32(b, 36) & 0x07FFFFFFu);
-    const std::uint8_t bytes[] = {s.byte0, s.byte1, s.groupCount, s.currentGroup, s.byte4, s.byte5, s.byte6,
-                                  s.byte7, s.byte8};
+    const std::uint8_t bytes[] = {s.byte0, s.byte1, s.groupCount, s.currentGroup, s.byte4,
+                                  s.byte5, s.byte6, s.byte7,      s.byte8};
     EXPECT_EQ(Buf(std::begin(bytes), std::end(bytes)), Buf(b.begin() + 40, b.begin() + 49));
-    const std::uint16_t halves[] = {s.satelliteCount, s.transponderCount, s.serviceCount, s.currentSatellite,
-                                    s.currentTransponder, s.currentService, s.half0, s.half1, s.half2, s.half3};
+    const std::uint16_t halves[] = {s.satelliteCount,
+                                    s.transponderCount,
+                                    s.serviceCount,
+                                    s.currentSatellite,
+                                    s.currentTransponder,
+                                    s.currentService,
+                                    s.half0,
+                                    s.half1,
+                                    s.half2,
+                                    s.half3};
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(halves[i], Get16(b, 50 + 2 * i)) << "16-bit field " << i;
     EXPECT_EQ(Vec(s.bytes11), Buf(b.begin() + 70, b.begin() + 81));
@@ -182,8 +189,9 @@ std::vector<Case> Cases()
     {
         out.push_back({&m, Counts{3, 5, 4, 4}, "some"});
         out.push_back({&m, Counts{0, 0, 0, 0}, "empty"});
-        out.push_back({&m, Counts{static_cast<int>(m.satCap), 4000, static_cast<int>(m.svcCap),
-                                  static_cast<int>(m.groupCap)},
+        out.push_back({&m,
+                       Counts{static_cast<int>(m.satCap), 4000, static_cast<int>(m.svcCap),
+                              static_cast<int>(m.groupCap)},
                        "full"});
     }
     return out;
@@ -196,7 +204,7 @@ void PrintTo(const Case& c, std::ostream* os)
 
 class ModelConversion : public ::testing::TestWithParam<Case>
 {
-protected:
+  protected:
     void SetUp() override
     {
         const Case& c = GetParam();
@@ -222,9 +230,11 @@ TEST_P(ModelConversion, DecodeReadsEveryFieldAtItsOffset)
     EXPECT_TRUE(std::equal(doc->imageHeader.begin(), doc->imageHeader.end(), input.begin()));
     ExpectSettings(m, ImageBuilder::Settings(m, input), doc->db.settings);
     for (int i = 0; i < std::min(n.satellites, 40); ++i)
-        ExpectSatellite(m, ImageBuilder::Satellite(m, input, i), doc->db.satellites[static_cast<std::size_t>(i)], i);
+        ExpectSatellite(m, ImageBuilder::Satellite(m, input, i),
+                        doc->db.satellites[static_cast<std::size_t>(i)], i);
     for (int i = 0; i < std::min(n.services, 40); ++i)
-        ExpectService(m, ImageBuilder::Service(m, input, i), doc->db.services[static_cast<std::size_t>(i)], i);
+        ExpectService(m, ImageBuilder::Service(m, input, i), doc->db.services[static_cast<std::size_t>(i)],
+                      i);
     for (int i = 0; i < n.transponders; ++i)
     {
         const auto rec = ImageBuilder::Transponder(m, input, i);
@@ -261,21 +271,22 @@ TEST_P(ModelConversion, EncodeReproducesRecordsAndWritesEveryCrc)
     Buf expected = input;
     const std::size_t satNameWidth = m.sat == SatKind::Rec32 ? 16 : 21;
     for (int i = 0; i < n.satellites; ++i)
-        ZeroNameTail(ImageBuilder::Satellite(m, expected, i).subspan(ImageBuilder::SatNameOffset(m), satNameWidth));
+        ZeroNameTail(
+            ImageBuilder::Satellite(m, expected, i).subspan(ImageBuilder::SatNameOffset(m), satNameWidth));
     for (int i = 0; i < n.services; ++i)
         ZeroNameTail(ImageBuilder::Service(m, expected, i).subspan(4, 16));
     for (int i = 0; i < n.groups; ++i)
         ZeroNameTail(ImageBuilder::Group(m, expected, i).subspan(0, 10));
 
-    const auto same = [&](auto a, auto b, const char* what, int i) {
-        EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin())) << what << " " << i;
-    };
+    const auto same = [&](auto a, auto b, const char* what, int i)
+    { EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin())) << what << " " << i; };
     for (int i = 0; i < n.satellites; ++i)
         same(ImageBuilder::Satellite(m, out, i), ImageBuilder::Satellite(m, expected, i), "satellite", i);
     for (int i = 0; i < n.services; ++i)
         same(ImageBuilder::Service(m, out, i), ImageBuilder::Service(m, expected, i), "service", i);
     for (int i = 0; i < n.transponders; ++i)
-        same(ImageBuilder::Transponder(m, out, i), ImageBuilder::Transponder(m, expected, i), "transponder", i);
+        same(ImageBuilder::Transponder(m, out, i), ImageBuilder::Transponder(m, expected, i), "transponder",
+             i);
     for (int i = 0; i < n.groups; ++i)
         same(ImageBuilder::Group(m, out, i), ImageBuilder::Group(m, expected, i), "group", i);
     same(ImageBuilder::Settings(m, out), ImageBuilder::Settings(m, expected), "settings block", 0);
@@ -294,8 +305,8 @@ TEST_P(ModelConversion, EncodeReproducesRecordsAndWritesEveryCrc)
         {"transponders", m.tpOff, 16, 4000, static_cast<std::uint32_t>(n.transponders), m.crcTransponders},
     };
     if (!m.x09)
-        sections.push_back({"satellites", m.satOff, m.satRec, m.satCap, static_cast<std::uint32_t>(n.satellites),
-                            m.crcSatellites});
+        sections.push_back({"satellites", m.satOff, m.satRec, m.satCap,
+                            static_cast<std::uint32_t>(n.satellites), m.crcSatellites});
     for (const auto& s : sections)
     {
         SCOPED_TRACE(s.name);
@@ -308,7 +319,8 @@ TEST_P(ModelConversion, EncodeReproducesRecordsAndWritesEveryCrc)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, ModelConversion, ::testing::ValuesIn(Cases()),
-                         [](const auto& p) { return std::string(p.param.model->label) + "_" + p.param.name; });
+                         [](const auto& p)
+                         { return std::string(p.param.model->label) + "_" + p.param.name; });
 
 // ---- Satellite names and the degree sign ------------------------------------------------------
 
@@ -433,12 +445,12 @@ TEST(SatelliteNames, SixteenByteImportLeavesNoTailOfAnEarlierName)
 struct Aux8Case
 {
     std::uint32_t model;
-    std::uint32_t flags;    // the receiver's flags word
-    std::uint8_t aux8Byte;  // byte 6 of the record (0x600009 only)
-    std::uint8_t decoded;   // satAux8 after decoding
-    std::uint8_t edited;    // satAux8 set before encoding
-    std::uint32_t encoded;  // the flags word written back
-    std::uint8_t aux8Out;   // byte 6 written back (0x600009)
+    std::uint32_t flags;   // the receiver's flags word
+    std::uint8_t aux8Byte; // byte 6 of the record (0x600009 only)
+    std::uint8_t decoded;  // satAux8 after decoding
+    std::uint8_t edited;   // satAux8 set before encoding
+    std::uint32_t encoded; // the flags word written back
+    std::uint8_t aux8Out;  // byte 6 written back (0x600009)
 };
 
 void PrintTo(const Aux8Case& c, std::ostream* os)
@@ -472,16 +484,16 @@ TEST_P(SatAux8, TravelsAsTheModelKeepsIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, SatAux8,
-    ::testing::Values(
-        // Bit 22 set decodes to 1 and is written back with bits 23-31 as loaded.
-        Aux8Case{0x00000209, 0xABC00000u | (1u << 22) | 0x15u, 0, 1, 1, 0xABC00000u | (1u << 22) | 0x15u, 0},
-        Aux8Case{0x00008209, 0x80000000u, 0, 0, 0x37, 0x80000000u | (1u << 22), 0},
-        // 0x37 in a 0x209 satellite encodes only its bit 0.
-        Aux8Case{0x00000209, 0, 0, 0, 0x37, 1u << 22, 0},
-        // 0x600009 keeps a whole byte; bit 22 is not part of it.
-        Aux8Case{0x00600009, 1u << 22, 0x37, 0x37, 0x37, 1u << 22, 0x37}));
+INSTANTIATE_TEST_SUITE_P(Models, SatAux8,
+                         ::testing::Values(
+                             // Bit 22 set decodes to 1 and is written back with bits 23-31 as loaded.
+                             Aux8Case{0x00000209, 0xABC00000u | (1u << 22) | 0x15u, 0, 1, 1,
+                                      0xABC00000u | (1u << 22) | 0x15u, 0},
+                             Aux8Case{0x00008209, 0x80000000u, 0, 0, 0x37, 0x80000000u | (1u << 22), 0},
+                             // 0x37 in a 0x209 satellite encodes only its bit 0.
+                             Aux8Case{0x00000209, 0, 0, 0, 0x37, 1u << 22, 0},
+                             // 0x600009 keeps a whole byte; bit 22 is not part of it.
+                             Aux8Case{0x00600009, 1u << 22, 0x37, 0x37, 0x37, 1u << 22, 0x37}));
 
 TEST(CarriedFields, TuneFlag9OnlyOnFortyByteRecords)
 {
@@ -493,10 +505,12 @@ TEST(CarriedFields, TuneFlag9OnlyOnFortyByteRecords)
         Put32(ImageBuilder::Satellite(m, input, 0), lnb, 1u << 9);
         auto doc = std::make_unique<CVelmor2Doc>();
         ASSERT_TRUE(doc->DecodeImage(input).ok);
-        EXPECT_EQ(GetBits(doc->db.satellites[0].lnbFlags, LnbFlags::tuneFlag9), m.sat == SatKind::Rec32 ? 0u : 1u);
+        EXPECT_EQ(GetBits(doc->db.satellites[0].lnbFlags, LnbFlags::tuneFlag9),
+                  m.sat == SatKind::Rec32 ? 0u : 1u);
         SetBits(doc->db.satellites[0].lnbFlags, LnbFlags::tuneFlag9, 0);
         Buf out = doc->EncodeImage();
-        EXPECT_EQ(Get32(ImageBuilder::Satellite(m, out, 0), lnb), m.sat == SatKind::Rec32 ? 1u << 9 : 0u) << id;
+        EXPECT_EQ(Get32(ImageBuilder::Satellite(m, out, 0), lnb), m.sat == SatKind::Rec32 ? 1u << 9 : 0u)
+            << id;
     }
 }
 

@@ -32,7 +32,8 @@ TEST(Crc32, FastFormMatchesTheBitwiseReferenceAtEveryLengthAndAlignment)
     for (auto& b : data)
         b = static_cast<std::uint8_t>(rng());
     for (std::size_t offset = 0; offset < 16; ++offset)
-        for (std::size_t length : {0u, 1u, 7u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 100u, 1021u, 4096u})
+        for (std::size_t length :
+             {0u, 1u, 7u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 100u, 1021u, 4096u})
         {
             const std::uint32_t expected = ReferenceCrc(data.data() + offset, length);
             ASSERT_EQ(ComputeCrc32(kCrcStart, data.data() + offset, length), expected)

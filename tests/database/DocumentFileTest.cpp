@@ -1,7 +1,7 @@
 // Opening and saving .ird files: what is refused, and that a refusal or a failed save loses nothing.
 #include "database/CVelmor2Doc.h"
-#include "tests/support/ImageBuilder.h"
 #include "tests/support/Files.h"
+#include "tests/support/ImageBuilder.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using Buf = std::vector<std::uint8_t>;
 
 class RecordingHost : public DocumentHost
 {
-public:
+  public:
     void RefreshAfterLoad() override { ++refreshes; }
     int refreshes = 0;
 };
@@ -50,25 +50,45 @@ const Refusal kRefusals[] = {
      "Invalid Magic Number (ModelId 0x00200005 is not a known model)"},
     {"reversed_model", [] { return Modified(0x00000005, [](Buf& b) { Put32(b, 20, 0x05000000); }); },
      "Invalid Magic Number (ModelId 0x05000000"},
-    {"image_size_above_largest",
-     [] { return Modified(0x00300005, [](Buf& b) { Put32(b, 28, 0xE0001); }); }, "917505"},
+    {"image_size_above_largest", [] { return Modified(0x00300005, [](Buf& b) { Put32(b, 28, 0xE0001); }); },
+     "917505"},
     {"image_size_below_model", [] { return Modified(0x00600009, [](Buf& b) { Put32(b, 28, 0xCFFFF); }); },
      "851967"},
     {"truncated", [] { return Modified(0x00000209, [](Buf& b) { b.resize(b.size() - 1); }); }, "cut short"},
     {"satellites_above_capacity",
-     [] { return Modified(0x00300005, [](Buf& b) { Put16(ImageBuilder::Settings(TestModelFor(0x00300005), b), 0x32, 361); }); },
+     []
+     {
+         return Modified(0x00300005, [](Buf& b)
+                         { Put16(ImageBuilder::Settings(TestModelFor(0x00300005), b), 0x32, 361); });
+     },
      "361 satellites"},
     {"transponders_above_capacity",
-     [] { return Modified(0x00000005, [](Buf& b) { Put16(ImageBuilder::Settings(TestModelFor(0x00000005), b), 0x34, 4001); }); },
+     []
+     {
+         return Modified(0x00000005, [](Buf& b)
+                         { Put16(ImageBuilder::Settings(TestModelFor(0x00000005), b), 0x34, 4001); });
+     },
      "4001 transponders"},
     {"services_above_capacity",
-     [] { return Modified(0x00400005, [](Buf& b) { Put16(ImageBuilder::Settings(TestModelFor(0x00400005), b), 0x36, 3401); }); },
+     []
+     {
+         return Modified(0x00400005, [](Buf& b)
+                         { Put16(ImageBuilder::Settings(TestModelFor(0x00400005), b), 0x36, 3401); });
+     },
      "3400"},
     {"groups_above_capacity",
-     [] { return Modified(0x00008209, [](Buf& b) { ImageBuilder::Settings(TestModelFor(0x00008209), b)[0x2A] = 26; }); },
+     []
+     {
+         return Modified(0x00008209,
+                         [](Buf& b) { ImageBuilder::Settings(TestModelFor(0x00008209), b)[0x2A] = 26; });
+     },
      "26 favourite groups"},
     {"members_above_slots",
-     [] { return Modified(0x00400005, [](Buf& b) { Put16(ImageBuilder::Group(TestModelFor(0x00400005), b, 2), 10, 3401); }); },
+     []
+     {
+         return Modified(0x00400005, [](Buf& b)
+                         { Put16(ImageBuilder::Group(TestModelFor(0x00400005), b, 2), 10, 3401); });
+     },
      "3400 member slots"},
 };
 
@@ -230,7 +250,7 @@ TEST(DocumentFile, DanglingReferencesRoundTripUnchanged)
     const TestModel& m = TestModelFor(0x00300005);
     Buf image = ImageBuilder(m, 21).Build(Counts{2, 3, 3, 3});
     Put32(ImageBuilder::Transponder(m, image, 0), 0, 300u << 1); // satellite 300 of 2
-    Put32(ImageBuilder::Service(m, image, 0), 0, 0xFFFu);          // transponder 4095 of 3
+    Put32(ImageBuilder::Service(m, image, 0), 0, 0xFFFu);        // transponder 4095 of 3
     auto g = ImageBuilder::Group(m, image, 0);
     Put16(g, 10, 3);
     Put16(g, 12, 7);

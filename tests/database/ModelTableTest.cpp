@@ -1,5 +1,5 @@
-#include "database/CVelmor2Doc.h"
 #include "database/ModelTable.h"
+#include "database/CVelmor2Doc.h"
 #include "tests/support/ImageBuilder.h"
 
 #include <gtest/gtest.h>

@@ -18,8 +18,8 @@ TEST(NameCodec, BytesShowAsTextAndBack)
         {"Astra 19.2\xA1\xC6"
          "E",
          "Astra 19.2°E"},
-        {"Caf\xE9", "Café"},         // any other byte is its Latin-1 character
-        {"\xA1x", "\xC2\xA1x"},      // a lone 0xA1 is the inverted exclamation mark
+        {"Caf\xE9", "Café"},    // any other byte is its Latin-1 character
+        {"\xA1x", "\xC2\xA1x"}, // a lone 0xA1 is the inverted exclamation mark
         {"", ""},
     };
     for (const auto& c : cases)

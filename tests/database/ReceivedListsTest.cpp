@@ -1,9 +1,9 @@
 // The copies of received lists, and a received list's faults told in words.
+#include "database/ReceivedLists.h"
 #include "database/CVelmor2Doc.h"
 #include "database/ImageCheck.h"
-#include "database/ReceivedLists.h"
-#include "tests/support/ImageBuilder.h"
 #include "tests/support/Files.h"
+#include "tests/support/ImageBuilder.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +51,14 @@ TEST(ReceivedLists, EachIsKeptAsReceivedAndTheLastTwentyStay)
     const TestModel& model = TestModelFor(0x00300005);
     std::vector<Buf> images;
     for (int i = 0; i < 23; ++i)
-        images.push_back(ImageBuilder(model, static_cast<std::uint32_t>(i)).Build(Counts{i % 5 + 1, 6, 7, 2}));
+        images.push_back(
+            ImageBuilder(model, static_cast<std::uint32_t>(i)).Build(Counts{i % 5 + 1, 6, 7, 2}));
     // One a minute, and the last two in the same second.
     std::vector<std::string> paths;
     for (int i = 0; i < 23; ++i)
     {
-        const KeptList kept = KeepReceivedList(images[static_cast<std::size_t>(i)], At(i == 22 ? 21 * 60 : i * 60));
+        const KeptList kept =
+            KeepReceivedList(images[static_cast<std::size_t>(i)], At(i == 22 ? 21 * 60 : i * 60));
         ASSERT_EQ(kept.error, "");
         EXPECT_EQ(ReadBytes(kept.path), images[static_cast<std::size_t>(i)]);
         paths.push_back(kept.path);

@@ -3,9 +3,9 @@
 #include "database/AtomicFile.h"
 #include "database/CVelmor2Doc.h"
 #include "database/DocumentFile.h"
+#include "tests/support/Files.h"
 #include "tests/support/ImageBuilder.h"
 #include "tests/support/Programs.h"
-#include "tests/support/Files.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -227,12 +227,13 @@ Child HeldSave(const std::vector<std::string>& args, int delayMs)
 {
     // An ASan build wants its runtime first; the preloaded library comes before it.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    return Child(BinPath("velmor2-cli"), args,
-                 {.environment = {std::string("LD_PRELOAD=") + VELMOR2_FAULTY_FSYNC,
-                                  "VELMOR2_TEST_FSYNC_DELAY_MS=" + std::to_string(delayMs),
-                                  std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
-                                      "verify_asan_link_order=0"},
-                  .defaultStopSignals = true});
+    return Child(
+        BinPath("velmor2-cli"), args,
+        {.environment = {std::string("LD_PRELOAD=") + VELMOR2_FAULTY_FSYNC,
+                         "VELMOR2_TEST_FSYNC_DELAY_MS=" + std::to_string(delayMs),
+                         std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
+                             "verify_asan_link_order=0"},
+         .defaultStopSignals = true});
 }
 
 // Waits until the save's temporary file holds all `size` bytes.
@@ -299,7 +300,6 @@ TEST(SaveSignals, TheNextSaveRemovesWhatAKilledOneLeft)
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"out.ird"});
     EXPECT_EQ(ReadBytes(dir.File("out.ird")), ReadBytes(demo));
 }
-
 
 // The disk of FaultyFsync.cpp (linked into this program, preloaded into velmor2-cli) misbehaves
 // while this lives: `variable` (CORRUPT or CUT) holds `value`.
@@ -386,7 +386,8 @@ TEST(VerifiedSave, BytesThatReadBackRightButDoNotOpenKeepTheOldFile)
                               }};
     const std::string error = WriteFileAtomically(dir.File("old.ird"), kNew, options);
     EXPECT_EQ(judged, kNew);
-    EXPECT_NE(error.find("the file written does not open: no model is 0x04050607"), std::string::npos) << error;
+    EXPECT_NE(error.find("the file written does not open: no model is 0x04050607"), std::string::npos)
+        << error;
     EXPECT_EQ(ReadBytes(dir.File("old.ird")), kOld);
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"old.ird"});
 }
@@ -417,15 +418,18 @@ TEST(VerifiedSave, ADocumentSaveAndTheCliOutputsProveThemselves)
         const ToolResult resave = fault.Run({"resave", dir.File("in.ird"), dir.File("out.ird")});
         EXPECT_EQ(resave.exitCode, 2) << resave.err;
         EXPECT_NE(resave.err.find(c.says + where), std::string::npos) << resave.err;
-        EXPECT_NE(resave.err.find(dir.File("out.ird") + " is left as it was."), std::string::npos) << resave.err;
+        EXPECT_NE(resave.err.find(dir.File("out.ird") + " is left as it was."), std::string::npos)
+            << resave.err;
         EXPECT_EQ(ReadBytes(dir.File("out.ird")), kOld);
         EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"in.ird", "out.ird"})) << c.value;
     }
     // A text output of the CLI is read back as well.
-    for (const DiskCase& c : {DiskCase{"CORRUPT", 0, "differs at byte 0"}, DiskCase{"CUT", 10, "holds 10 bytes"}})
+    for (const DiskCase& c :
+         {DiskCase{"CORRUPT", 0, "differs at byte 0"}, DiskCase{"CUT", 10, "holds 10 bytes"}})
     {
         WriteBytes(dir.File("out.csv"), kOld);
-        const ToolResult csv = DiskFault(c.fault, c.value).Run({"export-csv", dir.File("in.ird"), dir.File("out.csv")});
+        const ToolResult csv =
+            DiskFault(c.fault, c.value).Run({"export-csv", dir.File("in.ird"), dir.File("out.csv")});
         EXPECT_EQ(csv.exitCode, 2) << csv.err;
         EXPECT_NE(csv.err.find(c.says), std::string::npos) << csv.err;
         EXPECT_EQ(ReadBytes(dir.File("out.csv")), kOld);
@@ -457,7 +461,8 @@ TEST(VerifiedSave, AFullFilesystemKeepsTheOldFileAndLeavesNoTemporary)
     const DocResult saved = doc->SaveFile((small / "out.ird").string());
     EXPECT_FALSE(saved.ok);
     EXPECT_NE(saved.message.find("No space left on device"), std::string::npos) << saved.message;
-    const ToolResult resave = RunTool("velmor2-cli", {"resave", dir.File("in.ird"), (small / "out.ird").string()});
+    const ToolResult resave =
+        RunTool("velmor2-cli", {"resave", dir.File("in.ird"), (small / "out.ird").string()});
     EXPECT_EQ(resave.exitCode, 2);
     EXPECT_NE(resave.err.find("No space left on device"), std::string::npos) << resave.err;
     EXPECT_EQ(ReadBytes((small / "out.ird").string()), kOld);
@@ -496,7 +501,8 @@ TEST(Backup, ABackupThatCannotBeMadeStopsTheSave)
     WriteBytes(dir.File("list.ird"), kOld);
     fs::create_directories(dir.Path() / "list.ird.bak" / "inside");
     const std::string error = WriteFileAtomically(dir.File("list.ird"), kNew, {.keepBackup = true});
-    EXPECT_NE(error.find("the older backup " + dir.File("list.ird.bak") + " cannot be removed"), std::string::npos)
+    EXPECT_NE(error.find("the older backup " + dir.File("list.ird.bak") + " cannot be removed"),
+              std::string::npos)
         << error;
     EXPECT_EQ(ReadBytes(dir.File("list.ird")), kOld);
     EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"list.ird", "list.ird.bak"}));
@@ -522,7 +528,8 @@ TEST(Backup, TheCliKeepsABackupWithTheOption)
     EXPECT_EQ(ReadBytes(dir.File("out.ird")), ReadBytes(demo));
     ASSERT_EQ(RunTool("velmor2-cli", {"export-csv", demo, dir.File("out.csv"), "--backup"}).exitCode, 0);
     EXPECT_EQ(ReadBytes(dir.File("out.csv.bak")), kOld);
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"out.csv", "out.csv.bak", "out.ird", "out.ird.bak"}));
+    EXPECT_EQ(Names(dir.Path()),
+              (std::vector<std::string>{"out.csv", "out.csv.bak", "out.ird", "out.ird.bak"}));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // velmor2-cli edit on the bundled demo database: the printed results, the saved file read back,
 // and malformed operation lists that must leave no file behind.
 #include "database/ImageHeader.h"
-#include "tests/support/Programs.h"
-#include "tests/support/Files.h"
-#include "tests/support/TempDir.h"
 #include "tests/edit/EditFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -52,8 +52,7 @@ TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
         {"op":"SetTransponder","frequency":1,"symbolRate":1,"polarisation":0,"satellite":9,"index":-1},
         {"op":"DeleteService","index":0}
     ])");
-    const ToolResult r =
-        RunTool("velmor2-cli", {"edit", demo, dir.File("out.ird"), dir.File("ops.json")});
+    const ToolResult r = RunTool("velmor2-cli", {"edit", demo, dir.File("out.ird"), dir.File("ops.json")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out),
               nlohmann::json::parse("[null,true,true,true,0,1,true,false,true,null,false,null]"));
@@ -72,8 +71,8 @@ TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
     ASSERT_EQ(st.serviceCount, 11);
     EXPECT_EQ(ServiceNames(*after),
               (std::vector<std::string>{"Velmor One", "Cinema Plus", "Sport Live", "Kids Zone", "Docu World",
-                                        "Music Hits TV", "Weather Now", "Radio Classic", "Jazz FM", "Talk Radio",
-                                        "M\xE9t\xE9o"}));
+                                        "Music Hits TV", "Weather Now", "Radio Classic", "Jazz FM",
+                                        "Talk Radio", "M\xE9t\xE9o"}));
     const auto& added = after->db.services[10];
     EXPECT_EQ(TransponderOf(*after, 10), 6);
     EXPECT_EQ(GetBits(added.flags, SvcFlags::serviceType), 1u);
@@ -93,8 +92,8 @@ TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
     EXPECT_EQ(MemberNames(*after, 2).back(), "M\xE9t\xE9o");
     // Favourites was Velmor One, Sport Live, Radio Classic, Docu World; the new service was
     // added at the end and moved to the front.
-    EXPECT_EQ(MemberNames(*after, 3),
-              (std::vector<std::string>{"M\xE9t\xE9o", "Velmor One", "Sport Live", "Radio Classic", "Docu World"}));
+    EXPECT_EQ(MemberNames(*after, 3), (std::vector<std::string>{"M\xE9t\xE9o", "Velmor One", "Sport Live",
+                                                                "Radio Classic", "Docu World"}));
     EXPECT_EQ(MemberNames(*after, 4), (std::vector<std::string>{"Weather Now"})); // News lost two
     EXPECT_EQ(GroupName(*after, 5), "Cin\xE9ma");
     EXPECT_EQ(InvariantViolation(*after), "");
@@ -148,8 +147,8 @@ TEST_P(CliEditMalformed, ExitTwoAndNothingWritten)
     const auto& c = GetParam();
     TempDir dir;
     WriteText(dir.File("ops.json"), c.ops);
-    const ToolResult r = RunTool("velmor2-cli", {"edit", SourcePath("samples/demo.ird"), dir.File("out.ird"),
-                                                 dir.File("ops.json")});
+    const ToolResult r = RunTool(
+        "velmor2-cli", {"edit", SourcePath("samples/demo.ird"), dir.File("out.ird"), dir.File("ops.json")});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -170,22 +169,27 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"not an object", R"([3])", "operation 1 of 1: must be an object"},
         MalformedCase{"missing argument", R"([{"op":"DeleteSatellite"}])",
                       "operation 1 of 1 (DeleteSatellite): \"index\" is missing"},
-        MalformedCase{"index as text", R"([{"op":"DeleteService","index":"3"}])", "\"index\" must be an integer"},
+        MalformedCase{"index as text", R"([{"op":"DeleteService","index":"3"}])",
+                      "\"index\" must be an integer"},
         MalformedCase{"index as a fraction", R"([{"op":"DeleteService","index":1.5}])",
                       "\"index\" must be an integer"},
         MalformedCase{"index beyond int", R"([{"op":"DeleteService","index":4294967296}])",
                       "\"index\" must be an integer"},
-        MalformedCase{"renumber not a flag", R"([{"op":"RemoveFromGroup","group":3,"service":1,"renumber":1}])",
+        MalformedCase{"renumber not a flag",
+                      R"([{"op":"RemoveFromGroup","group":3,"service":1,"renumber":1}])",
                       "\"renumber\" must be true or false"},
-        MalformedCase{"frequency past 16 bits",
-                      R"([{"op":"SetTransponder","frequency":70000,"symbolRate":1,"polarisation":0,"satellite":0,"index":-1}])",
-                      "\"frequency\" must be an integer from 0 to 65535"},
-        MalformedCase{"polarisation 4",
-                      R"([{"op":"SetTransponder","frequency":1,"symbolRate":1,"polarisation":4,"satellite":0,"index":-1}])",
-                      "\"polarisation\""},
-        MalformedCase{"type 3",
-                      R"([{"op":"AddService","transponder":0,"name":"X","type":3,"ageLimit":0,"cas":false,"lock":false,"videoPid":1,"audioPid":1,"pcrPid":1,"teletextPid":0,"pmtPid":1,"serviceId":1}])",
-                      "\"type\" must be an integer from 0 to 2"},
+        MalformedCase{
+            "frequency past 16 bits",
+            R"([{"op":"SetTransponder","frequency":70000,"symbolRate":1,"polarisation":0,"satellite":0,"index":-1}])",
+            "\"frequency\" must be an integer from 0 to 65535"},
+        MalformedCase{
+            "polarisation 4",
+            R"([{"op":"SetTransponder","frequency":1,"symbolRate":1,"polarisation":4,"satellite":0,"index":-1}])",
+            "\"polarisation\""},
+        MalformedCase{
+            "type 3",
+            R"([{"op":"AddService","transponder":0,"name":"X","type":3,"ageLimit":0,"cas":false,"lock":false,"videoPid":1,"audioPid":1,"pcrPid":1,"teletextPid":0,"pmtPid":1,"serviceId":1}])",
+            "\"type\" must be an integer from 0 to 2"},
         MalformedCase{"name not storable", R"([{"op":"AddGroup","name":"Ω"}])", "cannot store"},
         MalformedCase{"name with a zero character", R"([{"op":"AddGroup","name":"A\u0000B"}])",
                       "holds a character the receiver cannot store (\\u0000)"},
@@ -203,9 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"unknown sort key", R"([{"op":"SortGroup","group":0,"key":"Name"}])",
                       "\"key\" must be one of \"name\", \"satellite\", \"serviceId\", \"scrambledLast\""},
         // Found only once the database is open, after earlier operations ran: still no file.
-        MalformedCase{"position outside the group",
-                      R"([{"op":"AddGroup","name":"A"},{"op":"MoveManyInGroup","group":0,"from":[1,99],"to":0}])",
-                      "operation 2 of 2 (MoveManyInGroup): position 99 is outside group 0"},
+        MalformedCase{
+            "position outside the group",
+            R"([{"op":"AddGroup","name":"A"},{"op":"MoveManyInGroup","group":0,"from":[1,99],"to":0}])",
+            "operation 2 of 2 (MoveManyInGroup): position 99 is outside group 0"},
         MalformedCase{"repeated position", R"([{"op":"MoveManyInGroup","group":0,"from":[2,1,2],"to":0}])",
                       "position 2 is listed twice"},
         MalformedCase{"group outside the count", R"([{"op":"MoveManyInGroup","group":5,"from":[],"to":0}])",
@@ -222,12 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"scramble\" must be an integer from 0 to 3"},
         MalformedCase{"update of bytes not in hex", R"([{"op":"UpdateService","index":3,"blockA":"zz"}])",
                       "\"blockA\" must be 6 bytes in hex"},
-        MalformedCase{"update of a list too long",
-                      R"([{"op":"UpdateService","index":3,"audioPids":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21]}])",
-                      "\"audioPids\" must be a list of at most 20 integers from 0 to 65535"},
+        MalformedCase{
+            "update of a list too long",
+            R"([{"op":"UpdateService","index":3,"audioPids":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21]}])",
+            "\"audioPids\" must be a list of at most 20 integers from 0 to 65535"},
         MalformedCase{"update without an index", R"([{"op":"UpdateSatellite","motor":1}])",
                       "\"index\" is missing"},
-        MalformedCase{"satellite update past a field", R"([{"op":"UpdateSatellite","index":0,"lnbFreqLow":65536}])",
+        MalformedCase{"satellite update past a field",
+                      R"([{"op":"UpdateSatellite","index":0,"lnbFreqLow":65536}])",
                       "\"lnbFreqLow\" must be an integer from 0 to 65535"},
         // The last operation is malformed: the earlier ones are not applied to any file either.
         MalformedCase{"last of several", R"([{"op":"DeleteSatellite","index":0},{"op":"DeleteGroup"}])",
@@ -281,8 +288,8 @@ TEST(CliEdit, UnreadableInputOrOperationsExitTwo)
         RunTool("velmor2-cli", {"edit", dir.File("missing.ird"), dir.File("out.ird"), dir.File("ops.json")});
     EXPECT_EQ(noIn.exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
-    const ToolResult noOps = RunTool(
-        "velmor2-cli", {"edit", SourcePath("samples/demo.ird"), dir.File("out.ird"), dir.File("missing.json")});
+    const ToolResult noOps = RunTool("velmor2-cli", {"edit", SourcePath("samples/demo.ird"),
+                                                     dir.File("out.ird"), dir.File("missing.json")});
     EXPECT_EQ(noOps.exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
     const ToolResult usage = RunTool("velmor2-cli", {"edit", SourcePath("samples/demo.ird")});

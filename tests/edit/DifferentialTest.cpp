@@ -33,9 +33,8 @@ Reference ReferenceOf(std::string_view op)
     if (op == "DeleteService")
         return [i](CVelmor2Doc& d, const ArgValues& v) { reference::DeleteService(d, i(v, "index")); };
     if (op == "RemoveFromGroup")
-        return [i](CVelmor2Doc& d, const ArgValues& v) {
-            reference::RemoveFromGroup(d, i(v, "group"), i(v, "service"), v.at("renumber").flag);
-        };
+        return [i](CVelmor2Doc& d, const ArgValues& v)
+        { reference::RemoveFromGroup(d, i(v, "group"), i(v, "service"), v.at("renumber").flag); };
     return {};
 }
 
@@ -45,7 +44,8 @@ Step RandomStep(std::mt19937& rng, const CVelmor2Doc& doc)
 {
     const auto& table = EditOpTable();
     static const char* const deletions[] = {"DeleteSatellite", "DeleteTransponder", "DeleteService"};
-    const auto pick = std::uniform_int_distribution<std::size_t>(0, table.size() + std::size(deletions) - 1)(rng);
+    const auto pick =
+        std::uniform_int_distribution<std::size_t>(0, table.size() + std::size(deletions) - 1)(rng);
     const EditOp& op = pick < table.size() ? table[pick] : *FindEditOp(deletions[pick - table.size()]);
     // The reference deletions keep no history: Undo and Redo have nothing to compare with.
     if (op.history)
@@ -73,7 +73,8 @@ void RunAgainstReference(std::uint32_t seed, const RandomShape& shape, int datab
             step.fast(*fast);
             step.literal(*literal);
             const std::string diff = Difference(*fast, *literal);
-            ASSERT_EQ(diff, "") << "seed " << seed << ", database " << n << ", step " << i << ": " << step.what;
+            ASSERT_EQ(diff, "") << "seed " << seed << ", database " << n << ", step " << i << ": "
+                                << step.what;
         }
     }
 }
@@ -123,7 +124,8 @@ TEST(EditDifferential, SoundDatabasesStaySound)
         {
             const Step step = RandomStep(rng, *doc);
             step.fast(*doc);
-            ASSERT_EQ(InvariantViolation(*doc), "") << "database " << n << ", step " << i << ": " << step.what;
+            ASSERT_EQ(InvariantViolation(*doc), "")
+                << "database " << n << ", step " << i << ": " << step.what;
         }
     }
 }

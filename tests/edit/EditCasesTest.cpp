@@ -60,15 +60,18 @@ View Look(const CVelmor2Doc& doc)
     for (int t = 0; t < st.transponderCount; ++t)
     {
         const int s = SatelliteOf(doc, t);
-        view.transponders.push_back(std::to_string(doc.db.transponders[static_cast<std::size_t>(t)].frequency) + "@" +
-                                    (s < st.satelliteCount ? SatelliteName(doc, s) : "?"));
+        view.transponders.push_back(
+            std::to_string(doc.db.transponders[static_cast<std::size_t>(t)].frequency) + "@" +
+            (s < st.satelliteCount ? SatelliteName(doc, s) : "?"));
     }
     for (int v = 0; v < st.serviceCount; ++v)
     {
         const int t = TransponderOf(doc, v);
         view.services.push_back(
             ServiceName(doc, v) + "@" +
-            (t < st.transponderCount ? std::to_string(doc.db.transponders[static_cast<std::size_t>(t)].frequency) : "?"));
+            (t < st.transponderCount
+                 ? std::to_string(doc.db.transponders[static_cast<std::size_t>(t)].frequency)
+                 : "?"));
     }
     for (int g = 0; g < st.groupCount; ++g)
         view.groups.push_back(MemberNames(doc, g));
@@ -77,7 +80,8 @@ View Look(const CVelmor2Doc& doc)
 
 void PrintTo(const View& v, std::ostream* os)
 {
-    auto list = [os](const Names& names) {
+    auto list = [os](const Names& names)
+    {
         *os << "[";
         for (const auto& n : names)
             *os << n << " ";
@@ -113,45 +117,60 @@ TEST_P(DeleteCases, CascadeAndRenumber)
     EXPECT_EQ(InvariantViolation(*doc), "");
 }
 
-const View kUnchanged{{"A", "B", "C"},
-                      {"11000@A", "11001@B", "11002@A", "11003@C", "11004@B"},
-                      {"a0@11000", "b1@11001", "a2@11002", "c3@11003", "b4@11004", "b5@11001"},
-                      {{"a0", "b1", "a2", "c3"}, {"b4", "b5"}, {"a0", "b1", "a2", "c3", "b4", "b5"}, {"b5", "c3", "b1"}}};
+const View kUnchanged{
+    {"A", "B", "C"},
+    {"11000@A", "11001@B", "11002@A", "11003@C", "11004@B"},
+    {"a0@11000", "b1@11001", "a2@11002", "c3@11003", "b4@11004", "b5@11001"},
+    {{"a0", "b1", "a2", "c3"}, {"b4", "b5"}, {"a0", "b1", "a2", "c3", "b4", "b5"}, {"b5", "c3", "b1"}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Edit, DeleteCases,
     ::testing::Values(
-        DeleteCase{"first satellite", &CVelmor2Doc::DeleteSatellite, 0,
+        DeleteCase{"first satellite",
+                   &CVelmor2Doc::DeleteSatellite,
+                   0,
                    {{"B", "C"},
                     {"11001@B", "11003@C", "11004@B"},
                     {"b1@11001", "c3@11003", "b4@11004", "b5@11001"},
                     {{"b1", "c3"}, {"b4", "b5"}, {"b1", "c3", "b4", "b5"}, {"b5", "c3", "b1"}}}},
-        DeleteCase{"middle satellite", &CVelmor2Doc::DeleteSatellite, 1,
+        DeleteCase{"middle satellite",
+                   &CVelmor2Doc::DeleteSatellite,
+                   1,
                    {{"A", "C"},
                     {"11000@A", "11002@A", "11003@C"},
                     {"a0@11000", "a2@11002", "c3@11003"},
                     {{"a0", "a2", "c3"}, {}, {"a0", "a2", "c3"}, {"c3"}}}},
-        DeleteCase{"last satellite", &CVelmor2Doc::DeleteSatellite, 2,
+        DeleteCase{"last satellite",
+                   &CVelmor2Doc::DeleteSatellite,
+                   2,
                    {{"A", "B"},
                     {"11000@A", "11001@B", "11002@A", "11004@B"},
                     {"a0@11000", "b1@11001", "a2@11002", "b4@11004", "b5@11001"},
                     {{"a0", "b1", "a2"}, {"b4", "b5"}, {"a0", "b1", "a2", "b4", "b5"}, {"b5", "b1"}}}},
-        DeleteCase{"transponder with two services", &CVelmor2Doc::DeleteTransponder, 1,
+        DeleteCase{"transponder with two services",
+                   &CVelmor2Doc::DeleteTransponder,
+                   1,
                    {{"A", "B", "C"},
                     {"11000@A", "11002@A", "11003@C", "11004@B"},
                     {"a0@11000", "a2@11002", "c3@11003", "b4@11004"},
                     {{"a0", "a2", "c3"}, {"b4"}, {"a0", "a2", "c3", "b4"}, {"c3"}}}},
-        DeleteCase{"last transponder", &CVelmor2Doc::DeleteTransponder, 4,
+        DeleteCase{"last transponder",
+                   &CVelmor2Doc::DeleteTransponder,
+                   4,
                    {{"A", "B", "C"},
                     {"11000@A", "11001@B", "11002@A", "11003@C"},
                     {"a0@11000", "b1@11001", "a2@11002", "c3@11003", "b5@11001"},
                     {{"a0", "b1", "a2", "c3"}, {"b5"}, {"a0", "b1", "a2", "c3", "b5"}, {"b5", "c3", "b1"}}}},
-        DeleteCase{"service", &CVelmor2Doc::DeleteService, 1,
+        DeleteCase{"service",
+                   &CVelmor2Doc::DeleteService,
+                   1,
                    {{"A", "B", "C"},
                     {"11000@A", "11001@B", "11002@A", "11003@C", "11004@B"},
                     {"a0@11000", "a2@11002", "c3@11003", "b4@11004", "b5@11001"},
                     {{"a0", "a2", "c3"}, {"b4", "b5"}, {"a0", "a2", "c3", "b4", "b5"}, {"b5", "c3"}}}},
-        DeleteCase{"last service", &CVelmor2Doc::DeleteService, 5,
+        DeleteCase{"last service",
+                   &CVelmor2Doc::DeleteService,
+                   5,
                    {{"A", "B", "C"},
                     {"11000@A", "11001@B", "11002@A", "11003@C", "11004@B"},
                     {"a0@11000", "b1@11001", "a2@11002", "c3@11003", "b4@11004"},
@@ -213,8 +232,8 @@ TEST(EditDelete, OnlySatelliteEmptiesEverythingAndZeroesCurrentPositions)
 struct ClampCase
 {
     const char* what;
-    int current;  // before: currentSatellite, currentTransponder and currentService alike
-    int deleted;  // satellite deleted from Sample()
+    int current; // before: currentSatellite, currentTransponder and currentService alike
+    int deleted; // satellite deleted from Sample()
     int satellite, transponder, service;
 };
 
@@ -334,18 +353,18 @@ TEST_P(RemoveFromGroupCases, Members)
     EXPECT_EQ(Members(*doc, 0), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edit, RemoveFromGroupCases,
-    ::testing::Values(RemoveCase{"one group only", {7, 5, 6, 9}, 5, false, {7, 6, 9}},
-                      RemoveCase{"renumbered", {7, 5, 6, 9}, 5, true, {6, 5, 8}},
-                      RemoveCase{"first of two", {7, 5, 6, 5}, 5, false, {7, 6, 5}},
-                      RemoveCase{"first of two renumbered", {7, 5, 6, 5}, 5, true, {6, 5, 5}},
-                      RemoveCase{"absent renumbered", {7, 2, 9}, 5, true, {6, 2, 8}},
-                      RemoveCase{"absent", {7, 2, 9}, 5, false, {7, 2, 9}},
-                      RemoveCase{"last member", {1, 2, 3}, 3, false, {1, 2}},
-                      RemoveCase{"empty group", {}, 3, true, {}},
-                      RemoveCase{"service past the table", {1, 2}, 10, true, {1, 2}}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Edit, RemoveFromGroupCases,
+                         ::testing::Values(RemoveCase{"one group only", {7, 5, 6, 9}, 5, false, {7, 6, 9}},
+                                           RemoveCase{"renumbered", {7, 5, 6, 9}, 5, true, {6, 5, 8}},
+                                           RemoveCase{"first of two", {7, 5, 6, 5}, 5, false, {7, 6, 5}},
+                                           RemoveCase{
+                                               "first of two renumbered", {7, 5, 6, 5}, 5, true, {6, 5, 5}},
+                                           RemoveCase{"absent renumbered", {7, 2, 9}, 5, true, {6, 2, 8}},
+                                           RemoveCase{"absent", {7, 2, 9}, 5, false, {7, 2, 9}},
+                                           RemoveCase{"last member", {1, 2, 3}, 3, false, {1, 2}},
+                                           RemoveCase{"empty group", {}, 3, true, {}},
+                                           RemoveCase{"service past the table", {1, 2}, 10, true, {1, 2}}),
+                         CaseName);
 
 // ---- AddSatellite ----------------------------------------------------------------------------
 
@@ -427,17 +446,17 @@ TEST_P(SatelliteNames, CutToTheField)
 
 const std::string kDeg = "\xA1\xC6";
 
-INSTANTIATE_TEST_SUITE_P(Edit, SatelliteNames,
-                         ::testing::Values(NameCase{"short", "Astra", "Astra"},
-                                           NameCase{"exactly 21", std::string(21, 'n'), std::string(21, 'n')},
-                                           NameCase{"longer", std::string(30, 'n'), std::string(21, 'n')},
-                                           // A degree sign across the end of the field is left out whole.
-                                           NameCase{"degree sign across the end", std::string(20, 'n') + kDeg,
-                                                    std::string(20, 'n')},
-                                           NameCase{"degree sign at the end", std::string(19, 'n') + kDeg + "E",
-                                                    std::string(19, 'n') + kDeg},
-                                           NameCase{"embedded zero ends the name", std::string("Ab\0cd", 5), "Ab"}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Edit, SatelliteNames,
+    ::testing::Values(
+        NameCase{"short", "Astra", "Astra"},
+        NameCase{"exactly 21", std::string(21, 'n'), std::string(21, 'n')},
+        NameCase{"longer", std::string(30, 'n'), std::string(21, 'n')},
+        // A degree sign across the end of the field is left out whole.
+        NameCase{"degree sign across the end", std::string(20, 'n') + kDeg, std::string(20, 'n')},
+        NameCase{"degree sign at the end", std::string(19, 'n') + kDeg + "E", std::string(19, 'n') + kDeg},
+        NameCase{"embedded zero ends the name", std::string("Ab\0cd", 5), "Ab"}),
+    CaseName);
 
 TEST(EditNames, GroupAndServiceNamesAreCutToTheirFields)
 {
@@ -558,8 +577,9 @@ TEST_P(AddServicePlacement, ListByTypeAndVideoPid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edit, AddServicePlacement,
-                         ::testing::Values(PlacementCase{1, 0, 0}, PlacementCase{1, 100, 0}, PlacementCase{0, 100, 0},
-                                           PlacementCase{0, 0, 1}, PlacementCase{2, 100, 1}, PlacementCase{2, 0, 1},
+                         ::testing::Values(PlacementCase{1, 0, 0}, PlacementCase{1, 100, 0},
+                                           PlacementCase{0, 100, 0}, PlacementCase{0, 0, 1},
+                                           PlacementCase{2, 100, 1}, PlacementCase{2, 0, 1},
                                            // Only the stored 16 bits of the video PID count.
                                            PlacementCase{0, 0x10000, 1}));
 
@@ -854,20 +874,19 @@ TEST_P(MoveInGroupCases, Order)
     EXPECT_EQ(MemberNames(*doc, 3), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edit, MoveInGroupCases,
-    ::testing::Values(MoveCase{"B onto D", 1, 3, {"A", "C", "B", "D", "E"}},
-                      MoveCase{"D onto B", 3, 1, {"A", "D", "B", "C", "E"}},
-                      MoveCase{"onto itself", 2, 2, {"A", "B", "C", "D", "E"}},
-                      MoveCase{"onto the next", 2, 3, {"A", "B", "C", "D", "E"}},
-                      MoveCase{"C below the last", 2, -1, {"A", "B", "D", "E", "C"}},
-                      MoveCase{"C at the row count", 2, 5, {"A", "B", "D", "E", "C"}},
-                      MoveCase{"E below the last", 4, -1, {"A", "B", "C", "D", "E"}},
-                      MoveCase{"E onto A", 4, 0, {"E", "A", "B", "C", "D"}},
-                      MoveCase{"from past the end", 5, 0, {"A", "B", "C", "D", "E"}},
-                      MoveCase{"to past the row count", 0, 6, {"A", "B", "C", "D", "E"}},
-                      MoveCase{"negative from", -1, 2, {"A", "B", "C", "D", "E"}}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Edit, MoveInGroupCases,
+                         ::testing::Values(MoveCase{"B onto D", 1, 3, {"A", "C", "B", "D", "E"}},
+                                           MoveCase{"D onto B", 3, 1, {"A", "D", "B", "C", "E"}},
+                                           MoveCase{"onto itself", 2, 2, {"A", "B", "C", "D", "E"}},
+                                           MoveCase{"onto the next", 2, 3, {"A", "B", "C", "D", "E"}},
+                                           MoveCase{"C below the last", 2, -1, {"A", "B", "D", "E", "C"}},
+                                           MoveCase{"C at the row count", 2, 5, {"A", "B", "D", "E", "C"}},
+                                           MoveCase{"E below the last", 4, -1, {"A", "B", "C", "D", "E"}},
+                                           MoveCase{"E onto A", 4, 0, {"E", "A", "B", "C", "D"}},
+                                           MoveCase{"from past the end", 5, 0, {"A", "B", "C", "D", "E"}},
+                                           MoveCase{"to past the row count", 0, 6, {"A", "B", "C", "D", "E"}},
+                                           MoveCase{"negative from", -1, 2, {"A", "B", "C", "D", "E"}}),
+                         CaseName);
 
 TEST(EditMoveInGroup, NoSuchGroupChangesNothing)
 {
@@ -894,7 +913,8 @@ TEST(EditBounds, CountsPastTheSlotsStayInsideTheTables)
 {
     auto doc = MakeDoc(0x00000005);
     auto& st = doc->db.settings;
-    auto reset = [&] {
+    auto reset = [&]
+    {
         st.satelliteCount = 500;
         st.transponderCount = 4500;
         st.serviceCount = 4000;

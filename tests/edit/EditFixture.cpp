@@ -8,22 +8,19 @@ namespace velmor2::test
 namespace
 {
 
-template <std::size_t N>
-void WriteName(std::array<std::uint8_t, N>& field, const std::string& name)
+template <std::size_t N> void WriteName(std::array<std::uint8_t, N>& field, const std::string& name)
 {
     field.fill(0);
     std::copy_n(name.begin(), std::min(name.size(), N), field.begin());
 }
 
-template <std::size_t N>
-std::string ReadName(const std::array<std::uint8_t, N>& field)
+template <std::size_t N> std::string ReadName(const std::array<std::uint8_t, N>& field)
 {
     const auto end = std::find(field.begin(), field.end(), 0);
     return std::string(field.begin(), end);
 }
 
-template <typename T>
-std::string FirstDifference(const char* table, const T& a, const T& b, int count)
+template <typename T> std::string FirstDifference(const char* table, const T& a, const T& b, int count)
 {
     for (int i = 0; i < count; ++i)
     {
@@ -97,8 +94,8 @@ void PutGroup(CVelmor2Doc& doc, int index, const std::string& name, std::initial
 
 int SatelliteOf(const CVelmor2Doc& doc, int transponder)
 {
-    return static_cast<int>(GetBits(doc.db.transponders[static_cast<std::size_t>(transponder)].flags,
-                                    TpFlags::satelliteIndex));
+    return static_cast<int>(
+        GetBits(doc.db.transponders[static_cast<std::size_t>(transponder)].flags, TpFlags::satelliteIndex));
 }
 
 int TransponderOf(const CVelmor2Doc& doc, int service)
@@ -161,21 +158,21 @@ std::string Difference(const CVelmor2Doc& a, const CVelmor2Doc& b)
     const auto& sb = b.db.settings;
     if (!(sa == sb))
     {
-        out << "settings differ: counts " << sa.satelliteCount << "/" << sa.transponderCount << "/" << sa.serviceCount
-            << "/" << int{sa.groupCount} << " vs " << sb.satelliteCount << "/" << sb.transponderCount << "/"
-            << sb.serviceCount << "/" << int{sb.groupCount} << ", current " << sa.currentSatellite << "/"
-            << sa.currentTransponder << "/" << sa.currentService << "/" << int{sa.currentGroup} << " vs "
-            << sb.currentSatellite << "/" << sb.currentTransponder << "/" << sb.currentService << "/"
-            << int{sb.currentGroup};
+        out << "settings differ: counts " << sa.satelliteCount << "/" << sa.transponderCount << "/"
+            << sa.serviceCount << "/" << int{sa.groupCount} << " vs " << sb.satelliteCount << "/"
+            << sb.transponderCount << "/" << sb.serviceCount << "/" << int{sb.groupCount} << ", current "
+            << sa.currentSatellite << "/" << sa.currentTransponder << "/" << sa.currentService << "/"
+            << int{sa.currentGroup} << " vs " << sb.currentSatellite << "/" << sb.currentTransponder << "/"
+            << sb.currentService << "/" << int{sb.currentGroup};
         return out.str();
     }
     auto in = [](int count, int slots) { return std::min(count, slots); };
-    for (const auto& d : {FirstDifference("satellites", a.db.satellites, b.db.satellites,
-                                          in(sa.satelliteCount, kSatelliteSlots)),
-                          FirstDifference("transponders", a.db.transponders, b.db.transponders,
-                                          in(sa.transponderCount, kTransponderSlots)),
-                          FirstDifference("services", a.db.services, b.db.services,
-                                          in(sa.serviceCount, kServiceSlots))})
+    for (const auto& d :
+         {FirstDifference("satellites", a.db.satellites, b.db.satellites,
+                          in(sa.satelliteCount, kSatelliteSlots)),
+          FirstDifference("transponders", a.db.transponders, b.db.transponders,
+                          in(sa.transponderCount, kTransponderSlots)),
+          FirstDifference("services", a.db.services, b.db.services, in(sa.serviceCount, kServiceSlots))})
     {
         if (!d.empty())
             return d;
@@ -191,8 +188,8 @@ std::string Difference(const CVelmor2Doc& a, const CVelmor2Doc& b)
         {
             if (ga.members[static_cast<std::size_t>(p)] != gb.members[static_cast<std::size_t>(p)])
             {
-                out << ", first at member slot " << p << ": " << ga.members[static_cast<std::size_t>(p)] << " vs "
-                    << gb.members[static_cast<std::size_t>(p)];
+                out << ", first at member slot " << p << ": " << ga.members[static_cast<std::size_t>(p)]
+                    << " vs " << gb.members[static_cast<std::size_t>(p)];
                 break;
             }
         }
@@ -207,7 +204,8 @@ std::string InvariantViolation(const CVelmor2Doc& doc)
 {
     const auto& st = doc.db.settings;
     std::ostringstream out;
-    if (st.satelliteCount > doc.limits.satelliteCapacity || st.transponderCount > doc.limits.transponderCapacity ||
+    if (st.satelliteCount > doc.limits.satelliteCapacity ||
+        st.transponderCount > doc.limits.transponderCapacity ||
         st.serviceCount > doc.limits.serviceCapacity || st.groupCount > doc.limits.groupCapacity)
         return "a count exceeds the model's capacity";
     for (int t = 0; t < st.transponderCount; ++t)
@@ -233,8 +231,9 @@ std::string InvariantViolation(const CVelmor2Doc& doc)
             return "group " + std::to_string(g) + " lists a service twice";
     }
     auto within = [](int current, int count) { return count == 0 ? current == 0 : current < count; };
-    if (!within(st.currentSatellite, st.satelliteCount) || !within(st.currentTransponder, st.transponderCount) ||
-        !within(st.currentService, st.serviceCount) || !within(st.currentGroup, st.groupCount))
+    if (!within(st.currentSatellite, st.satelliteCount) ||
+        !within(st.currentTransponder, st.transponderCount) || !within(st.currentService, st.serviceCount) ||
+        !within(st.currentGroup, st.groupCount))
         return "a current position is outside its table";
     return {};
 }
@@ -258,7 +257,8 @@ std::unique_ptr<CVelmor2Doc> RandomDoc(std::mt19937& rng, const RandomShape& sha
     const int groups = pick(0, doc->limits.groupCapacity);
     SetCounts(*doc, sats, tps, svcs, groups);
 
-    auto reference = [&](int count, int fieldMax) {
+    auto reference = [&](int count, int fieldMax)
+    {
         if (count == 0 || chance(shape.dangling))
             return pick(count, std::min(fieldMax, count + 3)); // names no entry
         return pick(0, count - 1);
@@ -420,7 +420,13 @@ bool RandomChooser::Flag()
 std::string RandomChooser::Name()
 {
     // A few names repeat, so that renaming meets names in use.
-    static const char* const names[] = {"TV", "Radio", "Fav", "News", "A very long name here", "Astra 19.2\xA1\xC6" "E"};
+    static const char* const names[] = {"TV",
+                                        "Radio",
+                                        "Fav",
+                                        "News",
+                                        "A very long name here",
+                                        "Astra 19.2\xA1\xC6"
+                                        "E"};
     return names[std::uniform_int_distribution<std::size_t>(0, std::size(names) - 1)(rng_)];
 }
 

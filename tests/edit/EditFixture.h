@@ -54,8 +54,7 @@ std::string InvariantViolation(const CVelmor2Doc& doc);
 // Test names for parameterised cases, from their `what` descriptions.
 struct CaseNamer
 {
-    template <typename Info>
-    std::string operator()(const Info& info) const
+    template <typename Info> std::string operator()(const Info& info) const
     {
         std::string name = info.param.what;
         for (auto& ch : name)
@@ -71,8 +70,8 @@ struct RandomShape
     int maxTransponders = 30;
     int maxServices = 60;
     int maxMembers = 40;
-    double dangling = 0.05;   // share of references that name no entry
-    double duplicates = 0.1;  // share of members that repeat an earlier member
+    double dangling = 0.05;  // share of references that name no entry
+    double duplicates = 0.1; // share of members that repeat an earlier member
 };
 
 // Few services, half of the members repeating an earlier one, a fifth of the references dangling.

@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     Edit, MoveManyRefused,
     ::testing::Values(RefusedCase{"group past the count", 4, {0}, 0, "group 4 is not one of the 4 groups"},
                       RefusedCase{"negative group", -1, {0}, 0, "group -1"},
-                      RefusedCase{"position at the count", 3, {1, 8}, 0, "position 8 is outside group 3 (8 members)"},
+                      RefusedCase{
+                          "position at the count", 3, {1, 8}, 0, "position 8 is outside group 3 (8 members)"},
                       RefusedCase{"negative position", 3, {-1}, 0, "position -1 is outside"},
                       // The first positions are valid: nothing is moved before the fault is found.
                       RefusedCase{"repeated position", 3, {0, 4, 0}, 5, "position 0 is listed twice"},
@@ -160,8 +161,12 @@ std::unique_ptr<CVelmor2Doc> Mixed()
 {
     auto doc = MakeDoc();
     SetCounts(*doc, 2, 4, 7, 4);
-    PutSatellite(*doc, 0, "hotbird 13.0\xA1\xC6" "E");
-    PutSatellite(*doc, 1, "Astra 19.2\xA1\xC6" "E");
+    PutSatellite(*doc, 0,
+                 "hotbird 13.0\xA1\xC6"
+                 "E");
+    PutSatellite(*doc, 1,
+                 "Astra 19.2\xA1\xC6"
+                 "E");
     PutTransponder(*doc, 0, 0, 11200); // hotbird
     PutTransponder(*doc, 1, 1, 12000); // Astra
     PutTransponder(*doc, 2, 1, 10800); // Astra
@@ -174,13 +179,15 @@ std::unique_ptr<CVelmor2Doc> Mixed()
         bool scrambled;
     };
     const Service services[] = {
-        {"Sky One", 0, 30, true},     // 0
-        {"BSKYB", 1, 10, false},      // 1
-        {"alpha", 2, 30, true},       // 2
-        {"\xC9" "cole", 1, 5, false}, // 3 "École": É folds to é, after every ASCII letter
-        {"bskyb", 3, 10, false},      // 4 equal to 1 but for case
-        {"Zulu", 2, 20, true},        // 5
-        {"sky one", 0, 40, false},    // 6 equal to 0 but for case
+        {"Sky One", 0, 30, true}, // 0
+        {"BSKYB", 1, 10, false},  // 1
+        {"alpha", 2, 30, true},   // 2
+        {"\xC9"
+         "cole",
+         1, 5, false},             // 3 "École": É folds to é, after every ASCII letter
+        {"bskyb", 3, 10, false},   // 4 equal to 1 but for case
+        {"Zulu", 2, 20, true},     // 5
+        {"sky one", 0, 40, false}, // 6 equal to 0 but for case
     };
     for (int v = 0; v < 7; ++v)
     {
@@ -221,14 +228,27 @@ INSTANTIATE_TEST_SUITE_P(
     Edit, SortCases,
     ::testing::Values(
         // Equal but for case: in their former order. The member naming no service goes last.
-        SortCase{SortKey::Name, {"alpha", "BSKYB", "bskyb", "Sky One", "sky one", "Zulu", "\xC9" "cole", "?"}},
+        SortCase{SortKey::Name,
+                 {"alpha", "BSKYB", "bskyb", "Sky One", "sky one", "Zulu",
+                  "\xC9"
+                  "cole",
+                  "?"}},
         // Astra before hotbird whatever their case, then by frequency; a transponder without a
         // satellite after every satellite; no service last.
         SortCase{SortKey::Satellite,
-                 {"alpha", "Zulu", "BSKYB", "\xC9" "cole", "Sky One", "sky one", "bskyb", "?"}},
-        SortCase{SortKey::ServiceId, {"\xC9" "cole", "BSKYB", "bskyb", "Zulu", "Sky One", "alpha", "sky one", "?"}},
+                 {"alpha", "Zulu", "BSKYB",
+                  "\xC9"
+                  "cole",
+                  "Sky One", "sky one", "bskyb", "?"}},
+        SortCase{SortKey::ServiceId,
+                 {"\xC9"
+                  "cole",
+                  "BSKYB", "bskyb", "Zulu", "Sky One", "alpha", "sky one", "?"}},
         SortCase{SortKey::ScrambledLast,
-                 {"BSKYB", "\xC9" "cole", "bskyb", "sky one", "Sky One", "alpha", "Zulu", "?"}}),
+                 {"BSKYB",
+                  "\xC9"
+                  "cole",
+                  "bskyb", "sky one", "Sky One", "alpha", "Zulu", "?"}}),
     [](const auto& param) { return std::string(SortKeyName(param.param.key)); });
 
 TEST(EditSortGroup, KeyNamesAndRefusals)
@@ -290,7 +310,10 @@ TEST(NameCodec, FoldedNameReadsAsTheUserDoes)
     // degree pair reads as one sign; the multiplication sign is no capital.
     EXPECT_EQ(FoldedName("Sky ONE"), "sky one");
     EXPECT_EQ(FoldedName("\xC9\xC6\xD7\xDE"), "\xE9\xE6\xD7\xFE");
-    EXPECT_EQ(FoldedName("19.2\xA1\xC6" "E"), "19.2\xB0" "e");
+    EXPECT_EQ(FoldedName("19.2\xA1\xC6"
+                         "E"),
+              "19.2\xB0"
+              "e");
     EXPECT_EQ(FoldedName("\xA1"), "\xA1");
 }
 

@@ -12,8 +12,7 @@ int InUse(int count, int slots)
     return std::clamp(count, 0, slots);
 }
 
-template <typename T>
-void Clamp(T& current, int count)
+template <typename T> void Clamp(T& current, int count)
 {
     if (current > count - 1)
         current = static_cast<T>(count - 1);
@@ -71,7 +70,8 @@ void DeleteTransponder(CVelmor2Doc& doc, int t)
     if (count == 0 || t < 0 || t >= count)
         return;
     for (int p = t; p <= count - 2; ++p)
-        doc.db.transponders[static_cast<std::size_t>(p)] = doc.db.transponders[static_cast<std::size_t>(p) + 1];
+        doc.db.transponders[static_cast<std::size_t>(p)] =
+            doc.db.transponders[static_cast<std::size_t>(p) + 1];
     st.transponderCount = static_cast<std::uint16_t>(count - 1);
     for (int i = 0; i < InUse(st.serviceCount, kServiceSlots);)
     {

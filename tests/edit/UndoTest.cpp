@@ -156,11 +156,11 @@ TEST(EditUndo, RefusedOrIdleOperationsRecordNothing)
 {
     auto doc = Sample();
     doc->limits.satelliteCapacity = 2;
-    EXPECT_FALSE(doc->AddSatellite("C"));       // the table is full
-    EXPECT_FALSE(doc->RenameGroup(3, "TV"));    // the name exists
-    EXPECT_TRUE(doc->RenameGroup(3, "Fav"));    // its own name: nothing changes
-    doc->DeleteSatellite(7);                    // no such satellite
-    doc->MoveInGroup(3, 0, 1);                  // in front of the member behind it: no move
+    EXPECT_FALSE(doc->AddSatellite("C"));    // the table is full
+    EXPECT_FALSE(doc->RenameGroup(3, "TV")); // the name exists
+    EXPECT_TRUE(doc->RenameGroup(3, "Fav")); // its own name: nothing changes
+    doc->DeleteSatellite(7);                 // no such satellite
+    doc->MoveInGroup(3, 0, 1);               // in front of the member behind it: no move
     EXPECT_EQ(doc->AddToGroup(3, 0), AddToGroupResult::AlreadyMember);
     EXPECT_FALSE(doc->UpdateService(0, {NumberField("scramble", 9)}));
     EXPECT_EQ(doc->History().Size(), 0u);

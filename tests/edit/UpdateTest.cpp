@@ -3,8 +3,8 @@
 // nothing else in the whole document.
 #include "database/DatabaseJson.h"
 #include "database/EditOpTable.h"
-#include "tests/support/Programs.h"
 #include "tests/edit/EditFixture.h"
+#include "tests/support/Programs.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -68,7 +68,8 @@ FieldValue Unusual(const FieldSpec& spec, const Json& record)
 }
 
 // What dump shows besides the field itself when it changes: its flag word, or its text form.
-std::set<std::string> Expected(const std::string& record, const FieldSpec& spec, bool inFlags, bool inLnbFlags)
+std::set<std::string> Expected(const std::string& record, const FieldSpec& spec, bool inFlags,
+                               bool inLnbFlags)
 {
     std::set<std::string> out;
     if (spec.kind == FieldKind::Numbers)
@@ -95,10 +96,16 @@ TEST(EditUpdate, EachFieldChangesThatFieldOfThatRecordOnly)
         std::set<std::string> lnbBits;
     };
     const Table tables[] = {
-        {"satellites", SatelliteUpdateFields(), 2, {"mode", "active", "selected", "code", "flag21"},
+        {"satellites",
+         SatelliteUpdateFields(),
+         2,
+         {"mode", "active", "selected", "code", "flag21"},
          {"tuneFlag0", "lnbType", "diseqcPort", "tone22k", "lnb12V", "motor", "tuneFlag9"}},
-        {"services", ServiceUpdateFields(), 3,
-         {"serviceType", "scramble", "locked", "flagsAuxA", "ageLimit", "flagsAuxB", "flagsAuxC"}, {}},
+        {"services",
+         ServiceUpdateFields(),
+         3,
+         {"serviceType", "scramble", "locked", "flagsAuxA", "ageLimit", "flagsAuxB", "flagsAuxC"},
+         {}},
     };
     for (const Table& t : tables)
     {
@@ -118,8 +125,9 @@ TEST(EditUpdate, EachFieldChangesThatFieldOfThatRecordOnly)
                 << spec.key;
             if (spec.kind == FieldKind::Number)
             {
-                EXPECT_EQ(after.at(t.name).at(static_cast<std::size_t>(t.index)).at(spec.key).get<std::uint64_t>(),
-                          value.number)
+                EXPECT_EQ(
+                    after.at(t.name).at(static_cast<std::size_t>(t.index)).at(spec.key).get<std::uint64_t>(),
+                    value.number)
                     << spec.key;
             }
         }
@@ -129,8 +137,10 @@ TEST(EditUpdate, EachFieldChangesThatFieldOfThatRecordOnly)
 TEST(EditUpdate, TheEditorsFieldsTogether)
 {
     auto doc = Demo();
-    ASSERT_TRUE(doc->UpdateService(3, {BytesField("name", "News 24"), NumberField("videoPid", 101),
-                                       NumberField("scramble", 2), {"audioPids", 0, {}, {7, 8}}}));
+    ASSERT_TRUE(doc->UpdateService(3, {BytesField("name", "News 24"),
+                                       NumberField("videoPid", 101),
+                                       NumberField("scramble", 2),
+                                       {"audioPids", 0, {}, {7, 8}}}));
     const ServiceEntry& svc = doc->db.services[3];
     EXPECT_EQ(ServiceName(*doc, 3), "News 24");
     EXPECT_EQ(svc.videoPid, 101);
@@ -174,7 +184,8 @@ TEST(EditUpdate, RefusedUpdatesChangeNothing)
         auto doc = Demo();
         auto before = MakeDoc();
         CopyDoc(*doc, *before);
-        const bool done = c.satellite ? doc->UpdateSatellite(c.index, c.fields) : doc->UpdateService(c.index, c.fields);
+        const bool done =
+            c.satellite ? doc->UpdateSatellite(c.index, c.fields) : doc->UpdateService(c.index, c.fields);
         EXPECT_FALSE(done) << c.what;
         EXPECT_EQ(std::memcmp(&doc->db, &before->db, sizeof doc->db), 0) << c.what;
     }
@@ -186,7 +197,8 @@ TEST(EditUpdate, OperationKeysAreDumpKeys)
 {
     auto doc = Demo();
     const Json dump = Json::parse(DumpJson(*doc));
-    for (const auto& [op, table] : {std::pair{"UpdateSatellite", "satellites"}, std::pair{"UpdateService", "services"}})
+    for (const auto& [op, table] :
+         {std::pair{"UpdateSatellite", "satellites"}, std::pair{"UpdateService", "services"}})
     {
         const EditOp* edit = FindEditOp(op);
         ASSERT_NE(edit, nullptr);

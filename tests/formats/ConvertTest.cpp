@@ -2,10 +2,10 @@
 #include "bench/FullDatabase.h"
 #include "database/ModelConversion.h"
 #include "database/NameCodec.h"
-#include "tests/support/Programs.h"
-#include "tests/support/Files.h"
-#include "tests/support/TempDir.h"
 #include "tests/formats/RandomDatabase.h"
+#include "tests/support/Files.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

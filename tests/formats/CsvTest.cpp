@@ -1,11 +1,11 @@
 // export-csv and import-csv: a list through a spreadsheet and back.
 #include "database/NameCodec.h"
 #include "database/ServiceCsv.h"
-#include "tests/support/Fifo.h"
-#include "tests/support/Programs.h"
-#include "tests/support/Files.h"
-#include "tests/support/TempDir.h"
 #include "tests/formats/RandomDatabase.h"
+#include "tests/support/Fifo.h"
+#include "tests/support/Files.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

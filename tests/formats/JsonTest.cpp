@@ -1,10 +1,10 @@
 // dump and build: the JSON form of a database and back, byte for byte.
 #include "database/DatabaseJson.h"
 #include "database/NameCodec.h"
-#include "tests/support/Programs.h"
-#include "tests/support/Files.h"
-#include "tests/support/TempDir.h"
 #include "tests/formats/RandomDatabase.h"
+#include "tests/support/Files.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
-// The edit operations of `velmor2-cli edit` (the operation table) in any order with any arguments, on the demo
-// database, on a table-full database and on an empty one. After every operation the counts
-// agree, stay within the model, and every reference and group member names an entry in use; at
-// the end the database saves and opens again unchanged.
+// The edit operations of `velmor2-cli edit` (the operation table) in any order with any arguments, on the
+// demo database, on a table-full database and on an empty one. After every operation the counts agree, stay
+// within the model, and every reference and group member names an entry in use; at the end the database saves
+// and opens again unchanged.
 #include "bench/FullDatabase.h"
 #include "database/NameCodec.h"
 #include "tests/edit/EditFixture.h"
@@ -91,7 +91,8 @@ std::string FastViolation(const CVelmor2Doc& doc)
 {
     namespace t = velmor2::test;
     const auto& st = doc.db.settings;
-    if (st.satelliteCount > doc.limits.satelliteCapacity || st.transponderCount > doc.limits.transponderCapacity ||
+    if (st.satelliteCount > doc.limits.satelliteCapacity ||
+        st.transponderCount > doc.limits.transponderCapacity ||
         st.serviceCount > doc.limits.serviceCapacity || st.groupCount > doc.limits.groupCapacity)
         return "a count exceeds the model's capacity";
     for (int i = 0; i < st.transponderCount; ++i)
@@ -137,17 +138,20 @@ void Check(const CVelmor2Doc& doc, bool small, const char* what)
 
 const CVelmor2Doc& Base(std::uint8_t pick)
 {
-    static const auto demo = [] {
+    static const auto demo = []
+    {
         auto doc = std::make_unique<CVelmor2Doc>();
         velmor2::BuildDemoDatabase(*doc);
         return doc;
     }();
-    static const auto full = [] {
+    static const auto full = []
+    {
         // Every table at capacity in the smaller family, where the limits are reached fastest.
         auto doc = velmor2::bench::MakeFullDatabase(velmor2::AllModels().back().modelId);
         return doc;
     }();
-    static const auto empty = [] {
+    static const auto empty = []
+    {
         const auto& model = velmor2::AllModels().front();
         auto doc = velmor2::test::MakeDoc(model.modelId);
         doc->SelectModel(model.modelId);
@@ -211,8 +215,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> again = reopened.EncodeImage();
     if (again != image)
     {
-        const auto at = std::mismatch(image.begin(), image.end(), again.begin(), again.end()).first - image.begin();
-        Fail("round trip", "saving the reopened database gives other bytes from offset " + std::to_string(at));
+        const auto at =
+            std::mismatch(image.begin(), image.end(), again.begin(), again.end()).first - image.begin();
+        Fail("round trip",
+             "saving the reopened database gives other bytes from offset " + std::to_string(at));
     }
     return 0;
 }

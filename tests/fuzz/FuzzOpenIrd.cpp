@@ -12,7 +12,8 @@ namespace
 
 std::vector<std::uint8_t>& BaseImage(std::size_t model)
 {
-    static std::vector<std::vector<std::uint8_t>> images = [] {
+    static std::vector<std::vector<std::uint8_t>> images = []
+    {
         std::vector<std::vector<std::uint8_t>> out;
         for (const auto& m : velmor2::AllModels())
         {
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         offset %= static_cast<std::uint32_t>(image.size());
     const std::size_t n = std::min<std::size_t>(size - 6, image.size() - offset);
-    const std::vector<std::uint8_t> saved(image.begin() + offset, image.begin() + offset + static_cast<std::ptrdiff_t>(n));
+    const std::vector<std::uint8_t> saved(image.begin() + offset,
+                                          image.begin() + offset + static_cast<std::ptrdiff_t>(n));
     std::memcpy(image.data() + offset, data + 6, n);
     const std::size_t cut = (data[0] & 4) != 0 ? data[1] % 64 : 0; // sometimes cut short
     Exercise(velmor2::ConstBytes(image).first(image.size() - cut), (data[0] & 8) != 0);

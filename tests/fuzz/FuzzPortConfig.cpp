@@ -13,7 +13,8 @@ namespace
 
 const std::string& ConfigPath()
 {
-    static const std::string path = [] {
+    static const std::string path = []
+    {
         char name[] = "/tmp/velmor2-fuzz-cfg-XXXXXX";
         const int fd = ::mkstemp(name);
         if (fd < 0)

@@ -54,10 +54,7 @@ class ScriptLine final : public SerialLine
     void SetPollBudget(std::chrono::milliseconds) override {}
 
   private:
-    std::uint8_t Take()
-    {
-        return at_ < script_.size() ? script_[at_++] : 0;
-    }
+    std::uint8_t Take() { return at_ < script_.size() ? script_[at_++] : 0; }
 
     // Queues the next unit of the script; false (one silent read) for a silence unit or the
     // script's end.
@@ -65,10 +62,10 @@ class ScriptLine final : public SerialLine
     {
         if (at_ >= script_.size())
             return false;
-        static constexpr std::uint8_t kControls[] = {CONNECT_REQ, CONNECT_ACK, CONNECT_RE_ACK, HEADER_REQ,
-                                                     HEADER_ACK, HEADER_NACK, HEADER_RCV_ACK, DATA_REQ,
-                                                     DATA_ACK, DATA_NACK, DATA_RCV_ACK, SUCCESS_TERMINATE_REQ,
-                                                     FAIL_TERMINATE_REQ, TERMINATE_ACK};
+        static constexpr std::uint8_t kControls[] = {
+            CONNECT_REQ,  CONNECT_ACK,           CONNECT_RE_ACK,     HEADER_REQ,   HEADER_ACK,
+            HEADER_NACK,  HEADER_RCV_ACK,        DATA_REQ,           DATA_ACK,     DATA_NACK,
+            DATA_RCV_ACK, SUCCESS_TERMINATE_REQ, FAIL_TERMINATE_REQ, TERMINATE_ACK};
         const std::uint8_t op = Take();
         switch (op % 6)
         {
@@ -131,14 +128,16 @@ class ScriptLine final : public SerialLine
         const std::uint8_t patches = Take() % 4;
         for (std::uint8_t i = 0; i < patches; ++i)
             p[1 + static_cast<std::size_t>(Take()) * 4 % kPayloadSize] = Take();
-        std::uint16_t sum = DataChecksum(std::span<const std::uint8_t, kPayloadSize>(p.data() + 1, kPayloadSize));
+        std::uint16_t sum =
+            DataChecksum(std::span<const std::uint8_t, kPayloadSize>(p.data() + 1, kPayloadSize));
         if ((op & 0x80) != 0)
             sum = static_cast<std::uint16_t>(sum ^ Take());
         p[kDataPacketSize - 2] = static_cast<std::uint8_t>(sum >> 8);
         p[kDataPacketSize - 1] = static_cast<std::uint8_t>(sum);
         // A packet cut short now and then.
         const std::size_t length = (op & 0x20) != 0 ? Take() * 4u : kDataPacketSize;
-        queue_.insert(queue_.end(), p.begin(), p.begin() + static_cast<std::ptrdiff_t>(std::min(length, p.size())));
+        queue_.insert(queue_.end(), p.begin(),
+                      p.begin() + static_cast<std::ptrdiff_t>(std::min(length, p.size())));
     }
 
     std::span<const std::uint8_t> script_;
@@ -155,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static LinkSession session;
     static ScriptLine line;
-    static JRxThread* machine = [] {
+    static JRxThread* machine = []
+    {
         auto* m = new JRxThread(session, &line);
         m->SetRetryLimit(kRetryLimit);
         if (!m->Open(nullptr, "fuzz", 115200))

@@ -6,9 +6,9 @@
 #include "framework/MessageBox.h"
 #include "pages/CCompareDlg.h"
 #include "pages/CPage2.h"
-#include "tests/support/Programs.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/Programs.h"
 
 #include <QComboBox>
 #include <QLabel>

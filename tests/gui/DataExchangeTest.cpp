@@ -29,7 +29,7 @@ void Type(QWidget* widget, const QString& text)
 
 class DataExchange : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         MessageBox::SetUnattended(true);
@@ -46,9 +46,10 @@ TEST_F(DataExchange, UnsignedNumbersAndTheirMessages)
         bool ok;
         std::uint32_t value;
     };
-    const Case cases[] = {{"65535", true, 65535}, {" 12 ", true, 12}, {"0", true, 0}, {"4294967295", true, 4294967295u},
-                          {"", false, 0},         {"12a", false, 0},   {"-1", false, 0}, {"4294967296", false, 0},
-                          {"1 2", false, 0}};
+    const Case cases[] = {
+        {"65535", true, 65535}, {" 12 ", true, 12}, {"0", true, 0},   {"4294967295", true, 4294967295u},
+        {"", false, 0},         {"12a", false, 0},  {"-1", false, 0}, {"4294967296", false, 0},
+        {"1 2", false, 0}};
     for (const auto& c : cases)
     {
         MessageBox::ClearShown();
@@ -94,7 +95,8 @@ TEST_F(DataExchange, NamesShowAndStoreTheDegreeSignAsTheReceiverDoes)
 {
     const std::uint8_t field[21] = {'1', '9', '.', '2', 0xA1, 0xC6, 'E', 0};
     EXPECT_EQ(NameFieldToText(field), QString::fromUtf8("19.2°E"));
-    EXPECT_EQ(TextToNameBytes(QString::fromUtf8("19.2°E")), std::string("19.2\xA1\xC6" "E"));
+    EXPECT_EQ(TextToNameBytes(QString::fromUtf8("19.2°E")), std::string("19.2\xA1\xC6"
+                                                                        "E"));
     EXPECT_EQ(StoredNameLength(QString::fromUtf8("°°")), 4);
 
     QLineEdit edit;

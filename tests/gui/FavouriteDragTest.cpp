@@ -121,7 +121,8 @@ TEST_F(FavouriteDrag, TheEntryGoesInFrontOfTheRowDroppedOn)
         EXPECT_EQ(Page().LastListClicked(), 1) << c.what;
         EXPECT_EQ(HighlightedRows(), 0) << c.what;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.what;
-        EXPECT_EQ(Doc().IsModified(), (c.members != std::vector<std::string>{"A", "B", "C", "D", "E"})) << c.what;
+        EXPECT_EQ(Doc().IsModified(), (c.members != std::vector<std::string>{"A", "B", "C", "D", "E"}))
+            << c.what;
         TearDown();
         SetUp();
     }

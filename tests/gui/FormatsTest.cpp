@@ -5,11 +5,11 @@
 
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
+#include "database/NameCodec.h"
+#include "database/ServiceCsv.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
-#include "database/NameCodec.h"
-#include "database/ServiceCsv.h"
 #include "pages/CPage2.h"
 
 #include <QApplication>

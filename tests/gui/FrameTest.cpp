@@ -81,7 +81,8 @@ TEST_F(EditorTest, MenuHoldsTheCommandsInOrder)
           {"cmd57616", "Recent File", ""},
           {"-", "", ""},
           {"cmd57665", "E&xit", ""}}},
-        {"&Edit", {{"cmd57643", "&Undo", "Ctrl+Z; Alt+Backspace"}, {"cmd57644", "&Redo", "Ctrl+Y; Ctrl+Shift+Z"}}},
+        {"&Edit",
+         {{"cmd57643", "&Undo", "Ctrl+Z; Alt+Backspace"}, {"cmd57644", "&Redo", "Ctrl+Y; Ctrl+Shift+Z"}}},
         {"&View", {{"cmd59392", "&Toolbar", ""}, {"cmd59393", "&Status Bar", ""}}},
         {"Send/Receive", {{"cmd32783", "Send To STB", ""}, {"cmd32784", "Receive From STB", ""}}},
         {"&Tools",
@@ -178,8 +179,8 @@ TEST_F(EditorTest, ToolbarIsOneBandWithAGripper)
     QStringList order;
     for (QAction* a : bar->actions())
         order << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-    EXPECT_EQ(order, QStringList({"cmd57601", "cmd57603", "-", "cmd57643", "cmd57644", "-", "cmd32784", "cmd32783",
-                                  "-", "cmd57664"}));
+    EXPECT_EQ(order, QStringList({"cmd57601", "cmd57603", "-", "cmd57643", "cmd57644", "-", "cmd32784",
+                                  "cmd32783", "-", "cmd57664"}));
     for (QAction* a : bar->actions())
     {
         if (a->isSeparator())

@@ -2,9 +2,9 @@
 #include "tests/support/EditorFixture.h"
 
 #include "app/CVelmor2View.h"
+#include "app/transfer/CPortSettingDlg.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogUnits.h"
-#include "app/transfer/CPortSettingDlg.h"
 #include "tests/support/DialogDriver.h"
 
 #include <QComboBox>

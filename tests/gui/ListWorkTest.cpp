@@ -16,8 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,7 +39,10 @@ using gui::MessageBox;
 // BSKYB, "Fav2" Arte.
 void Rename(CVelmor2Doc& doc)
 {
-    const char* const names[] = {"Sky One", "BSKYB", "Arte", "Sat 19.2\xA1\xC6" "E", "News"};
+    const char* const names[] = {"Sky One", "BSKYB", "Arte",
+                                 "Sat 19.2\xA1\xC6"
+                                 "E",
+                                 "News"};
     for (int v = 0; v < 5; ++v)
         StoreName(doc.db.services[static_cast<std::size_t>(v)].name, names[v]);
     for (const int v : {1, 3})
@@ -58,8 +61,7 @@ void TypeText(QWidget* widget, const QString& text)
 class ListWork : public Page2Test
 {
   protected:
-    template <class T>
-    [[nodiscard]] T* Named(const char* name) const
+    template <class T> [[nodiscard]] T* Named(const char* name) const
     {
         return Page().findChild<T*>(QString::fromLatin1(name));
     }
@@ -83,11 +85,15 @@ class ListWork : public Page2Test
         }
         return rows;
     }
-    [[nodiscard]] std::vector<int> Selected(int listId) const { return Page().SelectedRows(listId == 1016 ? 0 : 1); }
+    [[nodiscard]] std::vector<int> Selected(int listId) const
+    {
+        return Page().SelectedRows(listId == 1016 ? 0 : 1);
+    }
     void ClickWith(int listId, int row, Qt::KeyboardModifiers modifiers) const
     {
         QListWidget* list = List(listId);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                          list->visualItemRect(list->item(row)).center());
     }
     void Key(int listId, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
@@ -188,9 +194,12 @@ TEST_F(ListWork, AddManyToAFavouriteGroupSkipsThoseInIt)
     ClickWith(1016, 1, Qt::ControlModifier);
     QTest::mouseClick(Button(1019), Qt::LeftButton);
     // Added in list order; BSKYB and Sky One were already in Fav1.
-    EXPECT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One", "BSKYB", "Sat 19.2\xA1\xC6" "E"}));
+    EXPECT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One", "BSKYB",
+                                                               "Sat 19.2\xA1\xC6"
+                                                               "E"}));
     const QString status = qobject_cast<QMainWindow*>(Page().window())->statusBar()->currentMessage();
-    EXPECT_TRUE(status.startsWith(QStringLiteral("Added 1 program to favourite group Fav1; skipped 2 already in it")))
+    EXPECT_TRUE(
+        status.startsWith(QStringLiteral("Added 1 program to favourite group Fav1; skipped 2 already in it")))
         << status.toStdString();
     EXPECT_TRUE(Doc().IsModified());
 }
@@ -204,21 +213,25 @@ TEST_F(ListWork, DeleteKeyDeletesEverySelectedRowAfterOneQuestion)
     MessageBox::SetNextAnswer(QMessageBox::Yes);
     Key(1016, Qt::Key_Delete);
     ASSERT_EQ(MessageBox::Shown().size(), 1);
-    EXPECT_TRUE(MessageBox::Shown().front().startsWith(QStringLiteral("Delete 2 programs"))) << MessageBox::Shown().front().toStdString();
+    EXPECT_TRUE(MessageBox::Shown().front().startsWith(QStringLiteral("Delete 2 programs")))
+        << MessageBox::Shown().front().toStdString();
     EXPECT_EQ(Tv(), (std::vector<std::string>{"Sky One", "Arte", "News"}));
     EXPECT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One"}));
     EXPECT_EQ(InvariantViolation(Doc()), "");
 
     // In the favourite list Delete takes the entries out of the group; the services stay.
-    Load([](CVelmor2Doc& doc) {
-        Rename(doc);
-        PutGroup(doc, 3, "Fav1", {0, 1, 2, 3});
-    });
+    Load(
+        [](CVelmor2Doc& doc)
+        {
+            Rename(doc);
+            PutGroup(doc, 3, "Fav1", {0, 1, 2, 3});
+        });
     ClickRow(1017, 0);
     ClickWith(1017, 2, Qt::ShiftModifier);
     MessageBox::SetNextAnswer(QMessageBox::Yes);
     Key(1017, Qt::Key_Delete);
-    EXPECT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sat 19.2\xA1\xC6" "E"}));
+    EXPECT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sat 19.2\xA1\xC6"
+                                                               "E"}));
     EXPECT_EQ(Doc().db.settings.serviceCount, 7);
 
     // Nothing selected: nothing asked, nothing deleted.
@@ -242,13 +255,48 @@ TEST_F(ListWork, CtrlArrowsMoveTheSelectionAndKeepItSelected)
         std::vector<int> selected;
     };
     const Step steps[] = {
-        {Qt::Key_Down, {"Sky One", "Sat 19.2\xA1\xC6" "E", "BSKYB", "Arte", "News"}, {2, 3}},
-        {Qt::Key_Down, {"Sky One", "Sat 19.2\xA1\xC6" "E", "News", "BSKYB", "Arte"}, {3, 4}},
-        {Qt::Key_Down, {"Sky One", "Sat 19.2\xA1\xC6" "E", "News", "BSKYB", "Arte"}, {3, 4}}, // at the bottom
-        {Qt::Key_Home, {"BSKYB", "Arte", "Sky One", "Sat 19.2\xA1\xC6" "E", "News"}, {0, 1}},
-        {Qt::Key_Up, {"BSKYB", "Arte", "Sky One", "Sat 19.2\xA1\xC6" "E", "News"}, {0, 1}}, // at the top
-        {Qt::Key_End, {"Sky One", "Sat 19.2\xA1\xC6" "E", "News", "BSKYB", "Arte"}, {3, 4}},
-        {Qt::Key_Up, {"Sky One", "Sat 19.2\xA1\xC6" "E", "BSKYB", "Arte", "News"}, {2, 3}},
+        {Qt::Key_Down,
+         {"Sky One",
+          "Sat 19.2\xA1\xC6"
+          "E",
+          "BSKYB", "Arte", "News"},
+         {2, 3}},
+        {Qt::Key_Down,
+         {"Sky One",
+          "Sat 19.2\xA1\xC6"
+          "E",
+          "News", "BSKYB", "Arte"},
+         {3, 4}},
+        {Qt::Key_Down,
+         {"Sky One",
+          "Sat 19.2\xA1\xC6"
+          "E",
+          "News", "BSKYB", "Arte"},
+         {3, 4}}, // at the bottom
+        {Qt::Key_Home,
+         {"BSKYB", "Arte", "Sky One",
+          "Sat 19.2\xA1\xC6"
+          "E",
+          "News"},
+         {0, 1}},
+        {Qt::Key_Up,
+         {"BSKYB", "Arte", "Sky One",
+          "Sat 19.2\xA1\xC6"
+          "E",
+          "News"},
+         {0, 1}}, // at the top
+        {Qt::Key_End,
+         {"Sky One",
+          "Sat 19.2\xA1\xC6"
+          "E",
+          "News", "BSKYB", "Arte"},
+         {3, 4}},
+        {Qt::Key_Up,
+         {"Sky One",
+          "Sat 19.2\xA1\xC6"
+          "E",
+          "BSKYB", "Arte", "News"},
+         {2, 3}},
     };
     for (const Step& s : steps)
     {
@@ -274,12 +322,16 @@ TEST_F(ListWork, WithAFilterAMoveSkipsTheHiddenRowsAndMovesOnlyTheShownOnes)
     ClickRow(1016, 4);
     // One place up is in front of the shown row above it.
     Key(1016, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(Tv(), (std::vector<std::string>{"Sky One", "News", "BSKYB", "Arte", "Sat 19.2\xA1\xC6" "E"}));
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"Sky One", "News", "BSKYB", "Arte",
+                                              "Sat 19.2\xA1\xC6"
+                                              "E"}));
     EXPECT_EQ(Shown(1016), (QStringList{"2 [News]", "3 [BSKYB]"}));
     // Ctrl+A and Ctrl+Home take the two shown rows to the top, the hidden ones stay in order.
     QTest::keyClick(List(1016), Qt::Key_A, Qt::ControlModifier);
     Key(1016, Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_EQ(Tv(), (std::vector<std::string>{"News", "BSKYB", "Sky One", "Arte", "Sat 19.2\xA1\xC6" "E"}));
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"News", "BSKYB", "Sky One", "Arte",
+                                              "Sat 19.2\xA1\xC6"
+                                              "E"}));
 }
 
 TEST_F(ListWork, MoveToPositionGivesTheFirstRowTheTypedNumber)
@@ -287,19 +339,24 @@ TEST_F(ListWork, MoveToPositionGivesTheFirstRowTheTypedNumber)
     Load(Rename);
     ClickRow(1016, 3);
     ClickWith(1016, 4, Qt::ShiftModifier);
-    DialogRunner::SetNextDriver([](QDialog& dialog) {
-        auto* spin = dialog.findChild<QSpinBox*>();
-        ASSERT_NE(spin, nullptr);
-        EXPECT_EQ(spin->value(), 4);
-        spin->selectAll();
-        QTest::keyClicks(spin, QStringLiteral("2"));
-        auto* buttons = dialog.findChild<QDialogButtonBox*>();
-        ASSERT_NE(buttons, nullptr);
-        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& dialog)
+        {
+            auto* spin = dialog.findChild<QSpinBox*>();
+            ASSERT_NE(spin, nullptr);
+            EXPECT_EQ(spin->value(), 4);
+            spin->selectAll();
+            QTest::keyClicks(spin, QStringLiteral("2"));
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
     Key(1016, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(DialogRunner::Opened(), QStringList{QStringLiteral("moveToPosition")});
-    EXPECT_EQ(Tv(), (std::vector<std::string>{"Sky One", "Sat 19.2\xA1\xC6" "E", "News", "BSKYB", "Arte"}));
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"Sky One",
+                                              "Sat 19.2\xA1\xC6"
+                                              "E",
+                                              "News", "BSKYB", "Arte"}));
     EXPECT_EQ(Selected(1016), (std::vector<int>{1, 2}));
     EXPECT_EQ(Shown(1016).at(1), QStringLiteral("2 [Sat 19.2°E]"));
 }
@@ -321,7 +378,10 @@ TEST_F(ListWork, DraggingASetOfRowsMovesThemAsOneBlock)
     EXPECT_TRUE(tv->item(4)->data(Qt::UserRole + 1).toBool()); // the drop highlight
     QTest::mouseRelease(tv->viewport(), Qt::LeftButton, {}, onto);
     EXPECT_FALSE(Page().Dragging());
-    EXPECT_EQ(Tv(), (std::vector<std::string>{"BSKYB", "Sat 19.2\xA1\xC6" "E", "Sky One", "Arte", "News"}));
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"BSKYB",
+                                              "Sat 19.2\xA1\xC6"
+                                              "E",
+                                              "Sky One", "Arte", "News"}));
     EXPECT_EQ(Selected(1016), (std::vector<int>{2, 3}));
     EXPECT_FALSE(tv->item(4)->data(Qt::UserRole + 1).toBool());
 
@@ -347,13 +407,15 @@ TEST_F(ListWork, KeysRenameAndShow)
     EXPECT_EQ(Edit(1005)->text(), QStringLiteral("Sat 19.2°E"));
 
     // F2 on the favourite group's list opens the Name dialog for the group.
-    DialogRunner::SetNextDriver([](QDialog& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("ctl1005"));
-        ASSERT_NE(name, nullptr);
-        name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("Sport"));
-        QTest::keyClick(name, Qt::Key_Return);
-    });
+    DialogRunner::SetNextDriver(
+        [](QDialog& dialog)
+        {
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("ctl1005"));
+            ASSERT_NE(name, nullptr);
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("Sport"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
     Combo(1018)->setFocus();
     QTest::keyClick(Combo(1018), Qt::Key_F2);
     EXPECT_EQ(GroupName(Doc(), 3), "Sport");

@@ -1,9 +1,9 @@
 // The "Name" dialog: what can be typed, what OK takes and what it refuses.
+#include "database/ChannelDatabase.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogUnits.h"
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
-#include "database/ChannelDatabase.h"
 #include "pages/CNameDlg.h"
 #include "tests/support/DialogDriver.h"
 

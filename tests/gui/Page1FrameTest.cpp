@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 
 namespace velmor2::test
 {
@@ -155,10 +155,12 @@ TEST_F(Page1InEditor, KeysReachTheListsCommands)
     int edits = 0;
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2})
     {
-        DialogRunner::SetNextDriver([&edits](QDialog& dialog) {
-            ++edits;
-            dialog.reject();
-        });
+        DialogRunner::SetNextDriver(
+            [&edits](QDialog& dialog)
+            {
+                ++edits;
+                dialog.reject();
+            });
         // The keys go to the list that has the focus in the active window.
         Frame().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
@@ -206,20 +208,22 @@ TEST_F(Page1InEditor, TabFollowsTheForm)
         return names;
     };
     EXPECT_EQ(walk(List(1003), 11),
-              (QStringList{"ctl1003", "ctl1004", "ctl1005", "ctl1014", "ctl1007", "ctl1011", "ctl1012", "ctl1008",
-                           "ctl1009", "ctl1010", "ctl1013", "ctl1015"}));
+              (QStringList{"ctl1003", "ctl1004", "ctl1005", "ctl1014", "ctl1007", "ctl1011", "ctl1012",
+                           "ctl1008", "ctl1009", "ctl1010", "ctl1013", "ctl1015"}));
 
     Frame().View()->Sheet()->SetActivePage(1);
     CPage2& page2 = Frame().View()->Sheet()->Page2();
     auto* channels = Control<QListWidget>(page2, 1016);
     ASSERT_GT(channels->count(), 0);
-    QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, channels->visualItemRect(channels->item(0)).center());
+    QTest::mouseClick(channels->viewport(), Qt::LeftButton, {},
+                      channels->visualItemRect(channels->item(0)).center());
     // Type only shows the service's type: Tab passes it by.
     EXPECT_EQ(walk(Control<QWidget>(page2, 1053), 23),
               (QStringList{"ctl1053", "filter1016", "satelliteFilter", "scrambleFilter", "noFavouriteFilter",
-                           "ctl1016", "ctl1019", "ctl1018", "ctl1069", "ctl1070", "ctl1072", "filter1017", "ctl1017",
-                           "ctl1023", "ctl1024", "ctl1005", "ctl1026", "ctl1028", "ctl1029", "ctl1030", "ctl1031",
-                           "ctl1032", "ctl1033", "ctl1015"}));
+                           "ctl1016", "ctl1019",    "ctl1018",         "ctl1069",        "ctl1070",
+                           "ctl1072", "filter1017", "ctl1017",         "ctl1023",        "ctl1024",
+                           "ctl1005", "ctl1026",    "ctl1028",         "ctl1029",        "ctl1030",
+                           "ctl1031", "ctl1032",    "ctl1033",         "ctl1015"}));
 }
 
 } // namespace

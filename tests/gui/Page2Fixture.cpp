@@ -2,11 +2,11 @@
 
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
-#include "framework/CommandIds.h"
-#include "framework/MessageBox.h"
 #include "database/ModelTable.h"
-#include "pages/CPage2.h"
+#include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "framework/MessageBox.h"
+#include "pages/CPage2.h"
 #include "tests/edit/EditFixture.h"
 
 #include <QComboBox>

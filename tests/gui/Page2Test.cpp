@@ -7,8 +7,8 @@
 #include "pages/CPage2.h"
 #include "pages/CProgramInfoDlg.h"
 #include "tests/edit/EditFixture.h"
-#include "tests/support/DialogDriver.h"
 #include "tests/gui/Page2Fixture.h"
+#include "tests/support/DialogDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -454,11 +454,13 @@ TEST_F(Page2, TheContextMenuCarriesTheFramesCommands)
                          for (QAction* action : actions)
                          {
                              const QString keys = action->shortcut().toString();
-                             texts.append(action->isSeparator() ? QStringLiteral("-")
-                                                                : action->text().remove(QLatin1Char('&')) +
-                                                                      (keys.isEmpty() ? QString() : QLatin1Char('\t') + keys));
+                             texts.append(action->isSeparator()
+                                              ? QStringLiteral("-")
+                                              : action->text().remove(QLatin1Char('&')) +
+                                                    (keys.isEmpty() ? QString() : QLatin1Char('\t') + keys));
                          }
-                         sorts = actions.back()->menu() != nullptr ? actions.back()->menu()->actions().size() : -1;
+                         sorts = actions.back()->menu() != nullptr ? actions.back()->menu()->actions().size()
+                                                                   : -1;
                          menu->close();
                      });
     poll.start(10);
@@ -467,9 +469,9 @@ TEST_F(Page2, TheContextMenuCarriesTheFramesCommands)
     QApplication::sendEvent(List(1017)->viewport(), &event);
     EXPECT_EQ(title, QStringLiteral("PopMenu"));
     // Add Program, the list's Delete, then its moves and Sort, each showing its keys.
-    EXPECT_EQ(texts, (QStringList{"Add Program", "Remove from Group\tDel", "Rename Program\tF2", "-", "Move Up\tCtrl+Up",
-                                  "Move Down\tCtrl+Down", "Move to Top\tCtrl+Home", "Move to Bottom\tCtrl+End",
-                                  "Move to Position...\tCtrl+G", "Sort"}));
+    EXPECT_EQ(texts, (QStringList{"Add Program", "Remove from Group\tDel", "Rename Program\tF2", "-",
+                                  "Move Up\tCtrl+Up", "Move Down\tCtrl+Down", "Move to Top\tCtrl+Home",
+                                  "Move to Bottom\tCtrl+End", "Move to Position...\tCtrl+G", "Sort"}));
     EXPECT_EQ(actions[0], Command(gui::Cmd::AddProgram));
     EXPECT_EQ(sorts, 4);
 }

@@ -1,13 +1,13 @@
 // The "Program Info" dialog: the satellite-then-transponder choice, the number fields and what
 // OK hands on.
+#include "database/ModelTable.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogUnits.h"
 #include "framework/MessageBox.h"
-#include "database/ModelTable.h"
 #include "pages/CProgramInfoDlg.h"
 #include "tests/edit/EditFixture.h"
-#include "tests/support/DialogDriver.h"
 #include "tests/gui/Page2Fixture.h"
+#include "tests/support/DialogDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>

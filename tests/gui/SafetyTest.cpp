@@ -2,19 +2,19 @@
 // replace.
 #include "tests/support/EditorFixture.h"
 
+#include "app/RecoveryKeeper.h"
+#include "database/DocumentFile.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
-#include "app/RecoveryKeeper.h"
-#include "database/DocumentFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTest>
 #include <QSettings>
+#include <QTest>
 
 #include <csignal>
 #include <cstdio>
@@ -124,7 +124,8 @@ TEST_F(SafetyTest, TheSettingTurnsBackupsOffForThisRunAndTheNext)
     Change("Second");
     Save();
     EXPECT_FALSE(QFileInfo::exists(file + ".bak"));
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications", "Velmor2");
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications",
+                    "Velmor2");
     EXPECT_EQ(store.value("Options/KeepBackup").toString(), "false");
 }
 
@@ -168,8 +169,8 @@ TEST_F(SafetyTest, ACopyIsKeptWhileModifiedAndGoesWithASaveOrADiscard)
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_FALSE(QFileInfo::exists(keeper.CopyPath()));
-    EXPECT_EQ(Files(StateDir(PathOf("state"))).size(), 1) << Files(StateDir(PathOf("state"))).join("|").toStdString()
-                                                          << " only this editor's lock";
+    EXPECT_EQ(Files(StateDir(PathOf("state"))).size(), 1)
+        << Files(StateDir(PathOf("state"))).join("|").toStdString() << " only this editor's lock";
 }
 
 // A copy left as an editor that was killed leaves it: its lock file no longer held.
@@ -214,7 +215,8 @@ TEST_F(LeftoverTest, RestoreOpensTheChangesAsAModifiedDocumentUnderTheFileName)
     MessageBox::SetNextAnswer(QMessageBox::Yes);
     ASSERT_TRUE(Start());
     EXPECT_EQ(MessageBox::Shown(),
-              QStringList{"Velmor2 did not close properly. Restore the changes to list.ird from 2026-12-15 18:05?"});
+              QStringList{
+                  "Velmor2 did not close properly. Restore the changes to list.ird from 2026-12-15 18:05?"});
     EXPECT_EQ(EncodeFile(Doc()), expected_);
     EXPECT_EQ(Doc().NumSatellites(), 3);
     EXPECT_TRUE(Doc().IsModified());

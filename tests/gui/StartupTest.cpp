@@ -2,9 +2,9 @@
 #include "tests/support/EditorFixture.h"
 
 #include "app/CSheet.h"
+#include "app/transfer/LinkContext.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
-#include "app/transfer/LinkContext.h"
 #include "tests/support/Fifo.h"
 
 #include <QDir>

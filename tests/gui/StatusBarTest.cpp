@@ -72,9 +72,9 @@ TEST_F(StatusBar, NothingOpenShowsNoPanes)
 
 TEST_F(StatusBar, ModelAndCountsAfterOpenAndAfterEachEdit)
 {
-    ASSERT_TRUE(Start({MakeIrd(QStringLiteral("x09.ird"),
-                               {.modelId = 0x00600009, .satellites = 3, .transponders = 4, .services = 2,
-                                .groups = 4})}));
+    ASSERT_TRUE(Start(
+        {MakeIrd(QStringLiteral("x09.ird"),
+                 {.modelId = 0x00600009, .satellites = 3, .transponders = 4, .services = 2, .groups = 4})}));
     QLabel* model = Pane("statusModel");
     QLabel* counts = Pane("statusCounts");
     ASSERT_NE(model, nullptr);
@@ -88,7 +88,8 @@ TEST_F(StatusBar, ModelAndCountsAfterOpenAndAfterEachEdit)
     EXPECT_TRUE(capacities[2].startsWith("Services: 2 of ")) << capacities[2].toStdString();
     // The panes sit between the message pane and the lock-key indicators.
     EXPECT_LT(model->x(), counts->x());
-    EXPECT_LT(counts->x(), Frame().statusBar()->findChild<QLabel*>(gui::ControlName(gui::Ctl::IndicatorCaps))->x());
+    EXPECT_LT(counts->x(),
+              Frame().statusBar()->findChild<QLabel*>(gui::ControlName(gui::Ctl::IndicatorCaps))->x());
 
     // A change made anywhere, here straight through the document, shows once the loop is idle.
     ASSERT_EQ(Doc().AddToGroup(1, 0), AddToGroupResult::Added);

@@ -7,9 +7,9 @@
 #include "framework/MessageBox.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
-#include "tests/support/Programs.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/Programs.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -70,8 +70,8 @@ class UndoInEditor : public EditorTest
     {
         QStringList all;
         all << Rows(Control<QTableWidget>(Page1(), 1003)) << "/" << Rows(Control<QTableWidget>(Page1(), 1004))
-            << "/" << Items(Control<QComboBox>(Page2(), 1053)) << "/" << Rows(Control<QListWidget>(Page2(), 1016))
-            << "/";
+            << "/" << Items(Control<QComboBox>(Page2(), 1053)) << "/"
+            << Rows(Control<QListWidget>(Page2(), 1016)) << "/";
         auto* groups = Control<QComboBox>(Page2(), 1018);
         all << Items(groups);
         for (int entry = 0; entry < groups->count(); ++entry)
@@ -85,11 +85,13 @@ class UndoInEditor : public EditorTest
 
     void ClickRow(QTableWidget* list, int row)
     {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
     }
     void ClickRow(QListWidget* list, int row)
     {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
     }
 };
 

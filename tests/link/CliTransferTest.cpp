@@ -102,10 +102,12 @@ TEST_F(CliTransfer, ReceiveWritesTheBoxBytesAndSaysWhetherTheEditorTakesThem)
         // All zeros: every CRC word is wrong.
         {MakeIrd(0xA0000, 0x00000209, true), "the editor can open it",
          "the received list has faults: the CRC word of the group table does not match; the CRC word of the "
-         "service table does not match; the CRC word of the transponder table does not match; the CRC word of the "
+         "service table does not match; the CRC word of the transponder table does not match; the CRC word "
+         "of the "
          "settings block does not match; the CRC word of the extra word section does not match.\n"},
         {ReadBytes(SourcePath("samples/demo.ird")), "the editor can open it", nullptr},
-        {MakeIrd(2042), "the editor would refuse it", nullptr}, // shorter than its model's image: kept all the same
+        {MakeIrd(2042), "the editor would refuse it",
+         nullptr}, // shorter than its model's image: kept all the same
     };
     for (const auto& c : cases)
     {
@@ -242,7 +244,8 @@ TEST_F(CliTransfer, AFullDiskKeepsTheReceivedListInTheDataFolder)
     ASSERT_EQ(files.size(), 1u);
     EXPECT_TRUE(files[0].filename().string().starts_with("out-")) << files[0];
     EXPECT_EQ(ReadBytes(files[0]), box);
-    EXPECT_TRUE(Has(again.err, "the received list is kept in " + files[0].string() + " instead.")) << again.err;
+    EXPECT_TRUE(Has(again.err, "the received list is kept in " + files[0].string() + " instead."))
+        << again.err;
 }
 
 TEST_F(CliTransfer, ReceiveKeepsOutsPermissionsAndItsSymbolicLink)
@@ -314,9 +317,11 @@ TEST_F(CliTransfer, ALineOfAGroupNotJoinedIsRefusedInWords)
         GTEST_SKIP() << "no dialout group to hand the line to";
     // The other user must be able to read the file to send: the checkout may sit in a private folder.
     const std::string file = "/tmp/velmor2-dialout-" + std::to_string(::getpid()) + ".ird";
-    std::filesystem::copy_file(SourcePath("samples/demo.ird"), file, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                           std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    std::filesystem::copy_file(SourcePath("samples/demo.ird"), file,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read | std::filesystem::perms::others_read);
     Child cli("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", BinPath("velmor2-cli"),
                                    "send", "--port", name, file});
     EXPECT_EQ(cli.Wait(), 2);
@@ -353,8 +358,8 @@ TEST_F(CliTransfer, ALineThatVanishesEndsTheTransferAtOnce)
 TEST_F(CliTransfer, SendTheDemoDatabase)
 {
     const auto out = dir_ / "box-out.ird";
-    const CliRun r =
-        Transfer("send", {"--receive", out.string()}, {"--retry-limit", "200"}, SourcePath("samples/demo.ird"));
+    const CliRun r = Transfer("send", {"--receive", out.string()}, {"--retry-limit", "200"},
+                              SourcePath("samples/demo.ird"));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.boxExit, 0);
     EXPECT_TRUE(Has(r.err, "Please wait for saving")) << r.err;
@@ -377,8 +382,8 @@ TEST_F(CliTransfer, SendWithNoBoxGivesUpAfterTheConnectTimeout)
     int master = -1, slave = -1;
     ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     const auto t0 = Clock::now();
-    Child cli(BinPath("velmor2-cli"),
-              {"send", "--port", ::ttyname(slave), "--connect-timeout", "0.5", SourcePath("samples/demo.ird")});
+    Child cli(BinPath("velmor2-cli"), {"send", "--port", ::ttyname(slave), "--connect-timeout", "0.5",
+                                       SourcePath("samples/demo.ird")});
     EXPECT_EQ(cli.Wait(), 1);
     const double took = std::chrono::duration<double>(Clock::now() - t0).count();
     EXPECT_GE(took, 0.5);

@@ -90,7 +90,8 @@ class RetryCounting : public ::testing::Test
     bool Receive()
     {
         rx_ = std::make_unique<JRxThread>(session_, &line_);
-        return rx_->Open(&obs_, "script", 115200) && rx_->Start() == link::StartResult::Started && rx_->WaitParked(10s);
+        return rx_->Open(&obs_, "script", 115200) && rx_->Start() == link::StartResult::Started &&
+               rx_->WaitParked(10s);
     }
 
     ScriptedLine line_;

@@ -3,9 +3,9 @@
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
 #include "framework/CommandIds.h"
+#include "framework/DialogRunner.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
-#include "framework/DialogRunner.h"
 
 #include <QApplication>
 #include <QFrame>

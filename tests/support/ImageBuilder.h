@@ -13,8 +13,8 @@ namespace velmor2::test
 enum class SatKind
 {
     Rec32,
-    Rec40,      // satAux8 byte at 6, name at 7
-    Rec40Bit22  // satAux8 as flags bit 22, name at 6
+    Rec40,     // satAux8 byte at 6, name at 7
+    Rec40Bit22 // satAux8 as flags bit 22, name at 6
 };
 
 enum class SvcKind
@@ -40,9 +40,9 @@ struct TestModel
     std::uint32_t crcGroups, crcServices, crcTransponders, crcSatellites, crcSettings, crcExtra;
     SatKind sat;
     SvcKind svc;
-    int audioPids;  // pairs in the 84/96-byte records
-    int satNameLen; // 16 or 21
-    bool degree;    // satellite names converted
+    int audioPids;                                                   // pairs in the 84/96-byte records
+    int satNameLen;                                                  // 16 or 21
+    bool degree;                                                     // satellite names converted
     int pairOff, bulk16kOff, bulk256Off, groupHalfOff, groupWordOff; // -1: not in the block
     int perGroup;                                                    // groupHalf/groupWord entries
 };
@@ -70,7 +70,7 @@ struct Counts
 // counts and the name fields of the records in use set to well-formed values.
 class ImageBuilder
 {
-public:
+  public:
     ImageBuilder(const TestModel& model, std::uint32_t seed);
 
     std::vector<std::uint8_t> Build(const Counts& counts);
@@ -84,7 +84,7 @@ public:
     static std::span<std::uint8_t> Settings(const TestModel& m, std::vector<std::uint8_t>& buffer);
     static std::size_t SatNameOffset(const TestModel& m);
 
-private:
+  private:
     void Name(std::span<std::uint8_t> field);
 
     const TestModel& model_;

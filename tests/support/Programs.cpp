@@ -100,7 +100,8 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes)
     for (char** e = environ; *e != nullptr; ++e)
     {
         const std::string_view entry(*e);
-        if (std::none_of(changes.begin(), changes.end(), [&](const std::string& c) { return name(c) == name(entry); }))
+        if (std::none_of(changes.begin(), changes.end(),
+                         [&](const std::string& c) { return name(c) == name(entry); }))
             env.emplace_back(entry);
     }
     for (const std::string& c : changes)
@@ -181,7 +182,8 @@ std::string Child::ReadLine(std::chrono::milliseconds timeout)
             buffer_.erase(0, nl + 1);
             return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return {};
         pollfd p{out_, POLLIN, 0};
@@ -235,7 +237,8 @@ std::vector<std::string> WithPty(std::vector<std::string> args)
 }
 } // namespace
 
-Box::Box(std::vector<std::string> args) : child_(BinPath("stb-sim"), WithPty(std::move(args))), device_(child_.ReadLine())
+Box::Box(std::vector<std::string> args)
+    : child_(BinPath("stb-sim"), WithPty(std::move(args))), device_(child_.ReadLine())
 {
 }
 

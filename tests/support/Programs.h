@@ -31,7 +31,8 @@ struct RunOptions
 };
 
 // Runs build/bin/<tool> with `args` to its end.
-ToolResult RunTool(const std::string& tool, const std::vector<std::string>& args, const RunOptions& options = {});
+ToolResult RunTool(const std::string& tool, const std::vector<std::string>& args,
+                   const RunOptions& options = {});
 
 struct ChildOptions
 {

@@ -1,19 +1,17 @@
 // The three link dialogs opened from their commands, with real transfers over a pty against
 // stb-sim: success, the box's refusals, a line that cannot be opened, and closing in every phase.
-#include "tests/support/EditorFixture.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/EditorFixture.h"
 
 #include "app/CSheet.h"
-#include "database/ReceivedLists.h"
-#include "database/DocumentFile.h"
-#include "framework/CommandIds.h"
-#include "framework/MessageBox.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
 #include "app/transfer/LinkContext.h"
 #include "app/transfer/PortChoice.h"
 #include "app/transfer/SerialDevices.h"
+#include "database/DocumentFile.h"
+#include "database/ReceivedLists.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/MessageBox.h"
@@ -30,8 +28,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTest>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -89,8 +87,11 @@ struct Seen
         QObject::connect(&b, &gui::TransferBridge::MessageShown, &b,
                          [this](const QString& s) { messages.append(s); });
         QObject::connect(&b, &gui::TransferBridge::SentShown, &b,
-                         [this](int bytes, int packets) { sent.append({bytes, packets}); });
-        QObject::connect(&b, &gui::TransferBridge::ProgressPosSet, &b, [this](int p) { positions.append(p); });
+                         [this](int bytes, int packets) {
+                             sent.append({bytes, packets});
+                         });
+        QObject::connect(&b, &gui::TransferBridge::ProgressPosSet, &b,
+                         [this](int p) { positions.append(p); });
     }
 };
 
@@ -113,11 +114,13 @@ class TransferDialogTest : public EditorTest
     // once the driver was done with it.
     template <class Dialog> void Run(int command, std::function<void(Dialog&)> driver)
     {
-        DialogRunner::SetNextDriver([driver = std::move(driver)](QDialog& d) {
-            auto* dialog = dynamic_cast<Dialog*>(&d);
-            ASSERT_NE(dialog, nullptr);
-            driver(*dialog);
-        });
+        DialogRunner::SetNextDriver(
+            [driver = std::move(driver)](QDialog& d)
+            {
+                auto* dialog = dynamic_cast<Dialog*>(&d);
+                ASSERT_NE(dialog, nullptr);
+                driver(*dialog);
+            });
         Command(command)->trigger();
         EXPECT_EQ(DialogRunner::PendingDrivers(), 0);
     }
@@ -140,17 +143,20 @@ TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
     ASSERT_FALSE(box.Device().empty());
     Link().port.device = box.Device();
     Seen seen;
-    Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
-        seen.Watch(d);
-        EXPECT_EQ(d.windowTitle(), "Receive :: https://velmor2.example.org");
-        EXPECT_FALSE(Button(d, 1)->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, 5000));
-        EXPECT_EQ(Progress(d)->maximum(), 899);
-        EXPECT_EQ(Progress(d)->value(), 899); // every packet in: the bar ends full
-        EXPECT_EQ(Text(d, 1040), "0");
-        ClickOk(d);
-    });
+    Run<CReceiveDlg>(
+        Cmd::ReceiveFromStb,
+        [&](CReceiveDlg& d)
+        {
+            seen.Watch(d);
+            EXPECT_EQ(d.windowTitle(), "Receive :: https://velmor2.example.org");
+            EXPECT_FALSE(Button(d, 1)->isEnabled());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, 5000));
+            EXPECT_EQ(Progress(d)->maximum(), 899);
+            EXPECT_EQ(Progress(d)->value(), 899); // every packet in: the bar ends full
+            EXPECT_EQ(Text(d, 1040), "0");
+            ClickOk(d);
+        });
     EXPECT_EQ(box.Wait(), 0) << box.Stderr();
     EXPECT_TRUE(seen.statuses.contains("STATUS_WAIT_DATA"));
     EXPECT_EQ(seen.messages, QStringList{"Download end successfully."});
@@ -183,7 +189,7 @@ TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
         const char* silentAt; // where the box stops talking
         const char* status;   // the dialog shows this while it waits
         bool escape;
-        bool okFirst;         // the transfer ended well, then Cancel
+        bool okFirst; // the transfer ended well, then Cancel
     };
     const Case cases[] = {
         {"connect-req", "STATUS_WAIT_CONNECT_REQ", false, false},
@@ -200,20 +206,25 @@ TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
             args.insert(args.end(), {"--silent-at", c.silentAt, "--timeout", "2"});
         Box box(args);
         Link().port.device = box.Device();
-        Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
-            if (c.status != nullptr)
-                ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == c.status; }, kLongWaitMs));
-            else
-                ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(d)->value() == 899; }, kLongWaitMs));
-            QTest::qWait(150);
-            EXPECT_EQ(Button(d, 1)->isEnabled(), c.okFirst);
-            CloseAtOnce(d, [&] {
-                if (c.escape)
-                    QTest::keyClick(&d, Qt::Key_Escape);
+        Run<CReceiveDlg>(
+            Cmd::ReceiveFromStb,
+            [&](CReceiveDlg& d)
+            {
+                if (c.status != nullptr)
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == c.status; }, kLongWaitMs));
                 else
-                    ClickCancel(d);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(d)->value() == 899; }, kLongWaitMs));
+                QTest::qWait(150);
+                EXPECT_EQ(Button(d, 1)->isEnabled(), c.okFirst);
+                CloseAtOnce(d,
+                            [&]
+                            {
+                                if (c.escape)
+                                    QTest::keyClick(&d, Qt::Key_Escape);
+                                else
+                                    ClickCancel(d);
+                            });
             });
-        });
         EXPECT_EQ(Doc().EncodeImage(), before);
         EXPECT_FALSE(Doc().IsModified());
         EXPECT_EQ(Doc().NumSatellites(), 2);
@@ -250,14 +261,21 @@ TEST_F(TransferDialogTest, ALineThatCannotBeOpenedSaysWhyOnTopAndEndsTheTransfer
         EXPECT_TRUE(box.isNull() || !box->isVisible());
         ClickCancel(d);
     };
-    Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
-        check(d, d.Machine(), "STATUS_RCV_END\n/dev/velmor2-no-such-line Open Error! No such file or directory");
-        EXPECT_FALSE(Button(d, 1)->isEnabled());
-    });
-    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
-        check(d, d.Machine(), "/dev/velmor2-no-such-line Open Error! No such file or directory");
-        EXPECT_EQ(Text(d, 1041), ""); // the clock never ran
-    });
+    Run<CReceiveDlg>(
+        Cmd::ReceiveFromStb,
+        [&](CReceiveDlg& d)
+        {
+            check(d, d.Machine(),
+                  "STATUS_RCV_END\n/dev/velmor2-no-such-line Open Error! No such file or directory");
+            EXPECT_FALSE(Button(d, 1)->isEnabled());
+        });
+    Run<CSendDlg>(Cmd::SendToStb,
+                  [&](CSendDlg& d)
+                  {
+                      check(d, d.Machine(),
+                            "/dev/velmor2-no-such-line Open Error! No such file or directory");
+                      EXPECT_EQ(Text(d, 1041), ""); // the clock never ran
+                  });
     EXPECT_EQ(MessageBox::Shown(), (QStringList{error, error}));
 }
 
@@ -271,8 +289,7 @@ TEST_F(TransferDialogTest, ReceiveSaysWhichHeaderTestFailed)
     const std::pair<std::vector<std::string>, QString> cases[] = {
         {{"--bad-checksum"}, QString::asprintf("Header refused: checksum 0x%X, sum 0x%X.", sum + 1, sum)},
         {{"--unknown-model"}, "Header refused: unknown model 0x12345678."},
-        {{"--claim-size", "917505"},
-         "Header refused: size 917505, largest 917504."},
+        {{"--claim-size", "917505"}, "Header refused: size 917505, largest 917504."},
     };
     for (const auto& [faults, why] : cases)
     {
@@ -281,14 +298,17 @@ TEST_F(TransferDialogTest, ReceiveSaysWhichHeaderTestFailed)
         args.insert(args.end(), faults.begin(), faults.end());
         Box box(args);
         Link().port.device = box.Device();
-        Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039).startsWith("STATUS_RCV_END"); }, kLongWaitMs));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d.Machine().IsParked(); }, 2000));
-            QTest::qWait(50);
-            EXPECT_EQ(Text(d, 1039), "STATUS_RCV_END\n" + why);
-            EXPECT_FALSE(Button(d, 1)->isEnabled());
-            ClickCancel(d);
-        });
+        Run<CReceiveDlg>(Cmd::ReceiveFromStb,
+                         [&](CReceiveDlg& d)
+                         {
+                             ASSERT_TRUE(QTest::qWaitFor(
+                                 [&] { return Text(d, 1039).startsWith("STATUS_RCV_END"); }, kLongWaitMs));
+                             ASSERT_TRUE(QTest::qWaitFor([&] { return d.Machine().IsParked(); }, 2000));
+                             QTest::qWait(50);
+                             EXPECT_EQ(Text(d, 1039), "STATUS_RCV_END\n" + why);
+                             EXPECT_FALSE(Button(d, 1)->isEnabled());
+                             ClickCancel(d);
+                         });
     }
     EXPECT_TRUE(MessageBox::Shown().isEmpty());
     EXPECT_EQ(Doc().hasDatabase, 0);
@@ -307,23 +327,29 @@ TEST_F(TransferDialogTest, ClosesWhileTheWorkersMessageBoxIsUp)
     for (const bool escape : {false, true})
     {
         QPointer<QMessageBox> box;
-        Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] {
-                    for (auto* b : d.findChildren<QMessageBox*>())
-                        if (b->isVisible() && b->text() == "IRD No response: Retry download.")
-                            box = b;
-                    return !box.isNull();
-                },
-                10000));
-            EXPECT_FALSE(d.Machine().IsParked()); // the worker waits on its box
-            CloseAtOnce(d, [&] {
-                if (escape)
-                    QTest::keyClick(&d, Qt::Key_Escape);
-                else
-                    ClickCancel(d);
-            });
-        });
+        Run<CReceiveDlg>(Cmd::ReceiveFromStb,
+                         [&](CReceiveDlg& d)
+                         {
+                             ASSERT_TRUE(QTest::qWaitFor(
+                                 [&]
+                                 {
+                                     for (auto* b : d.findChildren<QMessageBox*>())
+                                         if (b->isVisible() &&
+                                             b->text() == "IRD No response: Retry download.")
+                                             box = b;
+                                     return !box.isNull();
+                                 },
+                                 10000));
+                             EXPECT_FALSE(d.Machine().IsParked()); // the worker waits on its box
+                             CloseAtOnce(d,
+                                         [&]
+                                         {
+                                             if (escape)
+                                                 QTest::keyClick(&d, Qt::Key_Escape);
+                                             else
+                                                 ClickCancel(d);
+                                         });
+                         });
         QApplication::processEvents();
         EXPECT_TRUE(box.isNull() || !box->isVisible());
     }
@@ -340,24 +366,28 @@ TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
     Box box({"--receive", out.string()});
     Link().port.device = box.Device();
     Seen seen;
-    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
-        seen.Watch(d);
-        EXPECT_EQ(d.windowTitle(), "Send :: https://velmor2.example.org");
-        EXPECT_EQ(Button(d, 1), nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, kLongWaitMs));
-        // The worker's message follows the status text; on a slow machine it may come a little later.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !MessageBox::Shown().isEmpty(); }, kLongWaitMs));
-        EXPECT_EQ(Text(d, 1046), "917504");
-        EXPECT_EQ(Text(d, 1042), "01:52");
-        // The final figures stay: the whole image in 899 packets, the bar full.
-        EXPECT_EQ(Text(d, 1044), "917504");
-        EXPECT_EQ(Text(d, 1047), "899");
-        EXPECT_EQ(Progress(d)->maximum(), 899);
-        EXPECT_EQ(Progress(d)->value(), 899);
-        EXPECT_EQ(Text(d, 1043), "0xeb"); // SUCCESS_TERMINATE_REQ was the last byte heard
-        EXPECT_EQ(Text(d, 1040), "0");
-        ClickCancel(d);
-    });
+    Run<CSendDlg>(
+        Cmd::SendToStb,
+        [&](CSendDlg& d)
+        {
+            seen.Watch(d);
+            EXPECT_EQ(d.windowTitle(), "Send :: https://velmor2.example.org");
+            EXPECT_EQ(Button(d, 1), nullptr);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, kLongWaitMs));
+            // The worker's message follows the status text; on a slow machine it may come a little later.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !MessageBox::Shown().isEmpty(); }, kLongWaitMs));
+            EXPECT_EQ(Text(d, 1046), "917504");
+            EXPECT_EQ(Text(d, 1042), "01:52");
+            // The final figures stay: the whole image in 899 packets, the bar full.
+            EXPECT_EQ(Text(d, 1044), "917504");
+            EXPECT_EQ(Text(d, 1047), "899");
+            EXPECT_EQ(Progress(d)->maximum(), 899);
+            EXPECT_EQ(Progress(d)->value(), 899);
+            EXPECT_EQ(Text(d, 1043), "0xeb"); // SUCCESS_TERMINATE_REQ was the last byte heard
+            EXPECT_EQ(Text(d, 1040), "0");
+            ClickCancel(d);
+        });
     EXPECT_EQ(box.Wait(), 0) << box.Stderr();
     ASSERT_GE(seen.sent.size(), 2);
     EXPECT_EQ(seen.sent.front(), qMakePair(1021, 1));
@@ -402,11 +432,14 @@ TEST_F(TransferDialogTest, SendAnswersTheBoxsRefusals)
         Box box(args);
         Link().port.device = box.Device();
         Seen seen;
-        Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
-            seen.Watch(d);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == c.message; }, kLongWaitMs));
-            ClickCancel(d);
-        });
+        Run<CSendDlg>(Cmd::SendToStb,
+                      [&](CSendDlg& d)
+                      {
+                          seen.Watch(d);
+                          ASSERT_TRUE(
+                              QTest::qWaitFor([&] { return Text(d, 1039) == c.message; }, kLongWaitMs));
+                          ClickCancel(d);
+                      });
         EXPECT_TRUE(seen.statuses.contains(c.status));
         EXPECT_EQ(MessageBox::Shown(), QStringList{c.message});
         box.Wait();
@@ -434,11 +467,14 @@ TEST_F(TransferDialogTest, SendClosesAtOnceInEveryPhase)
         test::TempDir scratch;
         Box box({"--receive", (scratch / "got.ird").string(), "--silent-at", c.silentAt, "--timeout", "2"});
         Link().port.device = box.Device();
-        Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == c.status; }, kLongWaitMs));
-            QTest::qWait(150);
-            CloseAtOnce(d, [&] { ClickCancel(d); });
-        });
+        Run<CSendDlg>(Cmd::SendToStb,
+                      [&](CSendDlg& d)
+                      {
+                          ASSERT_TRUE(
+                              QTest::qWaitFor([&] { return Text(d, 1039) == c.status; }, kLongWaitMs));
+                          QTest::qWait(150);
+                          CloseAtOnce(d, [&] { ClickCancel(d); });
+                      });
         EXPECT_EQ(Doc().EncodeImage(), before);
     }
     EXPECT_TRUE(MessageBox::Shown().isEmpty());
@@ -450,21 +486,23 @@ TEST_F(TransferDialogTest, ElapsedClockTicksFromTheConnection)
     test::TempDir scratch;
     Box box({"--receive", (scratch / "got.ird").string(), "--silent-at", "header-ack", "--timeout", "5"});
     Link().port.device = box.Device();
-    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
-        auto* timer = d.findChild<QTimer*>("timer2313");
-        ASSERT_NE(timer, nullptr);
-        EXPECT_EQ(timer->interval(), 1000);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, kLongWaitMs));
-        EXPECT_EQ(Text(d, 1041), "");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1041) == "00:01"; }, 3000));
-        for (int i = 1; i < 59; ++i)
-            d.OnTimer();
-        EXPECT_EQ(Text(d, 1041), "00:59");
-        d.OnTimer();
-        EXPECT_EQ(Text(d, 1041), "01:00");
-        ClickCancel(d);
-        EXPECT_FALSE(timer->isActive());
-    });
+    Run<CSendDlg>(Cmd::SendToStb,
+                  [&](CSendDlg& d)
+                  {
+                      auto* timer = d.findChild<QTimer*>("timer2313");
+                      ASSERT_NE(timer, nullptr);
+                      EXPECT_EQ(timer->interval(), 1000);
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, kLongWaitMs));
+                      EXPECT_EQ(Text(d, 1041), "");
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1041) == "00:01"; }, 3000));
+                      for (int i = 1; i < 59; ++i)
+                          d.OnTimer();
+                      EXPECT_EQ(Text(d, 1041), "00:59");
+                      d.OnTimer();
+                      EXPECT_EQ(Text(d, 1041), "01:00");
+                      ClickCancel(d);
+                      EXPECT_FALSE(timer->isActive());
+                  });
 }
 
 TEST_F(TransferDialogTest, SendWithoutADatabaseShowsNothingAndWithoutAnImageSaysNoData)
@@ -475,12 +513,14 @@ TEST_F(TransferDialogTest, SendWithoutADatabaseShowsNothingAndWithoutAnImageSays
     // A database without a model gives no image.
     Doc().hasDatabase = true;
     Link().port.device = "/dev/null";
-    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
-        QTest::qWait(100);
-        EXPECT_TRUE(d.Machine().IsParked());
-        EXPECT_TRUE(d.isVisible()); // it waits for Cancel
-        ClickCancel(d);
-    });
+    Run<CSendDlg>(Cmd::SendToStb,
+                  [&](CSendDlg& d)
+                  {
+                      QTest::qWait(100);
+                      EXPECT_TRUE(d.Machine().IsParked());
+                      EXPECT_TRUE(d.isVisible()); // it waits for Cancel
+                      ClickCancel(d);
+                  });
     EXPECT_TRUE(MessageBox::Shown().contains("No Data"));
 }
 
@@ -495,29 +535,33 @@ TEST_F(TransferDialogTest, ExpectedTimeFollowsTheImageSize)
 TEST_F(TransferDialogTest, PortDialogOkTakesTheChoiceAndCancelDoesNot)
 {
     Link().port.device = "/dev/velmor2-adapter";
-    Run<CPortSettingDlg>(Cmd::PortSetting, [&](CPortSettingDlg& d) {
-        EXPECT_EQ(d.windowTitle(), "COM port Setting");
-        auto* port = d.findChild<QComboBox*>("ctl1036");
-        auto* baud = d.findChild<QComboBox*>("ctl1037");
-        ASSERT_NE(port, nullptr);
-        ASSERT_NE(baud, nullptr);
-        EXPECT_EQ(port->itemText(0), "COM1");
-        EXPECT_EQ(port->itemText(3), "COM4");
-        EXPECT_EQ(port->currentText(), "/dev/velmor2-adapter");
-        EXPECT_EQ(baud->count(), 5);
-        EXPECT_EQ(baud->currentText(), "115200 bps");
-        port->setCurrentIndex(3);
-        baud->setCurrentIndex(0);
-        ClickCancel(d);
-    });
+    Run<CPortSettingDlg>(Cmd::PortSetting,
+                         [&](CPortSettingDlg& d)
+                         {
+                             EXPECT_EQ(d.windowTitle(), "COM port Setting");
+                             auto* port = d.findChild<QComboBox*>("ctl1036");
+                             auto* baud = d.findChild<QComboBox*>("ctl1037");
+                             ASSERT_NE(port, nullptr);
+                             ASSERT_NE(baud, nullptr);
+                             EXPECT_EQ(port->itemText(0), "COM1");
+                             EXPECT_EQ(port->itemText(3), "COM4");
+                             EXPECT_EQ(port->currentText(), "/dev/velmor2-adapter");
+                             EXPECT_EQ(baud->count(), 5);
+                             EXPECT_EQ(baud->currentText(), "115200 bps");
+                             port->setCurrentIndex(3);
+                             baud->setCurrentIndex(0);
+                             ClickCancel(d);
+                         });
     EXPECT_EQ(Link().port.device, "/dev/velmor2-adapter");
     EXPECT_EQ(Link().port.baudIndex, 4);
 
-    Run<CPortSettingDlg>(Cmd::PortSetting, [&](CPortSettingDlg& d) {
-        d.findChild<QComboBox*>("ctl1036")->setCurrentIndex(3);
-        d.findChild<QComboBox*>("ctl1037")->setCurrentIndex(0);
-        ClickOk(d);
-    });
+    Run<CPortSettingDlg>(Cmd::PortSetting,
+                         [&](CPortSettingDlg& d)
+                         {
+                             d.findChild<QComboBox*>("ctl1036")->setCurrentIndex(3);
+                             d.findChild<QComboBox*>("ctl1037")->setCurrentIndex(0);
+                             ClickOk(d);
+                         });
     EXPECT_EQ(Link().port.device, "");
     EXPECT_EQ(Link().port.portIndex, 3);
     EXPECT_EQ(Link().port.baudIndex, 0);
@@ -829,17 +873,20 @@ class KeptListTest : public TransferDialogTest
     {
         Box box({"--send", file});
         Link().port.device = box.Device();
-        Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return MessageBox::Shown().contains("Download end successfully."); },
-                                        5000));
-            if (answer)
-                MessageBox::SetNextAnswer(*answer);
-            if (ok)
-                ClickOk(d);
-            else
-                ClickCancel(d);
-        });
+        Run<CReceiveDlg>(
+            Cmd::ReceiveFromStb,
+            [&](CReceiveDlg& d)
+            {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return MessageBox::Shown().contains("Download end successfully."); }, 5000));
+                if (answer)
+                    MessageBox::SetNextAnswer(*answer);
+                if (ok)
+                    ClickOk(d);
+                else
+                    ClickCancel(d);
+            });
         EXPECT_EQ(box.Wait(), 0) << box.Stderr();
     }
 };
@@ -859,17 +906,19 @@ TEST_F(KeptListTest, EveryReceivedListIsKeptAndOpensAgainFromTheFileMenu)
 
     CVelmor2Doc fromFile(nullptr);
     ASSERT_TRUE(fromFile.LoadFile(demo));
-    DialogRunner::SetNextDriver([&](QDialog& d) {
-        auto* list = d.findChild<QTreeWidget*>("receivedLists");
-        ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->topLevelItemCount(), 1);
-        const QTreeWidgetItem* row = list->topLevelItem(0);
-        EXPECT_EQ(row->text(0), QString::fromStdString(lists[0].stamp));
-        EXPECT_EQ(row->text(1), QString::asprintf("0x%08X", fromFile.modelId));
-        EXPECT_EQ(row->text(2), QString::number(fromFile.NumSatellites()));
-        EXPECT_EQ(row->text(4), QString::number(fromFile.NumServices()));
-        ClickOk(d);
-    });
+    DialogRunner::SetNextDriver(
+        [&](QDialog& d)
+        {
+            auto* list = d.findChild<QTreeWidget*>("receivedLists");
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->topLevelItemCount(), 1);
+            const QTreeWidgetItem* row = list->topLevelItem(0);
+            EXPECT_EQ(row->text(0), QString::fromStdString(lists[0].stamp));
+            EXPECT_EQ(row->text(1), QString::asprintf("0x%08X", fromFile.modelId));
+            EXPECT_EQ(row->text(2), QString::number(fromFile.NumSatellites()));
+            EXPECT_EQ(row->text(4), QString::number(fromFile.NumServices()));
+            ClickOk(d);
+        });
     Command(Cmd::ReceivedLists)->trigger();
     EXPECT_EQ(DialogRunner::PendingDrivers(), 0);
     EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
@@ -883,8 +932,9 @@ TEST_F(KeptListTest, ADamagedListSaysWhatIsWrongBeforeItReplacesTheDocument)
     ASSERT_TRUE(Session().OpenDocumentFile(kept));
     test::TempDir scratch;
     test::WriteBytes(scratch / "damaged.ird", DamagedDemo());
-    const QString says = "The list received from the box has faults: 3 services name a transponder that does not "
-                         "exist; the CRC word of the service table does not match.\n\nOpen it anyway?";
+    const QString says =
+        "The list received from the box has faults: 3 services name a transponder that does not "
+        "exist; the CRC word of the service table does not match.\n\nOpen it anyway?";
 
     // "Do Not Open" leaves the document; the copy is kept.
     Receive((scratch / "damaged.ird").string(), true, QMessageBox::No);
@@ -910,8 +960,9 @@ TEST_F(KeptListTest, TheFirstSendOfARunRemindsOnceAndCanReceiveTheBoxListFirst)
     Frame().SetSendReminded(false);
     const std::string demo = test::SourcePath("samples/demo.ird");
     ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(demo)));
-    const QString reminder = "Sending replaces the list in the box, and no list has been received from it in this "
-                             "run to keep.\n\nReceive the box's list first, so that a copy of it is kept?";
+    const QString reminder =
+        "Sending replaces the list in the box, and no list has been received from it in this "
+        "run to keep.\n\nReceive the box's list first, so that a copy of it is kept?";
     test::TempDir scratch;
     const QString boxList = MakeIrd("box.ird", {.modelId = 0x00000209, .satellites = 4});
     Box sender({"--send", boxList.toStdString()});
@@ -920,17 +971,22 @@ TEST_F(KeptListTest, TheFirstSendOfARunRemindsOnceAndCanReceiveTheBoxListFirst)
 
     // "Receive First": the box's list is received and kept, the document stays, then it is sent.
     MessageBox::SetNextAnswer(QMessageBox::Yes);
-    DialogRunner::SetNextDriver([&](QDialog& d) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return MessageBox::Shown().contains("Download end successfully."); }, 5000));
-        ClickOk(d);
-        Link().port.device = receiver.Device();
-    });
-    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, kLongWaitMs));
-        ClickCancel(d);
-    });
+    DialogRunner::SetNextDriver(
+        [&](QDialog& d)
+        {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return MessageBox::Shown().contains("Download end successfully."); }, 5000));
+            ClickOk(d);
+            Link().port.device = receiver.Device();
+        });
+    Run<CSendDlg>(Cmd::SendToStb,
+                  [&](CSendDlg& d)
+                  {
+                      ASSERT_TRUE(QTest::qWaitFor(
+                          [&] { return Text(d, 1039) == "Download end successfully."; }, kLongWaitMs));
+                      ClickCancel(d);
+                  });
     EXPECT_EQ(MessageBox::Shown().first(), reminder);
     EXPECT_EQ(DialogRunner::Opened(), (QStringList{"dlg139", "dlg138"}));
     ASSERT_EQ(ListReceived().size(), 1u);

@@ -115,9 +115,9 @@ void ReadParam(const Json& object, const ArgSpec& param, ArgValues& values)
     }
     case ArgKind::Choice:
     {
-        const auto chosen = value.is_string()
-                                ? std::find(param.choices.begin(), param.choices.end(), value.get<std::string>())
-                                : param.choices.end();
+        const auto chosen = value.is_string() ? std::find(param.choices.begin(), param.choices.end(),
+                                                          value.get<std::string>())
+                                              : param.choices.end();
         if (chosen == param.choices.end())
         {
             std::string names;

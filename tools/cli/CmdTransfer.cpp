@@ -297,7 +297,8 @@ int CmdReceive(const Args& args)
     }
     std::string written = t->file;
     int code = kExitOk;
-    if (std::string error = WriteFileAtomically(t->file, image, {.keepBackup = KeepBackups()}); !error.empty())
+    if (std::string error = WriteFileAtomically(t->file, image, {.keepBackup = KeepBackups()});
+        !error.empty())
     {
         // OUT was writable when the transfer began; the list is not thrown away now.
         std::fprintf(stderr, "velmor2-cli receive: %s\n", error.c_str());
