@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsimdjson-dev libcsv-dev libboost-dev libisal-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libx11-dev
   xvfb xauth imagemagick x11-utils lrzsz python3
   openbox xdotool
