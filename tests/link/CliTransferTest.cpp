@@ -322,8 +322,12 @@ TEST_F(CliTransfer, ALineOfAGroupNotJoinedIsRefusedInWords)
     std::filesystem::permissions(
         file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read | std::filesystem::perms::others_read);
-    Child cli("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", BinPath("velmor2-cli"),
-                                   "send", "--port", name, file});
+    // Nor can it read the sanitizers' suppression files in the checkout, which velmor2-cli (no Qt
+    // in it) does not need: a report still ends it with another status than 2.
+    Child cli("/usr/bin/setpriv",
+              {"--reuid=65534", "--regid=65534", "--clear-groups", BinPath("velmor2-cli"), "send", "--port",
+               name, file},
+              {.environment = {"TSAN_OPTIONS", "LSAN_OPTIONS"}});
     EXPECT_EQ(cli.Wait(), 2);
     std::filesystem::remove(file);
     EXPECT_TRUE(
