@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Transfer efficiency against the wire: a full 917504-byte image each way between velmor2-cli and
-# stb-sim, first through a pty paced at 115200 baud (10 bit times a byte, 11520 bytes/s), then
-# unpaced. Payload efficiency = image bytes / (seconds x 11520). The box runs at real-time priority
+# stb-sim, first unpaced, then through a pty paced at 115200 baud (10 bit times a byte, 11520
+# bytes/s). Payload efficiency = image bytes / (seconds x 11520). The box runs at real-time priority
 # where the system allows it (stb-sim --realtime), as a real box has a processor of its own: what is
 # measured is the editor's side and the line, not the host's other work delaying the simulation.
+# A paced run gives three figures: the command from start to exit (it also starts the program,
+# opens the line, waits for the box's connect request and saves what it received); the transfer on
+# the line, from the start of its first unit to the end of its last (the box's own account,
+# stb-sim --line-report); and the line with every turnaround of the editor taking the median one,
+# which leaves out the few that a stalled host processor stretches to milliseconds (their count
+# and time are printed beside it).
 #
 #   bench/transfer-efficiency.sh [BUILD_DIR]        (default: build)
 #   QUICK=1 bench/transfer-efficiency.sh            unpaced runs only
@@ -25,6 +31,13 @@ report() { # direction seconds paced
     if [ "$3" = paced ]; then
         awk -v d="$1" -v s="$2" -v b="$image_bytes" \
             'BEGIN { printf "%-8s paced 115200: %7.2f s  efficiency %5.1f%%  (ceiling 1021/1027 = 99.4%%)\n", d, s, 100 * b / (s * 11520) }'
+        # line: span S s, busy B s (N bytes), T turnarounds, median M us, K over 1 ms taking X s
+        awk -v d="$1" -v b="$image_bytes" '/^line: span/ {
+            span = $3; busy = $6; turns = $10; median = $13; slow = $15; slowtime = $20
+            printf "%-8s on the line:   %7.2f s  efficiency %5.1f%%\n", d, span, 100 * b / (span * 11520)
+            steady = busy + turns * median / 1e6
+            printf "%-8s steady:        %7.2f s  efficiency %5.1f%%  (%d turnarounds at the median %d us; %d over 1 ms took %.3f s)\n", d, steady, 100 * b / (steady * 11520), turns, median, slow, slowtime
+        }' "$work/box.out"
     else
         awk -v d="$1" -v s="$2" 'BEGIN { printf "%-8s unpaced:      %7.2f s  %s\n", d, s, (s < 2 ? "(< 2 s)" : "(NOT under 2 s)") }'
     fi
@@ -32,7 +45,7 @@ report() { # direction seconds paced
 
 run_transfer() { # receive|send paced|unpaced
     local baud=() box=() cli=()
-    [ "$2" = paced ] && baud=(--baud 115200 --realtime)
+    [ "$2" = paced ] && baud=(--baud 115200 --realtime --line-report)
     if [ "$1" = receive ]; then
         box=(--send "$image") cli=(receive --port DEV "$work/received.ird")
     else

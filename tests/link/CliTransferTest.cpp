@@ -359,6 +359,48 @@ TEST_F(CliTransfer, ALineThatVanishesEndsTheTransferAtOnce)
     EXPECT_FALSE(std::filesystem::exists(dir_ / "out.ird"));
 }
 
+// The paced box's account of a transfer, which the efficiency figures come from: every byte of
+// the protocol on the line once, a turnaround of the editor for each unit it answers, and a span
+// no shorter than its bytes take.
+TEST_F(CliTransfer, APacedBoxAccountsForEveryByteOnTheLine)
+{
+    const auto image = MakeIrd(4150);
+    WriteBytes(dir_ / "box.ird", image);
+    Box box({"--send", (dir_ / "box.ird").string(), "--baud", "115200", "--line-report", "--timeout", "5"});
+    Child cli(BinPath("velmor2-cli"),
+              {"receive", "--port", box.Device(), "--no-keep", (dir_ / "out.ird").string()});
+    EXPECT_EQ(cli.Wait(30000ms), 0) << cli.Stderr();
+    EXPECT_EQ(box.ReadLine(), "box: transfer ended with success");
+    const std::string report = box.ReadLine();
+    EXPECT_EQ(box.Wait(), 0);
+
+    // The connect, the 64-byte header and the end take 72 bytes; each packet 1024 and three
+    // one-byte units. The editor answers three units of the connect and the header, the last
+    // unit, and two a packet.
+    const std::size_t packets = (image.size() - 64 + 1020) / 1021;
+    ASSERT_EQ(packets, 5U);
+    double span = 0;
+    double busy = 0;
+    unsigned long long bytes = 0;
+    std::size_t turnarounds = 0;
+    long long medianUs = -1;
+    std::size_t slow = 0;
+    double slowSeconds = -1;
+    ASSERT_EQ(std::sscanf(report.c_str(),
+                          "line: span %lf s, busy %lf s (%llu bytes), %zu turnarounds, median %lld us, %zu "
+                          "over 1 ms taking %lf s",
+                          &span, &busy, &bytes, &turnarounds, &medianUs, &slow, &slowSeconds),
+              7)
+        << report;
+    EXPECT_EQ(bytes, 72 + 1027 * packets);
+    EXPECT_EQ(turnarounds, 4 + 2 * packets);
+    EXPECT_NEAR(busy, static_cast<double>(bytes) * 10 / 115200, 0.0011);
+    EXPECT_GE(span + 0.001, busy + static_cast<double>(turnarounds) * static_cast<double>(medianUs) / 2e6);
+    EXPECT_GE(medianUs, 0);
+    EXPECT_LE(slow, turnarounds);
+    EXPECT_GE(slowSeconds, static_cast<double>(slow) * 0.001);
+}
+
 TEST_F(CliTransfer, SendTheDemoDatabase)
 {
     const auto out = dir_ / "box-out.ird";

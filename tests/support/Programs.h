@@ -80,6 +80,8 @@ class Box
     [[nodiscard]] const std::string& Device() const { return device_; }
     int Wait(std::chrono::milliseconds timeout = std::chrono::seconds(10)) { return child_.Wait(timeout); }
     [[nodiscard]] std::string Stderr() const { return child_.Stderr(); }
+    // The next line it prints after the device.
+    std::string ReadLine() { return child_.ReadLine(); }
 
   private:
     Child child_;

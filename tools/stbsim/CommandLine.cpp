@@ -28,6 +28,7 @@ std::vector<std::pair<const char*, Target>> Targets(Options& o)
         {"--timeout", &o.timeout},
         {"--verbose", &o.verbose},
         {"--realtime", &o.realtime},
+        {"--line-report", &o.lineReport},
         {"--drop-byte", &f.dropByte},
         {"--corrupt-byte", &f.corruptByte},
         {"--drop-packet", &f.dropPacket},
@@ -122,6 +123,7 @@ void Usage(std::FILE* to)
                "  --verbose              log the box's side on stderr\n"
                "  --realtime             run at real-time priority where allowed, so the host's load\n"
                "                         does not stretch the paced line (for measurements)\n"
+               "  --line-report          with --baud, print how the transfer used the line at the end\n"
                "  -h, --help             print this help and exit\n"
                "faults:\n"
                "  --drop-byte N | --corrupt-byte N    the N-th byte the box writes (from 0; as sender,\n"

@@ -18,6 +18,7 @@ struct Options
     double timeout = 10.0;
     bool verbose = false;
     bool realtime = false;
+    bool lineReport = false;
     FaultPlan faults;
 };
 

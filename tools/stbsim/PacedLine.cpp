@@ -49,6 +49,7 @@ void PacedLine::Write(const std::uint8_t* data, std::size_t n)
         sent = upto;
     }
     txFree_ = start + byteTime_ * static_cast<long>(out.size());
+    Account(start, out.size(), false);
 }
 
 bool PacedLine::ReadByte(std::uint8_t& b, Clock::time_point deadline)
@@ -121,6 +122,58 @@ void PacedLine::Purge()
         rx_.pop_front();
 }
 
+void PacedLine::Account(Clock::time_point start, std::size_t n, bool fromEditor)
+{
+    const auto end = start + byteTime_ * static_cast<long>(n);
+    if (!fromEditor)
+    {
+        // Writes that follow one another without a pause are one unit.
+        if (!awaiting_ || start > unitEnd_)
+        {
+            unitStart_ = start;
+            unitBytes_ = 0;
+        }
+        unitBytes_ += n;
+        unitEnd_ = end;
+        awaiting_ = true;
+    }
+    else
+    {
+        if (!heardEditor_)
+        {
+            // The transfer starts with the unit the editor answers (the box's connect request) or
+            // with the editor's own first byte: connect requests nobody answered are not part of it.
+            heardEditor_ = true;
+            useStart_ = awaiting_ ? unitStart_ : start;
+            useBytes_ = awaiting_ ? unitBytes_ : 0;
+            useEnd_ = start;
+        }
+        if (awaiting_)
+        {
+            // The answer started on the line this long after the box's last byte was through.
+            turnarounds_.push_back(std::max(Nanos{0}, std::chrono::duration_cast<Nanos>(start - unitEnd_)));
+            awaiting_ = false;
+        }
+    }
+    if (heardEditor_)
+    {
+        useBytes_ += n;
+        useEnd_ = std::max(useEnd_, end);
+    }
+}
+
+LineUse PacedLine::Use() const
+{
+    LineUse use;
+    if (!Paced() || !heardEditor_)
+        return use;
+    use.span = std::chrono::duration_cast<Nanos>(useEnd_ - useStart_);
+    use.bytes = useBytes_;
+    use.busy = byteTime_ * static_cast<long>(useBytes_);
+    use.turnarounds = turnarounds_;
+    return use;
+}
+
 void PacedLine::Deliver(const std::uint8_t* p, std::size_t n)
 {
     while (n > 0)
@@ -158,7 +211,10 @@ void PacedLine::Pump(Clock::time_point now)
             return;
         for (ssize_t i = 0; i < n; ++i)
         {
-            rxFree_ = std::max(rxFree_, now) + byteTime_;
+            const auto start = std::max(rxFree_, now);
+            if (Paced())
+                Account(start, 1, true);
+            rxFree_ = start + byteTime_;
             rx_.emplace_back(buf[i], rxFree_);
         }
     }

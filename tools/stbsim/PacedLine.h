@@ -9,12 +9,25 @@
 #include <cstdint>
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace stbsim
 {
 
 using Clock = std::chrono::steady_clock;
 using Nanos = std::chrono::nanoseconds;
+
+// How a paced transfer used the line, from the start of the first unit the editor answered (or
+// sent) to the end of the last: the bytes on it, and each turnaround of the editor, from the end
+// of what the box sent to the start of the editor's answer on the line. The box's own answers
+// start the moment it has heard what it answers, so the rest of the span is the editor's.
+struct LineUse
+{
+    Nanos span{0};
+    Nanos busy{0};
+    std::uint64_t bytes = 0;
+    std::vector<Nanos> turnarounds;
+};
 
 class PacedLine
 {
@@ -34,6 +47,8 @@ class PacedLine
     void ReadBlock(std::uint8_t* p, std::size_t n, Clock::time_point deadline, Nanos gap);
     // Discards what has arrived so far.
     void Purge();
+    // What the line carried so far; empty on an unpaced line.
+    [[nodiscard]] LineUse Use() const;
 
   private:
     static constexpr std::size_t kFifo = 4096; // the size of a serial driver's input queue
@@ -47,6 +62,8 @@ class PacedLine
     void Deliver(const std::uint8_t* p, std::size_t n);
     void Pump(Clock::time_point now);
     void WaitUntil(Clock::time_point until, bool onInput = false);
+    // Counts `n` bytes on the line from `start`; `fromEditor` for what the box heard.
+    void Account(Clock::time_point start, std::size_t n, bool fromEditor);
 
     int fd_;
     const FaultPlan& faults_;
@@ -58,6 +75,18 @@ class PacedLine
     Clock::time_point heard_;
     std::deque<std::pair<std::uint8_t, Clock::time_point>> rx_;
     std::uint64_t written_ = 0;
+    // The line's use: its start once the editor has been heard, the last unit the box sent (a
+    // connect request the editor answers starts the transfer), and whether the box waits for an
+    // answer to what it sent.
+    bool heardEditor_ = false;
+    bool awaiting_ = false;
+    Clock::time_point unitStart_{};
+    Clock::time_point unitEnd_{};
+    std::size_t unitBytes_ = 0;
+    Clock::time_point useStart_{};
+    Clock::time_point useEnd_{};
+    std::uint64_t useBytes_ = 0;
+    std::vector<Nanos> turnarounds_;
 };
 
 } // namespace stbsim

@@ -10,7 +10,9 @@
 #include "tools/stbsim/CommandLine.h"
 #include "tools/stbsim/PacedLine.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -107,6 +109,41 @@ std::vector<std::uint8_t> ReadImage(const std::string& path)
     return file;
 }
 
+// One line for the measurements: the transfer's span on the line from its first unit to its last,
+// the time its bytes take there, and the editor's turnarounds (the median, and those over 1 ms
+// with the time they took together).
+void PrintLineUse(LineUse use)
+{
+    if (use.bytes == 0)
+    {
+        std::printf("line: no paced transfer\n");
+        return;
+    }
+    using Seconds = std::chrono::duration<double>;
+    Nanos median{0};
+    Nanos slow{0};
+    std::size_t slowCount = 0;
+    if (!use.turnarounds.empty())
+    {
+        auto mid = use.turnarounds.begin() + static_cast<long>(use.turnarounds.size() / 2);
+        std::nth_element(use.turnarounds.begin(), mid, use.turnarounds.end());
+        median = *mid;
+    }
+    for (const Nanos t : use.turnarounds)
+    {
+        if (t > std::chrono::milliseconds(1))
+        {
+            ++slowCount;
+            slow += t;
+        }
+    }
+    std::printf("line: span %.3f s, busy %.3f s (%llu bytes), %zu turnarounds, median %lld us, %zu over "
+                "1 ms taking %.3f s\n",
+                Seconds(use.span).count(), Seconds(use.busy).count(),
+                static_cast<unsigned long long>(use.bytes), use.turnarounds.size(),
+                static_cast<long long>(median.count() / 1000), slowCount, Seconds(slow).count());
+}
+
 // Plays the box's side; a box that falls silent on purpose stays on the line, saying nothing,
 // until the editor gives up.
 int RunBox(PacedLine& line, const Options& options, std::vector<std::uint8_t> file)
@@ -186,6 +223,8 @@ int main(int argc, char** argv)
     std::printf("%s\n", rc == kExitSuccess     ? "box: transfer ended with success"
                         : rc == kExitFailedEnd ? "box: transfer ended with failure"
                                                : "box: the editor fell silent");
+    if (options.lineReport)
+        PrintLineUse(line.Use());
     std::fflush(stdout);
     // Let the last unit reach the editor before the line goes away.
     ::usleep(200000);
