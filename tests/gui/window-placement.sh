@@ -9,22 +9,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build}"
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-work="$(mktemp -d)"
-pids=()
-editor_pid=""
-cleanup() {
-    [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
 source tests/support/start-desktop.sh
+desktop_test Xvfb openbox xdotool xprop xwininfo
 start_desktop 1920x1080
 
 demo="$PWD/samples/demo.ird"

@@ -1,6 +1,28 @@
-# Sourced by the tests that need a real X server and window manager. start_desktop WxH starts Xvfb
-# with a screen of that size and openbox on it, exports DISPLAY, and adds both processes to the
-# caller's $pids (its cleanup ends them). Needs $work (a scratch folder) and a `fail` function.
+# Sourced by the tests that need a real X server and window manager.
+#
+# desktop_test TOOL... ends the script with 77 (skipped) when a tool is missing; otherwise it makes
+# $work (a scratch folder) and $pids (processes to end), a `fail` function, and a cleanup on exit
+# that ends $pids and $editor_pid (an editor the test starts and ends itself, when it sets one) and
+# removes $work.
+desktop_test() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+    done
+    work="$(mktemp -d)"
+    pids=()
+    editor_pid=""
+    trap desktop_cleanup EXIT
+}
+desktop_cleanup() {
+    [ -n "${editor_pid:-}" ] && kill "$editor_pid" 2>/dev/null
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+fail() { echo "FAIL: $*"; exit 1; }
+
+# start_desktop WxH starts Xvfb with a screen of that size and openbox on it, exports DISPLAY, and
+# adds both processes to $pids.
 start_desktop() {
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     pids+=($!)

@@ -9,20 +9,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build}"
-for tool in Xvfb openbox xdotool xprop; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
 source tests/support/start-desktop.sh
+desktop_test Xvfb openbox xdotool xprop
 start_desktop 1280x1024
 
 # The editor on the demo database with its own settings folder, the line a device that is not there.
