@@ -1,5 +1,5 @@
 // CRC-32/MPEG-2 against Boost.CRC and memcpy; decode and encode of a full image against memcpy.
-#include "bench/FullDatabase.h"
+#include "tests/support/FullDatabase.h"
 #include "database/Crc32.h"
 
 #include <benchmark/benchmark.h>
@@ -60,7 +60,7 @@ BENCHMARK(BM_Memcpy1MiB);
 
 const std::vector<std::uint8_t>& FullImage()
 {
-    static const std::vector<std::uint8_t> image = velmor2::bench::MakeFullDatabase()->EncodeImage();
+    static const std::vector<std::uint8_t> image = velmor2::test::MakeFullDatabase()->EncodeImage();
     return image;
 }
 

@@ -1,7 +1,7 @@
 // export-csv, import-csv, dump and build of a full-capacity database, each beside one open of the
 // same file: every figure includes reading and decoding the file, as the commands do, but not
 // writing their output.
-#include "bench/FullDatabase.h"
+#include "tests/support/FullDatabase.h"
 #include "database/DatabaseJson.h"
 #include "database/RegularFile.h"
 #include "database/ServiceCsv.h"
@@ -24,7 +24,7 @@ const std::string& FullFile()
     {
         const auto file = std::filesystem::temp_directory_path() /
                           ("velmor2-formats-bench-" + std::to_string(::getpid()) + ".ird");
-        velmor2::bench::MakeFullDatabase()->SaveFile(file.string());
+        velmor2::test::MakeFullDatabase()->SaveFile(file.string());
         std::atexit([] { std::filesystem::remove(FullFile()); });
         return file.string();
     }();

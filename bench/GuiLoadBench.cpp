@@ -6,7 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"
-#include "bench/FullDatabase.h"
+#include "tests/support/FullDatabase.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "pages/CPage2.h"
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     velmor2::gui::MessageBox::SetUnattended(true);
     velmor2::gui::FileDialog::SetUnattended(true);
 
-    const auto image = velmor2::bench::MakeFullDatabase()->EncodeImage();
+    const auto image = velmor2::test::MakeFullDatabase()->EncodeImage();
     const QString path = dir.filePath(QStringLiteral("full.ird"));
     std::ofstream(path.toStdString(), std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));

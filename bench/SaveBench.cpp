@@ -2,7 +2,7 @@
 // save (read back, compared, opened as the editor opens files), and the two halves of a recovery
 // copy: encoding it on the window's thread and writing it on the worker. The files go to
 // VELMOR2_BENCH_DIR, or the temporary folder.
-#include "bench/FullDatabase.h"
+#include "tests/support/FullDatabase.h"
 #include "database/AtomicFile.h"
 #include "database/DocumentFile.h"
 
@@ -25,7 +25,7 @@ std::string Target(const char* name)
 
 velmor2::CVelmor2Doc& Full()
 {
-    static const auto doc = velmor2::bench::MakeFullDatabase();
+    static const auto doc = velmor2::test::MakeFullDatabase();
     return *doc;
 }
 

@@ -1,5 +1,5 @@
 // convert: a database moved to another receiver model and back.
-#include "bench/FullDatabase.h"
+#include "tests/support/FullDatabase.h"
 #include "database/ModelConversion.h"
 #include "database/NameCodec.h"
 #include "tests/formats/RandomDatabase.h"
@@ -218,7 +218,7 @@ TEST(ModelConversion, WhatDoesNotFitIsListedBeforeAnythingChanges)
 
 TEST(ModelConversion, CountsAboveTheTargetsCapacityRefuseIt)
 {
-    auto big = bench::MakeFullDatabase(0x00000005); // 400 satellites, 3900 services, 30 groups
+    auto big = test::MakeFullDatabase(0x00000005); // 400 satellites, 3900 services, 30 groups
     EXPECT_EQ(
         PlanConversion(*big, 0x00300005).refusals,
         std::vector<std::string>{
@@ -230,7 +230,7 @@ TEST(ModelConversion, CountsAboveTheTargetsCapacityRefuseIt)
     EXPECT_EQ(small.refusals[1],
               "30 of 30 groups (0, 1, 2, 3, 4 and 25 more) list more than the 3400 members a group "
               "of model 0x00400005 has room for.");
-    auto groups = bench::MakeFullDatabase(0x00300005);
+    auto groups = test::MakeFullDatabase(0x00300005);
     EXPECT_EQ(
         PlanConversion(*groups, 0x00008209).refusals,
         std::vector<std::string>{
@@ -240,7 +240,7 @@ TEST(ModelConversion, CountsAboveTheTargetsCapacityRefuseIt)
 TEST(CliConvert, ListsWhatChangesAndWritesNothingItRefuses)
 {
     TempDir dir;
-    auto big = bench::MakeFullDatabase(0x00000005);
+    auto big = test::MakeFullDatabase(0x00000005);
     ASSERT_TRUE(big->SaveFile(dir.File("big.ird")).ok);
     ToolResult r = RunTool("velmor2-cli",
                            {"convert", dir.File("big.ird"), dir.File("out.ird"), "--model", "0x00300005"});

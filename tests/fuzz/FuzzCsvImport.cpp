@@ -3,7 +3,7 @@
 // file. Whatever the file holds, the import either refuses it or leaves a database whose counts
 // agree and stay within the model, that saves and opens again, and whose every group member that
 // named a service still does.
-#include "bench/FullDatabase.h"
+#include "tests/support/FullDatabase.h"
 #include "database/ImageCheck.h"
 #include "database/ServiceCsv.h"
 #include "tools/demo/DemoDatabase.h"
@@ -23,7 +23,7 @@ const std::vector<std::uint8_t>& Image(int which)
     }();
     static const std::vector<std::uint8_t> full = []
     {
-        auto doc = velmor2::bench::MakeFullDatabase(0x00600009);
+        auto doc = velmor2::test::MakeFullDatabase(0x00600009);
         // Fewer services than slots: a CSV of a group list finds free places to move into.
         doc->db.settings.serviceCount = 300;
         for (auto& g : doc->db.groups)

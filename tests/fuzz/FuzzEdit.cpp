@@ -2,7 +2,7 @@
 // demo database, on a table-full database and on an empty one. After every operation the counts agree, stay
 // within the model, and every reference and group member names an entry in use; at the end the database saves
 // and opens again unchanged.
-#include "bench/FullDatabase.h"
+#include "tests/support/FullDatabase.h"
 #include "database/NameCodec.h"
 #include "tests/edit/EditFixture.h"
 #include "tools/demo/DemoDatabase.h"
@@ -147,7 +147,7 @@ const CVelmor2Doc& Base(std::uint8_t pick)
     static const auto full = []
     {
         // Every table at capacity in the smaller family, where the limits are reached fastest.
-        auto doc = velmor2::bench::MakeFullDatabase(velmor2::AllModels().back().modelId);
+        auto doc = velmor2::test::MakeFullDatabase(velmor2::AllModels().back().modelId);
         return doc;
     }();
     static const auto empty = []

@@ -1,7 +1,7 @@
 // Opening an .ird file: any bytes, any length. Half of the inputs are laid over a valid image
 // (header, settings block with its counts, records) so that the decoder's deep paths are reached,
 // not only its refusals.
-#include "bench/FullDatabase.h"
+#include "tests/support/FullDatabase.h"
 #include "database/ImageCheck.h"
 
 #include <cstring>
@@ -17,7 +17,7 @@ std::vector<std::uint8_t>& BaseImage(std::size_t model)
         std::vector<std::vector<std::uint8_t>> out;
         for (const auto& m : velmor2::AllModels())
         {
-            auto doc = velmor2::bench::MakeFullDatabase(m.modelId);
+            auto doc = velmor2::test::MakeFullDatabase(m.modelId);
             // Smaller tables leave free space behind every count for the fuzzer to move into.
             doc->db.settings.serviceCount = 40;
             doc->db.settings.transponderCount = 30;

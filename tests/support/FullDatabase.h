@@ -1,5 +1,6 @@
 #pragma once
-// A database of the largest model with every table at capacity, for the benchmarks.
+// A database of the largest model with every table at capacity, for the benchmarks, the tests and
+// the fuzzers.
 #include "database/CVelmor2Doc.h"
 #include "database/ImageHeader.h"
 #include "database/NameCodec.h"
@@ -7,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace velmor2::bench
+namespace velmor2::test
 {
 
 inline std::unique_ptr<CVelmor2Doc> MakeFullDatabase(std::uint32_t model = 0x00300005)
@@ -60,4 +61,4 @@ inline std::unique_ptr<CVelmor2Doc> MakeFullDatabase(std::uint32_t model = 0x003
     return doc;
 }
 
-} // namespace velmor2::bench
+} // namespace velmor2::test
