@@ -108,13 +108,7 @@ QList<QToolButton*> Buttons(const QTabBar* bar)
 
 } // namespace
 
-AccessibleTabBar::AccessibleTabBar(QTabBar* bar)
-    : QAccessibleWidget(bar, QAccessible::PageTabList), current_(bar->currentIndex()),
-      watcher_(std::make_unique<QObject>())
-{
-    QObject::connect(bar, &QTabBar::currentChanged, watcher_.get(),
-                     [this](int index) { OnCurrentChanged(index); });
-}
+AccessibleTabBar::AccessibleTabBar(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
 
 AccessibleTabBar::~AccessibleTabBar()
 {
@@ -178,22 +172,6 @@ QString AccessibleTabBar::text(QAccessible::Text t) const
     if (t == QAccessible::Name && Bar()->currentIndex() >= 0)
         return child(Bar()->currentIndex())->text(t);
     return QAccessibleWidget::text(t);
-}
-
-void AccessibleTabBar::OnCurrentChanged(int index)
-{
-    const int before = current_;
-    current_ = index;
-    QAccessible::State changed;
-    changed.selected = true;
-    changed.focused = Bar()->hasFocus();
-    for (const int tab : {before, index})
-    {
-        if (tab < 0 || tab >= Bar()->count())
-            continue;
-        QAccessibleStateChangeEvent event(child(tab), changed);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 } // namespace velmor2::gui

@@ -1,12 +1,11 @@
 #pragma once
 // A tab bar as a screen reader sees it. Qt 6.4's own never reports which page tab is the selected
-// one, so a screen reader cannot tell which page shows; here each tab is selectable, the current
-// one Selected (and focused while the bar has the focus), and a change of tab is told to the
-// screen reader as a change of those states. Names, places and the press action are Qt's.
+// one, so a screen reader cannot tell which page shows; here each tab is selectable and the
+// current one Selected (and focused while the bar has the focus). Qt's own selection event of a
+// change of tab then reaches AT-SPI as the new tab's Selected state. Names, places and the press
+// action are as Qt has them.
 #include <QAccessibleWidget>
 #include <QHash>
-
-#include <memory>
 
 class QTabBar;
 
@@ -32,12 +31,7 @@ class AccessibleTabBar final : public QAccessibleWidget
     QString text(QAccessible::Text t) const override;
 
   private:
-    void OnCurrentChanged(int index);
-
     mutable QHash<int, QAccessible::Id> tabs_;
-    int current_;
-    // The context of the bar's signal: the connection goes with this interface.
-    std::unique_ptr<QObject> watcher_;
 };
 
 } // namespace velmor2::gui
