@@ -13,6 +13,7 @@
 #include "app/transfer/LinkContext.h"
 #include "app/transfer/PortChoice.h"
 #include "app/transfer/SerialDevices.h"
+#include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/FileName.h"
@@ -295,9 +296,12 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
+    menuBar()->setAccessibleName(QStringLiteral("Menu Bar"));
     for (const MenuSpec& m : kMenus)
     {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        // An opened menu is named by its title, as its entry in the menu bar is.
+        menu->setAccessibleName(WithoutMnemonic(menu->title()));
         for (int id : m.items)
         {
             if (id == kSeparator)
@@ -333,6 +337,9 @@ void CMainFrame::CreateToolBar()
         toolBar_->widgetForAction(action)->installEventFilter(this);
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    // The button that shows the buttons a narrow window has no room for.
+    if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More Toolbar Buttons"));
     connect(toolBar_, &QToolBar::visibilityChanged, actions_.at(Cmd::ViewToolbar), &QAction::setChecked);
 }
 
@@ -420,6 +427,8 @@ void CMainFrame::RebuildRecentFileMenu()
         }
         else
         {
+            // A screen reader lists the hidden slots of a closed menu too: never as blanks.
+            action->setText(QStringLiteral("Recent File"));
             action->setVisible(false);
         }
     }

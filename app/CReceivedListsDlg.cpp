@@ -27,6 +27,7 @@ CReceivedListsDlg::CReceivedListsDlg(std::vector<velmor2::ReceivedList> lists, Q
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("receivedLists"));
+    list_->setAccessibleName(QStringLiteral("Received Lists"));
     list_->setRootIsDecorated(false);
     list_->setHeaderLabels({QStringLiteral("Received"), QStringLiteral("Model"), QStringLiteral("Satellites"),
                             QStringLiteral("Transponders"), QStringLiteral("Services"),

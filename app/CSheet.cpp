@@ -10,6 +10,7 @@ CSheet::CSheet(velmor2::CVelmor2Doc& doc, QWidget* parent)
     : QTabWidget(parent), page2_(new CPage2(doc)), page1_(new CPage1(doc))
 {
     setObjectName(QStringLiteral("sheet"));
+    setAccessibleName(QStringLiteral("Pages"));
     addTab(page1_, page1_->windowTitle());
     addTab(page2_, page2_->windowTitle());
     shownPage_ = currentIndex();

@@ -1,6 +1,7 @@
 #include "pages/CCompareDlg.h"
 
 #include "database/DatabaseDiff.h"
+#include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
 
 #include <QDialogButtonBox>
@@ -92,7 +93,9 @@ CCompareDlg::CCompareDlg(const DatabaseDiff& diff, const QString& fileA, const Q
     filter_->setObjectName(QStringLiteral("compareFilter"));
     filter_->setPlaceholderText(QStringLiteral("Filter"));
     filter_->setClearButtonEnabled(true);
+    filter_->setAccessibleName(QStringLiteral("Filter"));
     tree_->setObjectName(QStringLiteral("compareTree"));
+    tree_->setAccessibleName(QStringLiteral("Differences"));
     tree_->setHeaderLabels({QStringLiteral("Difference"), QStringLiteral("Details")});
     tree_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     tree_->setColumnWidth(0, 380);
@@ -113,6 +116,7 @@ CCompareDlg::CCompareDlg(const DatabaseDiff& diff, const QString& fileA, const Q
     connect(filter_, &QLineEdit::textChanged, this, &CCompareDlg::ApplyFilter);
     connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CCompareDlg::OnDoubleClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    velmor2::gui::NameFormControls(this);
 }
 
 void CCompareDlg::Fill(const DatabaseDiff& diff)

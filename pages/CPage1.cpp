@@ -2,6 +2,7 @@
 
 #include "database/CVelmor2Doc.h"
 #include "database/NameCodec.h"
+#include "framework/AccessibleNames.h"
 #include "framework/ColumnShares.h"
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
@@ -179,8 +180,10 @@ void CPage1::CreateControls()
     };
     QGroupBox* satelliteBox = group("Satellite", units.Rect(19, 10, 109, 220));
     satellites_ = MakeList(this, kIdSatellites, units.Rect(30, 25, 85, 197));
+    satellites_->setAccessibleName(QStringLiteral("Satellites"));
     QGroupBox* transponderBox = group("Transponder", units.Rect(140, 10, 210, 220));
     transponders_ = MakeList(this, kIdTransponders, units.Rect(150, 25, 191, 196));
+    transponders_->setAccessibleName(QStringLiteral("Transponders"));
     // "Polar" takes what is left of the width: with a long list's scroll bar it narrows rather
     // than push the list sideways.
     transponders_->horizontalHeader()->setStretchLastSection(true);
@@ -238,6 +241,7 @@ void CPage1::CreateControls()
         auto* label = new QLabel(QString::fromLatin1(l.text), this);
         label->setGeometry(units.Rect(l.x, l.y, l.controlX - l.x - 2, 10));
     }
+    velmor2::gui::NameFormControls(this);
 
     // Tab goes down the lists, then "Sat. Info" column by column, Update last.
     velmor2::gui::SetTabOrder({satellites_, transponders_, name_, selected_, lnbType_, lnbFreqHigh_,
@@ -304,8 +308,10 @@ void CPage1::CreateControls()
 
     satMenu_ = new QMenu(QStringLiteral("SatMenu"), this);
     satMenu_->setObjectName(QStringLiteral("SatMenu"));
+    satMenu_->setAccessibleName(QStringLiteral("Satellite"));
     tpMenu_ = new QMenu(QStringLiteral("TpMenu"), this);
     tpMenu_->setObjectName(QStringLiteral("TpMenu"));
+    tpMenu_->setAccessibleName(QStringLiteral("Transponder"));
     connect(satellites_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos)
             {

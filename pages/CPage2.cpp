@@ -3,6 +3,7 @@
 #include "database/CVelmor2Doc.h"
 #include "database/GroupEdits.h"
 #include "database/NameCodec.h"
+#include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
 #include "framework/DynamicLayout.h"
@@ -129,6 +130,15 @@ void CPage2::BuildControls()
     counts_[1]->setObjectName(QStringLiteral("count1017"));
     satelliteFilter_->setObjectName(QStringLiteral("satelliteFilter"));
     scrambleFilter_->setObjectName(QStringLiteral("scrambleFilter"));
+    // No label stands beside these: a screen reader takes their names from here.
+    listCombo_->setAccessibleName(QStringLiteral("TV/Radio List"));
+    channelList_->setAccessibleName(QStringLiteral("TV/Radio List"));
+    filters_[0]->setAccessibleName(QStringLiteral("Find in the TV/Radio List"));
+    satelliteFilter_->setAccessibleName(QStringLiteral("Satellite Filter"));
+    scrambleFilter_->setAccessibleName(QStringLiteral("Scrambled Filter"));
+    groupCombo_->setAccessibleName(QStringLiteral("Favorite Group"));
+    favouriteList_->setAccessibleName(QStringLiteral("Favorite Group"));
+    filters_[1]->setAccessibleName(QStringLiteral("Find in the Favorite Group"));
     noFavouriteFilter_->setObjectName(QStringLiteral("noFavouriteFilter"));
     satelliteFilter_->addItem(QStringLiteral("All satellites"), -1);
     scrambleFilter_->setCurrentIndex(0);
@@ -141,6 +151,8 @@ void CPage2::BuildControls()
 
     QPushButton* toFavourites = form.Button(1019, QStringLiteral("- >"), 135, 130, 25, 14);
     QPushButton* fromFavourites = form.Button(1020, QStringLiteral("< -"), 135, 165, 25, 14);
+    toFavourites->setAccessibleName(QStringLiteral("Add to Favorite Group"));
+    fromFavourites->setAccessibleName(QStringLiteral("Remove from Favorite Group"));
     fromFavourites->hide();
 
     form.GroupBox(QStringLiteral("Info."), 20, 290, 385, 75);
@@ -284,6 +296,7 @@ void CPage2::BuildControls()
     UpdateCount(0);
     UpdateCount(1);
     velmor2::gui::TabLeavesDropDownLists(this);
+    velmor2::gui::NameFormControls(this);
 }
 
 void CPage2::ClearService()
@@ -420,7 +433,7 @@ void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& 
         texts.append(RowText(map[static_cast<std::size_t>(i)]));
     }
     rows = count;
-    list->addItems(texts);
+    velmor2::gui::ChannelNumberDelegate::AddRows(list, texts);
     shown_[static_cast<std::size_t>(which)].assign(static_cast<std::size_t>(count), 1);
     ApplyFilter(which);
 
@@ -814,6 +827,7 @@ void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
     // The entries are the main window's own commands, so they travel through the frame.
     QMenu menu(QStringLiteral("PopMenu"), window());
     menu.setObjectName(QStringLiteral("menu143"));
+    menu.setAccessibleName(QStringLiteral("Program"));
     if (QAction* action = velmor2::gui::CommandAction(this, velmor2::gui::Cmd::AddProgram))
         menu.addAction(action);
     // The list's own commands, with the keys that reach them while the list has the focus.
@@ -826,6 +840,7 @@ void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
     for (const ListCommand command : {kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
         menu.addAction(ListAction(which, command));
     QMenu* sort = menu.addMenu(QStringLiteral("Sort"));
+    sort->setAccessibleName(sort->title());
     for (const ListCommand command : {kSortByName, kSortBySatellite, kSortByServiceId, kSortScrambledLast})
         sort->addAction(ListAction(which, command));
     const bool selected = !SelectedRows(which).empty();

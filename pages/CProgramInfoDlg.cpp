@@ -1,5 +1,6 @@
 #include "pages/CProgramInfoDlg.h"
 
+#include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogRunner.h"
@@ -95,6 +96,7 @@ void CProgramInfoDlg::BuildControls()
     connect(satellites_, &QComboBox::activated, this, &CProgramInfoDlg::OnSatelliteChange);
     connect(transponders_, &QComboBox::activated, this, &CProgramInfoDlg::OnTransponderChange);
     velmor2::gui::TabLeavesDropDownLists(this);
+    velmor2::gui::NameFormControls(this);
 }
 
 void CProgramInfoDlg::PrepareForAdd()

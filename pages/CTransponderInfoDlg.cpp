@@ -1,5 +1,6 @@
 #include "pages/CTransponderInfoDlg.h"
 
+#include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogButtons.h"
@@ -74,6 +75,7 @@ CTransponderInfoDlg::CTransponderInfoDlg(QWidget* parent) : QDialog(parent)
 
     velmor2::gui::AddOkCancel(this, units.Rect(15, 110, 50, 14), units.Rect(95, 110, 50, 14));
     velmor2::gui::TabLeavesDropDownLists(this);
+    velmor2::gui::NameFormControls(this);
 }
 
 int CTransponderInfoDlg::DoModal()

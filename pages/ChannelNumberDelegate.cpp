@@ -1,7 +1,25 @@
 #include "pages/ChannelNumberDelegate.h"
 
+#include <QListWidget>
+
 namespace velmor2::gui
 {
+namespace
+{
+// A row whose accessible text is worked out when asked for, so it follows every move.
+class ChannelRow final : public QListWidgetItem
+{
+  public:
+    using QListWidgetItem::QListWidgetItem;
+
+    QVariant data(int role) const override
+    {
+        if (role != Qt::AccessibleTextRole || listWidget() == nullptr)
+            return QListWidgetItem::data(role);
+        return ChannelNumberDelegate::RowText(listWidget()->model()->index(listWidget()->row(this), 0));
+    }
+};
+} // namespace
 
 QString ChannelNumberDelegate::RowText(const QModelIndex& index)
 {
@@ -17,6 +35,12 @@ void ChannelNumberDelegate::initStyleOption(QStyleOptionViewItem* option, const 
 {
     QStyledItemDelegate::initStyleOption(option, index);
     option->text = RowText(index);
+}
+
+void ChannelNumberDelegate::AddRows(QListWidget* list, const QStringList& texts)
+{
+    for (const QString& text : texts)
+        list->addItem(new ChannelRow(text));
 }
 
 } // namespace velmor2::gui

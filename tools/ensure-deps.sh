@@ -10,6 +10,7 @@ packages=(
   libx11-dev
   xvfb xauth imagemagick x11-utils lrzsz python3
   openbox xdotool
+  dbus at-spi2-core python3-pyatspi
   libcli11-dev
   desktop-file-utils appstream man-db file bash-completion
 )

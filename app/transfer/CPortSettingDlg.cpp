@@ -1,5 +1,6 @@
 #include "app/transfer/CPortSettingDlg.h"
 
+#include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogButtons.h"
 #include "framework/DialogRunner.h"
@@ -111,6 +112,7 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<SerialDev
 
     port_->setCurrentIndex(port_->findData(ItemOf(config)));
     TabLeavesDropDownLists(this);
+    NameFormControls(this);
     baud_->setCurrentIndex(
         config.baudIndex >= 0 && config.baudIndex < velmor2::link::kBaudCount ? config.baudIndex : -1);
 }

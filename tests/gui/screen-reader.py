@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+"""What a screen reader learns of the editor over AT-SPI, the bus Linux screen readers read.
+
+Started by screen-reader.sh inside a session bus on a real X server. Starts the editor on the
+demo file, walks its accessible tree as a screen reader does, and checks: every control and
+item a user works has a name that can be spoken; the fields are named by their labels and the
+drop-down lists labelled by them; the page tab showing is Selected and a change of page is told
+as a change of that state; the rows a user selects with the mouse are the rows the list reports
+selected; each row is read with its channel number; and the dialogs opened from the keyboard
+have names for all their controls. Prints what it counted; exits 1 on the first check that
+fails.
+
+    screen-reader.py EDITOR FILE WORK_DIR
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+editor, document, work = sys.argv[1:4]
+
+INTERACTIVE = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
+    pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE,
+    pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_PAGE_TAB_LIST,
+    pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+    pyatspi.ROLE_SLIDER, pyatspi.ROLE_TOOL_BAR, pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL,
+    pyatspi.ROLE_TREE_ITEM,
+}
+ITEMS = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TREE_ITEM}
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def wait_for(what, probe, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.2)
+    fail(what)
+
+
+def speakable(name):
+    return any(c.isalnum() for c in name or "")
+
+
+def labelled_by(node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return relation.getTarget(0).name
+    return ""
+
+
+def walk(node, found=None):
+    """Every node under `node`; items of long lists only as far as a screen reader reads on."""
+    found = [] if found is None else found
+    found.append(node)
+    if node.getRole() in ITEMS:
+        return found
+    for i in range(min(node.childCount, 60)):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            walk(child, found)
+    return found
+
+
+def unnamed(nodes):
+    """The controls and items a user works that have no name to speak."""
+    missing = []
+    for node in nodes:
+        role = node.getRole()
+        if role not in INTERACTIVE and not node.getState().contains(pyatspi.STATE_FOCUSABLE):
+            continue
+        if not speakable(node.name):
+            missing.append("%s %r under %r" % (node.getRoleName(), node.name, node.parent.name))
+        elif role == pyatspi.ROLE_COMBO_BOX and not speakable(labelled_by(node) or node.description):
+            missing.append("combo box %r with neither label nor description" % node.name)
+    return missing
+
+
+def check_named(what, root):
+    nodes = walk(root)
+    missing = unnamed(nodes)
+    print("%s: %d objects, %d unnamed" % (what, len(nodes), len(missing)))
+    for m in missing:
+        print("  unnamed: " + m)
+    if missing:
+        fail(what + " has controls a screen reader cannot name")
+    return nodes
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "120"] + list(keys), check=True)
+    time.sleep(0.5)
+
+
+def click(node, modifier=None):
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    command = ["xdotool", "mousemove", "--sync", str(x), str(y)]
+    if modifier:
+        command += ["keydown", modifier, "click", "1", "keyup", modifier]
+    else:
+        command += ["click", "1"]
+    subprocess.run(command, check=True)
+    time.sleep(0.4)
+
+
+def run_loop(start, seconds):
+    """Runs the AT-SPI event loop for `seconds`, calling `start` once it runs."""
+    GLib.timeout_add(300, lambda: start() and False)
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+
+
+env = dict(os.environ, XDG_CONFIG_HOME=work, XDG_DATA_HOME=work, XDG_CACHE_HOME=work,
+           XDG_STATE_HOME=work, HOME=work, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+process = subprocess.Popen([editor, document], cwd=work, env=env,
+                           stdout=open(os.path.join(work, "editor.log"), "w"), stderr=subprocess.STDOUT)
+try:
+    def find_app():
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == process.pid:
+                    return app
+            except GLib.Error:
+                pass
+        return None
+
+    app = wait_for("the editor never showed up on the accessibility bus", find_app)
+    frame = wait_for("the editor's window never showed",
+                     lambda: next((w for w in app if w.getRole() == pyatspi.ROLE_FRAME and showing(w)), None))
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid), "windowactivate"],
+                   check=False, timeout=20, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(1)
+
+    nodes = check_named("main window with both pages", frame)
+
+    # The fields as a screen reader announces them: by name, or for a drop-down list by label.
+    names = {n.name for n in nodes if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_CHECK_BOX)}
+    labels = {labelled_by(n) for n in nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX}
+    for field in ["Name", "LNB Freq. High", "LNB Freq. Low", "Video PID", "PCR PID", "TText PID",
+                  "Audio PID", "Service ID", "PMT", "22 kHz", "Motor"]:
+        if field not in names:
+            fail("no field is named %r (names: %s)" % (field, sorted(names)))
+    for combo in ["LNB Type", "Diseqc Port", "0/12 V", "Type", "Age Limit"]:
+        if combo not in labels:
+            fail("no drop-down list is labelled %r" % combo)
+    print("fields named by their labels: yes")
+
+    # The page tabs: the one showing is Selected, and pressing the other tells the change.
+    tabs = [n for n in nodes if n.getRole() == pyatspi.ROLE_PAGE_TAB]
+    if len(tabs) != 2:
+        fail("expected two page tabs, found %d" % len(tabs))
+    selected = [t.name for t in tabs if t.getState().contains(pyatspi.STATE_SELECTED)]
+    print("page tab selected: %s" % selected)
+    if len(selected) != 1:
+        fail("not exactly one page tab is Selected: %s" % selected)
+    other = next(t for t in tabs if t.name not in selected)
+    changes = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: changes.append((e.source.name, e.detail1)), "object:state-changed:selected")
+    run_loop(lambda: other.queryAction().doAction(0), 3)
+    now = [t.name for t in tabs if t.getState().contains(pyatspi.STATE_SELECTED)]
+    print("after pressing %r: selected %s, state changes told: %s" % (other.name, now, changes))
+    if now != [other.name] or (other.name, 1) not in changes:
+        fail("the tab pressed is not Selected, or the change was not told")
+
+    # The rows a user selects with the mouse are those the list reports.
+    programs = wait_for("no showing list named 'TV/Radio List'", lambda: next(
+        (n for n in walk(frame) if n.getRole() == pyatspi.ROLE_LIST and n.name == "TV/Radio List" and showing(n)),
+        None))
+    rows = [programs.getChildAtIndex(i) for i in range(programs.childCount)]
+    if len(rows) < 4:
+        fail("the TV list has only %d rows" % len(rows))
+    for i, row in enumerate(rows):
+        number = re.match("^\u2007*([0-9]+)  \\[", row.name or "")
+        if not number or int(number.group(1)) != i + 1:
+            fail("row %d is read as %r, without its channel number %d" % (i, row.name, i + 1))
+    print("rows read with their channel numbers: %r ... %r" % (rows[0].name, rows[-1].name))
+    click(rows[1])
+    click(rows[3], "ctrl")
+    reported = sorted(programs.queryTable().getSelectedRows())
+    states = [i for i, row in enumerate(rows) if row.getState().contains(pyatspi.STATE_SELECTED)]
+    print("rows clicked: [1, 3]; the list reports selected rows %s, rows in the Selected state %s"
+          % (reported, states))
+    if reported != [1, 3] or states != [1, 3]:
+        fail("the selection a screen reader reads is not the one made")
+
+    # Dialogs opened from the keyboard, as a user without a mouse opens them.
+    def dialog_showing():
+        return next((w for w in app if w.getRole() == pyatspi.ROLE_DIALOG and showing(w)), None)
+
+    for what, keys in [("About", ["alt+h", "a"]), ("Port Setting", ["alt+t", "Return"]),
+                       ("Program Info", ["Menu", "Down", "Return"])]:
+        if what == "Program Info":
+            click(rows[0])
+        key(*keys)
+        dialog = wait_for("the %s dialog did not open" % what, dialog_showing, 10)
+        check_named("%s dialog (%r)" % (what, dialog.name), dialog)
+        key("Escape")
+        wait_for("the %s dialog did not close" % what, lambda: dialog_showing() is None, 10)
+    print("screen reader checks passed")
+finally:
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
