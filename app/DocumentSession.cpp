@@ -235,11 +235,11 @@ DocumentSession::ChangedAnswer DocumentSession::AskIfChangedOnDisk()
         return ChangedAnswer::Overwrite;
     QString how;
     if (!diskStamp_.exists)
-        how = QStringLiteral("it was not there then");
+        how = QStringLiteral("it was not there when read");
     else if (now.size != diskStamp_.size)
-        how = QStringLiteral("it now holds %L1 bytes, %L2 then").arg(now.size).arg(diskStamp_.size);
+        how = QStringLiteral("it now holds %L1 bytes, %L2 when read").arg(now.size).arg(diskStamp_.size);
     else if (now.crc != diskStamp_.crc || !now.regular)
-        how = QStringLiteral("it holds as many bytes as then, but other ones");
+        how = QStringLiteral("it holds as many bytes as when read, but other ones");
     else
         how = QStringLiteral("its bytes are those read, but it has been written again");
     const QString when = QDateTime::fromMSecsSinceEpoch(now.modifiedNs / 1000000)

@@ -219,7 +219,9 @@ TEST_F(SafetyTest, ASaveOverAFileChangedOnDiskSinceItWasReadAsksFirst)
              bytes.push_back(0);
              WriteBytes(path, bytes);
          },
-         QStringLiteral("it now holds %L1 bytes, %L2 then").arg(original.size() + 1).arg(original.size())},
+         QStringLiteral("it now holds %L1 bytes, %L2 when read")
+             .arg(original.size() + 1)
+             .arg(original.size())},
         {"other bytes at the same time",
          [&]
          {
@@ -229,7 +231,7 @@ TEST_F(SafetyTest, ASaveOverAFileChangedOnDiskSinceItWasReadAsksFirst)
              WriteBytes(path, bytes);
              std::filesystem::last_write_time(path, time);
          },
-         "it holds as many bytes as then, but other ones"},
+         "it holds as many bytes as when read, but other ones"},
         {"the same bytes written again",
          [&]
          {
