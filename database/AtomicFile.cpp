@@ -661,18 +661,25 @@ std::string Prepare(Temporary& temp, const SaveTarget& target, const std::string
     return {};
 }
 
+// The file a save of `path` replaces and its temporary names' prefix, once what a killed save left
+// has gone (first, whatever the save then finds); else why a save may not go there.
+std::string Examine(const std::string& path, SaveTarget& target, std::string& prefix)
+{
+    if (std::string refused = Resolve(path, target); !refused.empty())
+        return refused;
+    prefix = TemporaryPrefix(target);
+    RemoveStaleTemporaries(target, prefix);
+    return Refusal(path, target);
+}
+
 } // namespace
 
 std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                                 const SaveOptions& options)
 {
     SaveTarget target;
-    if (std::string refused = Resolve(path, target); !refused.empty())
-        return refused;
-    const std::string prefix = TemporaryPrefix(target);
-    // What a killed save left goes first, whatever this save then finds.
-    RemoveStaleTemporaries(target, prefix);
-    if (std::string refused = Refusal(path, target); !refused.empty())
+    std::string prefix;
+    if (std::string refused = Examine(path, target, prefix); !refused.empty())
         return refused;
 
     Temporary temp(target, prefix, FinalMode(target, options) & 0600);
@@ -747,11 +754,8 @@ std::string WriteNewFile(const std::string& stem, const std::string& extension,
 std::string CheckSaveTarget(const std::string& path)
 {
     SaveTarget target;
-    if (std::string refused = Resolve(path, target); !refused.empty())
-        return refused;
-    const std::string prefix = TemporaryPrefix(target);
-    RemoveStaleTemporaries(target, prefix);
-    if (std::string refused = Refusal(path, target); !refused.empty())
+    std::string prefix;
+    if (std::string refused = Examine(path, target, prefix); !refused.empty())
         return refused;
     const Temporary probe(target, prefix, 0600);
     if (probe.Fd() < 0)

@@ -4,16 +4,15 @@
 #include "database/ImageCheck.h"
 #include "tests/support/Files.h"
 #include "tests/support/ImageBuilder.h"
+#include "tests/support/Programs.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <grp.h>
 #include <memory>
 #include <set>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -212,28 +211,10 @@ TEST(ReceivedLists, AFolderThatCannotBeUsedIsNamedWithItsCause)
     fs::permissions(home.Received().parent_path(), fs::perms(0755));
     ASSERT_EQ(::chown(home.Received().c_str(), 65534, 65534), 0);
     fs::permissions(home.Received(), fs::perms(0600)); // read and write, but not search
-    // In a child process of its own, as user nobody.
-    int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
-    const pid_t child = ::fork();
-    if (child == 0)
-    {
-        ::close(pipe[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(3);
-        const std::string error = KeepReceivedList(Buf(100, 1), At(0)).error;
-        static_cast<void>(::write(pipe[1], error.data(), error.size()));
-        ::_exit(0);
-    }
-    ::close(pipe[1]);
-    std::string error;
-    char chunk[512];
-    for (ssize_t n; (n = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
-        error.append(chunk, static_cast<std::size_t>(n));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::optional<std::string> said =
+        AsNobody([] { return KeepReceivedList(Buf(100, 1), At(0)).error; });
+    ASSERT_TRUE(said.has_value());
+    const std::string& error = *said;
     EXPECT_EQ(error.find("no free name"), std::string::npos) << error;
     EXPECT_NE(error.find(home.Received().string() + ": Permission denied"), std::string::npos) << error;
 }

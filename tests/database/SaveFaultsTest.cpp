@@ -600,7 +600,7 @@ bool CanBecomeNobody()
 }
 
 // `program` run as user nobody (65534) with no groups; its exit code.
-int AsNobody(const std::string& program, std::vector<std::string> args)
+int RunAsNobody(const std::string& program, std::vector<std::string> args)
 {
     args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
     Child child("/usr/bin/setpriv", args);
@@ -662,7 +662,7 @@ TEST(SaveAsAnotherUserSees, TheTemporaryFileIsTheUsersAloneFromTheStart)
         const fs::path temp = WaitForTemporary(dir.Path(), c.name);
         ASSERT_FALSE(temp.empty()) << c.name;
         EXPECT_EQ(ModeOf(temp), c.whileWritten) << c.name;
-        EXPECT_NE(AsNobody("/usr/bin/head", {"-c", "16", temp.string()}), 0) << "nobody opened " << temp;
+        EXPECT_NE(RunAsNobody("/usr/bin/head", {"-c", "16", temp.string()}), 0) << "nobody opened " << temp;
         save.Signal(SIGTERM);
         save.Wait();
         ASSERT_EQ(RunTool("velmor2-cli", {"resave", demo, file.string()}).exitCode, 0);
@@ -724,7 +724,7 @@ TEST(SaveAsAnotherUserSees, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed)
     {
         SCOPED_TRACE(c.what);
         if (c.byNobody)
-            ASSERT_EQ(AsNobody("/bin/ln", {"-s", c.to.string(), c.link.string()}), 0);
+            ASSERT_EQ(RunAsNobody("/bin/ln", {"-s", c.to.string(), c.link.string()}), 0);
         else
             fs::create_symlink(c.to, c.link);
         const bool existed = fs::exists(c.lands);
@@ -745,7 +745,7 @@ TEST(SaveAsAnotherUserSees, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed)
         EXPECT_EQ(fs::exists(c.lands), existed);
     }
     // Every file velmor2-cli writes: export-csv through a planted link that names nothing yet.
-    ASSERT_EQ(AsNobody("/bin/ln", {"-s", (mine / "made.csv").string(), (shared / "out.csv").string()}), 0);
+    ASSERT_EQ(RunAsNobody("/bin/ln", {"-s", (mine / "made.csv").string(), (shared / "out.csv").string()}), 0);
     const ToolResult csv =
         RunTool("velmor2-cli", {"export-csv", SourcePath("samples/demo.ird"), (shared / "out.csv").string()});
     EXPECT_EQ(csv.exitCode, 2);
