@@ -66,7 +66,8 @@ struct SaveOptions
                                        const SaveOptions& options = {});
 
 // The tests of a save without replacing anything: the target is absent or a regular file with one
-// link, and its folder takes a new file. Empty when a save can go ahead, else why it cannot.
+// link (or its own backup as the second), no link on the way is refused, and its folder takes a
+// new file. Only what a killed save left is removed. Empty when a save can go ahead, else why not.
 [[nodiscard]] std::string CheckSaveTarget(const std::string& path);
 
 // Makes `folder` and the folders above it that are missing, readable by the user alone (0700),
