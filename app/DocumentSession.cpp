@@ -13,6 +13,7 @@
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace velmor2::gui
@@ -75,6 +76,8 @@ DocumentSession::OpenOutcome DocumentSession::TryOpen(const QString& path)
 {
     if (!SaveModified())
         return OpenOutcome::Cancelled;
+    // Taken before the file is read: a change made while it is read shows at the next save.
+    const FileStamp read = StampOf(EncodeFileName(path).toStdString());
     const DocResult result = doc_.LoadFile(EncodeFileName(path).toStdString());
     if (!result)
     {
@@ -86,6 +89,7 @@ DocumentSession::OpenOutcome DocumentSession::TryOpen(const QString& path)
         return OpenOutcome::Refused;
     }
     SetPathName(path);
+    diskStamp_ = read;
     doc_.SetModifiedFlag(false);
     receivedInThisRun_ = false;
     recent_.Add(path);
@@ -147,7 +151,8 @@ bool DocumentSession::TakeReceivedImage(ConstBytes image)
     return true;
 }
 
-bool DocumentSession::RestoreRecovered(const QString& copy, const QString& path, const QString& title)
+bool DocumentSession::RestoreRecovered(const QString& copy, const QString& path, const QString& title,
+                                       const FileStamp& read)
 {
     if (!SaveModified())
         return false;
@@ -158,6 +163,7 @@ bool DocumentSession::RestoreRecovered(const QString& copy, const QString& path,
         return false;
     }
     SetPathName(path, title);
+    diskStamp_ = read;
     doc_.SetModifiedFlag(true);
     receivedInThisRun_ = false;
     emit StateChanged();
@@ -221,13 +227,62 @@ bool DocumentSession::OnFileSaveAs()
     return DoSave(path);
 }
 
+DocumentSession::ChangedAnswer DocumentSession::AskIfChangedOnDisk()
+{
+    const FileStamp now = StampOf(EncodeFileName(pathName_).toStdString());
+    // A file gone since holds nothing a save would lose.
+    if (!now.exists || now == diskStamp_)
+        return ChangedAnswer::Overwrite;
+    QString how;
+    if (!diskStamp_.exists)
+        how = QStringLiteral("it was not there when read");
+    else if (now.size != diskStamp_.size)
+        how = QStringLiteral("it now holds %L1 bytes, %L2 when read").arg(now.size).arg(diskStamp_.size);
+    else if (now.crc != diskStamp_.crc || !now.regular)
+        how = QStringLiteral("it holds as many bytes as when read, but other ones");
+    else
+        how = QStringLiteral("its bytes are those read, but it has been written again");
+    const QString when = QDateTime::fromMSecsSinceEpoch(now.modifiedNs / 1000000)
+                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString text =
+        QStringLiteral("%1 has been changed on disk (at %2) since Velmor2 read it: %3.\n\nSaving replaces "
+                       "that version with this document.")
+            .arg(pathName_, when, how);
+    switch (MessageBox::Choose(dialogParent_, text,
+                               {{QMessageBox::Yes, QStringLiteral("Overwrite")},
+                                {QMessageBox::Save, QStringLiteral("Save As...")},
+                                {QMessageBox::Cancel, QStringLiteral("Cancel")}},
+                               QMessageBox::Cancel, QMessageBox::Warning))
+    {
+    case QMessageBox::Yes:
+        return ChangedAnswer::Overwrite;
+    case QMessageBox::Save:
+        return ChangedAnswer::SaveAs;
+    default:
+        return ChangedAnswer::Cancel;
+    }
+}
+
 bool DocumentSession::DoSave(const QString& path)
 {
     if (!CanSave())
         return false;
     const QString absolute = AbsoluteFileName(path);
+    if (!pathName_.isEmpty() && absolute == pathName_)
+    {
+        switch (AskIfChangedOnDisk())
+        {
+        case ChangedAnswer::Overwrite:
+            break;
+        case ChangedAnswer::SaveAs:
+            return OnFileSaveAs();
+        case ChangedAnswer::Cancel:
+            return false;
+        }
+    }
     const bool keepBackup = keepBackups_ && !savedThisRun_.contains(absolute);
-    const DocResult result = SaveDocumentFile(doc_, EncodeFileName(path).toStdString(), keepBackup);
+    FileStamp written;
+    const DocResult result = SaveDocumentFile(doc_, EncodeFileName(path).toStdString(), keepBackup, &written);
     if (!result)
     {
         MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
@@ -236,6 +291,7 @@ bool DocumentSession::DoSave(const QString& path)
     savedThisRun_.insert(absolute);
     const bool renamed = path != pathName_;
     SetPathName(path);
+    diskStamp_ = written;
     doc_.SetModifiedFlag(false);
     if (renamed)
     {
@@ -265,6 +321,7 @@ bool DocumentSession::SaveModified()
 void DocumentSession::SetPathName(const QString& path, const QString& untitled)
 {
     pathName_ = path.isEmpty() ? QString() : AbsoluteFileName(path);
+    diskStamp_ = {};
     title_ = path.isEmpty() ? (untitled.isEmpty() ? QString::fromLatin1(kBaseTitle) : untitled)
                             : QFileInfo(path).fileName();
     emit TitleChanged(title_);

@@ -3,6 +3,7 @@
 // single-document conventions around it (open, save, save as, new, the save prompt, the recent
 // files). It is the document's host, so the core reaches the view and the message boxes here.
 #include "database/CVelmor2Doc.h"
+#include "database/RegularFile.h"
 
 #include <QObject>
 #include <QSet>
@@ -59,12 +60,18 @@ class DocumentSession : public QObject, public DocumentHost
     // A kept copy of a received list (File > Received From Box), taken as a received list is.
     bool OpenReceivedCopy(const QString& path);
     // A recovery copy left by an editor that did not end cleanly: opened as a modified document
-    // under the file name it had (`path`, or untitled as `title`). A copy that cannot be opened
-    // says why and leaves the document as it was.
-    bool RestoreRecovered(const QString& copy, const QString& path, const QString& title);
+    // under the file name it had (`path`, or untitled as `title`), `read` being the file as that
+    // editor had read it, so that a Save notices what changed on disk since. A copy that cannot be
+    // opened says why and leaves the document as it was.
+    bool RestoreRecovered(const QString& copy, const QString& path, const QString& title,
+                          const FileStamp& read);
+    // The document's file as it was when this editor last read or wrote it; no file, none.
+    [[nodiscard]] const FileStamp& DiskStamp() const { return diskStamp_; }
     // The document came from a receive in this run.
     [[nodiscard]] bool ReceivedInThisRun() const { return receivedInThisRun_; }
-    // Both first store fields typed on the pages and not stored yet.
+    // Both first store fields typed on the pages and not stored yet. A save over the document's
+    // own file that has been changed on disk since it was read (its size, time or bytes) first
+    // asks: overwrite it, save under another name, or cancel.
     bool OnFileSave();
     bool OnFileSaveAs();
     // "Save changes to ...?" for a modified document, or one whose pages hold fields typed and
@@ -100,6 +107,15 @@ class DocumentSession : public QObject, public DocumentHost
     };
     OpenOutcome TryOpen(const QString& path);
     bool DoSave(const QString& path);
+    enum class ChangedAnswer
+    {
+        Overwrite,
+        SaveAs,
+        Cancel,
+    };
+    // Asks what to do when the document's file was changed on disk since it was read; Overwrite
+    // when it was not.
+    ChangedAnswer AskIfChangedOnDisk();
     // With no path the document is untitled: `untitled`, or the base title.
     void SetPathName(const QString& path, const QString& untitled = {});
 
@@ -112,6 +128,7 @@ class DocumentSession : public QObject, public DocumentHost
     bool receivedInThisRun_ = false;
     QSet<QString> savedThisRun_; // absolute names of the files saved in this run
     QString pathName_;
+    FileStamp diskStamp_;
     QString title_ = QString::fromLatin1(kBaseTitle);
 };
 

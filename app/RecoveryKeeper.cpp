@@ -2,6 +2,7 @@
 
 #include "app/DocumentSession.h"
 #include "database/AtomicFile.h"
+#include "database/DatabaseDiff.h"
 #include "database/DocumentFile.h"
 #include "framework/FileName.h"
 #include "framework/MessageBox.h"
@@ -16,7 +17,9 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -51,30 +54,99 @@ double Since(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The copy's description: "time=", "path=" and "title=" lines, the values percent-encoded.
-QByteArray Describe(qint64 time, const QString& path, const QString& title)
+// The file as the copy's editor had read it: "disk=" and seven numbers.
+QByteArray StampText(const FileStamp& stamp)
 {
-    return "time=" + QByteArray::number(time) + "\npath=" + EncodeFileName(path).toPercentEncoding() +
-           "\ntitle=" + title.toUtf8().toPercentEncoding() + "\n";
+    QByteArray text;
+    for (const std::uint64_t n : {std::uint64_t{stamp.regular}, stamp.device, stamp.inode, stamp.size,
+                                  static_cast<std::uint64_t>(stamp.modifiedNs), std::uint64_t{stamp.crc}})
+        text += (text.isEmpty() ? "" : ",") + QByteArray::number(static_cast<qulonglong>(n));
+    return text;
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
+FileStamp StampFromText(const QByteArray& text)
 {
-    const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                         static_cast<std::size_t>(bytes.size()));
-    return WriteFileAtomically(EncodeFileName(path).toStdString(), data).empty();
+    const QList<QByteArray> n = text.split(',');
+    if (n.size() != 6)
+        return {};
+    return {.exists = true,
+            .regular = n[0] == "1",
+            .device = n[1].toULongLong(),
+            .inode = n[2].toULongLong(),
+            .size = n[3].toULongLong(),
+            .modifiedNs = static_cast<std::int64_t>(n[4].toULongLong()),
+            .crc = static_cast<std::uint32_t>(n[5].toULongLong())};
 }
 
-// Takes the lock of `file` without waiting; -1 when another editor holds it.
+// The copy's description: "time=", "path=", "title=" and, for a document read from a file, "disk="
+// lines, the values percent-encoded.
+QByteArray Describe(qint64 time, const QString& path, const QString& title, const FileStamp& read)
+{
+    QByteArray text = "time=" + QByteArray::number(time) +
+                      "\npath=" + EncodeFileName(path).toPercentEncoding() +
+                      "\ntitle=" + title.toUtf8().toPercentEncoding() + "\n";
+    if (read.exists)
+        text += "disk=" + StampText(read) + "\n";
+    return text;
+}
+
+std::string WriteBytes(const QString& path, std::span<const std::uint8_t> bytes)
+{
+    return WriteFileAtomically(EncodeFileName(path).toStdString(), bytes, {.ownerOnly = true});
+}
+
+// Takes the lock of `file` without waiting; -1 when it cannot, errno EWOULDBLOCK when another
+// editor holds it.
 int TakeLock(const QString& file)
 {
-    const int fd = ::open(EncodeFileName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(EncodeFileName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
     {
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return -1;
     }
     return fd;
+}
+
+// "2 satellites, 1 transponder and 40 services".
+QString CountsText(const QList<QPair<int, const char*>>& counts)
+{
+    QStringList parts;
+    for (const auto& [n, what] : counts)
+    {
+        if (n > 0)
+            parts << QStringLiteral("%L1 %2%3").arg(n).arg(QLatin1String(what)).arg(n == 1 ? "" : "s");
+    }
+    if (parts.size() > 1)
+        parts.last() = QStringLiteral("and ") + parts.last();
+    return parts.join(parts.size() > 2 ? QStringLiteral(", ") : QStringLiteral(" "));
+}
+
+// How the file on disk now differs from the changes of the copy, counted as the Compare window
+// counts them.
+QString Difference(const QString& file, const QString& copy)
+{
+    const auto onDisk = std::make_unique<CVelmor2Doc>();
+    const auto kept = std::make_unique<CVelmor2Doc>();
+    if (const DocResult read = onDisk->LoadFile(EncodeFileName(file).toStdString()); !read)
+        return QStringLiteral("it no longer opens (%1)").arg(QString::fromStdString(read.message));
+    if (!kept->LoadFile(EncodeFileName(copy).toStdString()))
+        return QStringLiteral("the copy does not open");
+    const DatabaseDiff diff = DiffDatabases(*kept, *onDisk);
+    const auto size = [](const TableDiff& t)
+    { return static_cast<int>(t.added.size() + t.removed.size() + t.changed.size()); };
+    const QString counts = CountsText(
+        {{size(diff.satellites), "satellite"},
+         {size(diff.transponders), "transponder"},
+         {size(diff.services), "service"},
+         {static_cast<int>(diff.movedTv.size() + diff.movedRadio.size()), "move in a list"},
+         {static_cast<int>(diff.groupsAdded.size() + diff.groupsRemoved.size() + diff.groupsChanged.size()),
+          "favourite group"}});
+    if (counts.isEmpty())
+        return QStringLiteral("it holds the same database as these changes");
+    return QStringLiteral("it differs from these changes in %1").arg(counts);
 }
 
 } // namespace
@@ -85,6 +157,9 @@ struct RecoveryKeeper::Leftover
     qint64 time = 0;
     QString path;
     QString title;
+    FileStamp read;
+    // Held while the copy is offered, so that an editor started at the same time passes it by.
+    int lock = -1;
 };
 
 RecoveryKeeper::RecoveryKeeper(DocumentSession& session, QWidget* dialogParent, QObject* parent)
@@ -140,9 +215,18 @@ void RecoveryKeeper::SetInterval(std::chrono::milliseconds interval)
 
 void RecoveryKeeper::Start()
 {
-    QDir().mkpath(folder_);
+    // This editor's lock comes first: a copy it writes is never taken for one left behind.
+    std::string unusable = MakePrivateFolder(EncodeFileName(folder_).toStdString());
+    if (unusable.empty())
+    {
+        lockFd_ = TakeLock(FileOf(id_, "lock"));
+        if (lockFd_ < 0)
+            unusable =
+                "cannot write to " + EncodeFileName(folder_).toStdString() + ": " + std::strerror(errno);
+    }
+    if (!unusable.empty())
+        SayUnusable(QString::fromStdString(unusable));
     OfferLeftovers();
-    lockFd_ = TakeLock(FileOf(id_, "lock"));
     timer_->start();
     // The pipe is made once a run; a second keeper (the tests start several) uses it again.
     if (gSignalPipe[0] < 0 && ::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -170,8 +254,8 @@ void RecoveryKeeper::WriteCopy()
     std::vector<std::uint8_t> image = EncodeFile(doc);
     if (image.empty())
         return;
-    const QByteArray description =
-        Describe(QDateTime::currentSecsSinceEpoch(), session_.PathName(), session_.Title());
+    const QByteArray description = Describe(QDateTime::currentSecsSinceEpoch(), session_.PathName(),
+                                            session_.Title(), session_.DiskStamp());
     encodeMs_ = Since(start);
     copyWritten_ = true;
     writing_ = std::async(
@@ -180,9 +264,16 @@ void RecoveryKeeper::WriteCopy()
         {
             const auto begin = Clock::now();
             // The description follows the copy: a copy without one is never offered half-written.
-            if (WriteFileAtomically(EncodeFileName(copy).toStdString(), image).empty())
-                WriteBytes(info, description);
+            std::string error = WriteBytes(copy, image);
+            if (error.empty())
+                error =
+                    WriteBytes(info, std::span(reinterpret_cast<const std::uint8_t*>(description.constData()),
+                                               static_cast<std::size_t>(description.size())));
             writeMs_ = Since(begin);
+            if (!error.empty())
+                QMetaObject::invokeMethod(
+                    this, [this, error] { SayUnusable(QString::fromStdString(error)); },
+                    Qt::QueuedConnection);
         });
 }
 
@@ -205,6 +296,18 @@ void RecoveryKeeper::Remove()
     copyWritten_ = false;
     ::unlink(EncodeFileName(FileOf(id_, "info")).constData());
     ::unlink(EncodeFileName(CopyPath()).constData());
+}
+
+void RecoveryKeeper::SayUnusable(const QString& why)
+{
+    if (warned_)
+        return;
+    warned_ = true;
+    MessageBox::Information(
+        dialogParent_,
+        QStringLiteral("No recovery copy can be kept in %1: %2\n\nChanges not saved are lost if Velmor2 does "
+                       "not end cleanly.")
+            .arg(folder_, why));
 }
 
 void RecoveryKeeper::OnStateChanged()
@@ -235,18 +338,17 @@ void RecoveryKeeper::OfferLeftovers()
     for (const QFileInfo& f :
          folder.entryInfoList({QStringLiteral("*.lock"), QStringLiteral("*.ird")}, QDir::Files))
     {
-        if (!ids.contains(f.completeBaseName()))
+        if (!ids.contains(f.completeBaseName()) && f.completeBaseName() != id_)
             ids << f.completeBaseName();
     }
     for (const QString& id : ids)
     {
-        const int lock = TakeLock(FileOf(id, "lock"));
-        if (lock < 0)
-            continue; // its editor is running
-        ::close(lock);
-        QFile info(FileOf(id, "info"));
         Leftover l;
         l.id = id;
+        l.lock = TakeLock(FileOf(id, "lock"));
+        if (l.lock < 0)
+            continue; // its editor is running, or another editor is offering it now
+        QFile info(FileOf(id, "info"));
         if (QFileInfo::exists(FileOf(id, "ird")) && info.open(QIODevice::ReadOnly))
         {
             for (const QByteArray& line : info.readAll().split('\n'))
@@ -258,13 +360,18 @@ void RecoveryKeeper::OfferLeftovers()
                     l.path = DecodeFileName(value);
                 else if (line.startsWith("title="))
                     l.title = QString::fromUtf8(value);
+                else if (line.startsWith("disk="))
+                    l.read = StampFromText(value);
             }
         }
         if (l.time > 0)
+        {
             leftovers.push_back(l);
-        else // an editor that ended with nothing to keep, or before its copy was complete
-            for (const char* extension : {"ird", "info", "lock"})
-                ::unlink(EncodeFileName(FileOf(id, extension)).constData());
+            continue;
+        }
+        // An editor that ended with nothing to keep, or before its copy was complete.
+        RemoveLeftover(id);
+        ::close(l.lock);
     }
     std::sort(leftovers.begin(), leftovers.end(),
               [](const Leftover& a, const Leftover& b) { return a.time > b.time; });
@@ -273,30 +380,50 @@ void RecoveryKeeper::OfferLeftovers()
     for (const Leftover& l : leftovers)
     {
         // One document at a time: after a restore the other copies wait for the next start.
-        if (restored)
-            break;
-        const QString name = l.path.isEmpty() ? l.title : QFileInfo(l.path).fileName();
-        const QString when =
-            QDateTime::fromSecsSinceEpoch(l.time).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-        const auto answer = MessageBox::Choose(
-            dialogParent_,
-            QStringLiteral("Velmor2 did not close properly. Restore the changes to %1 from %2?")
-                .arg(name, when),
-            {{QMessageBox::Yes, QStringLiteral("Restore")},
-             {QMessageBox::Discard, QStringLiteral("Discard")}},
-            QMessageBox::Yes);
-        if (answer == QMessageBox::Yes)
-        {
-            restored = session_.RestoreRecovered(FileOf(l.id, "ird"), l.path, l.title);
-            if (!restored)
-                continue; // said why; the copy stays for another try
-        }
-        for (const char* extension : {"ird", "info", "lock"})
-            ::unlink(EncodeFileName(FileOf(l.id, extension)).constData());
+        if (!restored)
+            restored = Offer(l);
+        ::close(l.lock);
     }
     // The restored document is this editor's to keep now.
     if (restored)
         WriteCopy();
+}
+
+bool RecoveryKeeper::Offer(const Leftover& l)
+{
+    const QString name = l.path.isEmpty() ? l.title : QFileInfo(l.path).fileName();
+    const QString when = QDateTime::fromSecsSinceEpoch(l.time).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QString text =
+        QStringLiteral("Velmor2 did not close properly. Restore the changes to %1 from %2?").arg(name, when);
+    // The file changed on disk since that editor read it: restoring over it would hide newer work.
+    // (A copy that does not say how its file was read takes the file as it is now.)
+    const FileStamp now = l.path.isEmpty() ? FileStamp{} : StampOf(EncodeFileName(l.path).toStdString());
+    const FileStamp read = l.read.exists ? l.read : now;
+    if (now.exists && now != read)
+        text += QStringLiteral("\n\n%1 has been changed on disk since (at %2): %3.")
+                    .arg(name,
+                         QDateTime::fromMSecsSinceEpoch(now.modifiedNs / 1000000)
+                             .toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                         Difference(l.path, FileOf(l.id, "ird")));
+    const auto answer = MessageBox::Choose(
+        dialogParent_, text,
+        {{QMessageBox::Yes, QStringLiteral("Restore")}, {QMessageBox::Discard, QStringLiteral("Discard")}},
+        QMessageBox::Yes);
+    bool restored = false;
+    if (answer == QMessageBox::Yes)
+    {
+        restored = session_.RestoreRecovered(FileOf(l.id, "ird"), l.path, l.title, read);
+        if (!restored)
+            return false; // said why; the copy stays for another try
+    }
+    RemoveLeftover(l.id);
+    return restored;
+}
+
+void RecoveryKeeper::RemoveLeftover(const QString& id) const
+{
+    for (const char* extension : {"ird", "info", "lock"})
+        ::unlink(EncodeFileName(FileOf(id, extension)).constData());
 }
 
 } // namespace velmor2::gui

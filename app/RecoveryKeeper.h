@@ -4,7 +4,10 @@
 // folder ($XDG_STATE_HOME/velmor2/recovery, by default ~/.local/state/velmor2/recovery). A save,
 // a close that discards and every clean end remove it. Each running editor holds a lock on a file
 // of its own there, so two editors keep separate copies, and a copy whose lock is free was left by
-// an editor that did not end cleanly: the next start offers to restore it.
+// an editor that did not end cleanly: the next start offers to restore it, holding that lock while
+// it asks, so that two editors started together do not both offer it. The offer says when the file
+// was changed on disk since, and how much it differs. The folder and the copies are the user's
+// alone (0700, 0600); a folder that cannot be made or written is said once.
 #include <QObject>
 #include <QString>
 
@@ -61,6 +64,11 @@ class RecoveryKeeper : public QObject
   private:
     struct Leftover;
     void OfferLeftovers();
+    // Offers one copy; true when it was restored.
+    bool Offer(const Leftover& l);
+    void RemoveLeftover(const QString& id) const;
+    // Says once a run that no copy can be kept, and why.
+    void SayUnusable(const QString& why);
     void Remove();
     void OnStateChanged();
     void OnSignal();
@@ -75,6 +83,7 @@ class RecoveryKeeper : public QObject
     QSocketNotifier* signalNotifier_ = nullptr;
     std::future<void> writing_;
     bool copyWritten_ = false;
+    bool warned_ = false;
     double encodeMs_ = 0;
     std::atomic<double> writeMs_{0};
 };

@@ -1,6 +1,6 @@
 #include "database/AtomicFile.h"
 
-#include "database/RegularFile.h"
+#include "database/Crc32.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,13 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <pwd.h>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -28,8 +31,12 @@ namespace fs = std::filesystem;
 constexpr int kMaxLinkHops = 40;
 // A temporary file this old belongs to a save that was killed: a save takes well under a second.
 constexpr std::time_t kStaleSeconds = 60;
-// The temporary name is "." + the target's name + "." + six letters or digits.
+// The temporary name is "." + the target's name + ".velmor2-" + six letters or digits + ".tmp".
+constexpr std::string_view kMarker = ".velmor2-";
+constexpr std::string_view kSuffix = ".tmp";
 constexpr std::size_t kRandomLength = 6;
+// WriteNewFile tries this many names before it gives up.
+constexpr int kNewNames = 1000;
 
 std::string Failure(const std::string& path, const std::string& what, int error)
 {
@@ -48,60 +55,226 @@ struct SaveTarget
     };
 };
 
-std::string Examine(const std::string& path, SaveTarget& target)
+// "nobody (uid 65534)", or the number alone for a user without a name.
+std::string UserName(uid_t uid)
 {
-    std::string current = path;
-    for (int hops = 0;; ++hops)
+    struct passwd entry
+    {
+    };
+    struct passwd* found = nullptr;
+    std::array<char, 4096> buffer{};
+    const std::string number = "uid " + std::to_string(uid);
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+        return std::string(found->pw_name) + " (" + number + ")";
+    return number;
+}
+
+// The kernel's protected-symlinks rule: in a folder everyone may write to that has the sticky bit,
+// a link is followed only by its owner or when the folder's owner made it. Any other link there
+// may have been put by another user to send the save to a file of their choosing.
+std::string RefusePlantedLink(const std::string& path, const std::string& link, const std::string& folder,
+                              const struct stat& linkSt)
+{
+    struct stat folderSt
+    {
+    };
+    if (::stat(folder.c_str(), &folderSt) != 0)
+        return Failure(path, "the folder of " + link + " cannot be examined", errno);
+    const bool shared = (folderSt.st_mode & S_ISVTX) != 0 && (folderSt.st_mode & S_IWOTH) != 0;
+    if (!shared || linkSt.st_uid == ::geteuid() || linkSt.st_uid == folderSt.st_uid)
+        return {};
+    return "Cannot save " + path + ": " + link + " is a symbolic link of " + UserName(linkSt.st_uid) +
+           " in " + folder +
+           ", a folder everyone may write to, and such a link is not followed: another user may have put "
+           "it there to redirect the save. Remove the link, or save under another name.";
+}
+
+std::deque<std::string> Components(const std::string& text)
+{
+    std::deque<std::string> parts;
+    for (std::size_t at = 0; at <= text.size();)
+    {
+        const std::size_t slash = std::min(text.find('/', at), text.size());
+        if (slash > at)
+            parts.push_back(text.substr(at, slash - at));
+        at = slash + 1;
+    }
+    return parts;
+}
+
+std::string Join(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The folder above `resolved`, which holds no links: its last name goes.
+std::string Parent(const std::string& resolved)
+{
+    if (resolved.empty() || resolved == ".." || resolved.ends_with("/.."))
+        return Join(resolved, "..");
+    const std::size_t slash = resolved.rfind('/');
+    if (slash == std::string::npos)
+        return {};
+    return slash == 0 ? "/" : resolved.substr(0, slash);
+}
+
+// Where `path` leads, each of its symbolic links followed as the kernel would follow it (relative
+// ones from their own folder, ".." from the folder a link led to) and each judged by the rule of
+// RefusePlantedLink. `resolved` holds no link; `last` is its status, when it names something.
+struct Walk
+{
+    std::string resolved;
+    bool exists = false;
+    struct stat last
+    {
+    };
+};
+
+std::string WalkPath(const std::string& path, Walk& walk)
+{
+    std::deque<std::string> pending = Components(path);
+    std::string resolved = path.starts_with('/') ? "/" : "";
+    bool named = false; // the last step named an entry, not "." or ".."
+    int hops = 0;
+    while (!pending.empty())
+    {
+        const std::string name = pending.front();
+        pending.pop_front();
+        if (name == "." || name == "..")
+        {
+            resolved = name == ".." ? Parent(resolved) : resolved;
+            named = false;
+            continue;
+        }
+        const std::string next = Join(resolved, name);
+        struct stat st
+        {
+        };
+        if (::lstat(next.c_str(), &st) != 0)
+        {
+            if (errno != ENOENT)
+                return Failure(path, "its file cannot be examined", errno);
+            // A new file, or a folder that is not there, which making the temporary file will say.
+            walk.resolved = next;
+            for (const std::string& rest : pending)
+                walk.resolved = Join(walk.resolved, rest);
+            walk.exists = false;
+            return {};
+        }
+        if (!S_ISLNK(st.st_mode))
+        {
+            resolved = next;
+            walk.last = st;
+            named = true;
+            continue;
+        }
+        if (std::string refused = RefusePlantedLink(path, next, resolved.empty() ? "." : resolved, st);
+            !refused.empty())
+            return refused;
+        if (++hops > kMaxLinkHops)
+            return Failure(path, "following its symbolic links failed", ELOOP);
+        std::string text(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(next.c_str(), text.data(), text.size());
+        if (n < 0)
+            return Failure(path, "reading its symbolic link failed", errno);
+        text.resize(static_cast<std::size_t>(n));
+        if (text.starts_with('/'))
+            resolved = "/";
+        std::deque<std::string> inner = Components(text);
+        // A link whose text ends in "/" names a folder.
+        if (text.ends_with('/'))
+            inner.push_back(".");
+        pending.insert(pending.begin(), inner.begin(), inner.end());
+    }
+    walk.resolved = resolved.empty() ? "." : resolved;
+    walk.exists = true;
+    if (!named && ::stat(walk.resolved.c_str(), &walk.last) != 0)
+        return Failure(path, "its file cannot be examined", errno);
+    return {};
+}
+
+// The names of `target`'s other hard links that its folder holds.
+std::vector<std::string> OtherLinks(const SaveTarget& target)
+{
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(target.folder, ec), end; !ec && it != end; it.increment(ec))
     {
         struct stat st
         {
         };
-        if (::lstat(current.c_str(), &st) != 0)
-        {
-            if (errno != ENOENT)
-                return Failure(path, "its file cannot be examined", errno);
-            break; // a new file; a link that names nothing yet makes its target
-        }
-        if (!S_ISLNK(st.st_mode))
-        {
-            target.exists = true;
-            target.st = st;
-            break;
-        }
-        if (hops == kMaxLinkHops)
-            return Failure(path, "following its symbolic links failed", ELOOP);
-        std::string text(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(current.c_str(), text.data(), text.size());
-        if (n < 0)
-            return Failure(path, "reading its symbolic link failed", errno);
-        text.resize(static_cast<std::size_t>(n));
-        // A relative link is read from the link's own folder.
-        const fs::path next(text);
-        current = next.is_absolute() ? text : (fs::path(current).parent_path() / next).string();
+        const std::string name = it->path().filename().string();
+        if (name != target.name && ::lstat(Join(target.folder, name).c_str(), &st) == 0 &&
+            st.st_dev == target.st.st_dev && st.st_ino == target.st.st_ino)
+            found.push_back(name);
     }
-    const fs::path resolved(current);
-    target.path = current;
-    target.folder = resolved.has_parent_path() ? resolved.parent_path().string() : std::string(".");
-    target.name = resolved.filename().string();
-    if (target.exists && !S_ISREG(target.st.st_mode))
-        return "Cannot save " + path + ": " + NotRegularFile(current, target.st.st_mode);
-    if (target.name.empty())
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The file `path` leads to, or why a save may not go there.
+std::string Resolve(const std::string& path, SaveTarget& target)
+{
+    if (path.empty())
+        return Failure(path, "no file is named", ENOENT);
+    const std::string last = path.substr(path.find_last_of('/') + 1);
+    if (path.ends_with('/') || last == "." || last == "..")
+    {
+        struct stat st
+        {
+        };
+        if (::stat(path.c_str(), &st) == 0)
+            return "Cannot save " + path + ": " + NotRegularFile(path, st.st_mode);
         return Failure(path, "it names a folder", EISDIR);
-    if (target.exists && target.st.st_nlink > 1)
-        return "Cannot save " + path + ": it has " + std::to_string(target.st.st_nlink) +
-               " hard links, and a save puts a new file in its place that the other names would not "
-               "share. Save under another name, or remove the other links first.";
+    }
+    Walk walk;
+    if (std::string refused = WalkPath(path, walk); !refused.empty())
+        return refused;
+    target.path = walk.resolved;
+    target.exists = walk.exists;
+    target.st = walk.last;
+    const std::size_t slash = target.path.rfind('/');
+    target.folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.path.substr(0, slash);
+    target.name = slash == std::string::npos ? target.path : target.path.substr(slash + 1);
     return {};
 }
 
-// "." + the target's name + ".", the name shortened at a character boundary where the whole
-// temporary name would not fit the folder's limit on names.
+// What keeps a save from replacing the file it found: it is not a regular file, or other names
+// share it (but for its own backup left as the second link by an interrupted save).
+std::string Refusal(const std::string& path, const SaveTarget& target)
+{
+    if (!target.exists)
+        return {};
+    if (!S_ISREG(target.st.st_mode))
+        return "Cannot save " + path + ": " + NotRegularFile(target.path, target.st.st_mode);
+    if (target.st.st_nlink <= 1)
+        return {};
+    const std::vector<std::string> found = OtherLinks(target);
+    if (target.st.st_nlink == 2 && found == std::vector<std::string>{target.name + ".bak"})
+        return {};
+    std::string others;
+    for (const std::string& name : found)
+        others += (others.empty() ? "" : ", ") + Join(target.folder, name);
+    if (const auto elsewhere = static_cast<std::size_t>(target.st.st_nlink) - 1 - found.size(); elsewhere > 0)
+        others += (others.empty() ? "" : ", and ") + std::to_string(elsewhere) +
+                  (found.empty() ? "" : " more") + " outside its folder";
+    return "Cannot save " + path + ": it has " + std::to_string(target.st.st_nlink) + " hard links (" +
+           (target.st.st_nlink == 2 ? "the other: " : "the others: ") + others +
+           "), and a save puts a new file in its place that the other names would not share. Save under "
+           "another name, or remove the other links first.";
+}
+
+// "." + the target's name + ".velmor2-", the name shortened at a character boundary where the
+// whole temporary name would not fit the folder's limit on names.
 std::string TemporaryPrefix(const SaveTarget& target)
 {
     long limit = ::pathconf(target.folder.c_str(), _PC_NAME_MAX);
     if (limit <= 0)
         limit = NAME_MAX;
-    const std::size_t room = static_cast<std::size_t>(std::max<long>(limit, 16)) - 2 - kRandomLength;
+    const std::size_t room = static_cast<std::size_t>(std::max<long>(limit, 32)) - 1 - kMarker.size() -
+                             kRandomLength - kSuffix.size();
     std::string name = target.name;
     if (name.size() > room)
     {
@@ -110,12 +283,21 @@ std::string TemporaryPrefix(const SaveTarget& target)
             --keep;
         name.resize(keep);
     }
-    return "." + name + ".";
+    return "." + name + std::string(kMarker);
 }
 
 bool IsRandomPart(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix)
+{
+    if (name.size() != prefix.size() + kRandomLength + kSuffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(kSuffix))
+        return false;
+    const auto random = name.begin() + static_cast<std::ptrdiff_t>(prefix.size());
+    return std::all_of(random, random + static_cast<std::ptrdiff_t>(kRandomLength), IsRandomPart);
 }
 
 void RemoveStaleTemporaries(const SaveTarget& target, const std::string& prefix)
@@ -124,9 +306,7 @@ void RemoveStaleTemporaries(const SaveTarget& target, const std::string& prefix)
     std::error_code ec;
     for (fs::directory_iterator it(target.folder, ec), end; !ec && it != end; it.increment(ec))
     {
-        const std::string name = it->path().filename().string();
-        if (name.size() != prefix.size() + kRandomLength || !name.starts_with(prefix) ||
-            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), IsRandomPart))
+        if (!IsTemporaryName(it->path().filename().string(), prefix))
             continue;
         const std::string full = it->path().string();
         struct stat st
@@ -136,6 +316,33 @@ void RemoveStaleTemporaries(const SaveTarget& target, const std::string& prefix)
             now - st.st_mtime > kStaleSeconds)
             ::unlink(full.c_str());
     }
+}
+
+// The umask, read without changing it (other threads may be making files).
+mode_t Umask()
+{
+    if (std::FILE* status = std::fopen("/proc/self/status", "re"))
+    {
+        char line[256];
+        unsigned long mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status) != nullptr)
+            found = std::sscanf(line, "Umask: %lo", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// The permissions the saved file ends with.
+mode_t FinalMode(const SaveTarget& target, const SaveOptions& options)
+{
+    if (options.ownerOnly)
+        return 0600;
+    return target.exists ? target.st.st_mode & 07777 : 0666 & ~Umask();
 }
 
 // --- Removing the temporary file when the process is told to stop ---------------------------------
@@ -181,12 +388,12 @@ extern "C" void RemoveTemporaryOnSignal(int sig, siginfo_t* info, void* context)
     errno = savedErrno;
 }
 
-// A temporary file beside the target, created exclusively with the permissions of a new file (the
-// umask applies), removed unless it was renamed over the target.
+// A temporary file beside the target, created exclusively with the permissions `mode` (the umask
+// applies), removed unless it was renamed over the target.
 class Temporary
 {
   public:
-    Temporary(const SaveTarget& target, const std::string& prefix) : lock_(gSaveMutex)
+    Temporary(const SaveTarget& target, const std::string& prefix, mode_t mode) : lock_(gSaveMutex)
     {
         gInterrupted = 0;
         for (std::size_t i = 0; i < kStopSignals.size(); ++i)
@@ -209,13 +416,15 @@ class Temporary
         std::random_device seed;
         std::mt19937 random(seed());
         std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-        const std::string base = (fs::path(target.folder) / prefix).string();
+        const std::string base = Join(target.folder, prefix);
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt)
         {
             path_ = base;
             for (std::size_t k = 0; k < kRandomLength; ++k)
                 path_ += kLetters[pick(random)];
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            path_ += kSuffix;
+            // Read and write: the bytes are read back through the same file, whatever its mode.
+            fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
             if (fd_ < 0 && errno != EEXIST)
                 break;
         }
@@ -232,7 +441,7 @@ class Temporary
         gTemporaryActive = 0;
         if (fd_ >= 0)
             ::close(fd_);
-        if (!renamed_ && !path_.empty() && error_ == 0)
+        if (!placed_ && !path_.empty() && error_ == 0)
             ::unlink(path_.c_str());
         for (std::size_t i = 0; i < kStopSignals.size(); ++i)
         {
@@ -259,8 +468,27 @@ class Temporary
 
     bool RenameOver(const std::string& target)
     {
-        renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
-        return renamed_;
+        placed_ = ::rename(path_.c_str(), target.c_str()) == 0;
+        return placed_;
+    }
+
+    // Gives the file the name `name` unless that name is taken: 0, else the reason (EEXIST when
+    // taken).
+    int PlaceAsNew(const std::string& name)
+    {
+        if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+        {
+            placed_ = true;
+            return 0;
+        }
+        // A file system without the exclusive rename: a second link is made exclusively as well.
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            return errno;
+        if (::link(path_.c_str(), name.c_str()) != 0)
+            return errno;
+        ::unlink(path_.c_str());
+        placed_ = true;
+        return 0;
     }
 
   private:
@@ -268,7 +496,7 @@ class Temporary
     std::string path_;
     int fd_ = -1;
     int error_ = 0;
-    bool renamed_ = false;
+    bool placed_ = false;
 };
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes)
@@ -307,14 +535,33 @@ std::string Hex2(std::uint8_t b)
     return text;
 }
 
+// The whole file `fd` holds, from its start; false with errno on failure.
+bool ReadWhole(int fd, std::vector<std::uint8_t>& bytes, std::size_t limit)
+{
+    bytes.assign(limit, 0);
+    std::size_t got = 0;
+    while (got < limit)
+    {
+        const ssize_t n = ::pread(fd, bytes.data() + got, limit - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return true;
+}
+
 // What the temporary file holds, as the disk gives it back, against what was meant. Empty when
 // they are the same bytes and the judge finds nothing.
-std::string ReadBack(const std::string& temporary, std::span<const std::uint8_t> meant,
-                     const SaveOptions& options)
+std::string ReadBack(int fd, std::span<const std::uint8_t> meant, const SaveOptions& options)
 {
     std::vector<std::uint8_t> written;
-    if (std::string error = ReadRegularFile(temporary, written, meant.size() + 1); !error.empty())
-        return "the file written could not be read back: " + error;
+    if (!ReadWhole(fd, written, meant.size() + 1))
+        return std::string("the file written could not be read back (") + std::strerror(errno) + ")";
     if (written.size() != meant.size())
         return "the file read back after writing holds " + std::to_string(written.size()) +
                " bytes, not the " + std::to_string(meant.size()) + " written";
@@ -365,20 +612,12 @@ std::string KeepBackup(const SaveTarget& target, const std::string& backup)
     return {};
 }
 
-} // namespace
-
-std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                const SaveOptions& options)
+// Writes the temporary file up to the moment it may take the target's place: its bytes, its
+// owner and permissions, flushed, read back and judged. Empty when it is ready.
+std::string Prepare(Temporary& temp, const SaveTarget& target, const std::string& path,
+                    std::span<const std::uint8_t> bytes, const SaveOptions& options)
 {
-    SaveTarget target;
-    if (std::string refused = Examine(path, target); !refused.empty())
-        return refused;
-    const std::string prefix = TemporaryPrefix(target);
-    RemoveStaleTemporaries(target, prefix);
-
-    Temporary temp(target, prefix);
-    if (temp.Fd() < 0)
-        return Failure(path, "cannot create a temporary file in its folder", temp.CreateError());
+    const int fd = temp.Fd();
     const char* step = nullptr;
     int error = 0;
     const auto failed = [&](const char* what)
@@ -386,61 +625,165 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
         step = what;
         error = errno;
     };
-    if (!WriteAll(temp.Fd(), bytes))
+    if (!WriteAll(fd, bytes))
         failed("writing failed");
-    // The old file's owner and permissions, where it had any; the owner only where allowed.
-    if (step == nullptr && target.exists)
-    {
-        if (target.st.st_uid != ::geteuid() || target.st.st_gid != ::getegid())
-            static_cast<void>(::fchown(temp.Fd(), target.st.st_uid, target.st.st_gid));
-        if (::fchmod(temp.Fd(), target.st.st_mode & 07777) != 0)
-            failed("setting its permissions failed");
-    }
-    if (step == nullptr && ::fsync(temp.Fd()) != 0)
+    // The old file's owner, where allowed; the permissions only now that the bytes are all there.
+    if (step == nullptr && target.exists && !options.ownerOnly &&
+        (target.st.st_uid != ::geteuid() || target.st.st_gid != ::getegid()))
+        static_cast<void>(::fchown(fd, target.st.st_uid, target.st.st_gid));
+    if (step == nullptr && ::fchmod(fd, FinalMode(target, options)) != 0)
+        failed("setting its permissions failed");
+    if (step == nullptr && ::fsync(fd) != 0)
         failed("flushing to disk failed");
-    // The flushed pages leave the cache, so that reading back asks the disk what it holds.
-    if (step == nullptr && options.readBack)
-        ::posix_fadvise(temp.Fd(), 0, 0, POSIX_FADV_DONTNEED);
-    if (!temp.Close() && step == nullptr)
-        failed("closing failed");
-    if (step == nullptr && options.readBack)
+    if (step != nullptr)
+        return Failure(path, step, error);
+    if (options.written != nullptr)
     {
-        if (std::string wrong = ReadBack(temp.Path(), bytes, options); !wrong.empty())
+        struct stat st
+        {
+        };
+        if (::fstat(fd, &st) != 0)
+            return Failure(path, "examining the file written failed", errno);
+        *options.written = StampOf(st, ComputeCrc32(kCrcStart, bytes.data(), bytes.size()));
+    }
+    if (options.readBack)
+    {
+        // The flushed pages leave the cache, so that reading back asks the disk what it holds.
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        if (std::string wrong = ReadBack(fd, bytes, options); !wrong.empty())
             return "Cannot save " + path + ": " + wrong + ". " +
                    (target.exists ? path + " is left as it was." : path + " was not made.");
     }
-    if (step == nullptr && Temporary::Interrupted())
-    {
-        step = "the save was interrupted";
-        error = EINTR;
-    }
+    if (!temp.Close())
+        return Failure(path, "closing failed", errno);
+    if (Temporary::Interrupted())
+        return Failure(path, "the save was interrupted", EINTR);
+    return {};
+}
+
+// The file a save of `path` replaces and its temporary names' prefix, once what a killed save left
+// has gone (first, whatever the save then finds); else why a save may not go there.
+std::string Examine(const std::string& path, SaveTarget& target, std::string& prefix)
+{
+    if (std::string refused = Resolve(path, target); !refused.empty())
+        return refused;
+    prefix = TemporaryPrefix(target);
+    RemoveStaleTemporaries(target, prefix);
+    return Refusal(path, target);
+}
+
+} // namespace
+
+std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                const SaveOptions& options)
+{
+    SaveTarget target;
+    std::string prefix;
+    if (std::string refused = Examine(path, target, prefix); !refused.empty())
+        return refused;
+
+    Temporary temp(target, prefix, FinalMode(target, options) & 0600);
+    if (temp.Fd() < 0)
+        return Failure(path, "cannot create a temporary file in its folder", temp.CreateError());
+    if (std::string failed = Prepare(temp, target, path, bytes, options); !failed.empty())
+        return failed;
     const std::string backup = options.keepBackup && target.exists ? target.path + ".bak" : std::string();
-    if (step == nullptr && !backup.empty())
+    if (!backup.empty())
     {
         if (std::string refused = KeepBackup(target, backup); !refused.empty())
             return "Cannot save " + path + ": " + refused + ". " + path + " is left as it was.";
     }
-    if (step == nullptr && !temp.RenameOver(target.path))
+    if (!temp.RenameOver(target.path))
     {
-        failed(Temporary::Interrupted() ? "the save was interrupted" : "replacing the file failed");
+        const int error = errno;
         // The old file keeps its one name, which the next save asks of it.
         if (!backup.empty())
             ::unlink(backup.c_str());
+        return Failure(
+            path, Temporary::Interrupted() ? "the save was interrupted" : "replacing the file failed", error);
     }
-    if (step != nullptr)
-        return Failure(path, step, error);
     FlushFolder(target.folder);
     return {};
+}
+
+std::string WriteNewFile(const std::string& stem, const std::string& extension,
+                         std::span<const std::uint8_t> bytes, std::string& written,
+                         const SaveOptions& options)
+{
+    written.clear();
+    const std::string first = stem + extension;
+    const std::size_t slash = stem.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : stem.substr(0, slash);
+    const std::string base = stem.substr(slash == std::string::npos ? 0 : slash + 1);
+    Walk walk;
+    if (std::string refused = WalkPath(folder, walk); !refused.empty())
+        return refused;
+    if (!walk.exists)
+        return Failure(first, "its folder " + folder + " is not there", ENOENT);
+    if (!S_ISDIR(walk.last.st_mode))
+        return Failure(first, folder + " is not a folder", ENOTDIR);
+    SaveTarget target;
+    target.folder = walk.resolved;
+    target.name = base + extension;
+    target.path = Join(target.folder, target.name);
+    const std::string prefix = TemporaryPrefix(target);
+    RemoveStaleTemporaries(target, prefix);
+
+    Temporary temp(target, prefix, FinalMode(target, options) & 0600);
+    if (temp.Fd() < 0)
+        return Failure(first, "cannot create a file in its folder", temp.CreateError());
+    if (std::string failed = Prepare(temp, target, first, bytes, options); !failed.empty())
+        return failed;
+    for (int n = 1; n <= kNewNames; ++n)
+    {
+        const std::string name =
+            Join(target.folder, base + (n > 1 ? "-" + std::to_string(n) : "") + extension);
+        const int error = temp.PlaceAsNew(name);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return Failure(name, "naming the file written failed", error);
+        FlushFolder(target.folder);
+        written = Join(folder, fs::path(name).filename().string());
+        return {};
+    }
+    return "Cannot save " + first + ": no free name in " + folder + " (" + std::to_string(kNewNames) +
+           " names of the form are taken).";
 }
 
 std::string CheckSaveTarget(const std::string& path)
 {
     SaveTarget target;
-    if (std::string refused = Examine(path, target); !refused.empty())
+    std::string prefix;
+    if (std::string refused = Examine(path, target, prefix); !refused.empty())
         return refused;
-    const Temporary probe(target, TemporaryPrefix(target));
+    const Temporary probe(target, prefix, 0600);
     if (probe.Fd() < 0)
         return Failure(path, "cannot create a temporary file in its folder", probe.CreateError());
+    return {};
+}
+
+std::string MakePrivateFolder(const std::string& folder)
+{
+    std::string made = folder.starts_with('/') ? "/" : "";
+    for (const std::string& part : Components(folder))
+    {
+        made = Join(made, part);
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return "cannot make " + made + ": " + std::strerror(errno);
+    }
+    struct stat st
+    {
+    };
+    if (::stat(folder.c_str(), &st) != 0)
+        return "cannot make " + folder + ": " + std::strerror(errno);
+    if (!S_ISDIR(st.st_mode))
+        return "cannot make " + folder + ": it is there, and not a folder";
+    // A folder of an older version, made with the umask's permissions.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0)
+        return "cannot make " + folder + " private: " + std::strerror(errno);
+    if (::euidaccess(folder.c_str(), W_OK | X_OK) != 0)
+        return "cannot write to " + folder + ": " + std::strerror(errno);
     return {};
 }
 

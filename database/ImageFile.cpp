@@ -52,13 +52,13 @@ std::vector<std::uint8_t> EncodeFile(CVelmor2Doc& doc)
     return image;
 }
 
-DocResult SaveDocumentFile(CVelmor2Doc& doc, const std::string& path, bool keepBackup)
+DocResult SaveDocumentFile(CVelmor2Doc& doc, const std::string& path, bool keepBackup, FileStamp* written)
 {
     const std::vector<std::uint8_t> image = EncodeFile(doc);
     if (image.empty())
         return DocResult::Fail("No database is loaded: nothing was saved to " + path + ".");
-    if (std::string error =
-            WriteFileAtomically(path, image, {.keepBackup = keepBackup, .judge = JudgeAsOpened});
+    if (std::string error = WriteFileAtomically(
+            path, image, {.keepBackup = keepBackup, .judge = JudgeAsOpened, .written = written});
         !error.empty())
         return DocResult::Fail(std::move(error));
     return DocResult::Ok();

@@ -68,10 +68,8 @@ KeptList KeepReceivedList(std::span<const std::uint8_t> image, std::time_t when)
     const std::string folder = ReceivedFolder();
     if (folder.empty())
         return {{}, "neither XDG_DATA_HOME nor HOME names a folder"};
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec)
-        return {{}, "cannot make " + folder + ": " + ec.message()};
+    if (std::string error = MakePrivateFolder(folder); !error.empty())
+        return {{}, error};
 
     std::tm local{};
     ::localtime_r(&when, &local);
@@ -80,20 +78,20 @@ KeptList KeepReceivedList(std::span<const std::uint8_t> image, std::time_t when)
     char model[16];
     std::snprintf(model, sizeof model, "0x%08X",
                   image.size() >= kImageHeaderSize ? ReadU32(image, HeaderField::modelId) : 0u);
-    const std::string stem = (fs::path(folder) / (std::string(stamp) + "-" + model)).string();
-    for (int n = 1; n < 100; ++n)
-    {
-        const std::string path = stem + (n > 1 ? "-" + std::to_string(n) : "") + ".ird";
-        if (fs::symlink_status(path, ec).type() != fs::file_type::not_found)
-            continue;
-        if (std::string error = WriteFileAtomically(path, image); !error.empty())
-            return {{}, error};
-        const std::vector<std::string> names = KeptNames(folder);
-        for (std::size_t i = kReceivedKept; i < names.size(); ++i)
-            fs::remove(fs::path(folder) / names[i], ec);
-        return {path, {}};
-    }
-    return {{}, "no free name in " + folder};
+    // Two receives of one second each get a name of their own, and neither replaces the other.
+    std::string path;
+    if (std::string error = WriteNewFile((fs::path(folder) / (std::string(stamp) + "-" + model)).string(),
+                                         ".ird", image, path, {.ownerOnly = true});
+        !error.empty())
+        return {{}, error};
+    // The oldest copies beyond the last kReceivedKept go, never this one, wherever its name sorts
+    // (a clock set wrong once gives other copies later names).
+    std::vector<std::string> names = KeptNames(folder);
+    std::erase(names, fs::path(path).filename().string());
+    std::error_code ec;
+    for (std::size_t i = kReceivedKept - 1; i < names.size(); ++i)
+        fs::remove(fs::path(folder) / names[i], ec);
+    return {path, {}};
 }
 
 std::vector<ReceivedList> ListReceived()

@@ -1,7 +1,9 @@
 #pragma once
 // Every list received from a box is kept: its exact bytes go to the received folder
 // ($XDG_DATA_HOME/velmor2/received, by default ~/.local/share/velmor2/received) as
-// YYYY-MM-DD-HHMMSS-<model>.ird, and the last kReceivedKept of them stay.
+// YYYY-MM-DD-HHMMSS-<model>.ird (-2, -3 ... before ".ird" where the name is taken: no copy ever
+// replaces another), and the last kReceivedKept of them stay. The folder and the copies are the
+// user's alone (0700 and 0600).
 #include <cstdint>
 #include <ctime>
 #include <span>
@@ -23,7 +25,7 @@ struct KeptList
 };
 
 // Writes the received bytes to the received folder under the time `when`, then removes the oldest
-// copies beyond kReceivedKept.
+// copies beyond kReceivedKept, never the one just written.
 [[nodiscard]] KeptList KeepReceivedList(std::span<const std::uint8_t> image,
                                         std::time_t when = std::time(nullptr));
 

@@ -1,9 +1,13 @@
 #include "database/RegularFile.h"
 
+#include "database/Crc32.h"
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +104,62 @@ std::string ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& 
     }
     bytes.resize(got);
     return {};
+}
+
+FileStamp StampOf(const struct stat& st, std::uint32_t crc)
+{
+    return {.exists = true,
+            .regular = S_ISREG(st.st_mode),
+            .device = static_cast<std::uint64_t>(st.st_dev),
+            .inode = static_cast<std::uint64_t>(st.st_ino),
+            .size = static_cast<std::uint64_t>(st.st_size),
+            .modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            .crc = crc};
+}
+
+FileStamp StampOf(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    if (!S_ISREG(st.st_mode))
+        return StampOf(st, 0);
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0)
+        return StampOf(st, 0);
+    std::uint32_t crc = kCrcStart;
+    std::array<std::uint8_t, 1 << 16> chunk{};
+    for (;;)
+    {
+        const ssize_t n = ::read(fd.Get(), chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return StampOf(st, 0);
+        if (n == 0)
+            break;
+        crc = ComputeCrc32(crc, chunk.data(), static_cast<std::size_t>(n));
+    }
+    return StampOf(st, crc);
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa
+    {
+    };
+    struct stat sb
+    {
+    };
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    std::error_code ea;
+    std::error_code eb;
+    const auto ca = std::filesystem::weakly_canonical(a, ea);
+    const auto cb = std::filesystem::weakly_canonical(b, eb);
+    return !ea && !eb && ca == cb;
 }
 
 } // namespace velmor2

@@ -183,6 +183,56 @@ TEST(Cli, OutputThatCannotBeWrittenIsExitTwo)
     }
 }
 
+// An output named as one of the inputs of another kind, by the same name, through a link or as
+// another hard link, is refused before anything is read or written; over an input of its own kind
+// (resave X X, edit X X OPS) it is a save in place.
+TEST(Cli, AnOutputOverAnInputOfAnotherKindIsRefused)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    const auto db = dir.File("db.ird");
+    const auto dump = dir.File("dump.json");
+    const auto ops = dir.File("ops.json");
+    const auto csv = dir.File("list.csv");
+    const ToolResult dumped = RunTool("velmor2-cli", {"dump", demo});
+    ASSERT_EQ(dumped.exitCode, 0);
+    WriteBytes(dump, Buf(dumped.out.begin(), dumped.out.end()));
+    WriteBytes(ops, {'[', ']'});
+    WriteBytes(db, ReadBytes(demo));
+    ASSERT_EQ(RunTool("velmor2-cli", {"export-csv", demo, csv}).exitCode, 0);
+    std::filesystem::create_symlink("db.ird", dir.Path() / "link.csv");
+    std::filesystem::create_hard_link(dump, dir.File("second.ird"));
+    std::filesystem::create_directory(dir.Path() / "sub");
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string out;
+        std::string in;
+    } cases[] = {
+        {{"export-csv", db, db}, "OUT.csv", "IN"},
+        {{"export-csv", db, dir.File("link.csv")}, "OUT.csv", "IN"},
+        {{"export-csv", db, dir.File("sub/../db.ird")}, "OUT.csv", "IN"},
+        {{"build", dump, dump}, "OUT", "DUMP.json"},
+        {{"build", dump, dir.File("second.ird")}, "OUT", "DUMP.json"},
+        {{"edit", db, ops, ops}, "OUT", "OPS.json"},
+        {{"import-csv", db, csv, csv}, "OUT", "CSV"},
+    };
+    const std::vector<std::vector<std::uint8_t>> before = {ReadBytes(db), ReadBytes(dump), ReadBytes(ops),
+                                                           ReadBytes(csv)};
+    for (const auto& c : cases)
+    {
+        const ToolResult r = RunTool("velmor2-cli", c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args[0] << " " << c.args.back();
+        EXPECT_NE(r.err.find(c.out + " is the file " + c.in + " names"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ((std::vector<std::vector<std::uint8_t>>{ReadBytes(db), ReadBytes(dump), ReadBytes(ops),
+                                                      ReadBytes(csv)}),
+              before);
+    EXPECT_EQ(RunTool("velmor2-cli", {"resave", db, db}).exitCode, 0);
+    EXPECT_EQ(RunTool("velmor2-cli", {"edit", db, db, ops}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(db), ReadBytes(demo));
+}
+
 TEST(Cli, BadArgumentsExitTwo)
 {
     EXPECT_EQ(RunTool("velmor2-cli", {}).exitCode, 2);

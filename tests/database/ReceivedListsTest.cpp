@@ -4,12 +4,17 @@
 #include "database/ImageCheck.h"
 #include "tests/support/Files.h"
 #include "tests/support/ImageBuilder.h"
+#include "tests/support/Programs.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace velmor2::test
 {
@@ -112,6 +117,106 @@ TEST(ReceivedLists, WithoutAFolderNothingIsKeptAndTheReasonIsGiven)
         ::setenv("HOME", oldHome.c_str(), 1);
     EXPECT_EQ(kept.path, "");
     EXPECT_NE(kept.error.find("XDG_DATA_HOME"), std::string::npos) << kept.error;
+}
+
+mode_t ModeOf(const fs::path& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+// The copies are the user's alone, whatever the umask; a folder an older version made readable to
+// others is taken back.
+TEST(ReceivedLists, TheFolderAndTheCopiesAreTheUsersAlone)
+{
+    const DataHome home;
+    const mode_t previous = ::umask(022);
+    const KeptList first = KeepReceivedList(Buf(100, 1), At(0));
+    ASSERT_EQ(first.error, "");
+    EXPECT_EQ(ModeOf(first.path), 0600u);
+    EXPECT_EQ(ModeOf(home.Received()), 0700u);
+    fs::permissions(home.Received(), fs::perms(0755));
+    const KeptList second = KeepReceivedList(Buf(100, 2), At(1));
+    ::umask(previous);
+    ASSERT_EQ(second.error, "");
+    EXPECT_EQ(ModeOf(second.path), 0600u);
+    EXPECT_EQ(ModeOf(home.Received()), 0700u);
+}
+
+// Receives that end in the same second, at the same time (each held at its flush, so that all of
+// them look for a free name before any has taken one): each keeps a copy of its own.
+TEST(ReceivedLists, ListsKeptAtTheSameTimeNeverShareAName)
+{
+    const DataHome home;
+    constexpr int kLists = 6;
+    std::vector<KeptList> kept(kLists);
+    // One model, so one name; the last byte tells them apart.
+    const auto image = [](int i)
+    {
+        Buf bytes(100, 0);
+        bytes.back() = static_cast<std::uint8_t>(i);
+        return bytes;
+    };
+    {
+        ::setenv("VELMOR2_TEST_FSYNC_DELAY_MS", "100", 1);
+        std::vector<std::thread> receives;
+        for (int i = 0; i < kLists; ++i)
+            receives.emplace_back([&, i]
+                                  { kept[static_cast<std::size_t>(i)] = KeepReceivedList(image(i), At(0)); });
+        for (std::thread& t : receives)
+            t.join();
+        ::unsetenv("VELMOR2_TEST_FSYNC_DELAY_MS");
+    }
+    std::set<std::string> names;
+    for (int i = 0; i < kLists; ++i)
+    {
+        const KeptList& k = kept[static_cast<std::size_t>(i)];
+        ASSERT_EQ(k.error, "");
+        EXPECT_EQ(ReadBytes(k.path), image(i)) << k.path;
+        names.insert(fs::path(k.path).filename().string());
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kLists));
+    EXPECT_TRUE(names.contains("2026-12-15-180000-0x00000000.ird"));
+    EXPECT_TRUE(names.contains("2026-12-15-180000-0x00000000-6.ird"));
+}
+
+// Copies whose names sort after the new one (written while the clock was wrong): the rotation
+// removes the oldest others, never the copy just kept.
+TEST(ReceivedLists, TheRotationNeverRemovesTheCopyJustKept)
+{
+    const DataHome home;
+    fs::create_directories(home.Received());
+    for (std::size_t i = 0; i < kReceivedKept; ++i)
+        WriteBytes(home.Received() / ("2031-01-01-0000" + std::to_string(10 + i) + "-0x00300005.ird"), {1});
+    const KeptList kept = KeepReceivedList(Buf(100, 7), At(0));
+    ASSERT_EQ(kept.error, "");
+    EXPECT_EQ(ReadBytes(kept.path), Buf(100, 7));
+    const auto lists = ListReceived();
+    EXPECT_EQ(lists.size(), kReceivedKept);
+    EXPECT_EQ(lists.back().path, kept.path) << "sorted by its name, it is the oldest";
+    EXPECT_FALSE(fs::exists(home.Received() / "2031-01-01-000010-0x00300005.ird")) << "the oldest other went";
+}
+
+// A received folder the user may not search: the reason given is the permission, not a lack of
+// free names.
+TEST(ReceivedLists, AFolderThatCannotBeUsedIsNamedWithItsCause)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    const DataHome home;
+    fs::permissions(home.Received().parent_path().parent_path(), fs::perms(0755));
+    fs::create_directories(home.Received());
+    fs::permissions(home.Received().parent_path(), fs::perms(0755));
+    ASSERT_EQ(::chown(home.Received().c_str(), 65534, 65534), 0);
+    fs::permissions(home.Received(), fs::perms(0600)); // read and write, but not search
+    const std::optional<std::string> said =
+        AsNobody([] { return KeepReceivedList(Buf(100, 1), At(0)).error; });
+    ASSERT_TRUE(said.has_value());
+    const std::string& error = *said;
+    EXPECT_EQ(error.find("no free name"), std::string::npos) << error;
+    EXPECT_NE(error.find(home.Received().string() + ": Permission denied"), std::string::npos) << error;
 }
 
 // The findings of a received list in words: counted by kind, one sentence per damaged part.

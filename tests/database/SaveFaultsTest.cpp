@@ -87,20 +87,46 @@ TEST(AtomicSave, SymbolicLinksAreFollowedAndKept)
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "loop1"));
 }
 
-TEST(AtomicSave, AFileWithMoreThanOneHardLinkIsRefusedAndKept)
+// A temporary file of `target`'s that a save killed `age` ago left in `folder`.
+std::string LeaveTemporary(const fs::path& folder, const std::string& target, std::chrono::seconds age)
+{
+    const fs::path temp = folder / ("." + target + ".velmor2-Ab3dE9.tmp");
+    WriteBytes(temp, kOld);
+    fs::last_write_time(temp, fs::file_time_type::clock::now() - age);
+    return temp.filename().string();
+}
+
+TEST(AtomicSave, AFileWithMoreThanOneHardLinkIsRefusedNamingTheOthers)
 {
     TempDir dir;
     WriteBytes(dir.File("one.ird"), kOld);
     fs::create_hard_link(dir.File("one.ird"), dir.File("two.ird"));
-    for (const char* name : {"one.ird", "two.ird"})
+    // What a killed save left goes even though this save is refused.
+    LeaveTemporary(dir.Path(), "one.ird", 120s);
+    const struct
     {
-        const std::string error = WriteFileAtomically(dir.File(name), kNew);
-        EXPECT_NE(error.find("has 2 hard links"), std::string::npos) << error;
-        EXPECT_EQ(CheckSaveTarget(dir.File(name)), error);
+        const char* name;
+        std::string other;
+    } pair[] = {{"one.ird", dir.File("two.ird")}, {"two.ird", dir.File("one.ird")}};
+    for (const auto& c : pair)
+    {
+        const std::string error = WriteFileAtomically(dir.File(c.name), kNew);
+        EXPECT_NE(error.find("has 2 hard links (the other: " + c.other + ")"), std::string::npos) << error;
+        EXPECT_EQ(CheckSaveTarget(dir.File(c.name)), error);
     }
     EXPECT_EQ(fs::hard_link_count(dir.File("one.ird")), 2u);
     EXPECT_EQ(ReadBytes(dir.File("two.ird")), kOld);
     EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"one.ird", "two.ird"}));
+
+    // A third link in another folder is counted, not searched for.
+    fs::create_directory(dir.Path() / "sub");
+    fs::create_hard_link(dir.File("one.ird"), dir.File("sub/three.ird"));
+    const std::string three = WriteFileAtomically(dir.File("one.ird"), kNew);
+    EXPECT_NE(three.find("has 3 hard links (the others: " + dir.File("two.ird") +
+                         ", and 1 more outside its folder)"),
+              std::string::npos)
+        << three;
+    EXPECT_EQ(ReadBytes(dir.File("one.ird")), kOld);
 }
 
 TEST(AtomicSave, AnythingButARegularFileIsRefusedAndStaysAsItWas)
@@ -190,6 +216,8 @@ TEST(AtomicSave, NamesUpToTheLongestTheFolderTakes)
     }
 }
 
+// Only a file of the temporary form (".NAME.velmor2-" + six letters or digits + ".tmp") is ever
+// taken for what a killed save left; a user's own ".NAME.something" is never touched.
 TEST(AtomicSave, TemporariesOfTheTargetLeftByAKilledSaveGoOnceAMinuteOld)
 {
     TempDir dir;
@@ -198,15 +226,22 @@ TEST(AtomicSave, TemporariesOfTheTargetLeftByAKilledSaveGoOnceAMinuteOld)
         WriteBytes(dir.File(name), kOld);
         fs::last_write_time(dir.File(name), fs::file_time_type::clock::now() - age);
     };
-    make(".out.ird.Ab3dE9", 120s);   // stale: goes
-    make(".out.ird.Zz9yX8", 5s);     // another save may still be writing it
-    make(".out.ird.Ab3dE9x", 120s);  // not of our naming
-    make(".out.ird.Ab-dE9", 120s);   // not of our naming
-    make(".other.ird.Ab3dE9", 120s); // another target's
+    make(".out.ird.velmor2-Ab3dE9.tmp", 120s);   // stale: goes
+    make(".out.ird.velmor2-Zz9yX8.tmp", 5s);     // another save may still be writing it
+    make(".out.ird.velmor2-Ab3dE9x.tmp", 120s);  // not of our naming
+    make(".out.ird.velmor2-Ab-dE9.tmp", 120s);   // not of our naming
+    make(".out.ird.velmor2-Ab3dE9", 120s);       // not of our naming
+    make(".other.ird.velmor2-Ab3dE9.tmp", 120s); // another target's
+    // The user's own files of the form of six letters or digits after the name.
+    make(".out.ird.backup", 120s);
+    make(".out.ird.2024v1", 120s);
+    make(".out.ird.Ab3dE9", 120s);
     ASSERT_EQ(WriteFileAtomically(dir.File("out.ird"), kNew), "");
-    EXPECT_EQ(Names(dir.Path()),
-              (std::vector<std::string>{".other.ird.Ab3dE9", ".out.ird.Ab-dE9", ".out.ird.Ab3dE9x",
-                                        ".out.ird.Zz9yX8", "out.ird"}));
+    EXPECT_EQ(
+        Names(dir.Path()),
+        (std::vector<std::string>{".other.ird.velmor2-Ab3dE9.tmp", ".out.ird.2024v1", ".out.ird.Ab3dE9",
+                                  ".out.ird.backup", ".out.ird.velmor2-Ab-dE9.tmp", ".out.ird.velmor2-Ab3dE9",
+                                  ".out.ird.velmor2-Ab3dE9x.tmp", ".out.ird.velmor2-Zz9yX8.tmp", "out.ird"}));
 }
 
 TEST(AtomicSave, CheckSaveTargetWritesNothing)
@@ -221,16 +256,16 @@ TEST(AtomicSave, CheckSaveTargetWritesNothing)
     EXPECT_NE(missing.find("No such file or directory"), std::string::npos) << missing;
 }
 
-// velmor2-cli held at its fsync for `delayMs`, the stop signals at their defaults whatever the
-// test runner ignores.
-Child HeldSave(const std::vector<std::string>& args, int delayMs)
+// velmor2-cli held for `delayMs` at its fsync, or with `at` "WRITE" at its first write to the
+// temporary file, the stop signals at their defaults whatever the test runner ignores.
+Child HeldSave(const std::vector<std::string>& args, int delayMs, const std::string& at = "FSYNC")
 {
     // An ASan build wants its runtime first; the preloaded library comes before it.
     const char* asan = std::getenv("ASAN_OPTIONS");
     return Child(
         BinPath("velmor2-cli"), args,
         {.environment = {std::string("LD_PRELOAD=") + VELMOR2_FAULTY_FSYNC,
-                         "VELMOR2_TEST_FSYNC_DELAY_MS=" + std::to_string(delayMs),
+                         "VELMOR2_TEST_" + at + "_DELAY_MS=" + std::to_string(delayMs),
                          std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
                              "verify_asan_link_order=0"},
          .defaultStopSignals = true});
@@ -513,6 +548,31 @@ TEST(Backup, ABackupThatCannotBeMadeStopsTheSave)
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"list.ird"});
 }
 
+// A save killed between making the .bak and the rename leaves NAME and NAME.bak as the two links
+// of one file, and its temporary file: the next saves, with or without a backup, go ahead.
+TEST(Backup, ASaveKilledAfterMakingTheBackupDoesNotStopTheNext)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    for (const bool backup : {true, false})
+    {
+        WriteBytes(dir.File("list.ird"), kOld);
+        fs::remove(dir.File("list.ird.bak"));
+        fs::create_hard_link(dir.File("list.ird"), dir.File("list.ird.bak"));
+        LeaveTemporary(dir.Path(), "list.ird", 120s);
+        std::vector<std::string> args = {"resave", demo, dir.File("list.ird")};
+        if (backup)
+            args.push_back("--backup");
+        const ToolResult r = RunTool("velmor2-cli", args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(ReadBytes(dir.File("list.ird")), ReadBytes(demo));
+        EXPECT_EQ(ReadBytes(dir.File("list.ird.bak")), kOld) << backup;
+        EXPECT_EQ(fs::hard_link_count(dir.File("list.ird")), 1u);
+        EXPECT_EQ(fs::hard_link_count(dir.File("list.ird.bak")), 1u);
+        EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"list.ird", "list.ird.bak"}));
+    }
+}
+
 TEST(Backup, TheCliKeepsABackupWithTheOption)
 {
     TempDir dir;
@@ -530,6 +590,167 @@ TEST(Backup, TheCliKeepsABackupWithTheOption)
     EXPECT_EQ(ReadBytes(dir.File("out.csv.bak")), kOld);
     EXPECT_EQ(Names(dir.Path()),
               (std::vector<std::string>{"out.csv", "out.csv.bak", "out.ird", "out.ird.bak"}));
+}
+
+// --- Another user -------------------------------------------------------------------------------
+
+bool CanBecomeNobody()
+{
+    return ::getuid() == 0 && fs::exists("/usr/bin/setpriv");
+}
+
+// `program` run as user nobody (65534) with no groups; its exit code.
+int RunAsNobody(const std::string& program, std::vector<std::string> args)
+{
+    args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+    Child child("/usr/bin/setpriv", args);
+    return child.Wait();
+}
+
+mode_t ModeOf(const fs::path& path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+// The temporary file of a save to `target` once there is one, else empty.
+fs::path WaitForTemporary(const fs::path& folder, const std::string& target)
+{
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;)
+    {
+        if (const auto found = Temporaries(folder, target); !found.empty())
+            return folder / found.front();
+        std::this_thread::sleep_for(5ms);
+    }
+    return {};
+}
+
+// The save held as its temporary file is made, before a byte is in it: another user can open it
+// neither then nor later, whatever the old file's or a new file's permissions will be.
+TEST(SaveAsAnotherUserSees, TheTemporaryFileIsTheUsersAloneFromTheStart)
+{
+    if (!CanBecomeNobody())
+        GTEST_SKIP() << "needs root and setpriv to look as another user";
+    TempDir dir;
+    fs::permissions(dir.Path(), fs::perms(0755));
+    const std::string demo = SourcePath("samples/demo.ird");
+    const mode_t previous = ::umask(022);
+    const struct
+    {
+        const char* name;
+        int oldMode; // -1: a new file
+        mode_t whileWritten;
+        mode_t after;
+    } cases[] = {
+        {"private.ird", 0600, 0600, 0600},
+        {"read-only.ird", 0400, 0400, 0400},
+        {"shared.ird", 0644, 0600, 0644},
+        {"new.ird", -1, 0600, 0644},
+    };
+    for (const auto& c : cases)
+    {
+        const fs::path file = dir.Path() / c.name;
+        if (c.oldMode >= 0)
+        {
+            WriteBytes(file, kOld);
+            fs::permissions(file, fs::perms(c.oldMode));
+        }
+        Child save = HeldSave({"resave", demo, file.string()}, 20000, "WRITE");
+        ASSERT_TRUE(save.Started());
+        const fs::path temp = WaitForTemporary(dir.Path(), c.name);
+        ASSERT_FALSE(temp.empty()) << c.name;
+        EXPECT_EQ(ModeOf(temp), c.whileWritten) << c.name;
+        EXPECT_NE(RunAsNobody("/usr/bin/head", {"-c", "16", temp.string()}), 0) << "nobody opened " << temp;
+        save.Signal(SIGTERM);
+        save.Wait();
+        ASSERT_EQ(RunTool("velmor2-cli", {"resave", demo, file.string()}).exitCode, 0);
+        EXPECT_EQ(ModeOf(file), c.after) << c.name;
+    }
+    ::umask(previous);
+}
+
+// Links in a folder everyone may write to that has the sticky bit (as /tmp) are followed only where
+// the kernel's protected-symlinks rule follows them, whatever the system's setting: a link that
+// another user planted there is refused, one of the user's own or of the folder's owner is not.
+TEST(SaveAsAnotherUserSees, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed)
+{
+    if (!CanBecomeNobody())
+        GTEST_SKIP() << "needs root and setpriv to plant links as another user";
+    TempDir dir;
+    fs::permissions(dir.Path(), fs::perms(0755));
+    const fs::path mine = dir.Path() / "private";
+    fs::create_directory(mine);
+    fs::permissions(mine, fs::perms(0700));
+    const fs::path secret = mine / "secret.ird";
+    WriteBytes(secret, kOld);
+    fs::permissions(secret, fs::perms(0600));
+    const auto folder = [&](const char* name, mode_t mode, uid_t owner)
+    {
+        const fs::path made = dir.Path() / name;
+        fs::create_directory(made);
+        EXPECT_EQ(::chown(made.c_str(), owner, owner), 0);
+        EXPECT_EQ(::chmod(made.c_str(), mode), 0);
+        return made;
+    };
+    const fs::path shared = folder("shared", 01777, 0); // root's, as /tmp
+    const fs::path theirs = folder("theirs", 01777, 65534);
+    const fs::path open = folder("open", 0777, 0); // no sticky bit
+    const struct
+    {
+        const char* what;
+        fs::path link;
+        fs::path to;
+        bool byNobody;
+        fs::path saved; // the name saved under
+        bool followed;
+        fs::path lands; // where the bytes go when followed, else must stay as it was
+    } cases[] = {
+        {"nobody's link to a root-only file", shared / "a.ird", secret, true, shared / "a.ird", false,
+         secret},
+        {"nobody's link that names nothing yet", shared / "b.ird", mine / "b.ird", true, shared / "b.ird",
+         false, mine / "b.ird"},
+        {"nobody's link to a folder on the way", shared / "dir", mine, true, shared / "dir" / "c.ird", false,
+         mine / "c.ird"},
+        {"the user's own link", shared / "d.ird", mine / "d.ird", false, shared / "d.ird", true,
+         mine / "d.ird"},
+        {"a link of the folder's owner", theirs / "e.ird", mine / "e.ird", true, theirs / "e.ird", true,
+         mine / "e.ird"},
+        {"a link in a folder without the sticky bit", open / "f.ird", mine / "f.ird", true, open / "f.ird",
+         true, mine / "f.ird"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.byNobody)
+            ASSERT_EQ(RunAsNobody("/bin/ln", {"-s", c.to.string(), c.link.string()}), 0);
+        else
+            fs::create_symlink(c.to, c.link);
+        const bool existed = fs::exists(c.lands);
+        const std::string error = WriteFileAtomically(c.saved.string(), kNew);
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        if (c.followed)
+        {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(ReadBytes(c.lands), kNew);
+            continue;
+        }
+        EXPECT_NE(error.find(c.link.string() + " is a symbolic link of nobody (uid 65534) in " +
+                             c.link.parent_path().string() + ", a folder everyone may write to"),
+                  std::string::npos)
+            << error;
+        EXPECT_EQ(CheckSaveTarget(c.saved.string()), error);
+        EXPECT_EQ(existed ? ReadBytes(c.lands) : Buf{}, existed ? kOld : Buf{});
+        EXPECT_EQ(fs::exists(c.lands), existed);
+    }
+    // Every file velmor2-cli writes: export-csv through a planted link that names nothing yet.
+    ASSERT_EQ(RunAsNobody("/bin/ln", {"-s", (mine / "made.csv").string(), (shared / "out.csv").string()}), 0);
+    const ToolResult csv =
+        RunTool("velmor2-cli", {"export-csv", SourcePath("samples/demo.ird"), (shared / "out.csv").string()});
+    EXPECT_EQ(csv.exitCode, 2);
+    EXPECT_NE(csv.err.find("is a symbolic link of nobody (uid 65534)"), std::string::npos) << csv.err;
+    EXPECT_FALSE(fs::exists(mine / "made.csv"));
 }
 
 } // namespace

@@ -16,9 +16,16 @@
 #include <QSettings>
 #include <QTest>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 namespace velmor2::test
 {
@@ -26,6 +33,7 @@ namespace
 {
 
 namespace Cmd = gui::Cmd;
+using namespace std::chrono_literals;
 using gui::MessageBox;
 
 std::vector<std::uint8_t> Read(const QString& path)
@@ -141,6 +149,140 @@ QStringList Files(const QString& folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
+mode_t ModeOf(const QString& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_mode & 07777 : 07777;
+}
+
+// A recovery folder that cannot be made, or that stops taking copies, is said once a run.
+TEST_F(SafetyTest, ARecoveryFolderThatCannotBeUsedIsSaidOnce)
+{
+    const QString file = MakeIrd("list.ird", {.satellites = 2});
+    const QString said = "No recovery copy can be kept in " + StateDir(PathOf("state")) + ": ";
+    // A file where the folder would be made.
+    WriteBytes(PathOf("state").toStdString(), {1});
+    ASSERT_TRUE(Start({file}));
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_TRUE(MessageBox::Shown().front().startsWith(said + "cannot make "))
+        << MessageBox::Shown().front().toStdString();
+    Change("Extra");
+    for (int i = 0; i < 2; ++i)
+    {
+        app_->Recovery().WriteCopy();
+        app_->Recovery().Flush();
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(MessageBox::Shown().size(), 1) << MessageBox::Shown().join("|").toStdString();
+
+    // A folder that goes once the editor runs.
+    app_.reset();
+    QFile::remove(PathOf("state"));
+    app_ = std::make_unique<CVelmor2App>();
+    MessageBox::ClearShown();
+    ASSERT_TRUE(Start({file}));
+    EXPECT_TRUE(MessageBox::Shown().isEmpty()) << MessageBox::Shown().join("|").toStdString();
+    ASSERT_TRUE(QDir(StateDir(PathOf("state"))).removeRecursively());
+    WriteBytes(StateDir(PathOf("state")).toStdString(), {1});
+    Change("Extra");
+    for (int i = 0; i < 2; ++i)
+    {
+        app_->Recovery().WriteCopy();
+        app_->Recovery().Flush();
+        QTest::qWait(20);
+    }
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_TRUE(MessageBox::Shown().front().startsWith(said + "Cannot save "))
+        << MessageBox::Shown().front().toStdString();
+    QFile::remove(StateDir(PathOf("state")));
+}
+
+// Another program (or another editor) writes the file after the editor read it: before any save
+// over it the editor asks, whatever changed: its size, its bytes alone, or its time alone.
+TEST_F(SafetyTest, ASaveOverAFileChangedOnDiskSinceItWasReadAsksFirst)
+{
+    const QString file = MakeIrd("list.ird", {.satellites = 2});
+    const auto original = Read(file);
+    const std::filesystem::path path = file.toStdString();
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        QString says;
+    } cases[] = {
+        {"longer",
+         [&]
+         {
+             auto bytes = original;
+             bytes.push_back(0);
+             WriteBytes(path, bytes);
+         },
+         QStringLiteral("it now holds %L1 bytes, %L2 when read")
+             .arg(original.size() + 1)
+             .arg(original.size())},
+        {"other bytes at the same time",
+         [&]
+         {
+             const auto time = std::filesystem::last_write_time(path);
+             auto bytes = original;
+             bytes[100] ^= 1;
+             WriteBytes(path, bytes);
+             std::filesystem::last_write_time(path, time);
+         },
+         "it holds as many bytes as when read, but other ones"},
+        {"the same bytes written again",
+         [&]
+         {
+             WriteBytes(path, original);
+             std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() + 2s);
+         },
+         "its bytes are those read, but it has been written again"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, original);
+        app_ = std::make_unique<CVelmor2App>();
+        ASSERT_TRUE(Start({file}));
+        Change("Mine");
+        c.change();
+        const auto theirs = Read(file);
+        MessageBox::ClearShown();
+        MessageBox::SetNextAnswer(QMessageBox::Cancel);
+        Save();
+        ASSERT_EQ(MessageBox::Shown().size(), 1);
+        const QString asked = MessageBox::Shown().front();
+        EXPECT_TRUE(asked.startsWith(file + " has been changed on disk (at ")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(c.says)) << asked.toStdString();
+        EXPECT_EQ(Read(file), theirs) << "Cancel writes nothing";
+        EXPECT_TRUE(Doc().IsModified());
+        // Overwrite saves; the next save finds the file as this editor wrote it and asks nothing.
+        MessageBox::SetNextAnswer(QMessageBox::Yes);
+        Save();
+        EXPECT_EQ(Read(file), EncodeFile(Doc()));
+        EXPECT_FALSE(Doc().IsModified());
+        Change("Again");
+        Save();
+        EXPECT_EQ(MessageBox::Shown().size(), 2) << MessageBox::Shown().join("|").toStdString();
+        EXPECT_EQ(Read(file), EncodeFile(Doc()));
+    }
+    // Save As keeps the other version and saves this one under the name chosen.
+    WriteBytes(path, original);
+    app_ = std::make_unique<CVelmor2App>();
+    ASSERT_TRUE(Start({file}));
+    Change("Mine");
+    cases[0].change();
+    const auto theirs = Read(file);
+    MessageBox::SetNextAnswer(QMessageBox::Save);
+    gui::FileDialog::SetNextFileName(PathOf("mine.ird"));
+    Save();
+    EXPECT_EQ(Read(file), theirs);
+    EXPECT_EQ(Read(PathOf("mine.ird")), EncodeFile(Doc()));
+    EXPECT_EQ(Session().PathName(), PathOf("mine.ird"));
+}
+
 TEST_F(SafetyTest, ACopyIsKeptWhileModifiedAndGoesWithASaveOrADiscard)
 {
     const QString file = MakeIrd("list.ird", {.satellites = 2});
@@ -155,6 +297,10 @@ TEST_F(SafetyTest, ACopyIsKeptWhileModifiedAndGoesWithASaveOrADiscard)
     keeper.WriteCopy();
     keeper.Flush();
     EXPECT_EQ(Read(keeper.CopyPath()), EncodeFile(Doc()));
+    // The user's alone, whatever the umask.
+    for (const QString& path : {keeper.CopyPath(), QString(keeper.CopyPath()).replace(".ird", ".info")})
+        EXPECT_EQ(ModeOf(path), 0600u) << path.toStdString();
+    EXPECT_EQ(ModeOf(StateDir(PathOf("state"))), 0700u);
     Save();
     EXPECT_FALSE(QFileInfo::exists(keeper.CopyPath())) << "a save removes it";
 
@@ -189,11 +335,16 @@ class LeftoverTest : public SafetyTest
         const QString folder = QFileInfo(keeper.CopyPath()).absolutePath();
         const QString ownCopy = keeper.CopyPath();
         ASSERT_TRUE(QFile::copy(keeper.CopyPath(), folder + "/4242-1-1.ird"));
+        // The editor's own description of its copy, as written at 18:05 on 2026-12-15.
+        QFile own(QString(keeper.CopyPath()).replace(".ird", ".info"));
+        ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = own.readAll().split('\n');
+        ASSERT_TRUE(lines.front().startsWith("time="));
+        lines.front() =
+            "time=" + QByteArray::number(QDateTime(QDate(2026, 12, 15), QTime(18, 5)).toSecsSinceEpoch());
         QFile info(folder + "/4242-1-1.info");
         ASSERT_TRUE(info.open(QIODevice::WriteOnly));
-        const qint64 at = QDateTime(QDate(2026, 12, 15), QTime(18, 5)).toSecsSinceEpoch();
-        info.write("time=" + QByteArray::number(at) + "\npath=" + file.toUtf8().toPercentEncoding() +
-                   "\ntitle=list.ird\n");
+        info.write(lines.join('\n'));
         info.close();
         WriteBytes((folder + "/4242-1-1.lock").toStdString(), {});
         // This editor ends cleanly: its own copy goes, the other stays.
@@ -232,6 +383,70 @@ TEST_F(LeftoverTest, RestoreOpensTheChangesAsAModifiedDocumentUnderTheFileName)
     Save();
     EXPECT_EQ(Read(file), expected_);
     EXPECT_EQ(Files(folder).size(), 1);
+}
+
+// The file was changed on disk after the copy's editor read it: the offer says so, and how much the
+// file differs from the changes; a restore then keeps the file as that editor read it, so that the
+// next save asks before it replaces the newer file.
+TEST_F(LeftoverTest, TheOfferSaysWhenTheFileWasChangedOnDiskSince)
+{
+    const QString file = MakeIrd("list.ird", {.satellites = 2});
+    LeaveCopy(file);
+    MakeIrd("list.ird", {.satellites = 2, .services = 4});
+    const auto newer = Read(file);
+    MessageBox::ClearShown();
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    const QString offer = MessageBox::Shown().front();
+    EXPECT_TRUE(
+        offer.startsWith("Velmor2 did not close properly. Restore the changes to list.ird from 2026-12-15 "
+                         "18:05?\n\nlist.ird has been changed on disk since (at "))
+        << offer.toStdString();
+    EXPECT_TRUE(offer.endsWith("): it differs from these changes in 1 satellite and 4 services."))
+        << offer.toStdString();
+    EXPECT_EQ(Doc().NumSatellites(), 3);
+
+    MessageBox::SetNextAnswer(QMessageBox::Cancel);
+    Save();
+    ASSERT_EQ(MessageBox::Shown().size(), 2);
+    EXPECT_TRUE(MessageBox::Shown().back().startsWith(file + " has been changed on disk"))
+        << MessageBox::Shown().back().toStdString();
+    EXPECT_EQ(Read(file), newer);
+}
+
+// Two editors started together: while the first offers a copy, the second passes it by.
+TEST_F(LeftoverTest, TwoEditorsStartedTogetherOfferACopyOnce)
+{
+    const QString file = MakeIrd("list.ird", {.satellites = 2});
+    LeaveCopy(file);
+    MessageBox::ClearShown();
+    // The first editor's offer is a real box, and the second starts while it waits.
+    MessageBox::SetUnattended(false);
+    int secondOffers = -1;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (box == nullptr)
+                             return;
+                         poll.stop();
+                         MessageBox::SetUnattended(true);
+                         const auto before = MessageBox::Shown().size();
+                         {
+                             CVelmor2App second;
+                             EXPECT_TRUE(second.InitInstance({}));
+                             secondOffers = static_cast<int>(MessageBox::Shown().size() - before);
+                         }
+                         box->button(QMessageBox::Discard)->click();
+                     });
+    poll.start();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(secondOffers, 0) << MessageBox::Shown().join("|").toStdString();
+    EXPECT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_FALSE(Files(StateDir(PathOf("state"))).contains("4242-1-1.ird"));
 }
 
 TEST_F(LeftoverTest, DiscardRemovesItAndARunningEditorsCopyIsNotOffered)

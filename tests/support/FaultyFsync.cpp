@@ -5,7 +5,10 @@
 //   VELMOR2_TEST_FSYNC_CORRUPT=N    after the flush the byte at offset N of a save's temporary file
 //                                   (a name beginning with '.') is inverted, as a bad disk gives it back;
 //   VELMOR2_TEST_FSYNC_CUT=N        after the flush such a file is cut to N bytes, as a full disk that
-//                                   said it had room leaves it.
+//                                   said it had room leaves it;
+//   VELMOR2_TEST_WRITE_DELAY_MS=N   a write to such a file first waits N ms, which holds a save while
+//                                   its temporary file is made and not yet written, for a test to see
+//                                   who may read it then.
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -58,6 +61,16 @@ void Misbehave(int fd)
 }
 
 } // namespace
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t count)
+{
+    using Write = ssize_t (*)(int, const void*, size_t);
+    static const auto real = reinterpret_cast<Write>(::dlsym(RTLD_NEXT, "write"));
+    if (const char* delay = std::getenv("VELMOR2_TEST_WRITE_DELAY_MS");
+        delay != nullptr && IsSaveTemporary(fd))
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(delay)));
+    return real(fd, bytes, count);
+}
 
 extern "C" int fsync(int fd)
 {

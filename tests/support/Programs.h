@@ -3,6 +3,8 @@
 // VELMOR2_SOURCE in the environment override the build's folders), and two ways to run a program:
 // to its end with its output captured, or as a child process read line by line.
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -87,5 +89,9 @@ class Box
     Child child_;
     std::string device_;
 };
+
+// Runs `work` in a child process as user nobody (65534) with no groups, and hands back the text
+// it returns; nullopt when the child could not become that user or did not end well. Needs root.
+[[nodiscard]] std::optional<std::string> AsNobody(const std::function<std::string()>& work);
 
 } // namespace velmor2::test

@@ -201,13 +201,9 @@ struct InterruptGuard
 std::string KeepReceived(const std::string& out, std::span<const std::uint8_t> image, std::string& error)
 {
     namespace fs = std::filesystem;
-    std::vector<fs::path> folders;
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (data != nullptr && fs::path(data).is_absolute())
-        folders.push_back(fs::path(data) / "velmor2" / "received");
-    else if (home != nullptr && fs::path(home).is_absolute())
-        folders.push_back(fs::path(home) / ".local" / "share" / "velmor2" / "received");
+    std::vector<std::string> folders;
+    if (std::string received = ReceivedFolder(); !received.empty())
+        folders.push_back(received);
     folders.emplace_back(".");
 
     char stamp[32];
@@ -220,29 +216,16 @@ std::string KeepReceived(const std::string& out, std::span<const std::uint8_t> i
         (name.stem().empty() ? std::string("received") : name.stem().string()) + "-" + stamp;
     const std::string extension = name.extension().empty() ? std::string(".ird") : name.extension().string();
 
-    for (const fs::path& folder : folders)
+    for (const std::string& folder : folders)
     {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        error = "no free name in " + folder.string();
+        if (folder != "." && !(error = MakePrivateFolder(folder)).empty())
+            continue;
         // Never over another list: the first name of the form that is free.
-        for (int n = 1; n < 100; ++n)
-        {
-            const fs::path candidate = folder / (stem + (n > 1 ? "-" + std::to_string(n) : "") + extension);
-            const fs::file_type type = fs::symlink_status(candidate, ec).type();
-            if (type == fs::file_type::not_found)
-            {
-                error = WriteFileAtomically(candidate.string(), image);
-                if (error.empty())
-                    return candidate.string();
-                break;
-            }
-            if (ec)
-            {
-                error = "cannot use " + folder.string() + ": " + ec.message();
-                break;
-            }
-        }
+        std::string written;
+        error =
+            WriteNewFile((fs::path(folder) / stem).string(), extension, image, written, {.ownerOnly = true});
+        if (error.empty())
+            return written;
     }
     return {};
 }

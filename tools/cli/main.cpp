@@ -1,4 +1,5 @@
 // velmor2-cli: open, inspect, check, edit and transfer receiver databases without a display.
+#include "database/RegularFile.h"
 #include "link/CSerialPort.h"
 #include "link/JRxThread.h"
 #include "link/PortConfig.h"
@@ -35,10 +36,22 @@ enum Takes : unsigned
     kWrites = 1U << 7,         // writes a file: --backup is shown in its help
 };
 
+// What a file argument holds. An output is refused over an input of another kind (export-csv X X
+// would put a CSV in place of the database it comes from); one of its own kind it may replace
+// (resave X X, edit X X OPS.json).
+enum class Kind
+{
+    Database,
+    Csv,
+    Json,
+};
+
 struct Operand
 {
     const char* name;
     const char* help;
+    Kind kind = Kind::Database;
+    bool output = false;
 };
 
 struct Command
@@ -56,7 +69,7 @@ struct Command
 };
 
 const Operand kIn{"IN", "the database to open (.ird)"};
-const Operand kOut{"OUT", "where the result is saved, atomically"};
+const Operand kOut{"OUT", "where the result is saved, atomically", Kind::Database, true};
 
 const std::vector<Command>& Commands()
 {
@@ -93,21 +106,21 @@ const std::vector<Command>& Commands()
          "resave IN OUT"},
         {"build",
          CmdBuild,
-         {{"DUMP.json", "the JSON that dump writes (or JSON in its form)"}, kOut},
+         {{"DUMP.json", "the JSON that dump writes (or JSON in its form)", Kind::Json}, kOut},
          kWrites,
          "build DUMP.json OUT        a database from the JSON that dump writes",
          "The database of a dump (or of JSON written in its form), saved as OUT.",
          "build DUMP.json OUT.ird"},
         {"export-csv",
          CmdExportCsv,
-         {kIn, {"OUT.csv", "the CSV file to write"}},
+         {kIn, {"OUT.csv", "the CSV file to write", Kind::Csv, true}},
          kList | kWrites,
          "export-csv IN OUT.csv [--list tv|radio|all|group:N]   the services of a list as CSV",
          "The services of a list as CSV.",
          "export-csv IN OUT.csv [--list tv|radio|all|group:N]"},
         {"import-csv",
          CmdImportCsv,
-         {kIn, {"CSV", "the CSV file with the changes"}, kOut},
+         {kIn, {"CSV", "the CSV file with the changes", Kind::Csv}, kOut},
          kList | kImportSwitches | kWrites,
          "import-csv IN CSV OUT [--list L] [--delete-missing] [--skip-bad-rows]   the CSV's changes into IN, "
          "saved as OUT",
@@ -124,7 +137,7 @@ const std::vector<Command>& Commands()
          "convert IN OUT --model ID"},
         {"edit",
          CmdEdit,
-         {kIn, kOut, {"OPS.json", "a JSON array of edit operations"}},
+         {kIn, kOut, {"OPS.json", "a JSON array of edit operations", Kind::Json}},
          kWrites,
          "edit IN OUT OPS.json      apply the edit operations of OPS.json to IN, save as OUT",
          "The edit operations of OPS.json applied to IN, saved as OUT; prints each operation's result as\n"
@@ -148,7 +161,7 @@ const std::vector<Command>& Commands()
          "apply-order NEW REF OUT"},
         {"receive",
          CmdReceive,
-         {{"OUT", "where the received database is written, atomically"}},
+         {{"OUT", "where the received database is written, atomically", Kind::Database, true}},
          kTransfer | kReceive | kWrites,
          "receive --port DEV [--baud RATE] [--retry-limit N] [--no-keep] OUT   receive from the box; a copy "
          "is "
@@ -192,6 +205,30 @@ int FinishOutput(const char* command, int code)
     std::fprintf(stderr, "velmor2-cli %s: the output could not be written%s%s\n", command,
                  error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
     return 2;
+}
+
+// An output named as an input of another kind, by name or through links: refused, as it is never
+// meant. Exit code 2 with the two named, else 0.
+int RefuseOutputOverInput(const Command& command, const Args& args)
+{
+    for (std::size_t out = 0; out < command.files.size(); ++out)
+    {
+        if (!command.files[out].output)
+            continue;
+        for (std::size_t in = 0; in < command.files.size(); ++in)
+        {
+            const Operand& input = command.files[in];
+            if (input.output || input.kind == command.files[out].kind ||
+                !velmor2::SameFile(args.files[out], args.files[in]))
+                continue;
+            velmor2::cli::PrintError(args.files[out], std::string(command.files[out].name) + " is the file " +
+                                                          input.name + " names (" + args.files[in] +
+                                                          "): the output would replace an input of another "
+                                                          "kind. Nothing was written; name another file.");
+            return 2;
+        }
+    }
+    return 0;
 }
 
 // The command line, declared to CLI11: one subcommand for each command, all filling `args`.
@@ -271,6 +308,11 @@ class Parser
         }
         if ((command->takes & kTransfer) && (args_.port.empty() || args_.file.empty()))
             return NeedsPortAndFile(*command);
+        if (!(command->takes & kTransfer))
+        {
+            if (const int refused = RefuseOutputOverInput(*command, args_); refused != 0)
+                return refused;
+        }
         velmor2::cli::SetKeepBackups(backup_);
         try
         {
