@@ -427,11 +427,17 @@ void CMainFrame::RebuildRecentFileMenu()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(session_.Title() + QStringLiteral(" - ") + QString::fromLatin1(kMainTitle));
+    // "[*]" is where the platform shows that the document is modified; a "[*]" of the file's own
+    // name is doubled, which Qt shows as it stands.
+    QString title = session_.Title();
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title + QStringLiteral("[*] - ") + QString::fromLatin1(kMainTitle));
 }
 
 void CMainFrame::UpdateCommandUi()
 {
+    // The title's mark follows the modified flag, which follows the undo history.
+    setWindowModified(session_.Doc().IsModified());
     const bool canSave = session_.CanSave();
     actions_.at(Cmd::FileSave)->setEnabled(canSave);
     actions_.at(Cmd::FileSaveAs)->setEnabled(canSave);

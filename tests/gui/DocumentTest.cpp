@@ -231,13 +231,13 @@ TEST_F(DocumentTest, SavePromptOnAModifiedDocument)
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(MessageBox::Shown(), QStringList{prompt});
-    EXPECT_EQ(Title(), "edited.ird - Velmor2Orvane");
+    EXPECT_EQ(Title(), "edited.ird* - Velmor2Orvane");
     EXPECT_TRUE(Doc().IsModified());
 
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     Open(other);
     EXPECT_EQ(Doc().NumSatellites(), 1);
-    EXPECT_EQ(Title(), "edited.ird - Velmor2Orvane");
+    EXPECT_EQ(Title(), "edited.ird* - Velmor2Orvane");
 
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     EXPECT_FALSE(Frame().close());
@@ -381,13 +381,13 @@ TEST_F(DocumentTest, ReceivingOverAModifiedDocumentAsksAndComesInUntitled)
     EXPECT_EQ(Doc().NumSatellites(), 1);
     EXPECT_EQ(SatelliteName(Doc(), 0), "Mine");
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(Title(), "mine.ird - Velmor2Orvane");
+    EXPECT_EQ(Title(), "mine.ird* - Velmor2Orvane");
 
     MessageBox::SetNextAnswer(QMessageBox::No);
     EXPECT_TRUE(Session().TakeReceivedImage(received));
     EXPECT_EQ(Doc().NumSatellites(), 3);
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
+    EXPECT_EQ(Title(), "Received from box* - Velmor2Orvane");
     EXPECT_EQ(Session().PathName(), QString());
 
     // Ctrl+S asks for a file name; the file that was open stays as it was.
