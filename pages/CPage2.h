@@ -30,6 +30,7 @@ namespace velmor2
 {
 class CVelmor2Doc;
 enum class SortKey;
+struct ReorderResult;
 namespace gui
 {
 class DynamicLayout;
@@ -175,6 +176,10 @@ class CPage2 : public QWidget
     // Moves the selected rows of `list` as one block to position `to` of the rows that remain
     // (past their end: the end); they stay selected and in view.
     void MoveSelection(int list, int to);
+    // Moves each selected row of `list` one place up or down, past the next row shown.
+    void MoveEachSelected(int list, bool down);
+    // After a move: the list again, the moved rows selected where they are now and in view.
+    void ShowMoved(int list, const velmor2::ReorderResult& result);
     void MoveToPosition(int list);
     void SortList(int list, velmor2::SortKey key);
     // The group list `list` shows, or -1.

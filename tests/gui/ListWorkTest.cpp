@@ -309,6 +309,72 @@ TEST_F(ListWork, CtrlArrowsMoveTheSelectionAndKeepItSelected)
     EXPECT_TRUE(Doc().IsModified());
 }
 
+// Ctrl+Up/Down move each selected row one place and keep the gaps; with a filter a row passes the
+// next row shown and stops at the last one shown; Ctrl+Home/End gather the rows into a block. Each
+// move is one step of the history. The TV list is Sky One, BSKYB, Arte, Sat 19.2°E, News (S B A T
+// N); Astra shows B and N, Hotbird S, A and T.
+TEST_F(ListWork, MovesOfSelectionsAndFilters)
+{
+    struct Case
+    {
+        const char* what;
+        int satellite; // entry of the satellite filter: 0 all, 1 Astra, 2 Hotbird
+        std::vector<int> rows;
+        int key;
+        const char* tv;
+        std::vector<int> selected;
+    };
+    const Case cases[] = {
+        {"two apart down", 0, {0, 3}, Qt::Key_Down, "BSANT", {1, 4}},
+        {"two apart up, the first at the top", 0, {0, 3}, Qt::Key_Up, "SBTAN", {0, 2}},
+        {"two apart up", 0, {1, 4}, Qt::Key_Up, "BSANT", {0, 3}},
+        {"down past the hidden rows", 1, {1}, Qt::Key_Down, "SATNB", {4}},
+        {"the last row shown stays", 2, {3}, Qt::Key_Down, "SBATN", {3}},
+        {"the first row shown stays", 1, {1}, Qt::Key_Up, "SBATN", {1}},
+        {"two apart with a filter", 2, {0, 3}, Qt::Key_Down, "BASTN", {2, 3}},
+        {"Ctrl+End gathers", 0, {0, 2}, Qt::Key_End, "BTNSA", {3, 4}},
+        {"Ctrl+Home gathers", 0, {2, 4}, Qt::Key_Home, "ANSBT", {0, 1}},
+    };
+    auto letters = [this]
+    {
+        std::string out;
+        for (const std::string& name : Tv())
+            out += name == "BSKYB" ? 'B'
+                   : name == "Sat 19.2\xA1\xC6"
+                             "E"
+                       ? 'T'
+                       : name.front();
+        return out;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Load(Rename);
+        auto* satellite = Named<QComboBox>("satelliteFilter");
+        satellite->setFocus();
+        QTest::keyClick(satellite, Qt::Key_Home);
+        for (int i = 0; i < c.satellite; ++i)
+            QTest::keyClick(satellite, Qt::Key_Down);
+        ClickRow(1016, c.rows.front());
+        for (std::size_t i = 1; i < c.rows.size(); ++i)
+            ClickWith(1016, c.rows[i], Qt::ControlModifier);
+        ASSERT_EQ(Selected(1016), c.rows);
+        const std::size_t steps = Doc().History().Size();
+
+        Key(1016, c.key, Qt::ControlModifier);
+        EXPECT_EQ(letters(), c.tv);
+        EXPECT_EQ(Selected(1016), c.selected);
+        const bool moved = std::string(c.tv) != "SBATN";
+        EXPECT_EQ(Doc().IsModified(), moved);
+        ASSERT_EQ(Doc().History().Size(), steps + (moved ? 1 : 0));
+        if (moved)
+        {
+            ASSERT_TRUE(Doc().Undo().has_value());
+            EXPECT_EQ(letters(), "SBATN");
+        }
+    }
+}
+
 TEST_F(ListWork, WithAFilterAMoveSkipsTheHiddenRowsAndMovesOnlyTheShownOnes)
 {
     Load(Rename);
@@ -388,6 +454,34 @@ TEST_F(ListWork, DraggingASetOfRowsMovesThemAsOneBlock)
     // A click on one of several selected rows, without a drag, selects it alone.
     ClickRow(1016, 3);
     EXPECT_EQ(Selected(1016), (std::vector<int>{3}));
+}
+
+// With a filter on, rows dropped below the last row shown go behind it, not past the hidden rows
+// after it; the drag is one step of the history.
+TEST_F(ListWork, DroppedBelowTheRowsShownTheyGoBehindTheLastOneShown)
+{
+    Load(Rename);
+    auto* satellite = Named<QComboBox>("satelliteFilter");
+    satellite->setFocus();
+    QTest::keyClick(satellite, Qt::Key_Down);
+    QTest::keyClick(satellite, Qt::Key_Down); // Hotbird: Sky One, Arte, Sat 19.2°E
+    ASSERT_EQ(Shown(1016), (QStringList{"1 [Sky One]", "3 [Arte]", "4 [Sat 19.2°E]"}));
+    QListWidget* tv = List(1016);
+    ClickRow(1016, 0);
+    const QPoint from = tv->visualItemRect(tv->item(0)).center();
+    QTest::mousePress(tv->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(tv->viewport(), from + QPoint(0, QApplication::startDragDistance() + 2));
+    ASSERT_TRUE(Page().Dragging());
+    const QPoint below = tv->visualItemRect(tv->item(3)).bottomLeft() + QPoint(5, 20);
+    ASSERT_FALSE(tv->indexAt(below).isValid());
+    QTest::mouseMove(tv->viewport(), below);
+    QTest::mouseRelease(tv->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"BSKYB", "Arte",
+                                              "Sat 19.2\xA1\xC6"
+                                              "E",
+                                              "Sky One", "News"}));
+    EXPECT_EQ(Selected(1016), (std::vector<int>{3}));
+    EXPECT_EQ(Doc().History().Size(), 1u);
 }
 
 TEST_F(ListWork, KeysRenameAndShow)
