@@ -143,7 +143,7 @@ void CPage2::BuildControls()
     QPushButton* fromFavourites = form.Button(1020, QStringLiteral("< -"), 135, 165, 25, 14);
     fromFavourites->hide();
 
-    form.GroupBox(QStringLiteral("Info."), 20, 290, 385, 75);
+    infoBox_ = form.GroupBox(QStringLiteral("Info."), 20, 290, 385, 75);
     form.Label(QStringLiteral("Satellite"), 50, 280, 34, 10);
     // The satellite's name runs up to the CAS box rather than the form's 60 units, so a long
     // name shows whole.
@@ -611,10 +611,10 @@ void CPage2::ShowService(int service)
     info_->Shown(true);
 }
 
-void CPage2::SelectService(int service)
+QRect CPage2::SelectService(int service)
 {
     if (!ServiceInUse(service))
-        return;
+        return {};
     for (const int list : {velmor2::kTvGroup, velmor2::kRadioGroup})
     {
         if (list >= listCombo_->count())
@@ -629,9 +629,11 @@ void CPage2::SelectService(int service)
         const auto row = static_cast<int>(at - g.members.begin());
         channelList_->setCurrentRow(row);
         channelList_->scrollToItem(channelList_->item(row));
-        return;
+        const QRect rect = channelList_->visualItemRect(channelList_->item(row));
+        return {channelList_->viewport()->mapToGlobal(rect.topLeft()), rect.size()};
     }
     ShowService(service);
+    return {mapToGlobal(infoBox_->geometry().topLeft()), infoBox_->size()};
 }
 
 // --- Buttons -----------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 // Position...". The page follows a drag itself with the pointer captured (press on a row, move,
 // release), so the drag is the same sequence of mouse events for the user and for a test.
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -59,8 +60,9 @@ class CPage2 : public QWidget
     void FillFavouriteList(int entry);
     void ShowService(int service);
     // Shows `service` in the TV or radio list that holds it, selected; a service neither list
-    // holds only shows its fields.
-    void SelectService(int service);
+    // holds only shows its fields. Where it shows, on the screen: its row, or the "Info." box;
+    // empty for an index that names no service.
+    QRect SelectService(int service);
 
     // The "Info." fields changed by the user and not stored yet.
     [[nodiscard]] bool HasUnstoredFields() const;
@@ -254,6 +256,7 @@ class CPage2 : public QWidget
     QComboBox* satelliteFilter_ = nullptr;
     QComboBox* scrambleFilter_ = nullptr;
     QCheckBox* noFavouriteFilter_ = nullptr;
+    QWidget* infoBox_ = nullptr;
     QLabel* satelliteText_ = nullptr;    // 1068
     QLineEdit* nameEdit_ = nullptr;      // 1005
     QComboBox* typeBox_ = nullptr;       // 1022
