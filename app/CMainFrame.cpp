@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CAboutDlg.h"
+#include "app/CMessagesDlg.h"
 #include "app/CReceivedListsDlg.h"
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
@@ -31,9 +32,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -80,6 +83,7 @@ constexpr CommandText kCommands[] = {
     {Cmd::PrevPane, "Previous Pane", "Shift+F6", "Switch back to the previous window pane\nPrevious Pane"},
     {Cmd::ViewToolbar, "&Toolbar", "", "Show or hide the toolbar\nToggle ToolBar"},
     {Cmd::ViewStatusBar, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar"},
+    {Cmd::ViewMessages, "&Messages...", "", "Show the messages of the status bar again\nMessages"},
     {Cmd::SendToStb, "Send To STB", "", ""},
     {Cmd::ReceiveFromStb, "Receive From STB", "", ""},
     {Cmd::PortSetting, "Port Setting", "", ""},
@@ -116,6 +120,7 @@ constexpr Route kRoutes[] = {
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
     {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
+    {Cmd::ViewMessages, &CMainFrame::OnViewMessages},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
     {Cmd::AppAbout, &CMainFrame::OnAppAbout},
     {Cmd::PortSetting, &CMainFrame::OnPortSetting},
@@ -145,7 +150,7 @@ const MenuSpec kMenus[] = {
       kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator,
       kRecentFiles, kSeparator, Cmd::AppExit}},
     {"&Edit", {Cmd::EditUndo, Cmd::EditRedo}},
-    {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
+    {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar, kSeparator, Cmd::ViewMessages}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting, kSeparator, Cmd::KeepBackup}},
     {"&Help", {Cmd::AppAbout}},
@@ -158,6 +163,7 @@ constexpr int kToolbarButtons[] = {Cmd::FileOpen, Cmd::FileSave, kSeparator,    
 constexpr QSize kToolbarButtonSize(16, 15);
 
 constexpr int kRecentNameChars = 40; // longer paths are shortened in the middle
+constexpr int kMessagesKept = 500;   // View > Messages holds the latest of the run
 constexpr int kIndicatorPollMs = 250;
 
 struct IndicatorSpec
@@ -361,12 +367,7 @@ void CMainFrame::CreateStatusBar()
         indicators_[spec.id] = label;
     }
     // The message pane shows "Ready" whenever no prompt is showing.
-    connect(bar, &QStatusBar::messageChanged, this,
-            [bar](const QString& text)
-            {
-                if (text.isEmpty())
-                    bar->showMessage(QString::fromLatin1(kIdleText));
-            });
+    connect(bar, &QStatusBar::messageChanged, this, &CMainFrame::OnMessageChanged);
     bar->showMessage(QString::fromLatin1(kIdleText));
 
     indicatorTimer_ = new QTimer(this);
@@ -390,14 +391,52 @@ void CMainFrame::UpdateDocumentPanes()
 {
     const velmor2::CVelmor2Doc& doc = session_.Doc();
     const DocumentCounts counts = CountsOf(doc);
-    if (counts == shownCounts_ && modelPane_->isHidden() != counts.hasDatabase)
+    // A message takes their room while it shows.
+    const bool visible = counts.hasDatabase && !messageShowing_;
+    if (counts == shownCounts_ && modelPane_->isHidden() != visible)
         return;
     shownCounts_ = counts;
     modelPane_->setText(ModelText(doc));
     countsPane_->setText(CountsText(counts));
     countsPane_->setToolTip(CapacityText(doc));
-    modelPane_->setVisible(counts.hasDatabase);
-    countsPane_->setVisible(counts.hasDatabase);
+    modelPane_->setVisible(visible);
+    countsPane_->setVisible(visible);
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // A command's prompt, shown while the pointer rests on it, is no message of the log.
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    const QScopedValueRollback<bool> tip(showingTip_, true);
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::OnMessageChanged(const QString& text)
+{
+    QStatusBar* bar = statusBar();
+    if (text.isEmpty())
+    {
+        bar->showMessage(QString::fromLatin1(kIdleText));
+        return;
+    }
+    // A message shows over the model and counts panes, whole in the tooltip, and goes into the log.
+    messageShowing_ = text != QLatin1String(kIdleText);
+    bar->setToolTip(messageShowing_ ? text : QString());
+    if (messageShowing_ && !showingTip_)
+    {
+        messages_.append(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
+                         text);
+        if (messages_.size() > kMessagesKept)
+            messages_.removeFirst();
+    }
+    UpdateDocumentPanes();
+}
+
+void CMainFrame::OnViewMessages()
+{
+    CMessagesDlg dlg(messages_, this);
+    DialogRunner::Run(dlg);
 }
 
 void CMainFrame::RebuildRecentFileMenu()

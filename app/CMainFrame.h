@@ -68,6 +68,8 @@ class CMainFrame : public QMainWindow
     void OnEditRedo();
     // "Received From Box...": the kept copies of received lists; one opens as a received list.
     void OnReceivedLists();
+    // View > Messages: the messages of this run again.
+    void OnViewMessages();
     void OnAppExit();
     void OnAppAbout();
     // The link commands: "COM port Setting", "Receive From STB", "Send To STB".
@@ -84,6 +86,7 @@ class CMainFrame : public QMainWindow
     void OnDeleteProgram();
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -101,6 +104,8 @@ class CMainFrame : public QMainWindow
     // to be replaced, and may be received first. False when the send must not go ahead.
     bool RemindBeforeFirstSend();
     void UpdateTitle();
+    // The status bar's message changed: "Ready" for none, the log and the tooltip for a message.
+    void OnMessageChanged(const QString& text);
 
     velmor2::gui::DocumentSession& session_;
     velmor2::gui::RecentFileList& recent_;
@@ -115,4 +120,7 @@ class CMainFrame : public QMainWindow
     velmor2::gui::DocumentCounts shownCounts_;
     QTimer* indicatorTimer_ = nullptr;
     bool sendReminded_ = false;
+    QStringList messages_;        // "HH:mm:ss  text", oldest first
+    bool messageShowing_ = false; // a message other than "Ready" is on show
+    bool showingTip_ = false;     // the message on its way is a command's prompt
 };
