@@ -390,6 +390,10 @@ void CPage2::FillFavouriteList(int entry)
     // With no favourite group there is no entry to give, and no other group's members show.
     FillList(favouriteList_, favouriteMap_, favouriteRows_, favouriteRow_,
              entry < 0 ? -1 : firstFavourite_ + entry);
+    // The favourite list is filled again after every change of a group's members: the TV or
+    // radio list's "In no favourite group" follows.
+    if (noFavouriteFilter_->isChecked())
+        ApplyFilter(0);
 }
 
 void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& currentRow, int group)
@@ -713,8 +717,9 @@ void CPage2::OnAddToFavourites()
         MessageBox::Information(this, kNoFavouriteGroupMessage);
         return;
     }
-    // The favourite list is filled again.
-    if (!LeaveBeforeRefill(1))
+    // The favourite list is filled again; with "In no favourite group" on, the rows added leave
+    // the TV or radio list too.
+    if (!LeaveBeforeRefill(1) || (noFavouriteFilter_->isChecked() && !LeaveBeforeRefill(0)))
         return;
     // In list order; those the group lists already are skipped.
     std::vector<int> services;

@@ -175,6 +175,28 @@ TEST_F(ListWork, QuickFiltersCombine)
     EXPECT_EQ(CountText(1016), QStringLiteral("2 of 5"));
 }
 
+// "In no favourite group" follows the favourite groups: a row "- >" adds leaves the list, one
+// removed from its group comes back.
+TEST_F(ListWork, NoFavouriteFilterFollowsAddAndRemove)
+{
+    Load(Rename);
+    auto* noFavourite = Named<QCheckBox>("noFavouriteFilter");
+    QTest::mouseClick(noFavourite, Qt::LeftButton, {}, QPoint(5, noFavourite->height() / 2));
+    ASSERT_EQ(Shown(1016), (QStringList{"4 [Sat 19.2°E]", "5 [News]"}));
+    ClickRow(1016, 4);
+    QTest::mouseClick(Button(1019), Qt::LeftButton);
+    ASSERT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One", "BSKYB", "News"}));
+    EXPECT_EQ(Shown(1016), (QStringList{"4 [Sat 19.2°E]"}));
+    EXPECT_EQ(CountText(1016), QStringLiteral("1 of 5"));
+    EXPECT_TRUE(Selected(1016).empty());
+
+    ClickRow(1017, 2);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    Key(1017, Qt::Key_Delete);
+    ASSERT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One", "BSKYB"}));
+    EXPECT_EQ(Shown(1016), (QStringList{"4 [Sat 19.2°E]", "5 [News]"}));
+}
+
 TEST_F(ListWork, ASelectedRowThatAFilterHidesIsNoLongerSelected)
 {
     Load(Rename);
