@@ -50,6 +50,8 @@ namespace
 // The sheet lays its pages out in its own dialog font, the form's 8-point face, so the page's
 // 419 x 375 units fit the sheet inside frame 1001.
 constexpr int kFontPointSize = 8;
+// Where "Info." begins, below the lists' boxes (which end at 265).
+constexpr int kInfoTop = 267;
 
 QListWidget* MakeList(QWidget* parent, int id, const DialogUnits& units, int x, int y, int width, int height)
 {
@@ -143,14 +145,16 @@ void CPage2::BuildControls()
     QPushButton* fromFavourites = form.Button(1020, QStringLiteral("< -"), 135, 165, 25, 14);
     fromFavourites->hide();
 
-    infoBox_ = form.GroupBox(QStringLiteral("Info."), 20, 290, 385, 75);
-    form.Label(QStringLiteral("Satellite"), 50, 280, 34, 10);
+    // The box reaches up over the satellite's row, so that row is inside it under its title rather
+    // than on its border.
+    infoBox_ = form.GroupBox(QStringLiteral("Info."), 20, kInfoTop, 385, 365 - kInfoTop);
+    form.Label(QStringLiteral("Satellite"), 50, 283, 34, 10);
     // The satellite's name runs up to the CAS box rather than the form's 60 units, so a long
     // name shows whole.
-    satelliteText_ = form.Label(QString(), 85, 275, 73, 15);
+    satelliteText_ = form.Label(QString(), 85, 280, 73, 15);
     satelliteText_->setObjectName(velmor2::gui::ControlName(1068));
-    casBox_ = form.CheckBox(1023, QStringLiteral("CAS"), 160, 280, 29, 10);
-    lockBox_ = form.CheckBox(1024, QStringLiteral("LOCK"), 205, 280, 34, 10);
+    casBox_ = form.CheckBox(1023, QStringLiteral("CAS"), 160, 283, 29, 10);
+    lockBox_ = form.CheckBox(1024, QStringLiteral("LOCK"), 205, 283, 34, 10);
     form.Label(QStringLiteral("Name"), 30, 305, 28, 10);
     nameEdit_ = form.Edit(1005, 60, 300, 50, 14);
     // A service name holds 16 bytes: typing past them is refused rather than cut on storing.
@@ -213,7 +217,7 @@ void CPage2::BuildControls()
     layout_->Add(filters_[1], {50, 0, 100, 0});
     layout_->Add(counts_[0], {0, 100, 50, 100});
     layout_->Add(counts_[1], {50, 100, 100, 100});
-    layout_->AddBelow(this, units.Y(270), DynamicLayout::kMoveDown);
+    layout_->AddBelow(this, units.Y(kInfoTop), DynamicLayout::kMoveDown);
 
     // Editable "Info." controls; Type only shows.
     info_ = new velmor2::gui::InfoFields({nameEdit_, casBox_, lockBox_, ageBox_, videoEdit_, pcrEdit_,
