@@ -25,12 +25,15 @@
 #include "pages/CPage2.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -41,6 +44,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace velmor2::gui;
@@ -62,7 +66,7 @@ constexpr CommandText kCommands[] = {
     {Cmd::FileNew, "&New", "Ctrl+N", "Create a new document\nNew"},
     {Cmd::FileOpen, "&Open...", "Ctrl+O", "Open an existing document\nOpen"},
     {Cmd::FileSave, "&Save", "Ctrl+S", "Save the active document\nSave"},
-    {Cmd::FileSaveAs, "Save &As...", "", "Save the active document with a new name\nSave As"},
+    {Cmd::FileSaveAs, "Save &As...", "Ctrl+Shift+S", "Save the active document with a new name\nSave As"},
     {Cmd::CompareWith, "Compare &With...", "", "List the differences of the database against a file"},
     {Cmd::TakeOrderFrom, "Take Order and Fa&vourites From...", "",
      "Take the TV and radio order and the favourite groups of a file"},
@@ -76,6 +80,14 @@ constexpr CommandText kCommands[] = {
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
     {Cmd::EditRedo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "Redo the previously undone action\nRedo"},
+    {Cmd::EditClear, "&Delete", "Del", "Delete the selection\nDelete"},
+    {Cmd::EditSelectAll, "Select &All", "Ctrl+A", "Select every row of the list\nSelect All"},
+    {Cmd::EditFind, "&Find...", "Ctrl+F", "Find programs by name in the list\nFind"},
+    {Cmd::MoveUp, "Move &Up", "Ctrl+Up", "Move each selected program one place up"},
+    {Cmd::MoveDown, "Move Do&wn", "Ctrl+Down", "Move each selected program one place down"},
+    {Cmd::MoveToTop, "Move to &Top", "Ctrl+Home", "Move the selected programs to the top of the list"},
+    {Cmd::MoveToBottom, "Move to &Bottom", "Ctrl+End", "Move the selected programs to the end of the list"},
+    {Cmd::MoveToPosition, "Move to &Position...", "Ctrl+G", "Move the selected programs to a channel number"},
     {Cmd::EditCut, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
     {Cmd::EditCopy, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
     {Cmd::EditPaste, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
@@ -119,6 +131,7 @@ constexpr Route kRoutes[] = {
     {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
+    {Cmd::EditFind, &CMainFrame::OnEditFind},
     {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
     {Cmd::ViewMessages, &CMainFrame::OnViewMessages},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
@@ -135,6 +148,12 @@ constexpr Route kRoutes[] = {
     {Cmd::DeleteProgram, &CMainFrame::OnDeleteProgram},
 };
 
+// Edit commands whose keys belong to the control with the focus: a list's own commands, a text
+// field's editing (Delete deletes a character there). The menu shows the keys; chosen there, a
+// command does what its key does in that control.
+constexpr int kFocusCommands[] = {Cmd::EditClear, Cmd::EditSelectAll, Cmd::MoveUp,        Cmd::MoveDown,
+                                  Cmd::MoveToTop, Cmd::MoveToBottom,  Cmd::MoveToPosition};
+
 constexpr int kSeparator = 0;
 constexpr int kRecentFiles = -1; // where the recent files go in the File menu
 
@@ -149,7 +168,9 @@ const MenuSpec kMenus[] = {
      {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv,
       kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator,
       kRecentFiles, kSeparator, Cmd::AppExit}},
-    {"&Edit", {Cmd::EditUndo, Cmd::EditRedo}},
+    {"&Edit",
+     {Cmd::EditUndo, Cmd::EditRedo, kSeparator, Cmd::EditClear, Cmd::EditSelectAll, kSeparator, Cmd::EditFind,
+      kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar, kSeparator, Cmd::ViewMessages}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting, kSeparator, Cmd::KeepBackup}},
@@ -272,6 +293,13 @@ void CMainFrame::CreateActions()
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, r.handler);
     }
+    for (const int id : kFocusCommands)
+    {
+        QAction* action = actions_.at(id);
+        // Its keys stay the focused control's: bound to the frame alone, they never fire here.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, id] { RunOnFocus(id); });
+    }
     for (int i = 0; i < recent_.Size(); ++i)
     {
         auto* action = new QAction(this);
@@ -304,6 +332,8 @@ void CMainFrame::CreateMenus()
     for (const MenuSpec& m : kMenus)
     {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        if (std::find(m.items.begin(), m.items.end(), Cmd::EditClear) != m.items.end())
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateFocusCommands);
         for (int id : m.items)
         {
             if (id == kSeparator)
@@ -485,6 +515,7 @@ void CMainFrame::UpdateCommandUi()
     actions_.at(Cmd::TakeOrderFrom)->setEnabled(canSave);
     actions_.at(Cmd::FileExportCsv)->setEnabled(canSave);
     actions_.at(Cmd::FileImportCsv)->setEnabled(canSave);
+    actions_.at(Cmd::EditFind)->setEnabled(canSave);
 
     // "Undo Delete Satellite": the step each would take, greyed when there is none.
     const velmor2::EditHistory& history = session_.Doc().History();
@@ -499,6 +530,78 @@ void CMainFrame::UpdateCommandUi()
         action->setToolTip(name);
         action->setEnabled(title != nullptr);
     }
+}
+
+QWidget* CMainFrame::FocusTarget() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && isAncestorOf(focus) ? focus : nullptr;
+}
+
+QAction* CMainFrame::KeyActionOf(QWidget* target, int id) const
+{
+    const QKeySequence key = actions_.at(id)->shortcut();
+    for (QAction* action : target->actions())
+    {
+        if (action->isEnabled() && action->shortcuts().contains(key))
+            return action;
+    }
+    return nullptr;
+}
+
+bool CMainFrame::RunOnFocus(int id, bool run)
+{
+    QWidget* target = FocusTarget();
+    if (target == nullptr)
+        return false;
+    if (auto* edit = qobject_cast<QLineEdit*>(target))
+    {
+        if (id == Cmd::EditSelectAll)
+        {
+            if (run)
+                edit->selectAll();
+            return !edit->text().isEmpty();
+        }
+        if (id != Cmd::EditClear || edit->isReadOnly() || edit->text().isEmpty())
+            return false;
+        if (run)
+            edit->del();
+        return true;
+    }
+    if (QAction* action = KeyActionOf(target, id))
+    {
+        if (run)
+            action->trigger();
+        return true;
+    }
+    // A list of many rows selects them all, as Ctrl+A does in it.
+    auto* view = qobject_cast<QAbstractItemView*>(target);
+    if (id != Cmd::EditSelectAll || view == nullptr ||
+        view->selectionMode() != QAbstractItemView::ExtendedSelection)
+        return false;
+    if (run)
+        view->selectAll();
+    return true;
+}
+
+void CMainFrame::UpdateFocusCommands()
+{
+    for (const int id : kFocusCommands)
+        actions_.at(id)->setEnabled(RunOnFocus(id, false));
+}
+
+void CMainFrame::OnEditFind()
+{
+    // The filters are on "Group/Channel": the list there that has the focus, else the TV or radio
+    // list.
+    CSheet* sheet = view_->Sheet();
+    if (sheet == nullptr)
+        return;
+    // From the other page, the TV or radio list's: the focus moves into the page as it shows.
+    const bool here = sheet->currentIndex() == 1;
+    sheet->SetActivePage(1);
+    if (sheet->currentIndex() == 1)
+        sheet->Page2().OnFind(here);
 }
 
 void CMainFrame::OnEditUndo()
@@ -619,8 +722,8 @@ int CMainFrame::ReceiveFromBox(std::vector<std::uint8_t>& image)
     // The box's own list is kept even when the user does not take it into the document.
     const velmor2::KeptList kept = velmor2::KeepReceivedList(image);
     if (kept.path.empty())
-        MessageBox::Information(this, QStringLiteral("No copy of the received list could be kept: %1")
-                                          .arg(QString::fromStdString(kept.error)));
+        MessageBox::Error(this, QStringLiteral("No copy of the received list could be kept: %1")
+                                    .arg(QString::fromStdString(kept.error)));
     else
         statusBar()->showMessage(QStringLiteral("A copy of the received list is kept in %1")
                                      .arg(DecodeFileName(QByteArray::fromStdString(kept.path))));

@@ -31,14 +31,15 @@ std::unique_ptr<CVelmor2Doc> PickDatabase(QWidget* parent, const DocumentSession
 {
     if (!session.Doc().hasDatabase)
         return nullptr;
-    path = FileDialog::GetOpenFileName(parent, caption, QString::fromLatin1(DocumentSession::kFilter));
+    path = FileDialog::GetOpenFileName(parent, caption, QString::fromLatin1(DocumentSession::kFilter),
+                                       nullptr, session.OpenFolder());
     if (path.isEmpty())
         return nullptr;
     auto doc = std::make_unique<CVelmor2Doc>();
     const DocResult loaded = doc->LoadFile(QFile::encodeName(path).toStdString());
     if (!loaded)
     {
-        MessageBox::Information(parent, QString::fromStdString(loaded.message));
+        MessageBox::FileError(parent, path, QString::fromStdString(loaded.message));
         return nullptr;
     }
     return doc;

@@ -574,7 +574,7 @@ void CPage1::OnUpdate()
     // With no satellite shown there is nothing to store into.
     if (satelliteRows_ == 0 || !info_->ShowsRecord())
     {
-        velmor2::gui::MessageBox::Information(window(), kNoSatelliteMessage);
+        velmor2::gui::MessageBox::Warning(window(), kNoSatelliteMessage);
         return;
     }
     StoreSatellite();

@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -282,9 +281,6 @@ void CPage2::BuildControls()
     connect(satelliteFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(0); });
     connect(scrambleFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(0); });
     connect(noFavouriteFilter_, &QCheckBox::toggled, this, [this] { ApplyFilter(0); });
-    auto* find = new QShortcut(QKeySequence::Find, this);
-    find->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(find, &QShortcut::activated, this, &CPage2::OnFind);
     UpdateCount(0);
     UpdateCount(1);
     velmor2::gui::TabLeavesDropDownLists(this);
@@ -651,7 +647,7 @@ void CPage2::OnUpdate()
     // The fields go into the service they show; with none shown there is nothing to store into.
     if (!ServiceInUse(shownService_))
     {
-        MessageBox::Information(this, kNoServiceMessage);
+        MessageBox::Warning(this, kNoServiceMessage);
         return;
     }
     StoreService();
@@ -713,12 +709,12 @@ void CPage2::OnAddToFavourites()
     const std::vector<int> rows = SelectedRows(0);
     if (rows.empty())
     {
-        MessageBox::Information(this, QStringLiteral("Select Left"));
+        MessageBox::Warning(this, QStringLiteral("Select Left"));
         return;
     }
     if (!FavouriteGroupExists())
     {
-        MessageBox::Information(this, kNoFavouriteGroupMessage);
+        MessageBox::Warning(this, kNoFavouriteGroupMessage);
         return;
     }
     // The favourite list is filled again; with "In no favourite group" on, the rows added leave
@@ -776,7 +772,7 @@ void CPage2::OnRenameGroup()
 {
     if (!FavouriteGroupExists())
     {
-        MessageBox::Information(this, kNoFavouriteGroupMessage);
+        MessageBox::Warning(this, kNoFavouriteGroupMessage);
         return;
     }
     CNameDlg dialog(velmor2::kGroupNameSize, this);
@@ -786,7 +782,7 @@ void CPage2::OnRenameGroup()
         return;
     if (!doc_.RenameGroup(currentFavourite_, dialog.nameBytes))
     {
-        MessageBox::Information(this, QStringLiteral("Name exists"));
+        MessageBox::Warning(this, QStringLiteral("Name exists"));
         return;
     }
     FillGroupCombo();
@@ -855,7 +851,7 @@ void CPage2::OnAddProgram()
         return;
     if (doc_.db.TranspondersInUse() == 0)
     {
-        MessageBox::Information(this, kNoTransponderMessage);
+        MessageBox::Warning(this, kNoTransponderMessage);
         return;
     }
     // The new program is shown once added.
@@ -867,7 +863,7 @@ void CPage2::OnAddProgram()
         return;
     const bool added = doc_.AddService(dialog.Values());
     if (!added)
-        MessageBox::Information(this, kServiceTableFullMessage);
+        MessageBox::Warning(this, kServiceTableFullMessage);
     else
         MarkModifiedIf(true);
     RefreshGroups();

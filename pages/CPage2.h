@@ -125,6 +125,9 @@ class CPage2 : public QWidget
     // Commands of the page's context menu; they arrive through the main window.
     void OnAddProgram();
     void OnDeleteProgram();
+    // Edit > Find (Ctrl+F): the filter of the list that has the focus, else (and without
+    // `byFocus`) of the TV or radio list.
+    void OnFind(bool byFocus = true);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -186,8 +189,6 @@ class CPage2 : public QWidget
     void SortList(int list, velmor2::SortKey key);
     // The group list `list` shows, or -1.
     [[nodiscard]] int GroupOfList(int list) const;
-    // Ctrl+F: the filter of the list that has the focus, else of the TV or radio list.
-    void OnFind();
     // Hides the rows of `list` that its filter leaves out, and shows the count.
     void ApplyFilter(int list);
     void UpdateCount(int list);

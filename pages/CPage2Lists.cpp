@@ -277,11 +277,12 @@ void CPage2::SortList(int list, velmor2::SortKey key)
     FollowSelection(false);
 }
 
-void CPage2::OnFind()
+void CPage2::OnFind(bool byFocus)
 {
     const QWidget* focus = QApplication::focusWidget();
-    const bool favourites = focus != nullptr && (focus == favouriteList_ ||
-                                                 favouriteList_->isAncestorOf(focus) || focus == filters_[1]);
+    const bool favourites =
+        byFocus && focus != nullptr &&
+        (focus == favouriteList_ || favouriteList_->isAncestorOf(focus) || focus == filters_[1]);
     QLineEdit* filter = filters_[favourites ? 1 : 0];
     filter->setFocus(Qt::ShortcutFocusReason);
     filter->selectAll();

@@ -218,8 +218,10 @@ TEST_F(CompareTest, AFileThatCannotBeUsedIsRefusedWithItsReason)
         MessageBox::ClearShown();
         FileDialog::SetNextFileName(bad);
         Command(command)->trigger();
-        EXPECT_EQ(MessageBox::Shown(),
-                  QStringList{"The file holds 2 bytes, fewer than the 64 bytes of an image header."});
+        EXPECT_EQ(
+            MessageBox::Shown(),
+            QStringList{bad + ":\nThe file holds 2 bytes, fewer than the 64 bytes of an image header."});
+        EXPECT_EQ(MessageBox::ShownIcons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
     }
     EXPECT_TRUE(DialogRunner::Opened().isEmpty());
     EXPECT_FALSE(Session().Doc().IsModified());

@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include "database/NameCodec.h"
+#include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "pages/CPage2.h"
 #include "pages/ChannelNumberDelegate.h"
@@ -22,9 +24,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 namespace velmor2::test
 {
@@ -504,6 +510,90 @@ TEST_F(ListWork, DroppedBelowTheRowsShownTheyGoBehindTheLastOneShown)
                                               "Sky One", "News"}));
     EXPECT_EQ(Selected(1016), (std::vector<int>{3}));
     EXPECT_EQ(Doc().History().Size(), 1u);
+}
+
+// The Edit menu holds the list commands with their keys, and each acts where its key would: on the
+// list that has the focus, in a text field on its text. Where it would do nothing it is greyed.
+TEST_F(ListWork, TheEditMenuActsOnTheFocusedList)
+{
+    Load(Rename);
+    // Opens the Edit menu with a click; false when `id` is greyed in it (the menu is closed then).
+    auto choose = [this](int id)
+    {
+        QMenuBar* bar = Frame().menuBar();
+        QAction* edit = bar->actions().at(1);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_EQ(menu, edit->menu());
+        if (menu == nullptr)
+            return false;
+        QAction* item = Command(id);
+        if (!item->isEnabled())
+        {
+            menu->hide();
+            return false;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        return true;
+    };
+    namespace Cmd = gui::Cmd;
+    ClickRow(1016, 0);
+    ClickWith(1016, 3, Qt::ControlModifier);
+    List(1016)->setFocus();
+    ASSERT_TRUE(choose(Cmd::MoveDown));
+    EXPECT_EQ(Selected(1016), (std::vector<int>{1, 4}));
+    EXPECT_EQ(Tv()[1], "Sky One");
+    ASSERT_TRUE(choose(Cmd::MoveToTop));
+    EXPECT_EQ(Selected(1016), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Doc().History().Size(), 2u);
+    ASSERT_TRUE(choose(Cmd::EditSelectAll));
+    EXPECT_EQ(Selected(1016).size(), 5u);
+
+    // Find: the filter of the list with the focus.
+    List(1017)->setFocus();
+    ASSERT_TRUE(choose(Cmd::EditFind));
+    EXPECT_EQ(QApplication::focusWidget(), Filter(1017));
+    // In a text field Select All and Delete work on its text; the moves are greyed.
+    QTest::keyClicks(Filter(1017), QStringLiteral("xyz"));
+    Filter(1017)->home(false);
+    EXPECT_FALSE(choose(Cmd::MoveUp));
+    ASSERT_TRUE(choose(Cmd::EditClear));
+    EXPECT_EQ(Filter(1017)->text(), QStringLiteral("yz"));
+    ASSERT_TRUE(choose(Cmd::EditSelectAll));
+    EXPECT_EQ(Filter(1017)->selectedText(), QStringLiteral("yz"));
+
+    // Delete on the favourite list removes the entry, after the question.
+    Filter(1017)->clear();
+    ClickRow(1017, 1);
+    List(1017)->setFocus();
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    ASSERT_TRUE(choose(Cmd::EditClear));
+    EXPECT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One"}));
+
+    // On "Satellite/Transponder": Delete deletes the satellite; the moves are greyed; Find goes to
+    // "Group/Channel".
+    auto* sheet = qobject_cast<QTabWidget*>(Page().parentWidget()->parentWidget());
+    ASSERT_NE(sheet, nullptr);
+    sheet->setCurrentIndex(0);
+    auto* satellites = sheet->widget(0)->findChild<QTableWidget*>(QStringLiteral("ctl1003"));
+    ASSERT_NE(satellites, nullptr);
+    QTest::mouseClick(satellites->viewport(), Qt::LeftButton, {},
+                      satellites->visualRect(satellites->model()->index(2, 0)).center());
+    satellites->setFocus();
+    EXPECT_FALSE(choose(Cmd::MoveDown));
+    EXPECT_FALSE(choose(Cmd::EditSelectAll));
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    const int satellitesBefore = Doc().db.settings.satelliteCount;
+    ASSERT_TRUE(choose(Cmd::EditClear));
+    EXPECT_EQ(Doc().db.settings.satelliteCount, satellitesBefore - 1);
+    ASSERT_TRUE(choose(Cmd::EditFind));
+    EXPECT_EQ(sheet->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Filter(1016));
+
+    // Save As has its key.
+    gui::FileDialog::Reset();
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(gui::FileDialog::ShownCount(), 1);
 }
 
 TEST_F(ListWork, KeysRenameAndShow)
