@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -75,41 +76,58 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveManyCase{"the last to the top", {7}, 0, "HABCDEFG", true}),
     CaseName);
 
+// A move of either kind whose arguments name no group or no member: refused, and nothing changes,
+// not even the history.
 struct RefusedCase
 {
     const char* what;
-    int group;
-    std::vector<int> positions;
-    int to;
+    std::function<ReorderResult(CVelmor2Doc&)> move;
     const char* reason; // part of the refusal
 };
 
-class MoveManyRefused : public ::testing::TestWithParam<RefusedCase>
+RefusedCase Block(const char* what, int group, std::vector<int> positions, int to, const char* reason)
+{
+    return {what, [=](CVelmor2Doc& d) { return d.MoveManyInGroup(group, positions, to); }, reason};
+}
+RefusedCase Each(const char* what, int group, std::vector<int> positions, std::vector<int> hidden,
+                 const char* reason)
+{
+    return {what, [=](CVelmor2Doc& d) { return d.MoveEachInGroup(group, positions, true, hidden); }, reason};
+}
+
+class MoveRefused : public ::testing::TestWithParam<RefusedCase>
 {
 };
 
-TEST_P(MoveManyRefused, ChangesNothing)
+TEST_P(MoveRefused, ChangesNothing)
 {
     const auto& c = GetParam();
     auto doc = Letters();
     auto before = std::make_unique<CVelmor2Doc>();
     CopyDoc(*doc, *before);
-    const ReorderResult result = doc->MoveManyInGroup(c.group, c.positions, c.to);
+    const ReorderResult result = c.move(*doc);
     EXPECT_FALSE(result.changed);
     EXPECT_NE(result.refusal.find(c.reason), std::string::npos) << result.refusal;
     EXPECT_EQ(Difference(*doc, *before), "");
+    EXPECT_EQ(doc->History().Size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Edit, MoveManyRefused,
-    ::testing::Values(RefusedCase{"group past the count", 4, {0}, 0, "group 4 is not one of the 4 groups"},
-                      RefusedCase{"negative group", -1, {0}, 0, "group -1"},
-                      RefusedCase{
-                          "position at the count", 3, {1, 8}, 0, "position 8 is outside group 3 (8 members)"},
-                      RefusedCase{"negative position", 3, {-1}, 0, "position -1 is outside"},
-                      // The first positions are valid: nothing is moved before the fault is found.
-                      RefusedCase{"repeated position", 3, {0, 4, 0}, 5, "position 0 is listed twice"},
-                      RefusedCase{"negative target", 3, {2}, -1, "negative"}),
+    Edit, MoveRefused,
+    ::testing::Values(
+        Block("group past the count", 4, {0}, 0, "group 4 is not one of the 4 groups"),
+        Block("negative group", -1, {0}, 0, "group -1"),
+        Block("position at the count", 3, {1, 8}, 0, "position 8 is outside group 3 (8 members)"),
+        Block("negative position", 3, {-1}, 0, "position -1 is outside"),
+        // The first positions are valid: nothing is moved before the fault is found.
+        Block("repeated position", 3, {0, 4, 0}, 5, "position 0 is listed twice"),
+        Block("negative target", 3, {2}, -1, "negative"),
+        Each("each: group past the count", 4, {0}, {}, "group 4 is not one of the 4 groups"),
+        Each("each: position at the count", 3, {8}, {}, "position 8 is outside group 3 (8 members)"),
+        Each("each: repeated position", 3, {2, 2}, {}, "position 2 is listed twice"),
+        Each("each: hidden row outside", 3, {1}, {-1}, "position -1 is outside group 3"),
+        Each("each: repeated hidden row", 3, {1}, {4, 4}, "position 4 is listed twice"),
+        Each("each: a row both moved and hidden", 3, {1, 3}, {3}, "position 3 is hidden and moved")),
     CaseName);
 
 // The block move gives what moving the chosen members one at a time with MoveInGroup gives, on
@@ -202,44 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
         MoveEachCase{"nothing chosen", {}, true, {}, "ABCDEFGH", {}},
         MoveEachCase{
             "every member", {7, 6, 5, 4, 3, 2, 1, 0}, false, {}, "ABCDEFGH", {0, 1, 2, 3, 4, 5, 6, 7}}),
-    CaseName);
-
-struct MoveEachRefusedCase
-{
-    const char* what;
-    int group;
-    std::vector<int> positions;
-    std::vector<int> hidden;
-    const char* reason; // part of the refusal
-};
-
-class MoveEachRefused : public ::testing::TestWithParam<MoveEachRefusedCase>
-{
-};
-
-TEST_P(MoveEachRefused, ChangesNothing)
-{
-    const auto& c = GetParam();
-    auto doc = Letters();
-    auto before = std::make_unique<CVelmor2Doc>();
-    CopyDoc(*doc, *before);
-    const std::size_t steps = doc->History().Size();
-    const ReorderResult result = doc->MoveEachInGroup(c.group, c.positions, true, c.hidden);
-    EXPECT_FALSE(result.changed);
-    EXPECT_NE(result.refusal.find(c.reason), std::string::npos) << result.refusal;
-    EXPECT_EQ(Difference(*doc, *before), "");
-    EXPECT_EQ(doc->History().Size(), steps);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Edit, MoveEachRefused,
-    ::testing::Values(
-        MoveEachRefusedCase{"group past the count", 4, {0}, {}, "group 4 is not one of the 4 groups"},
-        MoveEachRefusedCase{"position at the count", 3, {8}, {}, "position 8 is outside group 3 (8 members)"},
-        MoveEachRefusedCase{"repeated position", 3, {2, 2}, {}, "position 2 is listed twice"},
-        MoveEachRefusedCase{"hidden row outside", 3, {1}, {-1}, "position -1 is outside group 3"},
-        MoveEachRefusedCase{"repeated hidden row", 3, {1}, {4, 4}, "position 4 is listed twice"},
-        MoveEachRefusedCase{"a row both moved and hidden", 3, {1, 3}, {3}, "position 3 is hidden and moved"}),
     CaseName);
 
 // One move is one step of the history, undone whole.
