@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CAboutDlg.h"
+#include "app/CMessagesDlg.h"
 #include "app/CReceivedListsDlg.h"
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
@@ -25,20 +26,26 @@
 #include "pages/CPage2.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <tuple>
 
 using namespace velmor2::gui;
@@ -60,7 +67,7 @@ constexpr CommandText kCommands[] = {
     {Cmd::FileNew, "&New", "Ctrl+N", "Create a new document\nNew"},
     {Cmd::FileOpen, "&Open...", "Ctrl+O", "Open an existing document\nOpen"},
     {Cmd::FileSave, "&Save", "Ctrl+S", "Save the active document\nSave"},
-    {Cmd::FileSaveAs, "Save &As...", "", "Save the active document with a new name\nSave As"},
+    {Cmd::FileSaveAs, "Save &As...", "Ctrl+Shift+S", "Save the active document with a new name\nSave As"},
     {Cmd::CompareWith, "Compare &With...", "", "List the differences of the database against a file"},
     {Cmd::TakeOrderFrom, "Take Order and Fa&vourites From...", "",
      "Take the TV and radio order and the favourite groups of a file"},
@@ -74,6 +81,14 @@ constexpr CommandText kCommands[] = {
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
     {Cmd::EditRedo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "Redo the previously undone action\nRedo"},
+    {Cmd::EditClear, "&Delete", "Del", "Delete the selection\nDelete"},
+    {Cmd::EditSelectAll, "Select &All", "Ctrl+A", "Select every row of the list\nSelect All"},
+    {Cmd::EditFind, "&Find...", "Ctrl+F", "Find programs by name in the list\nFind"},
+    {Cmd::MoveUp, "Move &Up", "Ctrl+Up", "Move each selected program one place up"},
+    {Cmd::MoveDown, "Move Do&wn", "Ctrl+Down", "Move each selected program one place down"},
+    {Cmd::MoveToTop, "Move to &Top", "Ctrl+Home", "Move the selected programs to the top of the list"},
+    {Cmd::MoveToBottom, "Move to &Bottom", "Ctrl+End", "Move the selected programs to the end of the list"},
+    {Cmd::MoveToPosition, "Move to &Position...", "Ctrl+G", "Move the selected programs to a channel number"},
     {Cmd::EditCut, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
     {Cmd::EditCopy, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
     {Cmd::EditPaste, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
@@ -81,6 +96,7 @@ constexpr CommandText kCommands[] = {
     {Cmd::PrevPane, "Previous Pane", "Shift+F6", "Switch back to the previous window pane\nPrevious Pane"},
     {Cmd::ViewToolbar, "&Toolbar", "", "Show or hide the toolbar\nToggle ToolBar"},
     {Cmd::ViewStatusBar, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar"},
+    {Cmd::ViewMessages, "&Messages...", "", "Show the messages of the status bar again\nMessages"},
     {Cmd::SendToStb, "Send To STB", "", ""},
     {Cmd::ReceiveFromStb, "Receive From STB", "", ""},
     {Cmd::PortSetting, "Port Setting", "", ""},
@@ -116,7 +132,9 @@ constexpr Route kRoutes[] = {
     {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
+    {Cmd::EditFind, &CMainFrame::OnEditFind},
     {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
+    {Cmd::ViewMessages, &CMainFrame::OnViewMessages},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
     {Cmd::AppAbout, &CMainFrame::OnAppAbout},
     {Cmd::PortSetting, &CMainFrame::OnPortSetting},
@@ -130,6 +148,12 @@ constexpr Route kRoutes[] = {
     {Cmd::AddProgram, &CMainFrame::OnAddProgram},
     {Cmd::DeleteProgram, &CMainFrame::OnDeleteProgram},
 };
+
+// Edit commands whose keys belong to the control with the focus: a list's own commands, a text
+// field's editing (Delete deletes a character there). The menu shows the keys; chosen there, a
+// command does what its key does in that control.
+constexpr int kFocusCommands[] = {Cmd::EditClear, Cmd::EditSelectAll, Cmd::MoveUp,        Cmd::MoveDown,
+                                  Cmd::MoveToTop, Cmd::MoveToBottom,  Cmd::MoveToPosition};
 
 constexpr int kSeparator = 0;
 constexpr int kRecentFiles = -1; // where the recent files go in the File menu
@@ -145,8 +169,10 @@ const MenuSpec kMenus[] = {
      {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv,
       kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator,
       kRecentFiles, kSeparator, Cmd::AppExit}},
-    {"&Edit", {Cmd::EditUndo, Cmd::EditRedo}},
-    {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
+    {"&Edit",
+     {Cmd::EditUndo, Cmd::EditRedo, kSeparator, Cmd::EditClear, Cmd::EditSelectAll, kSeparator, Cmd::EditFind,
+      kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition}},
+    {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar, kSeparator, Cmd::ViewMessages}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting, kSeparator, Cmd::KeepBackup}},
     {"&Help", {Cmd::AppAbout}},
@@ -159,6 +185,7 @@ constexpr int kToolbarButtons[] = {Cmd::FileOpen, Cmd::FileSave, kSeparator,    
 constexpr QSize kToolbarButtonSize(16, 15);
 
 constexpr int kRecentNameChars = 40; // longer paths are shortened in the middle
+constexpr int kMessagesKept = 500;   // View > Messages holds the latest of the run
 constexpr int kIndicatorPollMs = 250;
 
 struct IndicatorSpec
@@ -267,6 +294,13 @@ void CMainFrame::CreateActions()
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, r.handler);
     }
+    for (const int id : kFocusCommands)
+    {
+        QAction* action = actions_.at(id);
+        // Its keys stay the focused control's: bound to the frame alone, they never fire here.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, id] { RunOnFocus(id); });
+    }
     for (int i = 0; i < recent_.Size(); ++i)
     {
         auto* action = new QAction(this);
@@ -302,6 +336,8 @@ void CMainFrame::CreateMenus()
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
         // An opened menu is named by its title, as its entry in the menu bar is.
         menu->setAccessibleName(WithoutMnemonic(menu->title()));
+        if (std::find(m.items.begin(), m.items.end(), Cmd::EditClear) != m.items.end())
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateFocusCommands);
         for (int id : m.items)
         {
             if (id == kSeparator)
@@ -368,12 +404,7 @@ void CMainFrame::CreateStatusBar()
         indicators_[spec.id] = label;
     }
     // The message pane shows "Ready" whenever no prompt is showing.
-    connect(bar, &QStatusBar::messageChanged, this,
-            [bar](const QString& text)
-            {
-                if (text.isEmpty())
-                    bar->showMessage(QString::fromLatin1(kIdleText));
-            });
+    connect(bar, &QStatusBar::messageChanged, this, &CMainFrame::OnMessageChanged);
     bar->showMessage(QString::fromLatin1(kIdleText));
 
     indicatorTimer_ = new QTimer(this);
@@ -397,14 +428,52 @@ void CMainFrame::UpdateDocumentPanes()
 {
     const velmor2::CVelmor2Doc& doc = session_.Doc();
     const DocumentCounts counts = CountsOf(doc);
-    if (counts == shownCounts_ && modelPane_->isHidden() != counts.hasDatabase)
+    // A message takes their room while it shows.
+    const bool visible = counts.hasDatabase && !messageShowing_;
+    if (counts == shownCounts_ && modelPane_->isHidden() != visible)
         return;
     shownCounts_ = counts;
     modelPane_->setText(ModelText(doc));
     countsPane_->setText(CountsText(counts));
     countsPane_->setToolTip(CapacityText(doc));
-    modelPane_->setVisible(counts.hasDatabase);
-    countsPane_->setVisible(counts.hasDatabase);
+    modelPane_->setVisible(visible);
+    countsPane_->setVisible(visible);
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // A command's prompt, shown while the pointer rests on it, is no message of the log.
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    const QScopedValueRollback<bool> tip(showingTip_, true);
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::OnMessageChanged(const QString& text)
+{
+    QStatusBar* bar = statusBar();
+    if (text.isEmpty())
+    {
+        bar->showMessage(QString::fromLatin1(kIdleText));
+        return;
+    }
+    // A message shows over the model and counts panes, whole in the tooltip, and goes into the log.
+    messageShowing_ = text != QLatin1String(kIdleText);
+    bar->setToolTip(messageShowing_ ? text : QString());
+    if (messageShowing_ && !showingTip_)
+    {
+        messages_.append(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
+                         text);
+        if (messages_.size() > kMessagesKept)
+            messages_.removeFirst();
+    }
+    UpdateDocumentPanes();
+}
+
+void CMainFrame::OnViewMessages()
+{
+    CMessagesDlg dlg(messages_, this);
+    DialogRunner::Run(dlg);
 }
 
 void CMainFrame::RebuildRecentFileMenu()
@@ -436,11 +505,17 @@ void CMainFrame::RebuildRecentFileMenu()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(session_.Title() + QStringLiteral(" - ") + QString::fromLatin1(kMainTitle));
+    // "[*]" is where the platform shows that the document is modified; a "[*]" of the file's own
+    // name is doubled, which Qt shows as it stands.
+    QString title = session_.Title();
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title + QStringLiteral("[*] - ") + QString::fromLatin1(kMainTitle));
 }
 
 void CMainFrame::UpdateCommandUi()
 {
+    // The title's mark follows the modified flag, which follows the undo history.
+    setWindowModified(session_.Doc().IsModified());
     const bool canSave = session_.CanSave();
     actions_.at(Cmd::FileSave)->setEnabled(canSave);
     actions_.at(Cmd::FileSaveAs)->setEnabled(canSave);
@@ -449,6 +524,7 @@ void CMainFrame::UpdateCommandUi()
     actions_.at(Cmd::TakeOrderFrom)->setEnabled(canSave);
     actions_.at(Cmd::FileExportCsv)->setEnabled(canSave);
     actions_.at(Cmd::FileImportCsv)->setEnabled(canSave);
+    actions_.at(Cmd::EditFind)->setEnabled(canSave);
 
     // "Undo Delete Satellite": the step each would take, greyed when there is none.
     const velmor2::EditHistory& history = session_.Doc().History();
@@ -463,6 +539,78 @@ void CMainFrame::UpdateCommandUi()
         action->setToolTip(name);
         action->setEnabled(title != nullptr);
     }
+}
+
+QWidget* CMainFrame::FocusTarget() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && isAncestorOf(focus) ? focus : nullptr;
+}
+
+QAction* CMainFrame::KeyActionOf(QWidget* target, int id) const
+{
+    const QKeySequence key = actions_.at(id)->shortcut();
+    for (QAction* action : target->actions())
+    {
+        if (action->isEnabled() && action->shortcuts().contains(key))
+            return action;
+    }
+    return nullptr;
+}
+
+bool CMainFrame::RunOnFocus(int id, bool run)
+{
+    QWidget* target = FocusTarget();
+    if (target == nullptr)
+        return false;
+    if (auto* edit = qobject_cast<QLineEdit*>(target))
+    {
+        if (id == Cmd::EditSelectAll)
+        {
+            if (run)
+                edit->selectAll();
+            return !edit->text().isEmpty();
+        }
+        if (id != Cmd::EditClear || edit->isReadOnly() || edit->text().isEmpty())
+            return false;
+        if (run)
+            edit->del();
+        return true;
+    }
+    if (QAction* action = KeyActionOf(target, id))
+    {
+        if (run)
+            action->trigger();
+        return true;
+    }
+    // A list of many rows selects them all, as Ctrl+A does in it.
+    auto* view = qobject_cast<QAbstractItemView*>(target);
+    if (id != Cmd::EditSelectAll || view == nullptr ||
+        view->selectionMode() != QAbstractItemView::ExtendedSelection)
+        return false;
+    if (run)
+        view->selectAll();
+    return true;
+}
+
+void CMainFrame::UpdateFocusCommands()
+{
+    for (const int id : kFocusCommands)
+        actions_.at(id)->setEnabled(RunOnFocus(id, false));
+}
+
+void CMainFrame::OnEditFind()
+{
+    // The filters are on "Group/Channel": the list there that has the focus, else the TV or radio
+    // list.
+    CSheet* sheet = view_->Sheet();
+    if (sheet == nullptr)
+        return;
+    // From the other page, the TV or radio list's: the focus moves into the page as it shows.
+    const bool here = sheet->currentIndex() == 1;
+    sheet->SetActivePage(1);
+    if (sheet->currentIndex() == 1)
+        sheet->Page2().OnFind(here);
 }
 
 void CMainFrame::OnEditUndo()
@@ -583,8 +731,8 @@ int CMainFrame::ReceiveFromBox(std::vector<std::uint8_t>& image)
     // The box's own list is kept even when the user does not take it into the document.
     const velmor2::KeptList kept = velmor2::KeepReceivedList(image);
     if (kept.path.empty())
-        MessageBox::Information(this, QStringLiteral("No copy of the received list could be kept: %1")
-                                          .arg(QString::fromStdString(kept.error)));
+        MessageBox::Error(this, QStringLiteral("No copy of the received list could be kept: %1")
+                                    .arg(QString::fromStdString(kept.error)));
     else
         statusBar()->showMessage(QStringLiteral("A copy of the received list is kept in %1")
                                      .arg(DecodeFileName(QByteArray::fromStdString(kept.path))));

@@ -66,8 +66,12 @@ class CMainFrame : public QMainWindow
     // Edit > Undo and Redo: a step of the document's history, shown where it was made.
     void OnEditUndo();
     void OnEditRedo();
+    // Edit > Find: the filter of a list on "Group/Channel".
+    void OnEditFind();
     // "Received From Box...": the kept copies of received lists; one opens as a received list.
     void OnReceivedLists();
+    // View > Messages: the messages of this run again.
+    void OnViewMessages();
     void OnAppExit();
     void OnAppAbout();
     // The link commands: "COM port Setting", "Receive From STB", "Send To STB".
@@ -84,6 +88,7 @@ class CMainFrame : public QMainWindow
     void OnDeleteProgram();
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -101,6 +106,17 @@ class CMainFrame : public QMainWindow
     // to be replaced, and may be received first. False when the send must not go ahead.
     bool RemindBeforeFirstSend();
     void UpdateTitle();
+    // The control with the focus in this window, or nullptr.
+    [[nodiscard]] QWidget* FocusTarget() const;
+    // The enabled action of `target` bound to the keys of command `id`, or nullptr.
+    [[nodiscard]] QAction* KeyActionOf(QWidget* target, int id) const;
+    // An Edit command that acts on the focused control (kFocusCommands): whether it can, and with
+    // `run` does it.
+    bool RunOnFocus(int id, bool run = true);
+    // Before the Edit menu shows: its focus commands enabled where they would act.
+    void UpdateFocusCommands();
+    // The status bar's message changed: "Ready" for none, the log and the tooltip for a message.
+    void OnMessageChanged(const QString& text);
 
     velmor2::gui::DocumentSession& session_;
     velmor2::gui::RecentFileList& recent_;
@@ -115,4 +131,7 @@ class CMainFrame : public QMainWindow
     velmor2::gui::DocumentCounts shownCounts_;
     QTimer* indicatorTimer_ = nullptr;
     bool sendReminded_ = false;
+    QStringList messages_;        // "HH:mm:ss  text", oldest first
+    bool messageShowing_ = false; // a message other than "Ready" is on show
+    bool showingTip_ = false;     // the message on its way is a command's prompt
 };

@@ -8,6 +8,7 @@
 #include "framework/DialogRunner.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/WindowPlacement.h"
 #include "pages/CCompareDlg.h"
 #include "pages/CPage2.h"
 
@@ -30,14 +31,15 @@ std::unique_ptr<CVelmor2Doc> PickDatabase(QWidget* parent, const DocumentSession
 {
     if (!session.Doc().hasDatabase)
         return nullptr;
-    path = FileDialog::GetOpenFileName(parent, caption, QString::fromLatin1(DocumentSession::kFilter));
+    path = FileDialog::GetOpenFileName(parent, caption, QString::fromLatin1(DocumentSession::kFilter),
+                                       nullptr, session.OpenFolder());
     if (path.isEmpty())
         return nullptr;
     auto doc = std::make_unique<CVelmor2Doc>();
     const DocResult loaded = doc->LoadFile(QFile::encodeName(path).toStdString());
     if (!loaded)
     {
-        MessageBox::Information(parent, QString::fromStdString(loaded.message));
+        MessageBox::FileError(parent, path, QString::fromStdString(loaded.message));
         return nullptr;
     }
     return doc;
@@ -67,14 +69,16 @@ void CompareWith(QWidget* parent, DocumentSession& session, CVelmor2View& view)
     const auto other = PickDatabase(parent, session, QStringLiteral("Compare With"), path);
     if (other == nullptr)
         return;
-    CCompareDlg dlg(DiffDatabases(*other, session.Doc()), path, session.Title(), parent);
+    // The open database is A, as it was; the file chosen is B, as it is after.
+    CCompareDlg dlg(DiffDatabases(session.Doc(), *other), session.Title(), path, parent);
     QObject::connect(&dlg, &CCompareDlg::ServiceChosen, &dlg,
-                     [&view](int service)
+                     [&view, &dlg](int service)
                      {
                          if (CSheet* sheet = view.Sheet())
                          {
                              sheet->SetActivePage(1);
-                             sheet->Page2().SelectService(service);
+                             // The window steps aside from the service it shows.
+                             MoveClearOf(dlg, sheet->Page2().SelectService(service));
                          }
                      });
     DialogRunner::Run(dlg);

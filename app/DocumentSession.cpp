@@ -58,10 +58,20 @@ bool DocumentSession::OnNewDocument()
     return true;
 }
 
+QString DocumentSession::OpenFolder() const
+{
+    const QString file = !pathName_.isEmpty() ? pathName_ : recent_.Entries().value(0);
+    if (file.isEmpty())
+        return {};
+    // From the string alone, as every byte of the name counts (FileName.h).
+    const QString absolute = AbsoluteFileName(file);
+    return absolute.left(std::max<qsizetype>(absolute.lastIndexOf(QLatin1Char('/')), 1));
+}
+
 bool DocumentSession::OnFileOpen()
 {
-    const QString path =
-        FileDialog::GetOpenFileName(dialogParent_, QStringLiteral("Open"), QString::fromLatin1(kFilter));
+    const QString path = FileDialog::GetOpenFileName(dialogParent_, QStringLiteral("Open"),
+                                                     QString::fromLatin1(kFilter), nullptr, OpenFolder());
     if (path.isEmpty())
         return false;
     return OpenDocumentFile(path);
@@ -82,9 +92,9 @@ DocumentSession::OpenOutcome DocumentSession::TryOpen(const QString& path)
     if (!result)
     {
         // The document is as it was; the user hears why once, here.
-        MessageBox::Information(dialogParent_, result.message.empty()
-                                                   ? QStringLiteral("Cannot open %1.").arg(path)
-                                                   : QString::fromStdString(result.message));
+        MessageBox::FileError(dialogParent_, path,
+                              result.message.empty() ? QStringLiteral("Cannot open %1.").arg(path)
+                                                     : QString::fromStdString(result.message));
         emit StateChanged();
         return OpenOutcome::Refused;
     }
@@ -140,7 +150,7 @@ bool DocumentSession::TakeReceivedImage(ConstBytes image)
     const DocResult result = doc_.DecodeImage(image);
     if (!result)
     {
-        MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
+        MessageBox::Error(dialogParent_, QString::fromStdString(result.message));
         return false;
     }
     // It came from no file: Save asks for a name rather than writing over the file open before.
@@ -159,7 +169,7 @@ bool DocumentSession::RestoreRecovered(const QString& copy, const QString& path,
     const DocResult result = doc_.LoadFile(EncodeFileName(copy).toStdString());
     if (!result)
     {
-        MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
+        MessageBox::FileError(dialogParent_, copy, QString::fromStdString(result.message));
         return false;
     }
     SetPathName(path, title);
@@ -175,7 +185,7 @@ bool DocumentSession::OpenReceivedCopy(const QString& path)
     std::vector<std::uint8_t> bytes;
     if (DocResult read = ReadImageFile(EncodeFileName(path).toStdString(), bytes); !read)
     {
-        MessageBox::Information(dialogParent_, QString::fromStdString(read.message));
+        MessageBox::FileError(dialogParent_, path, QString::fromStdString(read.message));
         return false;
     }
     // It is not the box's list of this run.
@@ -285,7 +295,7 @@ bool DocumentSession::DoSave(const QString& path)
     const DocResult result = SaveDocumentFile(doc_, EncodeFileName(path).toStdString(), keepBackup, &written);
     if (!result)
     {
-        MessageBox::Information(dialogParent_, QString::fromStdString(result.message));
+        MessageBox::FileError(dialogParent_, path, QString::fromStdString(result.message));
         return false;
     }
     savedThisRun_.insert(absolute);

@@ -46,6 +46,9 @@ class DocumentSession : public QObject, public DocumentHost
     bool OnNewDocument();
     // The open dialog, then OpenDocumentFile.
     bool OnFileOpen();
+    // Where an open dialog starts: the folder of the document's file, or of the file opened or
+    // saved last; empty (the working folder) when there is none.
+    [[nodiscard]] QString OpenFolder() const;
     // Asks to save a modified document, then loads `path`. A refused file leaves everything as
     // it was and says why in a message box.
     bool OpenDocumentFile(const QString& path);

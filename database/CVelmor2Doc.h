@@ -66,6 +66,8 @@ struct ReorderResult
 {
     bool changed = false;
     std::string refusal;
+    // A move's members where they are now, in the order they stand (empty for a sort).
+    std::vector<int> placed{};
 
     [[nodiscard]] bool Refused() const { return !refusal.empty(); }
 };
@@ -188,6 +190,13 @@ class CVelmor2Doc
     // relative order, and puts them back as one block that starts at position `to` of the members
     // that remain (past their end: at the end). One pass over the group.
     ReorderResult MoveManyInGroup(int group, std::span<const int> positions, int to);
+    // Moves each member at `positions` (each once, in any order) one place up (towards position
+    // 0) or down, so the ones between them stay between them: past the next member that is
+    // neither moved nor at one of `hidden` (the rows a filter hides, which a move passes over and
+    // which keep their order). A member at the end of its way, or behind a moved member that
+    // stays, stays too. A position both moved and hidden is refused.
+    ReorderResult MoveEachInGroup(int group, std::span<const int> positions, bool down,
+                                  std::span<const int> hidden = {});
     // Reorders the group's members once by `key`.
     ReorderResult SortGroup(int group, SortKey key);
     // Set the given fields of one record (RecordFields.h) and nothing else. False, with nothing

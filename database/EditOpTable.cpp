@@ -38,6 +38,12 @@ ArgSpec Rows(const char* key)
 {
     return {key, ArgKind::Rows, 0, kIntMax, ArgTable::Member};
 }
+ArgSpec OptionalRows(const char* key)
+{
+    ArgSpec a = Rows(key);
+    a.optional = true;
+    return a;
+}
 ArgSpec SortKeyArg(const char* key)
 {
     ArgSpec a{key, ArgKind::Choice};
@@ -45,11 +51,21 @@ ArgSpec SortKeyArg(const char* key)
         a.choices.emplace_back(SortKeyName(k));
     return a;
 }
+// "up" 0, "down" 1.
+ArgSpec DirectionArg(const char* key)
+{
+    ArgSpec a{key, ArgKind::Choice};
+    a.choices = {"up", "down"};
+    return a;
+}
 
+// An optional list left out is empty.
 std::vector<int> IntList(const ArgValues& v, std::string_view key)
 {
-    const auto& numbers = v.find(key)->second.numbers;
-    return {numbers.begin(), numbers.end()};
+    const auto it = v.find(key);
+    if (it == v.end())
+        return {};
+    return {it->second.numbers.begin(), it->second.numbers.end()};
 }
 
 OpResult Reordered(const ReorderResult& result)
@@ -231,6 +247,14 @@ const std::vector<EditOp>& EditOpTable()
          {
              const std::vector<int> from = IntList(v, "from");
              return Reordered(d.MoveManyInGroup(Int(v, "group"), from, Int(v, "to")));
+         }},
+        {"MoveEachInGroup",
+         {Index("group", ArgTable::Group), Rows("from"), DirectionArg("direction"), OptionalRows("hidden")},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             const std::vector<int> from = IntList(v, "from");
+             const std::vector<int> hidden = IntList(v, "hidden");
+             return Reordered(d.MoveEachInGroup(Int(v, "group"), from, Int(v, "direction") == 1, hidden));
          }},
         {"SortGroup",
          {Index("group", ArgTable::Group), SortKeyArg("key")},

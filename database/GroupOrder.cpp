@@ -7,6 +7,7 @@
 #include "database/NameCodec.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 #include <vector>
 
@@ -31,6 +32,25 @@ constexpr SortKeyRow kSortKeyNames[] = {
 std::string NoSuchGroup(int group, int groups)
 {
     return "group " + std::to_string(group) + " is not one of the " + std::to_string(groups) + " groups";
+}
+
+// Sets `marks[p]` for each of `positions`, rows of a group of `count` members; the refusal when one
+// lies outside the group or is listed twice (or, `marks` already holding other rows, is one of them).
+std::string MarkPositions(std::span<const int> positions, int group, int count, std::vector<char>& marks,
+                          const char* twice = "listed twice")
+{
+    marks.resize(static_cast<std::size_t>(count), 0);
+    for (const int p : positions)
+    {
+        if (p < 0 || p >= count)
+            return "position " + std::to_string(p) + " is outside group " + std::to_string(group) + " (" +
+                   std::to_string(count) + " members)";
+        char& mark = marks[static_cast<std::size_t>(p)];
+        if (mark != 0)
+            return "position " + std::to_string(p) + " is " + (mark == 1 ? "listed twice" : twice);
+        mark = 1;
+    }
+    return {};
 }
 
 // What one member sorts by: first its rank (0 for a member whose key is whole, higher for one
@@ -107,17 +127,9 @@ ReorderResult CVelmor2Doc::MoveManyInGroup(int group, std::span<const int> posit
     if (to < 0)
         return {false, "position " + std::to_string(to) + " to move to is negative"};
 
-    std::vector<char> moved(static_cast<std::size_t>(count), 0);
-    for (const int p : positions)
-    {
-        if (p < 0 || p >= count)
-            return {false, "position " + std::to_string(p) + " is outside group " + std::to_string(group) +
-                               " (" + std::to_string(count) + " members)"};
-        char& mark = moved[static_cast<std::size_t>(p)];
-        if (mark != 0)
-            return {false, "position " + std::to_string(p) + " is listed twice"};
-        mark = 1;
-    }
+    std::vector<char> moved;
+    if (std::string refusal = MarkPositions(positions, group, count, moved); !refusal.empty())
+        return {false, std::move(refusal)};
 
     // The members that stay, in order, with the block put in at `to`.
     const int block = static_cast<int>(positions.size());
@@ -148,7 +160,62 @@ ReorderResult CVelmor2Doc::MoveManyInGroup(int group, std::span<const int> posit
     EditRecord record(*this, "Move in Favourites");
     record.TouchMembers(group);
     std::copy(order.begin(), order.end(), g.members.begin());
-    return {changed, {}};
+    std::vector<int> placed(static_cast<std::size_t>(block));
+    std::iota(placed.begin(), placed.end(), at);
+    return {changed, {}, std::move(placed)};
+}
+
+ReorderResult CVelmor2Doc::MoveEachInGroup(int group, std::span<const int> positions, bool down,
+                                           std::span<const int> hidden)
+{
+    const int groups = db.GroupsInUse();
+    if (group < 0 || group >= groups)
+        return {false, NoSuchGroup(group, groups)};
+    auto& g = db.groups[static_cast<std::size_t>(group)];
+    const int count = g.MembersInUse();
+
+    // Per place: 1 moved, 2 hidden, 0 neither; the marks travel with their members.
+    std::vector<char> kind;
+    if (std::string refusal = MarkPositions(hidden, group, count, kind); !refusal.empty())
+        return {false, std::move(refusal)};
+    for (char& k : kind)
+        k = static_cast<char>(k * 2);
+    if (std::string refusal = MarkPositions(positions, group, count, kind, "hidden and moved at once");
+        !refusal.empty())
+        return {false, std::move(refusal)};
+
+    std::vector<std::uint16_t> order(g.members.begin(), g.members.begin() + count);
+    // Walked from the end the members move towards, so a member's way is settled before the one
+    // behind it moves: each moved member passes the next shown member that is not moved, and the
+    // hidden ones between shift by one place.
+    const int step = down ? 1 : -1;
+    for (int i = 0; i < count; ++i)
+    {
+        const int p = down ? count - 1 - i : i;
+        if (kind[static_cast<std::size_t>(p)] != 1)
+            continue;
+        int q = p + step;
+        while (q >= 0 && q < count && kind[static_cast<std::size_t>(q)] == 2)
+            q += step;
+        if (q < 0 || q >= count || kind[static_cast<std::size_t>(q)] == 1)
+            continue;
+        const auto [first, last] = std::minmax(p, q);
+        const int shift = down ? 1 : last - first;
+        std::rotate(order.begin() + first, order.begin() + first + shift, order.begin() + last + 1);
+        std::rotate(kind.begin() + first, kind.begin() + first + shift, kind.begin() + last + 1);
+    }
+
+    ReorderResult result;
+    for (int p = 0; p < count; ++p)
+    {
+        if (kind[static_cast<std::size_t>(p)] == 1)
+            result.placed.push_back(p);
+    }
+    result.changed = !std::equal(order.begin(), order.end(), g.members.begin());
+    EditRecord record(*this, "Move in Favourites");
+    record.TouchMembers(group);
+    std::copy(order.begin(), order.end(), g.members.begin());
+    return result;
 }
 
 AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> services)

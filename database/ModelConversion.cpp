@@ -1,6 +1,7 @@
 #include "database/ModelConversion.h"
 
 #include "database/DatabaseFields.h"
+#include "database/DatabaseMatch.h"
 #include "database/ImageHeader.h"
 #include "database/LayoutConversion.h"
 #include "database/NameCodec.h"
@@ -98,21 +99,56 @@ std::vector<const char*> DifferingKeys(const Entry& before, const Entry& after, 
     return keys;
 }
 
-// "12 of 40 services (0, 3, 5, 7, 9 and 7 more)"
-std::string Entries(const std::vector<int>& indices, int inUse, const char* what)
+// How the user knows a record: a satellite, service or group by its name, a transponder by its
+// satellite, frequency and polarisation.
+std::string Quoted(std::string_view nameBytes)
+{
+    return "\"" + NameToUtf8(nameBytes) + "\"";
+}
+std::string Label(const ChannelDatabase&, const SatelliteEntry& s)
+{
+    return Quoted(NameBytes(s.name));
+}
+std::string Label(const ChannelDatabase& db, const TransponderEntry& t)
+{
+    const auto satellite = static_cast<int>(GetBits(t.flags, TpFlags::satelliteIndex));
+    const std::string owner =
+        satellite < db.SatellitesInUse()
+            ? NameToUtf8(NameBytes(db.satellites[static_cast<std::size_t>(satellite)].name))
+            : std::string("(no satellite)");
+    return owner + " " + std::to_string(t.frequency) + " " + PolarisationText(t);
+}
+std::string Label(const ChannelDatabase&, const ServiceEntry& v)
+{
+    return Quoted(NameBytes(v.name));
+}
+std::string Label(const ChannelDatabase&, const FavouriteGroup& g)
+{
+    return Quoted(NameBytes(g.name));
+}
+std::string Label(const ChannelDatabase&, const SystemSettings&)
+{
+    return "the settings";
+}
+
+// "12 of 40 services ("News 24", "Sky One", "Arte", "Kids Zone", "Jazz FM" and 7 more)"
+template <class Entry>
+std::string Entries(const ChannelDatabase& db, const Entry* entries, const std::vector<int>& indices,
+                    int inUse, const char* what)
 {
     std::string out = std::to_string(indices.size()) + " of " + std::to_string(inUse) + " " + what + " (";
     const std::size_t shown = std::min<std::size_t>(indices.size(), 5);
     for (std::size_t i = 0; i < shown; ++i)
-        out += (i > 0 ? ", " : "") + std::to_string(indices[i]);
+        out += (i > 0 ? ", " : "") + Label(db, entries[indices[i]]);
     if (indices.size() > shown)
         out += " and " + std::to_string(indices.size() - shown) + " more";
     return out + ")";
 }
 
 template <class Entry, class Walk>
-void CompareTable(std::vector<std::string>& changes, const char* table, const char* entry,
-                  const Entry* before, const Entry* after, int count, std::uint32_t target, Walk walk)
+void CompareTable(std::vector<std::string>& changes, const ChannelDatabase& db, const char* table,
+                  const char* entry, const Entry* before, const Entry* after, int count, std::uint32_t target,
+                  Walk walk)
 {
     std::map<std::string, std::vector<int>> dropped; // key -> entries that lose it
     for (int i = 0; i < count; ++i)
@@ -123,9 +159,9 @@ void CompareTable(std::vector<std::string>& changes, const char* table, const ch
             {
                 if (std::string_view(key) == "name")
                 {
-                    changes.push_back(std::string(entry) + " " + std::to_string(i) + ": name \"" +
-                                      NameToUtf8(NameBytes(before[i].name)) + "\" becomes \"" +
-                                      NameToUtf8(NameBytes(after[i].name)) + "\" in model " + HexId(target));
+                    changes.push_back(std::string(entry) + " " + Label(db, before[i]) +
+                                      ": the name becomes " + Quoted(NameBytes(after[i].name)) +
+                                      " in model " + HexId(target));
                     continue;
                 }
             }
@@ -134,7 +170,8 @@ void CompareTable(std::vector<std::string>& changes, const char* table, const ch
     }
     for (const auto& [key, indices] : dropped)
         changes.push_back(std::string(table) + "." + key + ": model " + HexId(target) +
-                          " does not carry it as it is; dropped from " + Entries(indices, count, table));
+                          " does not carry it as it is; dropped from " +
+                          Entries(db, before, indices, count, table));
 }
 
 // Cuts satellite names to the target's field, never through a degree sign; returns what was cut.
@@ -149,9 +186,8 @@ std::vector<std::string> CutSatelliteNames(ChannelDatabase& db, const ModelInfo&
         if (bytes.size() <= width)
             continue;
         const std::string cut = CutName(bytes, width);
-        cuts.push_back("satellite " + std::to_string(i) + ": name \"" + NameToUtf8(bytes) +
-                       "\" is cut to \"" + NameToUtf8(cut) + "\" (" + std::to_string(width) +
-                       " bytes in model " + HexId(target.modelId) + ")");
+        cuts.push_back("satellite " + Quoted(bytes) + ": the name is cut to " + Quoted(cut) + " (" +
+                       std::to_string(width) + " bytes in model " + HexId(target.modelId) + ")");
         StoreName(name, cut);
     }
     return cuts;
@@ -200,9 +236,10 @@ ConversionPlan PlanConversion(const CVelmor2Doc& doc, std::uint32_t target)
             overfull.push_back(g);
     }
     if (!overfull.empty())
-        plan.refusals.push_back(Entries(overfull, InUse(s.groupCount, kGroupSlots), "groups") +
-                                " list more than the " + std::to_string(info->MemberSlots()) +
-                                " members a group of model " + HexId(target) + " has room for.");
+        plan.refusals.push_back(
+            Entries(doc.db, doc.db.groups.data(), overfull, InUse(s.groupCount, kGroupSlots), "groups") +
+            " list more than the " + std::to_string(info->MemberSlots()) + " members a group of model " +
+            HexId(target) + " has room for.");
     if (!plan.Possible())
         return plan;
 
@@ -211,20 +248,20 @@ ConversionPlan PlanConversion(const CVelmor2Doc& doc, std::uint32_t target)
     auto after = std::make_unique<ChannelDatabase>(*before);
     RoundTrip(*after, *info);
 
-    CompareTable(plan.changes, "satellites", "satellite", before->satellites.data(), after->satellites.data(),
-                 InUse(s.satelliteCount, kSatelliteSlots), target,
+    CompareTable(plan.changes, *before, "satellites", "satellite", before->satellites.data(),
+                 after->satellites.data(), InUse(s.satelliteCount, kSatelliteSlots), target,
                  [](FieldValues& v, const SatelliteEntry& e) { WalkSatelliteFields(v, e); });
-    CompareTable(plan.changes, "transponders", "transponder", before->transponders.data(),
+    CompareTable(plan.changes, *before, "transponders", "transponder", before->transponders.data(),
                  after->transponders.data(), InUse(s.transponderCount, kTransponderSlots), target,
                  [](FieldValues& v, const TransponderEntry& e) { WalkTransponderFields(v, e); });
-    CompareTable(plan.changes, "services", "service", before->services.data(), after->services.data(),
-                 InUse(s.serviceCount, kServiceSlots), target,
+    CompareTable(plan.changes, *before, "services", "service", before->services.data(),
+                 after->services.data(), InUse(s.serviceCount, kServiceSlots), target,
                  [](FieldValues& v, const ServiceEntry& e) { WalkServiceFields(v, e); });
-    CompareTable(plan.changes, "groups", "group", before->groups.data(), after->groups.data(),
+    CompareTable(plan.changes, *before, "groups", "group", before->groups.data(), after->groups.data(),
                  InUse(s.groupCount, kGroupSlots), target,
                  [](FieldValues& v, const FavouriteGroup& e) { WalkGroupFields(v, e); });
-    CompareTable(plan.changes, "settings", "settings", &before->settings, &after->settings, 1, target,
-                 [](FieldValues& v, const SystemSettings& e) { WalkSettingsFields(v, e); });
+    CompareTable(plan.changes, *before, "settings", "settings", &before->settings, &after->settings, 1,
+                 target, [](FieldValues& v, const SystemSettings& e) { WalkSettingsFields(v, e); });
     if (before->extraWord != after->extraWord)
         plan.changes.push_back("extraWord: model " + HexId(target) + " does not carry it as it is");
     if (!doc.imageTail.empty())

@@ -16,10 +16,13 @@ inline constexpr int FileSave = 57603;
 inline constexpr int FileSaveAs = 57604;
 inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
-inline constexpr int FileMru1 = 57616; // the recent files are 57616 to 57619
+inline constexpr int FileMru1 = 57616;  // the recent files are 57616 to 57619
+inline constexpr int EditClear = 57632; // "Delete"
 inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
+inline constexpr int EditFind = 57636;
 inline constexpr int EditPaste = 57637;
+inline constexpr int EditSelectAll = 57642;
 inline constexpr int EditUndo = 57643;
 inline constexpr int EditRedo = 57644;
 inline constexpr int AppAbout = 57664;
@@ -45,6 +48,13 @@ inline constexpr int FileExportCsv = 32790;
 inline constexpr int FileImportCsv = 32791;
 inline constexpr int KeepBackup = 32820;
 inline constexpr int ReceivedLists = 32821;
+inline constexpr int ViewMessages = 32840;
+// The moves of the lists' selected rows, in the Edit menu.
+inline constexpr int MoveUp = 32841;
+inline constexpr int MoveDown = 32842;
+inline constexpr int MoveToTop = 32843;
+inline constexpr int MoveToBottom = 32844;
+inline constexpr int MoveToPosition = 32845;
 } // namespace Cmd
 
 namespace Ctl

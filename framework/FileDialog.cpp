@@ -18,6 +18,11 @@ ScriptedAnswers<Answer>& Script()
     static ScriptedAnswers<Answer> script;
     return script;
 }
+QString& LastOpenFolder()
+{
+    static QString folder;
+    return folder;
+}
 
 // True with the answer when a test has decided for the dialog.
 bool Answered(const QString& caption, QString& name, QString* selectedFilter)
@@ -39,12 +44,13 @@ bool Answered(const QString& caption, QString& name, QString* selectedFilter)
 } // namespace
 
 QString FileDialog::GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter,
-                                    QString* selectedFilter)
+                                    QString* selectedFilter, const QString& folder)
 {
+    LastOpenFolder() = folder;
     QString name;
     if (Answered(caption, name, selectedFilter))
         return name;
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter, selectedFilter);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter, selectedFilter);
 }
 
 QString FileDialog::GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposedName,
@@ -71,9 +77,15 @@ int FileDialog::ShownCount()
     return static_cast<int>(Script().Asked().size());
 }
 
+QString FileDialog::LastFolder()
+{
+    return LastOpenFolder();
+}
+
 void FileDialog::Reset()
 {
     Script().Forget();
+    LastOpenFolder().clear();
 }
 
 } // namespace velmor2::gui

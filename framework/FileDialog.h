@@ -11,9 +11,10 @@ class FileDialog
 {
   public:
     // Empty when the user cancels. `selectedFilter`, when given, offers its filter first and
-    // receives the one the user chose.
+    // receives the one the user chose. The dialog starts in `folder` (the working folder when
+    // empty).
     static QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& filter,
-                                   QString* selectedFilter = nullptr);
+                                   QString* selectedFilter = nullptr, const QString& folder = {});
     static QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposedName,
                                    const QString& filter, QString* selectedFilter = nullptr);
 
@@ -24,6 +25,8 @@ class FileDialog
     // While on, a dialog with no name waiting is not shown: it is cancelled.
     static void SetUnattended(bool on);
     [[nodiscard]] static int ShownCount(); // dialogs asked for since the last Reset()
+    // The folder the last open dialog was to start in.
+    [[nodiscard]] static QString LastFolder();
     static void Reset();
 };
 

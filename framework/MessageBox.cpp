@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 
 #include <QApplication>
+#include <QDir>
 
 namespace velmor2::gui
 {
@@ -14,6 +15,11 @@ ScriptedAnswers<MessageBox::Button>& Script()
 {
     static ScriptedAnswers<MessageBox::Button> script;
     return script;
+}
+QList<QMessageBox::Icon>& Icons()
+{
+    static QList<QMessageBox::Icon> icons;
+    return icons;
 }
 } // namespace
 
@@ -37,6 +43,7 @@ MessageBox::Button MessageBox::Choose(QWidget* parent, const QString& text,
                                       const QList<QPair<Button, QString>>& labels, Button defaultButton,
                                       QMessageBox::Icon icon, Buttons buttons)
 {
+    Icons().append(icon);
     if (const auto answer = Script().Take(text))
         return *answer;
     if (Script().Unattended())
@@ -51,6 +58,7 @@ MessageBox::Button MessageBox::Choose(QWidget* parent, const QString& text,
 
 QMessageBox* MessageBox::ShowModeless(QWidget* parent, const QString& text, std::function<void()> dismissed)
 {
+    Icons().append(QMessageBox::NoIcon);
     if (Script().Take(text) || Script().Unattended())
     {
         if (dismissed)
@@ -76,6 +84,23 @@ void MessageBox::Information(QWidget* parent, const QString& text)
     Show(parent, text);
 }
 
+void MessageBox::Warning(QWidget* parent, const QString& text)
+{
+    Show(parent, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
+}
+
+void MessageBox::Error(QWidget* parent, const QString& text)
+{
+    Show(parent, text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical);
+}
+
+void MessageBox::FileError(QWidget* parent, const QString& path, const QString& reason)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    Error(parent,
+          reason.contains(path) || reason.contains(shown) ? reason : shown + QStringLiteral(":\n") + reason);
+}
+
 MessageBox::Button MessageBox::AskYesNoCancel(QWidget* parent, const QString& text)
 {
     return Show(parent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
@@ -97,9 +122,15 @@ QStringList MessageBox::Shown()
     return Script().Asked();
 }
 
+QList<QMessageBox::Icon> MessageBox::ShownIcons()
+{
+    return Icons();
+}
+
 void MessageBox::ClearShown()
 {
     Script().Forget();
+    Icons().clear();
 }
 
 } // namespace velmor2::gui

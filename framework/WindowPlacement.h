@@ -3,6 +3,7 @@
 // the recent-file list ("Window": Placement, Page) and restored at the next start.
 #include <optional>
 
+class QRect;
 class QWidget;
 
 namespace velmor2::gui
@@ -16,6 +17,10 @@ void SaveWindowPlacement(const QWidget& window, std::optional<int> page);
 bool RestoreWindowPlacement(QWidget& window);
 // The page stored, 0 when none.
 [[nodiscard]] int StoredPage();
+// Moves `window` (a dialog in front of the main window) the least it takes to clear `keep` (a
+// place on the screen, in global coordinates) while it stays whole on its screen: beside it,
+// above or below it. Where no such place exists it stays.
+void MoveClearOf(QWidget& window, const QRect& keep);
 
 inline constexpr const char* kWindowSection = "Window";
 

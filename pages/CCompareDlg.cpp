@@ -3,6 +3,7 @@
 #include "database/DatabaseDiff.h"
 #include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
+#include "pages/WrappedTextDelegate.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -33,7 +34,9 @@ QTreeWidgetItem* AddRow(QTreeWidgetItem* parent, const QString& text, const QStr
     auto* item = new QTreeWidgetItem(parent, {text, details});
     item->setData(0, CCompareDlg::kServiceRole, service);
     item->setToolTip(0, text);
-    item->setToolTip(1, details); // the column may be too narrow for every field of a change
+    // Every field of a change, one a line: a long change reads whole there too.
+    QString lines = details;
+    item->setToolTip(1, lines.replace(QStringLiteral("; "), QStringLiteral("\n")));
     return item;
 }
 
@@ -59,9 +62,10 @@ void AddTable(QTreeWidget* tree, const QString& title, const TableDiff& t, bool 
     QTreeWidgetItem* part = AddPart(tree, title, t.added.size() + t.removed.size() + t.changed.size());
     const auto rows = [services](QTreeWidgetItem* kind, const std::vector<DiffEntry>& entries)
     {
+        // A is the open database: what B adds is not in it.
         for (const DiffEntry& e : entries)
             AddRow(kind, Utf8(velmor2::EntryLabel(e)), Utf8(velmor2::FieldsText(e.fields)),
-                   services ? e.b : -1);
+                   services ? e.a : -1);
     };
     if (QTreeWidgetItem* kind = AddKind(part, "Added", t.added.size()))
         rows(kind, t.added);
@@ -74,12 +78,12 @@ void AddTable(QTreeWidget* tree, const QString& title, const TableDiff& t, bool 
 void AddMoves(QTreeWidgetItem* parent, const std::vector<MovedEntry>& moved, const QString& prefix = {})
 {
     for (const MovedEntry& m : moved)
-        AddRow(parent, prefix + Utf8(velmor2::EntryLabel(m)), Utf8(velmor2::MoveText(m)), m.b);
+        AddRow(parent, prefix + Utf8(velmor2::EntryLabel(m)), Utf8(velmor2::MoveText(m)), m.a);
 }
 
 } // namespace
 
-CCompareDlg::CCompareDlg(const DatabaseDiff& diff, const QString& fileA, const QString& titleB,
+CCompareDlg::CCompareDlg(const DatabaseDiff& diff, const QString& titleA, const QString& fileB,
                          QWidget* parent)
     : QDialog(parent), filter_(new QLineEdit(this)), tree_(new QTreeWidget(this)), summary_(new QLabel(this))
 {
@@ -87,7 +91,7 @@ CCompareDlg::CCompareDlg(const DatabaseDiff& diff, const QString& fileA, const Q
     setWindowTitle(QString::fromLatin1(kCaption));
     resize(760, 520);
 
-    auto* sides = new QLabel(QStringLiteral("A: %1\nB: %2 (open)").arg(fileA, titleB), this);
+    auto* sides = new QLabel(QStringLiteral("A: %1 (open)\nB: %2").arg(titleA, fileB), this);
     sides->setObjectName(QStringLiteral("compareSides"));
     sides->setTextInteractionFlags(Qt::TextSelectableByMouse);
     filter_->setObjectName(QStringLiteral("compareFilter"));
@@ -99,7 +103,8 @@ CCompareDlg::CCompareDlg(const DatabaseDiff& diff, const QString& fileA, const Q
     tree_->setHeaderLabels({QStringLiteral("Difference"), QStringLiteral("Details")});
     tree_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     tree_->setColumnWidth(0, 380);
-    tree_->setUniformRowHeights(true);
+    // The details wrap in their column, so a change of many fields shows whole.
+    tree_->setItemDelegate(new velmor2::gui::WrappedTextDelegate(tree_, 1));
     summary_->setObjectName(QStringLiteral("compareSummary"));
     summary_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -145,9 +150,9 @@ void CCompareDlg::Fill(const DatabaseDiff& diff)
             QTreeWidgetItem* group =
                 AddRow(changed, Utf8(velmor2::EntryLabel(g)), Utf8(velmor2::FieldsText(g.fields)));
             for (const DiffEntry& e : g.addedMembers)
-                AddRow(group, QStringLiteral("added member ") + Utf8(velmor2::EntryLabel(e)), {}, e.b);
+                AddRow(group, QStringLiteral("added member ") + Utf8(velmor2::EntryLabel(e)));
             for (const DiffEntry& e : g.removedMembers)
-                AddRow(group, QStringLiteral("removed member ") + Utf8(velmor2::EntryLabel(e)));
+                AddRow(group, QStringLiteral("removed member ") + Utf8(velmor2::EntryLabel(e)), {}, e.a);
             AddMoves(group, g.movedMembers, QStringLiteral("moved member "));
         }
     }

@@ -1,9 +1,11 @@
 #pragma once
-// "Compare With...": the differences of the open database (B) against a chosen file (A), in the
-// groups velmor2-cli diff prints them (satellites, transponders, services, TV order, radio order,
-// favourite groups), as a tree with counts. The filter box keeps the rows whose text holds what
-// is typed. Double-clicking a row that names a service of the open database reports it through
-// ServiceChosen, which the main window turns into selecting it on the "Group/Channel" page.
+// "Compare With...": what a chosen file (B, after) adds, removes and changes against the open
+// database (A, before), in the groups velmor2-cli diff prints them (satellites, transponders,
+// services, TV order, radio order, favourite groups), as a tree with counts; the details of a row
+// wrap in their column and show one change a line in its tooltip. The filter box keeps the rows
+// whose text holds what is typed. Double-clicking a row that names a service of the open database
+// reports it through ServiceChosen, which the main window turns into selecting it on the
+// "Group/Channel" page.
 #include <QDialog>
 
 class QLabel;
@@ -21,7 +23,8 @@ class CCompareDlg : public QDialog
     Q_OBJECT
 
   public:
-    CCompareDlg(const velmor2::DatabaseDiff& diff, const QString& fileA, const QString& titleB,
+    // `diff` is the chosen file's database against the open one's (DiffDatabases(open, file)).
+    CCompareDlg(const velmor2::DatabaseDiff& diff, const QString& titleA, const QString& fileB,
                 QWidget* parent = nullptr);
 
     static constexpr const char* kCaption = "Compare";

@@ -16,6 +16,7 @@
 #include "pages/CTransponderInfoDlg.h"
 #include "pages/InfoFields.h"
 #include "pages/ListKeys.h"
+#include "pages/ReportList.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -95,7 +96,7 @@ QString Bracketed(const QString& text)
 // list has no focus, headers that only label.
 QTableWidget* MakeList(QWidget* parent, int id, const QRect& rect)
 {
-    auto* list = new QTableWidget(parent);
+    auto* list = new velmor2::gui::ReportList(parent);
     list->setObjectName(ControlName(id));
     list->setGeometry(rect);
     list->setShowGrid(true);
@@ -113,7 +114,10 @@ QTableWidget* MakeList(QWidget* parent, int id, const QRect& rect)
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStretchLastSection(false);
+    // The last column takes what is left of the width: with a long list's scroll bar it narrows
+    // rather than push the list sideways, down to a few characters (not the font's widest glyph).
+    header->setStretchLastSection(true);
+    header->setMinimumSectionSize(list->fontMetrics().averageCharWidth() * 3);
     header->setSectionResizeMode(QHeaderView::Interactive);
     QPalette palette = list->palette();
     for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
@@ -184,9 +188,6 @@ void CPage1::CreateControls()
     QGroupBox* transponderBox = group("Transponder", units.Rect(140, 10, 210, 220));
     transponders_ = MakeList(this, kIdTransponders, units.Rect(150, 25, 191, 196));
     transponders_->setAccessibleName(QStringLiteral("Transponders"));
-    // "Polar" takes what is left of the width: with a long list's scroll bar it narrows rather
-    // than push the list sideways.
-    transponders_->horizontalHeader()->setStretchLastSection(true);
     group("Sat. Info", units.Rect(19, 250, 332 + kNameWiden, 106));
 
     auto edit = [&](int id, QRect rect)
@@ -312,22 +313,33 @@ void CPage1::CreateControls()
     tpMenu_ = new QMenu(QStringLiteral("TpMenu"), this);
     tpMenu_->setObjectName(QStringLiteral("TpMenu"));
     tpMenu_->setAccessibleName(QStringLiteral("Transponder"));
+    // A right click on the empty part of a list offers only Add: the others would act on a row
+    // the pointer is not on.
     connect(satellites_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos)
             {
-                satRename_->setEnabled(info_->ShowsRecord());
-                ShowMenu(satMenu_,
-                         {Command(Cmd::AddSatellite), Mirror(satDelete_, Cmd::DeleteSatellite), satRename_},
-                         satellites_, pos);
+                const bool onRow = satellites_->indexAt(pos).isValid();
+                satRename_->setEnabled(onRow && info_->ShowsRecord());
+                Mirror(satDelete_, Cmd::DeleteSatellite)->setEnabled(onRow && satDelete_->isEnabled());
+                ShowMenu(satMenu_, {Command(Cmd::AddSatellite), satDelete_, satRename_}, satellites_, pos);
             });
     connect(transponders_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos)
             {
-                ShowMenu(tpMenu_,
-                         {Command(Cmd::AddTransponder), Mirror(tpDelete_, Cmd::DeleteTransponder),
-                          Mirror(tpEdit_, Cmd::EditTransponder)},
-                         transponders_, pos);
+                const bool onRow = transponders_->indexAt(pos).isValid();
+                for (auto [key, id] :
+                     {std::pair{tpDelete_, Cmd::DeleteTransponder}, std::pair{tpEdit_, Cmd::EditTransponder}})
+                    Mirror(key, id)->setEnabled(onRow && key->isEnabled());
+                ShowMenu(tpMenu_, {Command(Cmd::AddTransponder), tpDelete_, tpEdit_}, transponders_, pos);
             });
+    // Closed, the menus give the keys back to their lists.
+    for (QMenu* menu : {satMenu_, tpMenu_})
+        connect(menu, &QMenu::aboutToHide, this,
+                [this]
+                {
+                    for (QAction* key : {satDelete_, satRename_, tpDelete_, tpEdit_})
+                        key->setEnabled(true);
+                });
 }
 
 void CPage1::resizeEvent(QResizeEvent* event)
@@ -367,19 +379,20 @@ void CPage1::ShowMenu(QMenu* menu, const QList<QAction*>& actions, QTableWidget*
 
 void CPage1::OnInitDialog()
 {
-    auto clientWidth = [](const QTableWidget* list) { return list->width() - 2 * list->frameWidth(); };
-    const int ws = clientWidth(satellites_);
+    // The last column of each list fills what the others leave (the satellites' one column too:
+    // (w / 10) x 9 would leave an empty header beside the names). Given only its least width, the
+    // header stretches it as far as the list reaches and narrows it again for a scroll bar.
     satellites_->setColumnCount(1);
     satellites_->setHorizontalHeaderLabels({QStringLiteral("Sat Name")});
-    satellites_->setColumnWidth(0, (ws / 10) * 9);
+    satellites_->setColumnWidth(0, satellites_->horizontalHeader()->minimumSectionSize());
 
-    const int wt = clientWidth(transponders_);
+    const int wt = transponders_->width() - 2 * transponders_->frameWidth();
     transponders_->setColumnCount(3);
     transponders_->setHorizontalHeaderLabels(
         {QStringLiteral("Freq "), QStringLiteral("Symbol"), QStringLiteral("Polar")});
     transponders_->setColumnWidth(0, (wt / 5) * 2);
     transponders_->setColumnWidth(1, (wt / 5) * 2);
-    transponders_->setColumnWidth(2, wt - (wt / 5) * 4);
+    transponders_->setColumnWidth(2, transponders_->horizontalHeader()->minimumSectionSize());
 
     currentSatellite_ = 0;
     currentTransponderRow_ = 0;
@@ -567,7 +580,7 @@ void CPage1::OnUpdate()
     // With no satellite shown there is nothing to store into.
     if (satelliteRows_ == 0 || !info_->ShowsRecord())
     {
-        velmor2::gui::MessageBox::Information(window(), kNoSatelliteMessage);
+        velmor2::gui::MessageBox::Warning(window(), kNoSatelliteMessage);
         return;
     }
     StoreSatellite();

@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -51,6 +50,8 @@ namespace
 // The sheet lays its pages out in its own dialog font, the form's 8-point face, so the page's
 // 419 x 375 units fit the sheet inside frame 1001.
 constexpr int kFontPointSize = 8;
+// Where "Info." begins, below the lists' boxes (which end at 265).
+constexpr int kInfoTop = 267;
 
 QListWidget* MakeList(QWidget* parent, int id, const DialogUnits& units, int x, int y, int width, int height)
 {
@@ -155,14 +156,16 @@ void CPage2::BuildControls()
     fromFavourites->setAccessibleName(QStringLiteral("Remove from Favorite Group"));
     fromFavourites->hide();
 
-    form.GroupBox(QStringLiteral("Info."), 20, 290, 385, 75);
-    form.Label(QStringLiteral("Satellite"), 50, 280, 34, 10);
+    // The box reaches up over the satellite's row, so that row is inside it under its title rather
+    // than on its border.
+    infoBox_ = form.GroupBox(QStringLiteral("Info."), 20, kInfoTop, 385, 365 - kInfoTop);
+    form.Label(QStringLiteral("Satellite"), 50, 283, 34, 10);
     // The satellite's name runs up to the CAS box rather than the form's 60 units, so a long
     // name shows whole.
-    satelliteText_ = form.Label(QString(), 85, 275, 73, 15);
+    satelliteText_ = form.Label(QString(), 85, 280, 73, 15);
     satelliteText_->setObjectName(velmor2::gui::ControlName(1068));
-    casBox_ = form.CheckBox(1023, QStringLiteral("CAS"), 160, 280, 29, 10);
-    lockBox_ = form.CheckBox(1024, QStringLiteral("LOCK"), 205, 280, 34, 10);
+    casBox_ = form.CheckBox(1023, QStringLiteral("CAS"), 160, 283, 29, 10);
+    lockBox_ = form.CheckBox(1024, QStringLiteral("LOCK"), 205, 283, 34, 10);
     form.Label(QStringLiteral("Name"), 30, 305, 28, 10);
     nameEdit_ = form.Edit(1005, 60, 300, 50, 14);
     // A service name holds 16 bytes: typing past them is refused rather than cut on storing.
@@ -225,7 +228,7 @@ void CPage2::BuildControls()
     layout_->Add(filters_[1], {50, 0, 100, 0});
     layout_->Add(counts_[0], {0, 100, 50, 100});
     layout_->Add(counts_[1], {50, 100, 100, 100});
-    layout_->AddBelow(this, units.Y(270), DynamicLayout::kMoveDown);
+    layout_->AddBelow(this, units.Y(kInfoTop), DynamicLayout::kMoveDown);
 
     // Editable "Info." controls; Type only shows.
     info_ = new velmor2::gui::InfoFields({nameEdit_, casBox_, lockBox_, ageBox_, videoEdit_, pcrEdit_,
@@ -290,9 +293,6 @@ void CPage2::BuildControls()
     connect(satelliteFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(0); });
     connect(scrambleFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(0); });
     connect(noFavouriteFilter_, &QCheckBox::toggled, this, [this] { ApplyFilter(0); });
-    auto* find = new QShortcut(QKeySequence::Find, this);
-    find->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(find, &QShortcut::activated, this, &CPage2::OnFind);
     UpdateCount(0);
     UpdateCount(1);
     velmor2::gui::TabLeavesDropDownLists(this);
@@ -403,6 +403,10 @@ void CPage2::FillFavouriteList(int entry)
     // With no favourite group there is no entry to give, and no other group's members show.
     FillList(favouriteList_, favouriteMap_, favouriteRows_, favouriteRow_,
              entry < 0 ? -1 : firstFavourite_ + entry);
+    // The favourite list is filled again after every change of a group's members: the TV or
+    // radio list's "In no favourite group" follows.
+    if (noFavouriteFilter_->isChecked())
+        ApplyFilter(0);
 }
 
 void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& currentRow, int group)
@@ -624,10 +628,10 @@ void CPage2::ShowService(int service)
     info_->Shown(true);
 }
 
-void CPage2::SelectService(int service)
+QRect CPage2::SelectService(int service)
 {
     if (!ServiceInUse(service))
-        return;
+        return {};
     for (const int list : {velmor2::kTvGroup, velmor2::kRadioGroup})
     {
         if (list >= listCombo_->count())
@@ -642,9 +646,11 @@ void CPage2::SelectService(int service)
         const auto row = static_cast<int>(at - g.members.begin());
         channelList_->setCurrentRow(row);
         channelList_->scrollToItem(channelList_->item(row));
-        return;
+        const QRect rect = channelList_->visualItemRect(channelList_->item(row));
+        return {channelList_->viewport()->mapToGlobal(rect.topLeft()), rect.size()};
     }
     ShowService(service);
+    return {mapToGlobal(infoBox_->geometry().topLeft()), infoBox_->size()};
 }
 
 // --- Buttons -----------------------------------------------------------------------------------
@@ -654,7 +660,7 @@ void CPage2::OnUpdate()
     // The fields go into the service they show; with none shown there is nothing to store into.
     if (!ServiceInUse(shownService_))
     {
-        MessageBox::Information(this, kNoServiceMessage);
+        MessageBox::Warning(this, kNoServiceMessage);
         return;
     }
     StoreService();
@@ -716,16 +722,17 @@ void CPage2::OnAddToFavourites()
     const std::vector<int> rows = SelectedRows(0);
     if (rows.empty())
     {
-        MessageBox::Information(this, QStringLiteral("Select Left"));
+        MessageBox::Warning(this, QStringLiteral("Select Left"));
         return;
     }
     if (!FavouriteGroupExists())
     {
-        MessageBox::Information(this, kNoFavouriteGroupMessage);
+        MessageBox::Warning(this, kNoFavouriteGroupMessage);
         return;
     }
-    // The favourite list is filled again.
-    if (!LeaveBeforeRefill(1))
+    // The favourite list is filled again; with "In no favourite group" on, the rows added leave
+    // the TV or radio list too.
+    if (!LeaveBeforeRefill(1) || (noFavouriteFilter_->isChecked() && !LeaveBeforeRefill(0)))
         return;
     // In list order; those the group lists already are skipped.
     std::vector<int> services;
@@ -778,7 +785,7 @@ void CPage2::OnRenameGroup()
 {
     if (!FavouriteGroupExists())
     {
-        MessageBox::Information(this, kNoFavouriteGroupMessage);
+        MessageBox::Warning(this, kNoFavouriteGroupMessage);
         return;
     }
     CNameDlg dialog(velmor2::kGroupNameSize, this);
@@ -788,7 +795,7 @@ void CPage2::OnRenameGroup()
         return;
     if (!doc_.RenameGroup(currentFavourite_, dialog.nameBytes))
     {
-        MessageBox::Information(this, QStringLiteral("Name exists"));
+        MessageBox::Warning(this, QStringLiteral("Name exists"));
         return;
     }
     FillGroupCombo();
@@ -859,7 +866,7 @@ void CPage2::OnAddProgram()
         return;
     if (doc_.db.TranspondersInUse() == 0)
     {
-        MessageBox::Information(this, kNoTransponderMessage);
+        MessageBox::Warning(this, kNoTransponderMessage);
         return;
     }
     // The new program is shown once added.
@@ -871,7 +878,7 @@ void CPage2::OnAddProgram()
         return;
     const bool added = doc_.AddService(dialog.Values());
     if (!added)
-        MessageBox::Information(this, kServiceTableFullMessage);
+        MessageBox::Warning(this, kServiceTableFullMessage);
     else
         MarkModifiedIf(true);
     RefreshGroups();

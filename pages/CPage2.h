@@ -11,6 +11,7 @@
 // Position...". The page follows a drag itself with the pointer captured (press on a row, move,
 // release), so the drag is the same sequence of mouse events for the user and for a test.
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -30,6 +31,7 @@ namespace velmor2
 {
 class CVelmor2Doc;
 enum class SortKey;
+struct ReorderResult;
 namespace gui
 {
 class DynamicLayout;
@@ -58,8 +60,9 @@ class CPage2 : public QWidget
     void FillFavouriteList(int entry);
     void ShowService(int service);
     // Shows `service` in the TV or radio list that holds it, selected; a service neither list
-    // holds only shows its fields.
-    void SelectService(int service);
+    // holds only shows its fields. Where it shows, on the screen: its row, or the "Info." box;
+    // empty for an index that names no service.
+    QRect SelectService(int service);
 
     // The "Info." fields changed by the user and not stored yet.
     [[nodiscard]] bool HasUnstoredFields() const;
@@ -122,6 +125,9 @@ class CPage2 : public QWidget
     // Commands of the page's context menu; they arrive through the main window.
     void OnAddProgram();
     void OnDeleteProgram();
+    // Edit > Find (Ctrl+F): the filter of the list that has the focus, else (and without
+    // `byFocus`) of the TV or radio list.
+    void OnFind(bool byFocus = true);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -175,12 +181,14 @@ class CPage2 : public QWidget
     // Moves the selected rows of `list` as one block to position `to` of the rows that remain
     // (past their end: the end); they stay selected and in view.
     void MoveSelection(int list, int to);
+    // Moves each selected row of `list` one place up or down, past the next row shown.
+    void MoveEachSelected(int list, bool down);
+    // After a move: the list again, the moved rows selected where they are now and in view.
+    void ShowMoved(int list, const velmor2::ReorderResult& result);
     void MoveToPosition(int list);
     void SortList(int list, velmor2::SortKey key);
     // The group list `list` shows, or -1.
     [[nodiscard]] int GroupOfList(int list) const;
-    // Ctrl+F: the filter of the list that has the focus, else of the TV or radio list.
-    void OnFind();
     // Hides the rows of `list` that its filter leaves out, and shows the count.
     void ApplyFilter(int list);
     void UpdateCount(int list);
@@ -249,6 +257,7 @@ class CPage2 : public QWidget
     QComboBox* satelliteFilter_ = nullptr;
     QComboBox* scrambleFilter_ = nullptr;
     QCheckBox* noFavouriteFilter_ = nullptr;
+    QWidget* infoBox_ = nullptr;
     QLabel* satelliteText_ = nullptr;    // 1068
     QLineEdit* nameEdit_ = nullptr;      // 1005
     QComboBox* typeBox_ = nullptr;       // 1022

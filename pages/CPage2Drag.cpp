@@ -240,9 +240,10 @@ void CPage2::MoveInGroup(QListWidget* source, QListWidget* target)
     if (rows.empty() || GroupOfList(list) < 0)
         return;
     // The selected rows go, as one block in their order, in front of the row dropped on; below
-    // the last row they go to the end.
-    const int count = list == 0 ? channelRows_ : favouriteRows_;
-    const int d = dropRow_ < 0 ? count : dropRow_;
+    // the last row shown they go behind it, not past the rows a filter hides after it.
+    const auto& shown = shown_[static_cast<std::size_t>(list)];
+    const auto lastShown = std::find(shown.rbegin(), shown.rend(), 1);
+    const int d = dropRow_ >= 0 ? dropRow_ : static_cast<int>(shown.rend() - lastShown);
     const auto before = std::count_if(rows.begin(), rows.end(), [d](int r) { return r < d; });
     MoveSelection(list, d - static_cast<int>(before));
 }

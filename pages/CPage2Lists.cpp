@@ -111,7 +111,6 @@ void CPage2::CreateListActions(int list)
 
 void CPage2::OnListCommand(int list, ListCommand command)
 {
-    const int group = GroupOfList(list);
     switch (command)
     {
     case kDelete:
@@ -127,30 +126,8 @@ void CPage2::OnListCommand(int list, ListCommand command)
     }
     case kMoveUp:
     case kMoveDown:
-    {
-        const std::vector<int> rows = SelectedRows(list);
-        if (rows.empty() || group < 0)
-            return;
-        const auto& shown = shown_[static_cast<std::size_t>(list)];
-        const int count = static_cast<int>(shown.size());
-        if (command == kMoveUp)
-        {
-            // In front of the row that shows above the first selected one.
-            int above = rows.front() - 1;
-            while (above >= 0 && shown[static_cast<std::size_t>(above)] == 0)
-                --above;
-            MoveSelection(list, std::max(above, 0));
-        }
-        else
-        {
-            // Behind the row that shows below the last selected one.
-            int below = rows.back() + 1;
-            while (below < count && shown[static_cast<std::size_t>(below)] == 0)
-                ++below;
-            MoveSelection(list, std::min(below, count - 1) + 1 - static_cast<int>(rows.size()));
-        }
+        MoveEachSelected(list, command == kMoveDown);
         return;
-    }
     case kMoveToTop:
         MoveSelection(list, 0);
         return;
@@ -213,16 +190,34 @@ void CPage2::MoveSelection(int list, int to)
     const std::vector<int> rows = SelectedRows(list);
     if (group < 0 || rows.empty())
         return;
-    const velmor2::ReorderResult result = doc_.MoveManyInGroup(group, rows, to);
+    ShowMoved(list, doc_.MoveManyInGroup(group, rows, to));
+}
+
+void CPage2::MoveEachSelected(int list, bool down)
+{
+    const int group = GroupOfList(list);
+    const std::vector<int> rows = SelectedRows(list);
+    if (group < 0 || rows.empty())
+        return;
+    // Each selected row passes the next row shown; the rows the filter hides are passed over.
+    std::vector<int> hidden;
+    const auto& shown = shown_[static_cast<std::size_t>(list)];
+    for (std::size_t r = 0; r < shown.size(); ++r)
+    {
+        if (shown[r] == 0)
+            hidden.push_back(static_cast<int>(r));
+    }
+    ShowMoved(list, doc_.MoveEachInGroup(group, rows, down, hidden));
+}
+
+void CPage2::ShowMoved(int list, const velmor2::ReorderResult& result)
+{
     if (result.Refused())
         return;
     MarkModifiedIf(result.changed);
 
     // The group's rows again, the moved ones selected where they went.
     QListWidget* widget = ListOf(list);
-    const int count = list == 0 ? channelRows_ : favouriteRows_;
-    const int block = static_cast<int>(rows.size());
-    const int first = std::min(to, count - block);
     if (result.changed)
     {
         if (list == 0)
@@ -230,17 +225,21 @@ void CPage2::MoveSelection(int list, int to)
         else
             FillFavouriteList(currentFavourite_ - firstFavourite_);
     }
+    if (result.placed.empty())
+        return;
     {
         const QScopedValueRollback<bool> following(following_, true);
         QItemSelectionModel* selection = widget->selectionModel();
-        const QModelIndex top = widget->model()->index(first, 0);
-        selection->setCurrentIndex(top, QItemSelectionModel::NoUpdate);
-        selection->select(QItemSelection(top, widget->model()->index(first + block - 1, 0)),
-                          QItemSelectionModel::ClearAndSelect);
-        widget->scrollTo(widget->model()->index(first + block - 1, 0));
-        widget->scrollTo(top);
+        QItemSelection moved;
+        for (const int row : result.placed)
+            moved.select(widget->model()->index(row, 0), widget->model()->index(row, 0));
+        const QModelIndex first = widget->model()->index(result.placed.front(), 0);
+        selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        selection->select(moved, QItemSelectionModel::ClearAndSelect);
+        widget->scrollTo(widget->model()->index(result.placed.back(), 0));
+        widget->scrollTo(first);
     }
-    (list == 0 ? channelRow_ : favouriteRow_) = first;
+    (list == 0 ? channelRow_ : favouriteRow_) = result.placed.front();
     lastList_ = list;
     FollowSelection(false);
 }
@@ -278,11 +277,12 @@ void CPage2::SortList(int list, velmor2::SortKey key)
     FollowSelection(false);
 }
 
-void CPage2::OnFind()
+void CPage2::OnFind(bool byFocus)
 {
     const QWidget* focus = QApplication::focusWidget();
-    const bool favourites = focus != nullptr && (focus == favouriteList_ ||
-                                                 favouriteList_->isAncestorOf(focus) || focus == filters_[1]);
+    const bool favourites =
+        byFocus && focus != nullptr &&
+        (focus == favouriteList_ || favouriteList_->isAncestorOf(focus) || focus == filters_[1]);
     QLineEdit* filter = filters_[favourites ? 1 : 0];
     filter->setFocus(Qt::ShortcutFocusReason);
     filter->selectAll();

@@ -215,6 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "position 2 is listed twice"},
         MalformedCase{"group outside the count", R"([{"op":"MoveManyInGroup","group":5,"from":[],"to":0}])",
                       "group 5 is not one of the 5 groups"},
+        MalformedCase{"direction unknown",
+                      R"([{"op":"MoveEachInGroup","group":0,"from":[1],"direction":"left"}])",
+                      "\"direction\" must be one of \"up\", \"down\""},
+        MalformedCase{"hidden rows not an array",
+                      R"([{"op":"MoveEachInGroup","group":0,"from":[1],"direction":"up","hidden":2}])",
+                      "\"hidden\" must be an array of integers"},
+        MalformedCase{"a row moved and hidden",
+                      R"([{"op":"MoveEachInGroup","group":0,"from":[1,4],"direction":"down","hidden":[4]}])",
+                      "operation 1 of 1 (MoveEachInGroup): position 4 is hidden and moved at once"},
         MalformedCase{"sort of no group", R"([{"op":"SortGroup","group":-1,"key":"name"}])",
                       "operation 1 of 1 (SortGroup): group -1 is not one of the 5 groups"},
         MalformedCase{"update of an unknown field", R"([{"op":"UpdateService","index":3,"colour":1}])",
@@ -241,33 +250,47 @@ INSTANTIATE_TEST_SUITE_P(
                       "operation 2 of 2 (DeleteGroup): \"group\" is missing"}),
     CaseName);
 
+// `ops` run by velmor2-cli edit on the demo database: the database it saves, once its results
+// were checked against `results`.
+std::unique_ptr<CVelmor2Doc> EditDemo(const TempDir& dir, const char* ops, const char* results)
+{
+    WriteText(dir.File("ops.json"), ops);
+    const ToolResult r = RunTool(
+        "velmor2-cli", {"edit", SourcePath("samples/demo.ird"), dir.File("out.ird"), dir.File("ops.json")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(results));
+    auto after = MakeDoc();
+    EXPECT_TRUE(after->LoadFile(dir.File("out.ird")).ok);
+    return after;
+}
+
+// The demo's members of group `g`.
+std::vector<std::string> DemoMembers(int g)
+{
+    auto demo = MakeDoc();
+    EXPECT_TRUE(demo->LoadFile(SourcePath("samples/demo.ird")).ok);
+    return MemberNames(*demo, g);
+}
+
 // The TV list reordered as a block and the radio list sorted by name; true when the order
 // changed, false when it stayed.
 TEST(CliEdit, MoveManyInGroupAndSortGroup)
 {
     TempDir dir;
-    const std::string demo = SourcePath("samples/demo.ird");
-    auto before = MakeDoc();
-    ASSERT_TRUE(before->LoadFile(demo).ok);
-    const auto tv = MemberNames(*before, 0);
+    const auto tv = DemoMembers(0);
     ASSERT_GE(tv.size(), 6u);
-    auto radio = MemberNames(*before, 1);
+    auto radio = DemoMembers(1);
     ASSERT_FALSE(std::is_sorted(radio.begin(), radio.end()));
 
-    WriteText(dir.File("ops.json"), R"([
+    const auto after = EditDemo(dir, R"([
         {"op":"MoveManyInGroup","group":0,"from":[5,2],"to":0},
         {"op":"MoveManyInGroup","group":0,"from":[0,1],"to":0},
         {"op":"MoveManyInGroup","group":0,"from":[],"to":3},
         {"op":"SortGroup","group":1,"key":"name"},
         {"op":"SortGroup","group":1,"key":"name"}
-    ])");
-    const ToolResult r = RunTool("velmor2-cli", {"edit", demo, dir.File("out.ird"), dir.File("ops.json")});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse("[true,false,false,true,false]"));
-
-    auto after = MakeDoc();
-    ASSERT_TRUE(after->LoadFile(dir.File("out.ird")).ok);
+    ])",
+                                "[true,false,false,true,false]");
     std::vector<std::string> expected = {tv[2], tv[5]};
     for (std::size_t i = 0; i < tv.size(); ++i)
     {
@@ -278,6 +301,25 @@ TEST(CliEdit, MoveManyInGroupAndSortGroup)
     // The demo's radio names start with capitals: byte order is the user's order here.
     std::sort(radio.begin(), radio.end());
     EXPECT_EQ(MemberNames(*after, 1), radio);
+}
+
+// Each chosen row one place, the gaps kept; with hidden rows, past the next row not hidden.
+TEST(CliEdit, MoveEachInGroup)
+{
+    TempDir dir;
+    const auto tv = DemoMembers(0);
+    ASSERT_GE(tv.size(), 7u);
+    const auto after = EditDemo(dir, R"([
+        {"op":"MoveEachInGroup","group":0,"from":[0,4],"direction":"down"},
+        {"op":"MoveEachInGroup","group":0,"from":[6],"direction":"up","hidden":[4,5]},
+        {"op":"MoveEachInGroup","group":0,"from":[0],"direction":"up"}
+    ])",
+                                "[true,true,false]");
+    // 0 and 4 down one each: 1 0 2 3 5 4 6 ...; then the row at 6 up past hidden 4 and 5, in
+    // front of the row at 3.
+    std::vector<std::string> expected = {tv[1], tv[0], tv[2], tv[6], tv[3], tv[5], tv[4]};
+    expected.insert(expected.end(), tv.begin() + 7, tv.end());
+    EXPECT_EQ(MemberNames(*after, 0), expected);
 }
 
 TEST(CliEdit, UnreadableInputOrOperationsExitTwo)

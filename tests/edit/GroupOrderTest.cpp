@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -75,41 +76,58 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveManyCase{"the last to the top", {7}, 0, "HABCDEFG", true}),
     CaseName);
 
+// A move of either kind whose arguments name no group or no member: refused, and nothing changes,
+// not even the history.
 struct RefusedCase
 {
     const char* what;
-    int group;
-    std::vector<int> positions;
-    int to;
+    std::function<ReorderResult(CVelmor2Doc&)> move;
     const char* reason; // part of the refusal
 };
 
-class MoveManyRefused : public ::testing::TestWithParam<RefusedCase>
+RefusedCase Block(const char* what, int group, std::vector<int> positions, int to, const char* reason)
+{
+    return {what, [=](CVelmor2Doc& d) { return d.MoveManyInGroup(group, positions, to); }, reason};
+}
+RefusedCase Each(const char* what, int group, std::vector<int> positions, std::vector<int> hidden,
+                 const char* reason)
+{
+    return {what, [=](CVelmor2Doc& d) { return d.MoveEachInGroup(group, positions, true, hidden); }, reason};
+}
+
+class MoveRefused : public ::testing::TestWithParam<RefusedCase>
 {
 };
 
-TEST_P(MoveManyRefused, ChangesNothing)
+TEST_P(MoveRefused, ChangesNothing)
 {
     const auto& c = GetParam();
     auto doc = Letters();
     auto before = std::make_unique<CVelmor2Doc>();
     CopyDoc(*doc, *before);
-    const ReorderResult result = doc->MoveManyInGroup(c.group, c.positions, c.to);
+    const ReorderResult result = c.move(*doc);
     EXPECT_FALSE(result.changed);
     EXPECT_NE(result.refusal.find(c.reason), std::string::npos) << result.refusal;
     EXPECT_EQ(Difference(*doc, *before), "");
+    EXPECT_EQ(doc->History().Size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Edit, MoveManyRefused,
-    ::testing::Values(RefusedCase{"group past the count", 4, {0}, 0, "group 4 is not one of the 4 groups"},
-                      RefusedCase{"negative group", -1, {0}, 0, "group -1"},
-                      RefusedCase{
-                          "position at the count", 3, {1, 8}, 0, "position 8 is outside group 3 (8 members)"},
-                      RefusedCase{"negative position", 3, {-1}, 0, "position -1 is outside"},
-                      // The first positions are valid: nothing is moved before the fault is found.
-                      RefusedCase{"repeated position", 3, {0, 4, 0}, 5, "position 0 is listed twice"},
-                      RefusedCase{"negative target", 3, {2}, -1, "negative"}),
+    Edit, MoveRefused,
+    ::testing::Values(
+        Block("group past the count", 4, {0}, 0, "group 4 is not one of the 4 groups"),
+        Block("negative group", -1, {0}, 0, "group -1"),
+        Block("position at the count", 3, {1, 8}, 0, "position 8 is outside group 3 (8 members)"),
+        Block("negative position", 3, {-1}, 0, "position -1 is outside"),
+        // The first positions are valid: nothing is moved before the fault is found.
+        Block("repeated position", 3, {0, 4, 0}, 5, "position 0 is listed twice"),
+        Block("negative target", 3, {2}, -1, "negative"),
+        Each("each: group past the count", 4, {0}, {}, "group 4 is not one of the 4 groups"),
+        Each("each: position at the count", 3, {8}, {}, "position 8 is outside group 3 (8 members)"),
+        Each("each: repeated position", 3, {2, 2}, {}, "position 2 is listed twice"),
+        Each("each: hidden row outside", 3, {1}, {-1}, "position -1 is outside group 3"),
+        Each("each: repeated hidden row", 3, {1}, {4, 4}, "position 4 is listed twice"),
+        Each("each: a row both moved and hidden", 3, {1, 3}, {3}, "position 3 is hidden and moved")),
     CaseName);
 
 // The block move gives what moving the chosen members one at a time with MoveInGroup gives, on
@@ -150,6 +168,68 @@ TEST(EditMoveManyInGroup, AgreesWithSingleMoves)
         }
     }
     EXPECT_GT(moved, 100); // the cases were not all empty moves
+}
+
+// --- MoveEachInGroup: each chosen member one place, past the next one shown ------------------
+
+struct MoveEachCase
+{
+    const char* what;
+    std::vector<int> positions;
+    bool down;
+    std::vector<int> hidden;
+    const char* expected; // one letter per member
+    std::vector<int> placed;
+};
+
+class MoveEachCases : public ::testing::TestWithParam<MoveEachCase>
+{
+};
+
+TEST_P(MoveEachCases, Order)
+{
+    const auto& c = GetParam();
+    auto doc = Letters();
+    const ReorderResult result = doc->MoveEachInGroup(3, c.positions, c.down, c.hidden);
+    EXPECT_FALSE(result.Refused()) << result.refusal;
+    std::string order;
+    for (const auto& name : MemberNames(*doc, 3))
+        order += name;
+    EXPECT_EQ(order, c.expected);
+    EXPECT_EQ(result.changed, order != "ABCDEFGH");
+    EXPECT_EQ(result.placed, c.placed);
+    EXPECT_EQ(doc->db.groups[3].count, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edit, MoveEachCases,
+    ::testing::Values(
+        MoveEachCase{"two apart down keep their gap", {1, 5}, true, {}, "ACBDEGFH", {2, 6}},
+        MoveEachCase{"two apart up keep their gap", {5, 1}, false, {}, "BACDFEGH", {0, 4}},
+        MoveEachCase{"a run moves as a run", {2, 3, 4}, true, {}, "ABFCDEGH", {3, 4, 5}},
+        MoveEachCase{"the last stays and the one behind it", {6, 7}, true, {}, "ABCDEFGH", {6, 7}},
+        MoveEachCase{
+            "at the top: the first stays, the others move", {0, 1, 4}, false, {}, "ABCEDFGH", {0, 1, 3}},
+        MoveEachCase{"past the hidden rows to the next shown", {1}, true, {2, 3}, "ACDEBFGH", {4}},
+        MoveEachCase{"up past the hidden rows", {5}, false, {3, 4}, "ABFCDEGH", {2}},
+        MoveEachCase{"the last shown stays though hidden rows follow", {4}, true, {5, 6, 7}, "ABCDEFGH", {4}},
+        MoveEachCase{
+            "the first shown stays though hidden rows lie above", {3}, false, {0, 1, 2}, "ABCDEFGH", {3}},
+        MoveEachCase{"apart, with a filter", {0, 4}, true, {1, 5}, "BCADFGEH", {2, 6}},
+        MoveEachCase{"behind one that stays, across a hidden row", {5, 7}, true, {6}, "ABCDEFGH", {5, 7}},
+        MoveEachCase{"nothing chosen", {}, true, {}, "ABCDEFGH", {}},
+        MoveEachCase{
+            "every member", {7, 6, 5, 4, 3, 2, 1, 0}, false, {}, "ABCDEFGH", {0, 1, 2, 3, 4, 5, 6, 7}}),
+    CaseName);
+
+// One move is one step of the history, undone whole.
+TEST(EditMoveEachInGroup, IsOneStepOfTheHistory)
+{
+    auto doc = Letters();
+    ASSERT_TRUE(doc->MoveEachInGroup(3, std::vector<int>{0, 2, 5}, true).changed);
+    EXPECT_EQ(doc->History().Size(), 1u);
+    ASSERT_TRUE(doc->Undo().has_value());
+    EXPECT_EQ(MemberNames(*doc, 3), (Names{"A", "B", "C", "D", "E", "F", "G", "H"}));
 }
 
 // --- SortGroup -------------------------------------------------------------------------------

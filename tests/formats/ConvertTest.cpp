@@ -197,10 +197,10 @@ TEST(ModelConversion, WhatDoesNotFitIsListedBeforeAnythingChanges)
     EXPECT_TRUE(plan.Possible());
     EXPECT_EQ(plan.changes,
               (std::vector<std::string>{
-                  "satellite 1: name \"Hotbird 13.0°E Wide\" is cut to \"Hotbird 13.0°E \" (16 bytes in "
+                  "satellite \"Hotbird 13.0°E Wide\": the name is cut to \"Hotbird 13.0°E \" (16 bytes in "
                   "model 0x00000005)",
                   "satellites.satAux16: model 0x00000005 does not carry it as it is; dropped from 1 of 4 "
-                  "satellites (2)",
+                  "satellites (\"Astra 28.2°E\")",
               }));
     EXPECT_EQ(SavedBytes(*doc), before);
     EXPECT_EQ(PlanConversion(*doc, 0x00300005).changes.size(), 0u) << "its own model keeps everything";
@@ -213,7 +213,7 @@ TEST(ModelConversion, WhatDoesNotFitIsListedBeforeAnythingChanges)
     ASSERT_EQ(toWide.changes.size(), 1u);
     EXPECT_EQ(toWide.changes[0],
               "services.secondLanguage: model 0x00300005 does not carry it as it is; dropped "
-              "from 2 of 13 services (3, 4)");
+              "from 2 of 13 services (\"Sport Live\", \"Kids Zone\")");
 }
 
 TEST(ModelConversion, CountsAboveTheTargetsCapacityRefuseIt)
@@ -228,7 +228,8 @@ TEST(ModelConversion, CountsAboveTheTargetsCapacityRefuseIt)
     EXPECT_EQ(small.refusals[0],
               "The database holds 3900 services, more than the 3400 that model 0x00400005 has room for.");
     EXPECT_EQ(small.refusals[1],
-              "30 of 30 groups (0, 1, 2, 3, 4 and 25 more) list more than the 3400 members a group "
+              "30 of 30 groups (\"Group 0\", \"Group 1\", \"Group 2\", \"Group 3\", \"Group 4\" and 25 more) "
+              "list more than the 3400 members a group "
               "of model 0x00400005 has room for.");
     auto groups = test::MakeFullDatabase(0x00300005);
     EXPECT_EQ(

@@ -91,9 +91,11 @@ class CompareTest : public EditorTest
     }
 };
 
-TEST_F(CompareTest, TheWindowListsTheDifferencesAndADoubleClickShowsTheService)
+// The open database is A (before), the file chosen B (after): comparing the demo with its rescan
+// lists the rescan's new services as added, as velmor2-cli diff demo.ird demo-rescan.ird does.
+TEST_F(CompareTest, TheWindowListsWhatTheFileChangesAndADoubleClickShowsTheService)
 {
-    ASSERT_TRUE(Start({Sample("demo-rescan.ird")}));
+    ASSERT_TRUE(Start({Sample("demo.ird")}));
     bool shown = false;
     DialogRunner::SetNextDriver(
         [&](QDialog& d)
@@ -101,6 +103,8 @@ TEST_F(CompareTest, TheWindowListsTheDifferencesAndADoubleClickShowsTheService)
             shown = true;
             auto* tree = d.findChild<QTreeWidget*>(QStringLiteral("compareTree"));
             ASSERT_NE(tree, nullptr);
+            EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("compareSides"))->text(),
+                      QStringLiteral("A: demo.ird (open)\nB: %1").arg(Sample("demo-rescan.ird")));
             QStringList parts;
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
                 parts.append(tree->topLevelItem(i)->text(0));
@@ -109,15 +113,38 @@ TEST_F(CompareTest, TheWindowListsTheDifferencesAndADoubleClickShowsTheService)
                                    "Radio order (1 moved)", "Favourite groups (2)"}));
             QTreeWidgetItem* services = tree->topLevelItem(2);
             EXPECT_EQ(Texts(services), (QStringList{"Added (3)", "Removed (2)", "Changed (3)"}));
+            EXPECT_EQ(Texts(services->child(0)),
+                      (QStringList{"Velmor Two [Astra 19.2\u00B0E 11494 H SID 30]",
+                                   "Smooth Radio [Hot Bird 13\u00B0E 10994 V SID 44]",
+                                   "Astra Info [Astra 28.2\u00B0E 11426 H SID 6]"}));
             EXPECT_EQ(Texts(services->child(1)),
                       (QStringList{"Music Hits TV [Hotbird 13.0\u00B0E 11034 V SID 91]",
                                    "Nordic Pop [Thor 0.8\u00B0W 11247 H SID 43]"}));
             EXPECT_EQ(services->child(2)->child(0)->text(1), "name \"Velmor One\" -> \"Velmor One HD\"");
+            EXPECT_EQ(Texts(tree->topLevelItem(5)), QStringList{"Removed (2)"});
             EXPECT_EQ(Texts(tree->topLevelItem(5)->child(0)), (QStringList{"Favourites", "News"}));
             EXPECT_EQ(tree->topLevelItem(1)->child(0)->child(0)->text(1), "frequency 10992 -> 10994");
+            // Jazz FM changed two fields: its tooltip gives one a line.
+            QTreeWidgetItem* jazz = services->child(2)->child(2);
+            ASSERT_TRUE(jazz->text(0).startsWith("Jazz FM")) << jazz->text(0).toStdString();
+            EXPECT_EQ(jazz->toolTip(1),
+                      "serviceId 41 -> 141\ntransponderIndex Astra 19.2\u00B0E 11836 H -> Astra 19.2\u00B0E "
+                      "12188 H");
             EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("compareSummary"))
                             ->text()
                             .startsWith("Summary: satellites 0 added, 0 removed, 1 changed;"));
+            // Its details are wider than their column: they wrap, and the row is as tall as they are.
+            QApplication::processEvents();
+            const QModelIndex details =
+                tree->model()->index(2, 1, tree->model()->index(2, 0, tree->model()->index(2, 0)));
+            ASSERT_EQ(details.data().toString(), jazz->text(1));
+            const QRect cell = tree->visualRect(details);
+            const QFontMetrics metrics(tree->font());
+            ASSERT_GT(metrics.horizontalAdvance(jazz->text(1)), cell.width());
+            EXPECT_GE(
+                cell.height(),
+                metrics.boundingRect(QRect(0, 0, cell.width() - 4, 1000), Qt::TextWordWrap, jazz->text(1))
+                    .height());
 
             // The filter keeps the rows that hold the text.
             auto* filter = d.findChild<QLineEdit*>(QStringLiteral("compareFilter"));
@@ -128,22 +155,30 @@ TEST_F(CompareTest, TheWindowListsTheDifferencesAndADoubleClickShowsTheService)
             EXPECT_EQ(left, (QStringList{"Jazz FM [Astra 19.2\u00B0E: Jazz FM]",
                                          "Jazz FM [Astra 19.2\u00B0E: Jazz FM]"}));
 
-            // A double-click on the radio move shows Jazz FM on the "Group/Channel" page.
+            // A double-click on the radio move shows Jazz FM on the "Group/Channel" page, and the
+            // window, put over its row first, steps aside from it.
+            const auto* list = OnPage2<QListWidget>(1016);
+            d.move(list->mapToGlobal(QPoint(0, 0)));
             DoubleClick(tree, tree->topLevelItem(4)->child(0));
             EXPECT_EQ(Sheets().front()->currentIndex(), 1);
             EXPECT_EQ(OnPage2<QComboBox>(1053)->currentIndex(), 1);
-            const auto* list = OnPage2<QListWidget>(1016);
             ASSERT_EQ(list->selectedItems().size(), 1);
             EXPECT_EQ(list->selectedItems().front()->text(), "[Jazz FM]");
             EXPECT_EQ(OnPage2<QLineEdit>(1005)->text(), "Jazz FM");
+            const QRect row = list->visualItemRect(list->selectedItems().front());
+            EXPECT_FALSE(d.frameGeometry().intersects(
+                QRect(list->viewport()->mapToGlobal(row.topLeft()), row.size())));
 
-            // A removed service is not in the open database: nothing is selected for it.
+            // A service the file adds is not in the open database: nothing is selected for it.
             filter->clear();
-            DoubleClick(tree, services->child(1)->child(0));
+            DoubleClick(tree, services->child(0)->child(0));
             EXPECT_EQ(OnPage2<QLineEdit>(1005)->text(), "Jazz FM");
+            // One the file removes is: it shows in the TV list.
+            DoubleClick(tree, services->child(1)->child(0));
+            EXPECT_EQ(OnPage2<QLineEdit>(1005)->text(), "Music Hits TV");
             ClickCancel(d);
         });
-    FileDialog::SetNextFileName(Sample("demo.ird"));
+    FileDialog::SetNextFileName(Sample("demo-rescan.ird"));
     Command(Cmd::CompareWith)->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(Session().Doc().IsModified());
@@ -183,8 +218,10 @@ TEST_F(CompareTest, AFileThatCannotBeUsedIsRefusedWithItsReason)
         MessageBox::ClearShown();
         FileDialog::SetNextFileName(bad);
         Command(command)->trigger();
-        EXPECT_EQ(MessageBox::Shown(),
-                  QStringList{"The file holds 2 bytes, fewer than the 64 bytes of an image header."});
+        EXPECT_EQ(
+            MessageBox::Shown(),
+            QStringList{bad + ":\nThe file holds 2 bytes, fewer than the 64 bytes of an image header."});
+        EXPECT_EQ(MessageBox::ShownIcons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
     }
     EXPECT_TRUE(DialogRunner::Opened().isEmpty());
     EXPECT_FALSE(Session().Doc().IsModified());

@@ -180,10 +180,13 @@ TEST_P(RefusedFileTest, LeavesWindowSheetAndDocumentAsTheyWere)
 
     Open(bad);
     ASSERT_EQ(MessageBox::Shown().size(), 1) << MessageBox::Shown().join("|").toStdString();
+    // An error box that names the file, with the reason.
+    EXPECT_EQ(MessageBox::ShownIcons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
+    EXPECT_TRUE(MessageBox::Shown().front().contains(bad)) << MessageBox::Shown().front().toStdString();
     if (c.message != nullptr)
-        EXPECT_EQ(MessageBox::Shown().front(), c.message);
+        EXPECT_EQ(MessageBox::Shown().front(), bad + ":\n" + c.message);
     else
-        EXPECT_FALSE(MessageBox::Shown().front().trimmed().isEmpty());
+        EXPECT_GT(MessageBox::Shown().front().size(), bad.size() + 10);
     EXPECT_EQ(Take(), before);
     EXPECT_EQ(Session().PathName(), QFileInfo(good).absoluteFilePath());
 }
@@ -205,6 +208,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"TooManySatellites", {.satellites = 5000}, true, nullptr},
                       Refused{"Missing", {}, false, nullptr}),
     [](const auto& param) { return std::string(param.param.label); });
+
+// The open dialogs start in the folder of the document's file; an untitled document's in the folder
+// of the file opened last; with none, in the working folder.
+TEST_F(DocumentTest, OpenDialogsStartInTheDocumentsFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(PathOf("lists/old")));
+    const QString first = MakeIrd("lists/old/first.ird", {});
+    const QString second = MakeIrd("lists/second.ird", {});
+    ASSERT_TRUE(Start());
+    Command(Cmd::FileOpen)->trigger();
+    EXPECT_EQ(FileDialog::LastFolder(), QString()) << "nothing opened yet";
+
+    Open(first);
+    ASSERT_EQ(Session().PathName(), first);
+    for (const int command : {Cmd::FileOpen, Cmd::CompareWith, Cmd::TakeOrderFrom})
+    {
+        Command(command)->trigger();
+        EXPECT_EQ(FileDialog::LastFolder(), PathOf("lists/old")) << command;
+    }
+    Open(second);
+    Command(Cmd::FileOpen)->trigger();
+    EXPECT_EQ(FileDialog::LastFolder(), PathOf("lists"));
+    // Untitled (Ctrl+N): where the file opened last lies.
+    Press(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(Session().PathName(), QString());
+    Command(Cmd::FileOpen)->trigger();
+    EXPECT_EQ(FileDialog::LastFolder(), PathOf("lists"));
+}
 
 TEST_F(DocumentTest, SaveIsGreyedUntilADatabaseIsLoaded)
 {
@@ -231,13 +262,13 @@ TEST_F(DocumentTest, SavePromptOnAModifiedDocument)
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(MessageBox::Shown(), QStringList{prompt});
-    EXPECT_EQ(Title(), "edited.ird - Velmor2Orvane");
+    EXPECT_EQ(Title(), "edited.ird* - Velmor2Orvane");
     EXPECT_TRUE(Doc().IsModified());
 
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     Open(other);
     EXPECT_EQ(Doc().NumSatellites(), 1);
-    EXPECT_EQ(Title(), "edited.ird - Velmor2Orvane");
+    EXPECT_EQ(Title(), "edited.ird* - Velmor2Orvane");
 
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     EXPECT_FALSE(Frame().close());
@@ -381,13 +412,13 @@ TEST_F(DocumentTest, ReceivingOverAModifiedDocumentAsksAndComesInUntitled)
     EXPECT_EQ(Doc().NumSatellites(), 1);
     EXPECT_EQ(SatelliteName(Doc(), 0), "Mine");
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(Title(), "mine.ird - Velmor2Orvane");
+    EXPECT_EQ(Title(), "mine.ird* - Velmor2Orvane");
 
     MessageBox::SetNextAnswer(QMessageBox::No);
     EXPECT_TRUE(Session().TakeReceivedImage(received));
     EXPECT_EQ(Doc().NumSatellites(), 3);
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
+    EXPECT_EQ(Title(), "Received from box* - Velmor2Orvane");
     EXPECT_EQ(Session().PathName(), QString());
 
     // Ctrl+S asks for a file name; the file that was open stays as it was.

@@ -145,10 +145,10 @@ TEST_F(FormatsTest, SaveAsOffersTheSevenModels)
     MessageBox::SetNextAnswer(QMessageBox::Yes);
     ChooseFromFileMenu(Qt::Key_A);
     ASSERT_EQ(MessageBox::Shown().size(), 1);
-    EXPECT_EQ(MessageBox::Shown().front(),
-              "Model 0x00000005 does not keep all of this database:\nsatellite 1: name \"Hotbird 13.0°E "
-              "Wide\" is cut "
-              "to \"Hotbird 13.0°E \" (16 bytes in model 0x00000005)\n\nSave it as model 0x00000005?");
+    EXPECT_EQ(
+        MessageBox::Shown().front(),
+        "Model 0x00000005 does not keep all of this database:\nsatellite \"Hotbird 13.0°E Wide\": the name "
+        "is cut to \"Hotbird 13.0°E \" (16 bytes in model 0x00000005)\n\nSave it as model 0x00000005?");
     EXPECT_EQ(Doc().modelId, 0x00000005u);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Title(), "small.ird - Velmor2Orvane");

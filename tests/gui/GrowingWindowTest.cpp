@@ -287,6 +287,62 @@ TEST_F(GrowingWindow, NothingClippedOrOverlappingAtAnySize)
     }
 }
 
+// Each group box holds its controls inside its frame, under its title, at the form's size and
+// grown: none sits on the border or beside the title.
+TEST_F(GrowingWindow, EachGroupBoxHoldsItsControlsUnderItsTitle)
+{
+    ASSERT_TRUE(StartWithFile());
+    FitToForm();
+    struct Case
+    {
+        int page;
+        const char* box;
+        std::vector<const char*> controls;
+    };
+    const Case cases[] = {
+        {0, "Satellite", {"ctl1003"}},
+        {0, "Transponder", {"ctl1004"}},
+        {0,
+         "Sat. Info",
+         {"ctl1005", "ctl1007", "ctl1008", "ctl1009", "ctl1010", "ctl1011", "ctl1012", "ctl1013", "ctl1014",
+          "ctl1015"}},
+        {1,
+         "TV/Radio",
+         {"ctl1053", "filter1016", "satelliteFilter", "scrambleFilter", "noFavouriteFilter", "ctl1016",
+          "count1016"}},
+        {1,
+         "Favorite Group",
+         {"ctl1018", "ctl1069", "ctl1070", "ctl1072", "filter1017", "ctl1017", "count1017"}},
+        {1,
+         "Info.",
+         {"ctl1068", "ctl1023", "ctl1024", "ctl1005", "ctl1022", "ctl1026", "ctl1028", "ctl1029", "ctl1030",
+          "ctl1031", "ctl1032", "ctl1033", "ctl1015"}},
+    };
+    for (const QSize by : {QSize(0, 0), QSize(300, 200)})
+    {
+        Grow(by);
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << c.box << " grown by " << by.width() << "x" << by.height());
+            ShowPage(c.page);
+            const QWidget& page = *Sheet().widget(c.page);
+            const QGroupBox* box = Box(page, c.box);
+            ASSERT_NE(box, nullptr);
+            const QRect inside = box->contentsRect().translated(box->pos());
+            for (const char* name : c.controls)
+            {
+                const auto* control = page.findChild<QWidget*>(QString::fromLatin1(name));
+                ASSERT_NE(control, nullptr) << name;
+                const QRect at = control->geometry();
+                EXPECT_TRUE(inside.contains(at))
+                    << name << " at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height()
+                    << ", the box's inside from " << inside.x() << "," << inside.y();
+            }
+        }
+        Grow(QSize(0, 0) - by);
+    }
+}
+
 // The first start fits the window to the form wherever the screen has room for it, with a tenth to
 // spare for the window manager's frame: the whole form shows, without scroll bars. (ctest runs this
 // on screens of 1920x1080 and 1280x900 as well as the default offscreen screen.)

@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include "database/NameCodec.h"
+#include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "pages/CPage2.h"
 #include "pages/ChannelNumberDelegate.h"
@@ -22,9 +24,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
 
 namespace velmor2::test
 {
@@ -175,6 +181,28 @@ TEST_F(ListWork, QuickFiltersCombine)
     EXPECT_EQ(CountText(1016), QStringLiteral("2 of 5"));
 }
 
+// "In no favourite group" follows the favourite groups: a row "- >" adds leaves the list, one
+// removed from its group comes back.
+TEST_F(ListWork, NoFavouriteFilterFollowsAddAndRemove)
+{
+    Load(Rename);
+    auto* noFavourite = Named<QCheckBox>("noFavouriteFilter");
+    QTest::mouseClick(noFavourite, Qt::LeftButton, {}, QPoint(5, noFavourite->height() / 2));
+    ASSERT_EQ(Shown(1016), (QStringList{"4 [Sat 19.2°E]", "5 [News]"}));
+    ClickRow(1016, 4);
+    QTest::mouseClick(Button(1019), Qt::LeftButton);
+    ASSERT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One", "BSKYB", "News"}));
+    EXPECT_EQ(Shown(1016), (QStringList{"4 [Sat 19.2°E]"}));
+    EXPECT_EQ(CountText(1016), QStringLiteral("1 of 5"));
+    EXPECT_TRUE(Selected(1016).empty());
+
+    ClickRow(1017, 2);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    Key(1017, Qt::Key_Delete);
+    ASSERT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One", "BSKYB"}));
+    EXPECT_EQ(Shown(1016), (QStringList{"4 [Sat 19.2°E]", "5 [News]"}));
+}
+
 TEST_F(ListWork, ASelectedRowThatAFilterHidesIsNoLongerSelected)
 {
     Load(Rename);
@@ -309,6 +337,72 @@ TEST_F(ListWork, CtrlArrowsMoveTheSelectionAndKeepItSelected)
     EXPECT_TRUE(Doc().IsModified());
 }
 
+// Ctrl+Up/Down move each selected row one place and keep the gaps; with a filter a row passes the
+// next row shown and stops at the last one shown; Ctrl+Home/End gather the rows into a block. Each
+// move is one step of the history. The TV list is Sky One, BSKYB, Arte, Sat 19.2°E, News (S B A T
+// N); Astra shows B and N, Hotbird S, A and T.
+TEST_F(ListWork, MovesOfSelectionsAndFilters)
+{
+    struct Case
+    {
+        const char* what;
+        int satellite; // entry of the satellite filter: 0 all, 1 Astra, 2 Hotbird
+        std::vector<int> rows;
+        int key;
+        const char* tv;
+        std::vector<int> selected;
+    };
+    const Case cases[] = {
+        {"two apart down", 0, {0, 3}, Qt::Key_Down, "BSANT", {1, 4}},
+        {"two apart up, the first at the top", 0, {0, 3}, Qt::Key_Up, "SBTAN", {0, 2}},
+        {"two apart up", 0, {1, 4}, Qt::Key_Up, "BSANT", {0, 3}},
+        {"down past the hidden rows", 1, {1}, Qt::Key_Down, "SATNB", {4}},
+        {"the last row shown stays", 2, {3}, Qt::Key_Down, "SBATN", {3}},
+        {"the first row shown stays", 1, {1}, Qt::Key_Up, "SBATN", {1}},
+        {"two apart with a filter", 2, {0, 3}, Qt::Key_Down, "BASTN", {2, 3}},
+        {"Ctrl+End gathers", 0, {0, 2}, Qt::Key_End, "BTNSA", {3, 4}},
+        {"Ctrl+Home gathers", 0, {2, 4}, Qt::Key_Home, "ANSBT", {0, 1}},
+    };
+    auto letters = [this]
+    {
+        std::string out;
+        for (const std::string& name : Tv())
+            out += name == "BSKYB" ? 'B'
+                   : name == "Sat 19.2\xA1\xC6"
+                             "E"
+                       ? 'T'
+                       : name.front();
+        return out;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Load(Rename);
+        auto* satellite = Named<QComboBox>("satelliteFilter");
+        satellite->setFocus();
+        QTest::keyClick(satellite, Qt::Key_Home);
+        for (int i = 0; i < c.satellite; ++i)
+            QTest::keyClick(satellite, Qt::Key_Down);
+        ClickRow(1016, c.rows.front());
+        for (std::size_t i = 1; i < c.rows.size(); ++i)
+            ClickWith(1016, c.rows[i], Qt::ControlModifier);
+        ASSERT_EQ(Selected(1016), c.rows);
+        const std::size_t steps = Doc().History().Size();
+
+        Key(1016, c.key, Qt::ControlModifier);
+        EXPECT_EQ(letters(), c.tv);
+        EXPECT_EQ(Selected(1016), c.selected);
+        const bool moved = std::string(c.tv) != "SBATN";
+        EXPECT_EQ(Doc().IsModified(), moved);
+        ASSERT_EQ(Doc().History().Size(), steps + (moved ? 1 : 0));
+        if (moved)
+        {
+            ASSERT_TRUE(Doc().Undo().has_value());
+            EXPECT_EQ(letters(), "SBATN");
+        }
+    }
+}
+
 TEST_F(ListWork, WithAFilterAMoveSkipsTheHiddenRowsAndMovesOnlyTheShownOnes)
 {
     Load(Rename);
@@ -388,6 +482,118 @@ TEST_F(ListWork, DraggingASetOfRowsMovesThemAsOneBlock)
     // A click on one of several selected rows, without a drag, selects it alone.
     ClickRow(1016, 3);
     EXPECT_EQ(Selected(1016), (std::vector<int>{3}));
+}
+
+// With a filter on, rows dropped below the last row shown go behind it, not past the hidden rows
+// after it; the drag is one step of the history.
+TEST_F(ListWork, DroppedBelowTheRowsShownTheyGoBehindTheLastOneShown)
+{
+    Load(Rename);
+    auto* satellite = Named<QComboBox>("satelliteFilter");
+    satellite->setFocus();
+    QTest::keyClick(satellite, Qt::Key_Down);
+    QTest::keyClick(satellite, Qt::Key_Down); // Hotbird: Sky One, Arte, Sat 19.2°E
+    ASSERT_EQ(Shown(1016), (QStringList{"1 [Sky One]", "3 [Arte]", "4 [Sat 19.2°E]"}));
+    QListWidget* tv = List(1016);
+    ClickRow(1016, 0);
+    const QPoint from = tv->visualItemRect(tv->item(0)).center();
+    QTest::mousePress(tv->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(tv->viewport(), from + QPoint(0, QApplication::startDragDistance() + 2));
+    ASSERT_TRUE(Page().Dragging());
+    const QPoint below = tv->visualItemRect(tv->item(3)).bottomLeft() + QPoint(5, 20);
+    ASSERT_FALSE(tv->indexAt(below).isValid());
+    QTest::mouseMove(tv->viewport(), below);
+    QTest::mouseRelease(tv->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(Tv(), (std::vector<std::string>{"BSKYB", "Arte",
+                                              "Sat 19.2\xA1\xC6"
+                                              "E",
+                                              "Sky One", "News"}));
+    EXPECT_EQ(Selected(1016), (std::vector<int>{3}));
+    EXPECT_EQ(Doc().History().Size(), 1u);
+}
+
+// The Edit menu holds the list commands with their keys, and each acts where its key would: on the
+// list that has the focus, in a text field on its text. Where it would do nothing it is greyed.
+TEST_F(ListWork, TheEditMenuActsOnTheFocusedList)
+{
+    Load(Rename);
+    // Opens the Edit menu with a click; false when `id` is greyed in it (the menu is closed then).
+    auto choose = [this](int id)
+    {
+        QMenuBar* bar = Frame().menuBar();
+        QAction* edit = bar->actions().at(1);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_EQ(menu, edit->menu());
+        if (menu == nullptr)
+            return false;
+        QAction* item = Command(id);
+        if (!item->isEnabled())
+        {
+            menu->hide();
+            return false;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        return true;
+    };
+    namespace Cmd = gui::Cmd;
+    ClickRow(1016, 0);
+    ClickWith(1016, 3, Qt::ControlModifier);
+    List(1016)->setFocus();
+    ASSERT_TRUE(choose(Cmd::MoveDown));
+    EXPECT_EQ(Selected(1016), (std::vector<int>{1, 4}));
+    EXPECT_EQ(Tv()[1], "Sky One");
+    ASSERT_TRUE(choose(Cmd::MoveToTop));
+    EXPECT_EQ(Selected(1016), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Doc().History().Size(), 2u);
+    ASSERT_TRUE(choose(Cmd::EditSelectAll));
+    EXPECT_EQ(Selected(1016).size(), 5u);
+
+    // Find: the filter of the list with the focus.
+    List(1017)->setFocus();
+    ASSERT_TRUE(choose(Cmd::EditFind));
+    EXPECT_EQ(QApplication::focusWidget(), Filter(1017));
+    // In a text field Select All and Delete work on its text; the moves are greyed.
+    QTest::keyClicks(Filter(1017), QStringLiteral("xyz"));
+    Filter(1017)->home(false);
+    EXPECT_FALSE(choose(Cmd::MoveUp));
+    ASSERT_TRUE(choose(Cmd::EditClear));
+    EXPECT_EQ(Filter(1017)->text(), QStringLiteral("yz"));
+    ASSERT_TRUE(choose(Cmd::EditSelectAll));
+    EXPECT_EQ(Filter(1017)->selectedText(), QStringLiteral("yz"));
+
+    // Delete on the favourite list removes the entry, after the question.
+    Filter(1017)->clear();
+    ClickRow(1017, 1);
+    List(1017)->setFocus();
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    ASSERT_TRUE(choose(Cmd::EditClear));
+    EXPECT_EQ(MemberNames(Doc(), 3), (std::vector<std::string>{"Sky One"}));
+
+    // On "Satellite/Transponder": Delete deletes the satellite; the moves are greyed; Find goes to
+    // "Group/Channel".
+    auto* sheet = qobject_cast<QTabWidget*>(Page().parentWidget()->parentWidget());
+    ASSERT_NE(sheet, nullptr);
+    sheet->setCurrentIndex(0);
+    auto* satellites = sheet->widget(0)->findChild<QTableWidget*>(QStringLiteral("ctl1003"));
+    ASSERT_NE(satellites, nullptr);
+    QTest::mouseClick(satellites->viewport(), Qt::LeftButton, {},
+                      satellites->visualRect(satellites->model()->index(2, 0)).center());
+    satellites->setFocus();
+    EXPECT_FALSE(choose(Cmd::MoveDown));
+    EXPECT_FALSE(choose(Cmd::EditSelectAll));
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    const int satellitesBefore = Doc().db.settings.satelliteCount;
+    ASSERT_TRUE(choose(Cmd::EditClear));
+    EXPECT_EQ(Doc().db.settings.satelliteCount, satellitesBefore - 1);
+    ASSERT_TRUE(choose(Cmd::EditFind));
+    EXPECT_EQ(sheet->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Filter(1016));
+
+    // Save As has its key.
+    gui::FileDialog::Reset();
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(gui::FileDialog::ShownCount(), 1);
 }
 
 TEST_F(ListWork, KeysRenameAndShow)

@@ -123,6 +123,59 @@ TEST_F(Page1InEditor, ContextMenuCommandsTravelThroughTheMainWindow)
     EXPECT_TRUE(Doc().IsModified());
 }
 
+// A right click on a list's empty part offers Add only, though a row is selected: the other
+// commands would act on a row the pointer is not on. Afterwards the keys still work.
+TEST_F(Page1InEditor, ARightClickOnTheEmptyPartOffersOnlyAdd)
+{
+    ASSERT_TRUE(Start({MakeIrd(QStringLiteral("three.ird"), {.satellites = 3, .transponders = 4})}));
+    struct Case
+    {
+        int list;
+        const char* menu;
+        int row; // selected first
+    };
+    for (const Case& c : {Case{1004, "TpMenu", 1}, Case{1003, "SatMenu", 2}})
+    {
+        SCOPED_TRACE(c.menu);
+        QTableWidget* list = List(c.list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(c.row, 0)).center());
+        const QPoint empty(list->viewport()->width() / 2, list->viewport()->height() - 5);
+        ASSERT_FALSE(list->indexAt(empty).isValid());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, empty, list->viewport()->mapToGlobal(empty));
+        QApplication::sendEvent(list->viewport(), &event);
+        auto* menu = Page().findChild<QMenu*>(QString::fromLatin1(c.menu));
+        ASSERT_TRUE(menu != nullptr && menu->isVisible());
+        QList<bool> enabled;
+        for (const QAction* action : menu->actions())
+            enabled.append(action->isEnabled());
+        EXPECT_EQ(enabled, (QList<bool>{true, false, false}));
+        menu->hide();
+
+        // On a row the menu offers them all.
+        QMenu* onRow = RightClick(list, c.row, c.menu);
+        ASSERT_NE(onRow, nullptr);
+        for (const QAction* action : onRow->actions())
+            EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+        onRow->hide();
+    }
+    // The Delete key still deletes the selected transponder.
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QTest::mouseClick(List(1003)->viewport(), Qt::LeftButton, {},
+                      List(1003)->visualRect(List(1003)->model()->index(0, 0)).center());
+    QTest::mouseClick(List(1004)->viewport(), Qt::LeftButton, {},
+                      List(1004)->visualRect(List(1004)->model()->index(1, 0)).center());
+    const QPoint empty(5, List(1004)->viewport()->height() - 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, empty, List(1004)->viewport()->mapToGlobal(empty));
+    QApplication::sendEvent(List(1004)->viewport(), &event);
+    Page().findChild<QMenu*>(QStringLiteral("TpMenu"))->hide();
+    gui::MessageBox::SetNextAnswer(QMessageBox::Yes);
+    List(1004)->setFocus();
+    QTest::keyClick(List(1004), Qt::Key_Delete);
+    EXPECT_EQ(Doc().db.settings.transponderCount, 3);
+}
+
 TEST_F(Page1InEditor, AddSatelliteFromTheMenuMarksTheDocumentModified)
 {
     ASSERT_TRUE(Start({MakeIrd(QStringLiteral("one.ird"), {.satellites = 1})}));

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -164,7 +165,8 @@ TEST_F(Page1, ControlsListsAndColumns)
     const int wt = Tps()->width() - 2 * Tps()->frameWidth();
     const Column columns[] = {
         {Sats(), 0, "Sat Name"}, {Tps(), 0, "Freq "}, {Tps(), 1, "Symbol"}, {Tps(), 2, "Polar"}};
-    const int widths[] = {(ws / 10) * 9, (wt / 5) * 2, (wt / 5) * 2, wt - (wt / 5) * 4};
+    // The satellites' one column fills its list, with no empty header beside it.
+    const int widths[] = {ws, (wt / 5) * 2, (wt / 5) * 2, wt - (wt / 5) * 4};
     EXPECT_EQ(Sats()->columnCount(), 1);
     EXPECT_EQ(Tps()->columnCount(), 3);
     for (std::size_t i = 0; i < std::size(columns); ++i)
@@ -340,6 +342,28 @@ TEST_F(Page1, TwoHundredFiftyTranspondersAllListedAndTheLastEditable)
 
     ClickRow(Sats(), 1);
     EXPECT_EQ(Tps()->rowCount(), 84);
+}
+
+// With a scroll bar for 251 rows the columns still fit the list, and End and Home go to the last
+// and first row without scrolling sideways.
+TEST_F(Page1, HomeAndEndGoToTheLastAndFirstRowAndNothingScrollsSideways)
+{
+    AddSat("Many");
+    for (int i = 0; i < 251; ++i)
+        AddTp(0, static_cast<std::uint16_t>(10000 + i));
+    Open();
+    QTest::qWait(20); // the header fits its last column to the list once the scroll bar is in
+    ASSERT_TRUE(Tps()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Tps()->horizontalScrollBar()->maximum(), 0) << "the columns fit the list";
+    ClickRow(Tps(), 3);
+    Tps()->setFocus();
+    QTest::keyClick(Tps(), Qt::Key_End);
+    EXPECT_EQ(Selected(Tps()), QList<int>{250});
+    EXPECT_EQ(Tps()->currentIndex().column(), 0);
+    EXPECT_EQ(Tps()->horizontalScrollBar()->value(), 0);
+    QTest::keyClick(Tps(), Qt::Key_Home);
+    EXPECT_EQ(Selected(Tps()), QList<int>{0});
+    EXPECT_EQ(Tps()->horizontalScrollBar()->value(), 0);
 }
 
 // With the last satellite gone nothing is left to show: both lists are empty, "Sat. Info" shows

@@ -300,6 +300,7 @@ TEST_F(Page2, AddToFavourites)
     Load();
     QTest::mouseClick(Button(1019), Qt::LeftButton);
     EXPECT_EQ(MessageBox::Shown(), QStringList{QStringLiteral("Select Left")});
+    EXPECT_EQ(MessageBox::ShownIcons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
     MessageBox::ClearShown();
 
     // Already a member: nothing changes and nothing shows.

@@ -371,7 +371,7 @@ TEST_F(LeftoverTest, RestoreOpensTheChangesAsAModifiedDocumentUnderTheFileName)
     EXPECT_EQ(EncodeFile(Doc()), expected_);
     EXPECT_EQ(Doc().NumSatellites(), 3);
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(Title(), "list.ird - Velmor2Orvane");
+    EXPECT_EQ(Title(), "list.ird* - Velmor2Orvane");
     EXPECT_EQ(Session().PathName(), QFileInfo(file).absoluteFilePath());
     EXPECT_EQ(Read(file), onDisk) << "nothing is written before the user saves";
     // The copy is this editor's now; the leftover is gone.
@@ -549,7 +549,7 @@ TEST_F(CrashTest, AKilledEditorsChangesAreOfferedAtTheNextStart)
             << MessageBox::Shown().front().toStdString();
         EXPECT_EQ(Doc().NumSatellites(), 3) << "the unsaved satellite is back";
         EXPECT_TRUE(Doc().IsModified());
-        EXPECT_EQ(Title(), "list.ird - Velmor2Orvane");
+        EXPECT_EQ(Title(), "list.ird* - Velmor2Orvane");
         // This run ends cleanly without saving: nothing is left for the next.
         app_.reset();
         EXPECT_TRUE(QDir(StateDir(PathOf("state"))).entryList({"*.ird"}, QDir::Files).isEmpty());

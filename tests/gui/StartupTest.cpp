@@ -126,10 +126,12 @@ TEST_P(BadStartTest, SaysWhyAndKeepsTheWindowOpen)
     const QString path = c.create ? MakeIrd(c.name, c.spec) : PathOf(c.name);
     ASSERT_TRUE(Start({path}));
     ASSERT_EQ(gui::MessageBox::Shown().size(), 1);
+    EXPECT_EQ(gui::MessageBox::ShownIcons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
+    EXPECT_TRUE(gui::MessageBox::Shown().front().contains(path));
     if (c.message != nullptr)
-        EXPECT_EQ(gui::MessageBox::Shown().front(), c.message);
+        EXPECT_EQ(gui::MessageBox::Shown().front(), path + ":\n" + c.message);
     else
-        EXPECT_FALSE(gui::MessageBox::Shown().front().trimmed().isEmpty());
+        EXPECT_GT(gui::MessageBox::Shown().front().size(), path.size() + 10);
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_EQ(Title(), "Velmor2 - Velmor2Orvane");
     EXPECT_TRUE(Sheets().isEmpty());

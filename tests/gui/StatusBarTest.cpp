@@ -14,7 +14,10 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -115,6 +118,58 @@ TEST_F(StatusBar, ModelAndCountsAfterOpenAndAfterEachEdit)
     EXPECT_TRUE(counts->toolTip().startsWith("Satellites: 2 of "));
 
     EXPECT_EQ(model->text(), "0x00600009, x09 family");
+}
+
+// A message takes the room of the model and counts panes while it shows, reads whole in the
+// status bar's tooltip, and stays in View > Messages with its time; a command's prompt and "Ready"
+// are no messages of the log.
+TEST_F(StatusBar, AMessageHasTheRoomATooltipAndALog)
+{
+    ASSERT_TRUE(Start({MakeIrd(QStringLiteral("m.ird"), {.satellites = 2, .transponders = 2})}));
+    QStatusBar* bar = Frame().statusBar();
+    QLabel* counts = Pane("statusCounts");
+    ASSERT_TRUE(counts->isVisible());
+    const QString first = QStringLiteral("A copy of the received list is kept in /home/someone/.local/share/"
+                                         "velmor2/received/2026-01-05-101112-0x00300005.ird");
+    bar->showMessage(first);
+    EXPECT_FALSE(counts->isVisible());
+    EXPECT_FALSE(Pane("statusModel")->isVisible());
+    EXPECT_EQ(bar->toolTip(), first);
+    // The message has the bar up to the lock-key indicators.
+    const auto* caps = bar->findChild<QLabel*>(gui::ControlName(gui::Ctl::IndicatorCaps));
+    EXPECT_GT(caps->x(), bar->width() * 3 / 5);
+
+    QStatusTipEvent tip(QStringLiteral("Open an existing document"));
+    QApplication::sendEvent(&Frame(), &tip);
+    EXPECT_EQ(bar->currentMessage(), "Open an existing document");
+    bar->clearMessage();
+    EXPECT_EQ(bar->currentMessage(), "Ready");
+    EXPECT_TRUE(counts->isVisible());
+    EXPECT_EQ(bar->toolTip(), QString());
+    bar->showMessage(QStringLiteral("Added 2 programs to favourite group \"Fav\"."), 10000);
+
+    bool shown = false;
+    gui::DialogRunner::SetNextDriver(
+        [&](QDialog& d)
+        {
+            shown = true;
+            EXPECT_EQ(d.windowTitle(), "Messages");
+            auto* log = d.findChild<QPlainTextEdit*>(QStringLiteral("messageLog"));
+            ASSERT_NE(log, nullptr);
+            EXPECT_TRUE(log->isReadOnly());
+            const QStringList lines = log->toPlainText().split(QLatin1Char('\n'));
+            ASSERT_EQ(lines.size(), 2) << log->toPlainText().toStdString();
+            const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  "));
+            EXPECT_TRUE(time.match(lines[0]).hasMatch()) << lines[0].toStdString();
+            EXPECT_TRUE(lines[0].endsWith(first));
+            EXPECT_TRUE(lines[1].endsWith("Added 2 programs to favourite group \"Fav\"."));
+            ClickCancel(d);
+        });
+    QAction* messages = Command(gui::Cmd::ViewMessages);
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(messages->isEnabled());
+    messages->trigger();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(StatusBar, OpeningAnotherModelReplacesTheTexts)

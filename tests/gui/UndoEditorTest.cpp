@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <functional>
+
 namespace velmor2::test
 {
 namespace
@@ -184,6 +186,42 @@ TEST_F(UndoInEditor, UpdatedServiceGetsItsFieldsBack)
     EXPECT_TRUE(Command(Cmd::EditUndo)->isEnabled()) << "saving keeps the history";
     Command(Cmd::EditUndo)->trigger();
     EXPECT_TRUE(Doc().IsModified());
+}
+
+// The title marks a modified document, in step with the history's saved state: an edit sets the
+// mark, undoing back to the state loaded or saved clears it, saving clears it.
+TEST_F(UndoInEditor, TheTitleMarksAModifiedDocument)
+{
+    StartWithDemo();
+    const QString clean = QStringLiteral("demo.ird - Velmor2Orvane");
+    const QString marked = QStringLiteral("demo.ird* - Velmor2Orvane");
+    EXPECT_EQ(Title(), clean);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        const QString& title;
+    };
+    const Step steps[] = {
+        {"delete a satellite",
+         [&]
+         {
+             MessageBox::SetNextAnswer(QMessageBox::Yes);
+             Command(Cmd::DeleteSatellite)->trigger();
+         },
+         marked},
+        {"undo to the state loaded", [&] { Command(Cmd::EditUndo)->trigger(); }, clean},
+        {"redo", [&] { Command(Cmd::EditRedo)->trigger(); }, marked},
+        {"save", [&] { ASSERT_TRUE(Session().OnFileSave()); }, clean},
+        {"undo past the state saved", [&] { Command(Cmd::EditUndo)->trigger(); }, marked},
+        {"redo to the state saved", [&] { Command(Cmd::EditRedo)->trigger(); }, clean},
+    };
+    for (const Step& s : steps)
+    {
+        s.act();
+        EXPECT_EQ(Title(), s.title) << s.what;
+        EXPECT_EQ(Frame().isWindowModified(), Doc().IsModified()) << s.what;
+    }
 }
 
 TEST_F(UndoInEditor, NewAndOpenStartAnEmptyHistory)

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 
 namespace velmor2::test
 {
@@ -59,6 +60,12 @@ QString EditorTest::MakeIrd(const QString& name, const IrdSpec& spec)
 QAction* EditorTest::Command(int id) const
 {
     return Frame().findChild<QAction*>(gui::CommandName(id));
+}
+
+QString EditorTest::Title() const
+{
+    const QWindow* window = Frame().windowHandle();
+    return window != nullptr ? window->title() : Frame().windowTitle();
 }
 
 QFrame* EditorTest::SheetFrame() const

@@ -45,7 +45,8 @@ class EditorTest : public ::testing::Test
     [[nodiscard]] QFrame* SheetFrame() const;
     // The sheets inside frame 1001 (there must never be more than one).
     [[nodiscard]] QList<CSheet*> Sheets() const;
-    [[nodiscard]] QString Title() const { return Frame().windowTitle(); }
+    // The title as the window system shows it: "[*]" made the modified mark or taken out.
+    [[nodiscard]] QString Title() const;
     // Sends a key to the active main window, as the user would type it.
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

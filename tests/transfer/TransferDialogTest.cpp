@@ -173,7 +173,7 @@ TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
     MessageBox::SetNextAnswer(QMessageBox::Cancel);
     EXPECT_FALSE(Frame().close());
     EXPECT_EQ(MessageBox::Shown().back(), "Save changes to Received from box?");
-    EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
+    EXPECT_EQ(Title(), "Received from box* - Velmor2Orvane");
     ASSERT_EQ(Sheets().size(), 1);
     EXPECT_EQ(Sheets().front()->currentIndex(), 0);
 }
@@ -921,7 +921,7 @@ TEST_F(KeptListTest, EveryReceivedListIsKeptAndOpensAgainFromTheFileMenu)
         });
     Command(Cmd::ReceivedLists)->trigger();
     EXPECT_EQ(DialogRunner::PendingDrivers(), 0);
-    EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
+    EXPECT_EQ(Title(), "Received from box* - Velmor2Orvane");
     EXPECT_EQ(Doc().EncodeImage(), fromFile.EncodeImage());
     EXPECT_EQ(MessageBox::Shown(), QStringList{"Download end successfully."});
 }
@@ -950,7 +950,7 @@ TEST_F(KeptListTest, ADamagedListSaysWhatIsWrongBeforeItReplacesTheDocument)
     DialogRunner::SetNextDriver([](QDialog& d) { ClickOk(d); });
     Command(Cmd::ReceivedLists)->trigger();
     EXPECT_EQ(MessageBox::Shown(), QStringList{says});
-    EXPECT_EQ(Title(), "Received from box - Velmor2Orvane");
+    EXPECT_EQ(Title(), "Received from box* - Velmor2Orvane");
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(EncodeFile(Doc()).size(), DamagedDemo().size());
 }
