@@ -135,14 +135,18 @@ TEST(ServiceCsv, ExportWritesWhatASpreadsheetOpensAsItIs)
     EXPECT_EQ(
         csv.substr(3, csv.find("\r\n") - 3),
         "position,name,satellite,frequency,polarisation,symbol_rate,service_id,video_pid,audio_pid,pcr_pid,"
-        "pmt_pid,teletext_pid,type,scrambled,locked,age_limit,favourites,key");
-    EXPECT_NE(csv.find("\r\n1,\"Say \"\"hi\"\", all\",Astra "
-                       "19.2°E,11494,Hor,22000,28,101,102,101,100,0,TV,0,0,0,News,sv"),
+        "pmt_pid,teletext_pid,type,scrambled,locked,age_limit,favourites,key,list");
+    // Every text cell is quoted, so that a spreadsheet told to keep quoted fields as text keeps
+    // them; the list the file holds closes each row.
+    EXPECT_NE(csv.find("\r\n1,\"Say \"\"hi\"\", all\",\"Astra "
+                       "19.2°E\",11494,Hor,22000,28,101,102,101,100,0,TV,0,0,0,\"News\",\"sv"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\r\n2,\"007\",Astra 19.2°E,"), std::string::npos) << "text that looks like a number";
-    EXPECT_NE(csv.find("\r\n3,\"two\nlines\",Astra 19.2°E,11836,Hor,27500,61,301,302,301,300,0,TV,1,0,0,,sv"),
-              std::string::npos);
+    EXPECT_NE(csv.find("\",\"tv\"\r\n2,\"007\",\"Astra 19.2°E\","), std::string::npos) << csv;
+    EXPECT_NE(
+        csv.find(
+            "\r\n3,\"two\nlines\",\"Astra 19.2°E\",11836,Hor,27500,61,301,302,301,300,0,TV,1,0,0,\"\",\"sv"),
+        std::string::npos);
     // Radio services are not in the TV list; group 4 of the demo lists three services.
     auto demo = Demo();
     EXPECT_EQ(Split(ExportServicesCsv(*demo, ServiceList{kTvGroup})).size(), 10u);
@@ -325,7 +329,7 @@ TEST(ServiceCsv, EveryProblemRowIsNamedAndTheImportIsAllOrNothing)
         {"a group name", [](Table& t) { Cell(t, 1, "favourites") = "ABCDEFGHIJK"; },
          "line 2: favourite group \"ABCDEFGHIJK\" is 11 bytes long, more than the 10 a group name holds"},
         {"a service twice", [](Table& t) { t.push_back(t[1]); }, "line 15: names the same service as line 2"},
-        {"a field too many", [](Table& t) { t[1].push_back("x"); }, "line 2: holds 19 fields, the header 18"},
+        {"a field too many", [](Table& t) { t[1].push_back("x"); }, "line 2: holds 20 fields, the header 19"},
     };
     for (const BadRow& c : cases)
     {
@@ -385,7 +389,7 @@ TEST(ServiceCsv, OddFilesAreReadAsSpreadsheetsWriteThem)
         if (std::string_view(v.what) == "semicolons")
             continue;
         std::string bad = v.text;
-        const auto last = bad.rfind(",0,0,0,,sv");
+        const auto last = bad.rfind(",0,0,0,\"\",\"sv");
         ASSERT_NE(last, std::string::npos);
         bad.replace(last, 6, ",0,0,99");
         const CsvImportPlan plan = PlanServicesCsv(*doc, bad, ServiceList{-1});
