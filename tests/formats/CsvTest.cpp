@@ -454,19 +454,21 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
                 {"import-csv", demo, dir.File("tv.csv"), dir.File("same.ird"), "--list", "tv"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadBytes(dir.File("same.ird")), ReadBytes(demo));
-    EXPECT_EQ(r.out, "9 rows read, 9 applied, 0 skipped; 0 services of the list not in the CSV, kept\n");
+    EXPECT_EQ(r.out,
+              "9 rows read, 9 applied, 0 skipped; 0 services of the list not in the CSV, kept; 0 services "
+              "changed, 0 moved, 0 added, 0 favourite groups created\n");
 
     const std::vector<std::uint8_t> bytes = ReadBytes(dir.File("tv.csv"));
     Table t = Split(std::string(bytes.begin(), bytes.end()));
     Cell(t, 2, "age_limit") = "30";
     Cell(t, 4, "name") = "Renamed";
     t.erase(t.begin() + 5);
-    WriteBytes(dir.File("bad.csv"),
-               [&]
-               {
-                   const std::string s = Join(t);
-                   return std::vector<std::uint8_t>(s.begin(), s.end());
-               }());
+    const auto write = [&](const char* name)
+    {
+        const std::string s = Join(t);
+        WriteBytes(dir.File(name), std::vector<std::uint8_t>(s.begin(), s.end()));
+    };
+    write("bad.csv");
     r = RunTool("velmor2-cli",
                 {"import-csv", demo, dir.File("bad.csv"), dir.File("out.ird"), "--list", "tv"});
     EXPECT_EQ(r.exitCode, 2);
@@ -475,10 +477,32 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
     EXPECT_NE(r.err.find("nothing was imported"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
 
-    r = RunTool("velmor2-cli", {"import-csv", demo, dir.File("bad.csv"), dir.File("out.ird"), "--list", "tv",
+    // A skipped row protects no service, so --delete-missing would delete the service it meant.
+    r = RunTool("velmor2-cli", {"import-csv", demo, dir.File("bad.csv"), dir.File("out.ird"),
                                 "--skip-bad-rows", "--delete-missing"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("bad.csv: --delete-missing is refused while rows are skipped (line 3)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
+
+    // Each change is told, and each service the file leaves out.
+    r = RunTool("velmor2-cli",
+                {"import-csv", demo, dir.File("bad.csv"), dir.File("out.ird"), "--skip-bad-rows"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "8 rows read, 7 applied, 1 skipped; 1 service of the list not in the CSV, deleted\n");
+    EXPECT_EQ(r.out,
+              "line 5: name \"Sport Live\" -> \"Renamed\"\n"
+              "not in the CSV: \"Kids Zone\" (Astra 19.2\u00B0E 12188 H, SID 17), kept\n"
+              "8 rows read, 7 applied, 1 skipped; 1 service of the list not in the CSV, kept; 1 service "
+              "changed, 0 moved, 0 added, 0 favourite groups created\n");
+    Cell(t, 2, "age_limit") = "0";
+    write("good.csv");
+    r = RunTool("velmor2-cli",
+                {"import-csv", demo, dir.File("good.csv"), dir.File("out.ird"), "--delete-missing"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("not in the CSV: \"Kids Zone\" (Astra 19.2\u00B0E 12188 H, SID 17), deleted\n"),
+              std::string::npos)
+        << r.out;
     CVelmor2Doc out;
     ASSERT_TRUE(out.LoadFile(dir.File("out.ird")).ok);
     EXPECT_EQ(out.NumServices(), 12);
