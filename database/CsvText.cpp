@@ -168,7 +168,9 @@ bool DateLike(std::string_view text)
 {
     static const std::regex numeric(R"(\s*\d{1,4}[/.-]\d{1,2}([/.-]\d{1,4})?\.?\s*)");
     static const std::regex named(
-        R"(\s*(\d{1,2}[- ]?[A-Za-z]{3,9}\.?([- ]?\d{2,4})?|[A-Za-z]{3,9}[- ]\d{1,4})\s*)");
+        R"(\s*(\d{1,2}[- ]?(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?([- ]?\d{2,4})?|)"
+        R"((jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?[- ]\d{1,4})\s*)",
+        std::regex::icase);
     static const std::regex time(R"(\s*\d{1,2}:\d{2}(:\d{2})?(\s*[AaPp][Mm])?\s*)");
     return Matches(text, numeric) || Matches(text, named) || Matches(text, time);
 }

@@ -456,7 +456,8 @@ class Planner
 
     bool Fault(std::size_t line, std::string reason)
     {
-        FileFault(line, std::move(reason));
+        plan_.problems.push_back({line, std::move(reason)});
+        plan_.fileUnusable = true;
         return false;
     }
 
@@ -788,13 +789,14 @@ class Planner
         }
     }
 
+    // `emptyIsCurrent`: an empty cell keeps the current value (a new row may leave them out).
     void ReadFlags(const Record& record, const std::array<bool, 2>& current,
-                   const std::array<std::optional<bool>*, 2>& targets, bool& bad)
+                   const std::array<std::optional<bool>*, 2>& targets, bool& bad, bool emptyIsCurrent = false)
     {
         const int columns[] = {colScrambled, colLocked};
         for (std::size_t i = 0; i < 2; ++i)
         {
-            if (!Has(columns[i]))
+            if (!Has(columns[i]) || (emptyIsCurrent && Trim(Cell(record, columns[i])).empty()))
                 continue;
             const auto flag = ReadFlag(Cell(record, columns[i]));
             if (!flag)
@@ -1059,7 +1061,7 @@ class Planner
                 Number<std::uint32_t>(record, colAgeLimit, std::nullopt, kAgeLimitMax, bad).value_or(0));
         std::optional<bool> scrambled;
         std::optional<bool> locked;
-        ReadFlags(record, {false, false}, {&scrambled, &locked}, bad);
+        ReadFlags(record, {false, false}, {&scrambled, &locked}, bad, true);
         values.cas = scrambled.value_or(false);
         values.lock = locked.value_or(false);
         // The TV list takes TV services and unknown ones with a video PID, the radio list the others.
