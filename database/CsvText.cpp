@@ -157,7 +157,7 @@ bool Matches(std::string_view text, const std::regex& pattern)
 // sign or a fraction.
 bool NumberLike(std::string_view text)
 {
-    static const std::regex number(R"(\s*[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?\s*%?\s*)");
+    static const std::regex number(R"(\s*[+-]?\$?\s*(\d+([.,]\d*)*|[.,]\d+)([eE][+-]?\d+)?\s*%?\s*)");
     static const std::regex fraction(R"(\s*[+-]?(\d+\s+)?\d+\s*/\s*\d+\s*)");
     return Matches(text, number) || Matches(text, fraction);
 }
@@ -173,6 +173,19 @@ bool DateLike(std::string_view text)
         std::regex::icase);
     static const std::regex time(R"(\s*\d{1,2}:\d{2}(:\d{2})?(\s*[AaPp][Mm])?\s*)");
     return Matches(text, numeric) || Matches(text, named) || Matches(text, time);
+}
+
+bool TruthValue(std::string_view text)
+{
+    static const std::regex truth(R"(\s*(true|false)\s*)", std::regex::icase);
+    return Matches(text, truth);
+}
+
+// Text that a spreadsheet reading the cell with its own rules changes or runs.
+bool NotKeptAsText(std::string_view text)
+{
+    return !text.empty() &&
+           (IsGuarded(text.front()) || NumberLike(text) || DateLike(text) || TruthValue(text));
 }
 
 bool AllDigits(std::string_view text)
@@ -270,14 +283,14 @@ char CsvDelimiter(std::string_view text)
     return ',';
 }
 
-std::string GuardFormula(std::string_view text)
+std::string GuardCell(std::string_view text)
 {
-    return !text.empty() && IsGuarded(text.front()) ? "'" + std::string(text) : std::string(text);
+    return NotKeptAsText(text) ? "'" + std::string(text) : std::string(text);
 }
 
-std::string_view UnguardFormula(std::string_view text)
+std::string_view UnguardCell(std::string_view text)
 {
-    return text.size() >= 2 && text[0] == '\'' && IsGuarded(text[1]) ? text.substr(1) : text;
+    return text.starts_with('\'') && NotKeptAsText(text.substr(1)) ? text.substr(1) : text;
 }
 
 void AppendQuoted(std::string& out, std::string_view cell)
@@ -341,10 +354,7 @@ std::optional<std::string> SpreadsheetSpelling(std::string_view before, std::str
 {
     if (before == after)
         return std::nullopt;
-    // Only text that a spreadsheet does not keep as it is: a number, a date or a formula.
-    const bool sensitive =
-        NumberLike(before) || DateLike(before) || (!before.empty() && IsGuarded(before.front()));
-    if (!sensitive)
+    if (!NotKeptAsText(before))
         return std::nullopt;
     if (AllDigits(before) && AllDigits(after) && before.front() == '0' &&
         before.substr(before.find_first_not_of('0') == std::string_view::npos
@@ -352,9 +362,9 @@ std::optional<std::string> SpreadsheetSpelling(std::string_view before, std::str
                           : before.find_first_not_of('0')) == after)
         return "lost its leading zeros";
     if (NumberLike(after))
-        return "a number";
+        return "became a number";
     if (DateLike(after))
-        return "a date";
+        return "became a date";
     return std::nullopt;
 }
 

@@ -42,11 +42,13 @@ struct DecodedCsv
 // comma write; a tab for tab-separated text.
 [[nodiscard]] char CsvDelimiter(std::string_view text);
 
-// A cell that a spreadsheet would run as a formula ('=', '+', '-', '@', a tab or a carriage return
-// first) is written with a leading "'"; so is one that starts with "'", so that taking one "'"
-// off on reading gives every text back exactly.
-[[nodiscard]] std::string GuardFormula(std::string_view text);
-[[nodiscard]] std::string_view UnguardFormula(std::string_view text);
+// A text cell that a spreadsheet would not keep as it is gets a leading "'", which spreadsheets
+// take for "this is text": one it would run as a formula ('=', '+', '-', '@', a tab or a carriage
+// return first), one it would read as a number, a date, a time or a truth value ("0123", "1/2",
+// "1E5", "TRUE"), and one that starts with "'" itself, so that taking the "'" off on reading
+// (where what follows is such a text) gives every text back exactly.
+[[nodiscard]] std::string GuardCell(std::string_view text);
+[[nodiscard]] std::string_view UnguardCell(std::string_view text);
 
 // `cell` quoted as RFC 4180 quotes it, its quotes doubled.
 void AppendQuoted(std::string& out, std::string_view cell);

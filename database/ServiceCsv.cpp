@@ -263,7 +263,7 @@ bool IsTextColumn(int column)
 void AppendCell(std::string& out, std::string_view cell, int column)
 {
     if (IsTextColumn(column))
-        AppendQuoted(out, GuardFormula(cell));
+        AppendQuoted(out, GuardCell(cell));
     else
         out += cell;
 }
@@ -511,7 +511,7 @@ class Planner
                 if (index >= 0 && static_cast<std::size_t>(index) < record.cells.size())
                 {
                     std::string& cell = record.cells[static_cast<std::size_t>(index)];
-                    cell.erase(0, cell.size() - UnguardFormula(cell).size());
+                    cell.erase(0, cell.size() - UnguardCell(cell).size());
                 }
             }
         }
@@ -762,9 +762,10 @@ class Planner
         if (!spelling)
             return;
         plan_.warnings.push_back(
-            {record.line, std::string(what) + " " + Echo(before) + " -> " + Echo(after) +
-                              " is what a spreadsheet makes of " + Echo(before) + " read as " + *spelling +
-                              ", not as text: was the CSV opened with its quoted fields as text?"});
+            {record.line, std::string(what) + " " + Echo(before) + " -> " + Echo(after) + ": " +
+                              Echo(before) + " " + *spelling +
+                              ", as a spreadsheet that reads the cell as a number or a date "
+                              "changes it; was the CSV opened with its quoted fields as text?"});
     }
 
     void ReadType(const Record& record, const std::string& current, std::optional<std::uint32_t>& type,
@@ -1417,9 +1418,31 @@ void ApplyFavourites(CVelmor2Doc& doc, const Changes& changes)
     }
 }
 
+// How many of the entries of `before` must move to give `after` (the same entries, each once):
+// those outside a longest subsequence the two orders share, as diff counts moves, so that one
+// service dragged elsewhere is one move and not a move of every service it passed.
+std::size_t MovesBetween(const std::vector<int>& before, const std::vector<int>& after)
+{
+    std::map<int, std::vector<std::size_t>> at; // entry -> its places in `before`, in order
+    for (std::size_t i = 0; i < before.size(); ++i)
+        at[before[i]].push_back(i);
+    std::map<int, std::size_t> used;
+    std::vector<std::size_t> tails; // the least last place of a shared run of each length
+    for (const int v : after)
+    {
+        const std::size_t place = at[v][used[v]++];
+        const auto it = std::lower_bound(tails.begin(), tails.end(), place);
+        if (it == tails.end())
+            tails.push_back(place);
+        else
+            *it = place;
+    }
+    return after.size() - tails.size();
+}
+
 // The rows' services take the places in the list that the same services held (a new service the
 // place it was added at), in the new order; every other place keeps its service. Returns how many
-// services of the database took another place.
+// services of the database moved (new ones not counted).
 std::size_t Reorder(CVelmor2Doc& doc, const CsvImportPlan& plan, const Changes& changes)
 {
     const int services = ServiceCount(doc);
@@ -1441,25 +1464,37 @@ std::size_t Reorder(CVelmor2Doc& doc, const CsvImportPlan& plan, const Changes& 
     if (plan.byPosition)
         std::stable_sort(placed.begin(), placed.end(),
                          [](const auto* a, const auto* b) { return a->position < b->position; });
-    std::size_t moved = 0;
+    std::vector<int> before;
+    std::vector<int> after;
+    std::set<int> added;
+    for (std::size_t k = 0; k < placed.size(); ++k)
+    {
+        if (placed[k]->added)
+            added.insert(placed[k]->service);
+        else
+            after.push_back(placed[k]->service);
+    }
+    for (const std::size_t p : places)
+    {
+        const int v = plan.list.group >= 0
+                          ? doc.db.groups[static_cast<std::size_t>(plan.list.group)].members[p]
+                          : static_cast<int>(p);
+        if (added.count(v) == 0)
+            before.push_back(v);
+    }
+    const std::size_t moved = MovesBetween(before, after);
     if (plan.list.group >= 0)
     {
         FavouriteGroup& group = doc.db.groups[static_cast<std::size_t>(plan.list.group)];
         for (std::size_t k = 0; k < places.size(); ++k)
-        {
-            moved += !placed[k]->added && group.members[places[k]] != placed[k]->service ? 1 : 0;
             group.members[places[k]] = static_cast<std::uint16_t>(placed[k]->service);
-        }
         return moved;
     }
     // The service table itself: services move, and every reference to them follows.
     std::vector<int> target(static_cast<std::size_t>(services));
     std::iota(target.begin(), target.end(), 0);
     for (std::size_t k = 0; k < places.size(); ++k)
-    {
         target[static_cast<std::size_t>(placed[k]->service)] = static_cast<int>(places[k]);
-        moved += !placed[k]->added && placed[k]->service != static_cast<int>(places[k]) ? 1 : 0;
-    }
     if (std::is_sorted(target.begin(), target.end()))
         return 0;
     const auto old = std::make_unique<std::array<ServiceEntry, kServiceSlots>>(doc.db.services);

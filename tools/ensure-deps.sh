@@ -12,6 +12,7 @@ packages=(
   openbox xdotool
   libcli11-dev
   desktop-file-utils appstream man-db file bash-completion
+  libreoffice-calc-nogui gnumeric
 )
 missing=()
 for p in "${packages[@]}"; do

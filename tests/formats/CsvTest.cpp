@@ -142,7 +142,8 @@ TEST(ServiceCsv, ExportWritesWhatASpreadsheetOpensAsItIs)
                        "19.2°E\",11494,Hor,22000,28,101,102,101,100,0,TV,0,0,0,\"News\",\"sv"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\",\"tv\"\r\n2,\"007\",\"Astra 19.2°E\","), std::string::npos) << csv;
+    // Text a spreadsheet would read as a number carries the "'" that spreadsheets take for "text".
+    EXPECT_NE(csv.find("\",\"tv\"\r\n2,\"'007\",\"Astra 19.2°E\","), std::string::npos) << csv;
     EXPECT_NE(
         csv.find(
             "\r\n3,\"two\nlines\",\"Astra 19.2°E\",11836,Hor,27500,61,301,302,301,300,0,TV,1,0,0,\"\",\"sv"),
@@ -700,9 +701,9 @@ TEST(ServiceCsv, ANameASpreadsheetChangedIsTold)
     ASSERT_EQ(plan.warnings.size(), 2u);
     EXPECT_EQ(plan.warnings[0].line, 2u);
     EXPECT_EQ(plan.warnings[0].reason,
-              "name \"0123\" -> \"123\" is what a spreadsheet makes of \"0123\" read as lost "
-              "its leading zeros, not as text: was the CSV opened with its quoted fields as "
-              "text?");
+              "name \"0123\" -> \"123\": \"0123\" lost its leading zeros, as a spreadsheet that reads the "
+              "cell as a "
+              "number or a date changes it; was the CSV opened with its quoted fields as text?");
     EXPECT_EQ(plan.warnings[1].line, 3u);
     EXPECT_EQ(
         DescribeServicesCsv(*doc, plan),

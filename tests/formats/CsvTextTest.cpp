@@ -129,14 +129,14 @@ TEST(CsvText, TheSpellingsASpreadsheetGivesAreKnown)
     } cases[] = {
         {"0123", "123", "lost its leading zeros"},
         {"007", "7", "lost its leading zeros"},
-        {"1/2", "01/02/26", "a date"},
-        {"2024-01-05", "05/01/2024", "a date"},
-        {"3-4", "3-Apr", "a date"},
-        {"12:30", "0.520833333", "a number"},
-        {"1E5", "100000", "a number"},
-        {"=1+1", "2", "a number"},
-        {"50%", "0.5", "a number"},
-        {"1/2", "0.5", "a number"},
+        {"1/2", "01/02/26", "became a date"},
+        {"2024-01-05", "05/01/2024", "became a date"},
+        {"3-4", "3-Apr", "became a date"},
+        {"12:30", "0.520833333", "became a number"},
+        {"1E5", "100000", "became a number"},
+        {"=1+1", "2", "became a number"},
+        {"50%", "0.5", "became a number"},
+        {"1/2", "0.5", "became a number"},
         {"News 24", "24", nullptr},  // a spreadsheet keeps text that is no number
         {"Sport", "1/2", nullptr},   // nor makes a date of it
         {"0123", "0123", nullptr},   // unchanged

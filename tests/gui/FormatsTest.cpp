@@ -101,12 +101,20 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     text += moved;
     Write(csv, text);
     const auto before = ChannelRows();
+    const auto& tv = Doc().db.groups[kTvGroup];
+    const QString left = QString::fromStdString(ServiceLabel(Doc(), tv.members[tv.count - 1]));
     FileDialog::SetNextFileName(csv, kTvList);
     MessageBox::SetNextAnswer(QMessageBox::No); // keep the service the file leaves out
     ChooseFromFileMenu(Qt::Key_I);
-    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    ASSERT_EQ(MessageBox::Shown().size(), 2);
     EXPECT_EQ(MessageBox::Shown().front(),
-              "1 service of the list is not in tv.csv. Delete it from the database?");
+              "1 service of the list is not in tv.csv:\n" + left + "\n\nDelete it from the database?");
+    // The import ends with what it changed.
+    EXPECT_EQ(
+        MessageBox::Shown().back().toStdString(),
+        "tv.csv imported into the TV list: 8 rows read, 8 applied, 0 skipped; 1 service of the list not in "
+        "the CSV, kept; 1 service changed, 1 moved, 0 added, 0 favourite groups created.\n\nline 2: name "
+        "\"News 24\" -> \"Breaking\"");
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Doc().NumServices(), 13);
     const QStringList after = ChannelRows();
@@ -133,6 +141,36 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     FileDialog::SetNextFileName(csv, kTvList);
     ChooseFromFileMenu(Qt::Key_I);
     EXPECT_EQ(ChannelRows().front(), "[Renamed]");
+}
+
+// The Open dialog's first file type takes the list the file holds; another list is taken only when
+// the user says so.
+TEST_F(FormatsTest, ImportTakesTheListTheFileHolds)
+{
+    StartWithDemo();
+    const QString csv = PathOf(QStringLiteral("radio.csv"));
+    std::string text = ExportServicesCsv(Doc(), ServiceList{kRadioGroup});
+    text.replace(text.find("Jazz FM"), 7, "Jazz");
+    Write(csv, text);
+    const auto saved = Saved();
+    FileDialog::SetNextFileName(csv, kTvList);
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    ChooseFromFileMenu(Qt::Key_I);
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_EQ(MessageBox::Shown().front(),
+              "radio.csv holds the radio list. Import it into the TV list all the same?");
+    EXPECT_EQ(Saved(), saved);
+
+    MessageBox::ClearShown();
+    FileDialog::SetNextFileName(csv, QStringLiteral("The list the file holds (*.csv)"));
+    ChooseFromFileMenu(Qt::Key_I);
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_TRUE(
+        MessageBox::Shown().front().startsWith("radio.csv imported into the radio list: 4 rows read, 4 "
+                                               "applied"))
+        << MessageBox::Shown().front().toStdString();
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_NE(Saved(), saved);
 }
 
 TEST_F(FormatsTest, SaveAsOffersTheSevenModels)
