@@ -67,17 +67,24 @@ ServiceList ChosenList(const std::vector<ListChoice>& choices, const QString& fi
     return ServiceList{-1};
 }
 
+// The first lines, and how many more.
+QString Lines(const std::vector<std::string>& lines)
+{
+    QStringList out;
+    for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kListedProblems); ++i)
+        out << QString::fromStdString(lines[i]);
+    if (lines.size() > static_cast<std::size_t>(kListedProblems))
+        out << QStringLiteral("... and %1 more.")
+                   .arg(lines.size() - static_cast<std::size_t>(kListedProblems));
+    return out.join(QLatin1Char('\n'));
+}
+
 QString ProblemList(const std::vector<CsvProblem>& problems)
 {
-    QStringList lines;
-    for (std::size_t i = 0; i < problems.size() && i < static_cast<std::size_t>(kListedProblems); ++i)
-        lines << QStringLiteral("Line %1: %2")
-                     .arg(problems[i].line)
-                     .arg(QString::fromStdString(problems[i].reason));
-    if (problems.size() > static_cast<std::size_t>(kListedProblems))
-        lines << QStringLiteral("... and %1 more.")
-                     .arg(problems.size() - static_cast<std::size_t>(kListedProblems));
-    return lines.join(QLatin1Char('\n'));
+    std::vector<std::string> lines;
+    for (const CsvProblem& p : problems)
+        lines.push_back("Line " + std::to_string(p.line) + ": " + p.reason);
+    return Lines(lines);
 }
 
 QString HexModel(std::uint32_t id)
@@ -104,17 +111,6 @@ QString ListName(const CVelmor2Doc& doc, ServiceList list)
         .arg(list.group)
         .arg(QString::fromStdString(
             NameToUtf8(NameBytes(doc.db.groups[static_cast<std::size_t>(list.group)].name))));
-}
-
-QString Lines(const std::vector<std::string>& lines)
-{
-    QStringList out;
-    for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kListedProblems); ++i)
-        out << QString::fromStdString(lines[i]);
-    if (lines.size() > static_cast<std::size_t>(kListedProblems))
-        out << QStringLiteral("... and %1 more.")
-                   .arg(lines.size() - static_cast<std::size_t>(kListedProblems));
-    return out.join(QLatin1Char('\n'));
 }
 
 // Asks whether the services of the list that the file leaves out go (named, the first ones);
@@ -289,21 +285,11 @@ bool ConvertForSave(DocumentSession& session, QWidget* parent, std::uint32_t tar
 {
     CVelmor2Doc& doc = session.Doc();
     const ConversionPlan plan = PlanConversion(doc, target);
-    const auto join = [](const std::vector<std::string>& lines)
-    {
-        QStringList out;
-        for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kListedProblems); ++i)
-            out << QString::fromStdString(lines[i]);
-        if (lines.size() > static_cast<std::size_t>(kListedProblems))
-            out << QStringLiteral("... and %1 more.")
-                       .arg(lines.size() - static_cast<std::size_t>(kListedProblems));
-        return out.join(QLatin1Char('\n'));
-    };
     if (!plan.Possible())
     {
         MessageBox::Show(parent,
                          QStringLiteral("The database cannot be saved as model %1:\n%2")
-                             .arg(HexModel(target), join(plan.refusals)),
+                             .arg(HexModel(target), Lines(plan.refusals)),
                          QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
@@ -311,7 +297,7 @@ bool ConvertForSave(DocumentSession& session, QWidget* parent, std::uint32_t tar
         MessageBox::Show(
             parent,
             QStringLiteral("Model %1 does not keep all of this database:\n%2\n\nSave it as model %1?")
-                .arg(HexModel(target), join(plan.changes)),
+                .arg(HexModel(target), Lines(plan.changes)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
         return false;
     ConvertDocument(doc, target);

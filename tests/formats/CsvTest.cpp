@@ -17,13 +17,6 @@ namespace velmor2::test
 namespace
 {
 
-std::unique_ptr<CVelmor2Doc> Demo()
-{
-    auto doc = std::make_unique<CVelmor2Doc>();
-    EXPECT_TRUE(doc->LoadFile(SourcePath("samples/demo.ird")).ok);
-    return doc;
-}
-
 // The CSV as rows of cells, split the simple way: the demo's cells hold no separators.
 using Table = std::vector<std::vector<std::string>>;
 

@@ -3,6 +3,7 @@
 #include "database/CsvText.h"
 #include "database/NameCodec.h"
 #include "database/ServiceCsv.h"
+#include "tests/formats/RandomDatabase.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"
 
@@ -12,13 +13,6 @@ namespace velmor2::test
 {
 namespace
 {
-
-std::unique_ptr<CVelmor2Doc> Demo()
-{
-    auto doc = std::make_unique<CVelmor2Doc>();
-    EXPECT_TRUE(doc->LoadFile(SourcePath("samples/demo.ird")).ok);
-    return doc;
-}
 
 // The key the export gives service `v` (the cell before the last of its row of "all").
 std::string KeyOf(const CVelmor2Doc& doc, int v)

@@ -21,13 +21,6 @@ namespace
 
 using Json = nlohmann::ordered_json;
 
-std::unique_ptr<CVelmor2Doc> Demo()
-{
-    auto doc = std::make_unique<CVelmor2Doc>();
-    EXPECT_TRUE(doc->LoadFile(SourcePath("samples/demo.ird")).ok);
-    return doc;
-}
-
 // The dump with its keptBytes taken off: the keys it had before it carried them.
 std::string WithoutKeptBytes(const std::string& dump)
 {

@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <optional>
+
 namespace velmor2::test
 {
 namespace
@@ -67,6 +69,17 @@ class FormatsTest : public EditorTest
         return rows;
     }
 
+    // File > Import Services from CSV... of `csv` as the file type `filter`, the first question
+    // answered `answer` where one is given.
+    void Import(const QString& csv, const QString& filter,
+                std::optional<QMessageBox::StandardButton> answer = {})
+    {
+        FileDialog::SetNextFileName(csv, filter);
+        if (answer)
+            MessageBox::SetNextAnswer(*answer);
+        ChooseFromFileMenu(Qt::Key_I);
+    }
+
     static std::string Text(const QString& path)
     {
         const auto bytes = ReadBytes(path.toStdString());
@@ -103,9 +116,7 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     const auto before = ChannelRows();
     const auto& tv = Doc().db.groups[kTvGroup];
     const QString left = QString::fromStdString(ServiceLabel(Doc(), tv.members[tv.count - 1]));
-    FileDialog::SetNextFileName(csv, kTvList);
-    MessageBox::SetNextAnswer(QMessageBox::No); // keep the service the file leaves out
-    ChooseFromFileMenu(Qt::Key_I);
+    Import(csv, kTvList, QMessageBox::No); // keep the service the file leaves out
     ASSERT_EQ(MessageBox::Shown().size(), 2);
     EXPECT_EQ(MessageBox::Shown().front(),
               "1 service of the list is not in tv.csv:\n" + left + "\n\nDelete it from the database?");
@@ -128,9 +139,7 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     text.replace(text.find(",TV,0,0,0,"), 10, ",TV,0,0,77,");
     Write(csv, text);
     const auto saved = Saved();
-    FileDialog::SetNextFileName(csv, kTvList);
-    MessageBox::SetNextAnswer(QMessageBox::No);
-    ChooseFromFileMenu(Qt::Key_I);
+    Import(csv, kTvList, QMessageBox::No);
     ASSERT_EQ(MessageBox::Shown().size(), 1);
     EXPECT_EQ(MessageBox::Shown().front(),
               "1 of the 9 rows of tv.csv cannot be imported:\nLine 2: age_limit \"77\" is "
@@ -138,8 +147,7 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     EXPECT_EQ(Saved(), saved);
     text.replace(text.find(",TV,0,0,77,"), 11, ",TV,0,0,7,");
     Write(csv, text);
-    FileDialog::SetNextFileName(csv, kTvList);
-    ChooseFromFileMenu(Qt::Key_I);
+    Import(csv, kTvList);
     EXPECT_EQ(ChannelRows().front(), "[Renamed]");
 }
 
@@ -153,17 +161,14 @@ TEST_F(FormatsTest, ImportTakesTheListTheFileHolds)
     text.replace(text.find("Jazz FM"), 7, "Jazz");
     Write(csv, text);
     const auto saved = Saved();
-    FileDialog::SetNextFileName(csv, kTvList);
-    MessageBox::SetNextAnswer(QMessageBox::No);
-    ChooseFromFileMenu(Qt::Key_I);
+    Import(csv, kTvList, QMessageBox::No);
     ASSERT_EQ(MessageBox::Shown().size(), 1);
     EXPECT_EQ(MessageBox::Shown().front(),
               "radio.csv holds the radio list. Import it into the TV list all the same?");
     EXPECT_EQ(Saved(), saved);
 
     MessageBox::ClearShown();
-    FileDialog::SetNextFileName(csv, QStringLiteral("The list the file holds (*.csv)"));
-    ChooseFromFileMenu(Qt::Key_I);
+    Import(csv, QStringLiteral("The list the file holds (*.csv)"));
     ASSERT_EQ(MessageBox::Shown().size(), 1);
     EXPECT_TRUE(
         MessageBox::Shown().front().startsWith("radio.csv imported into the radio list: 4 rows read, 4 "
