@@ -181,11 +181,31 @@ bool TruthValue(std::string_view text)
     return Matches(text, truth);
 }
 
+// Whether a number, date, time or truth value can start so: a digit, a sign or a separator, a
+// currency sign, or a month's or a truth value's first letters. Most names start otherwise, and
+// are not put through the patterns.
+bool MayReadAsValue(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return false;
+    const char c = text[first];
+    if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',' || c == '$')
+        return true;
+    std::string start;
+    for (std::size_t i = first; i < text.size() && start.size() < 3; ++i)
+        start += static_cast<char>(text[i] >= 'A' && text[i] <= 'Z' ? text[i] - 'A' + 'a' : text[i]);
+    static constexpr std::string_view kStarts[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul",
+                                                   "aug", "sep", "oct", "nov", "dec", "tru", "fal"};
+    return std::find(std::begin(kStarts), std::end(kStarts), start) != std::end(kStarts);
+}
+
 // Text that a spreadsheet reading the cell with its own rules changes or runs.
 bool NotKeptAsText(std::string_view text)
 {
     return !text.empty() &&
-           (IsGuarded(text.front()) || NumberLike(text) || DateLike(text) || TruthValue(text));
+           (IsGuarded(text.front()) ||
+            (MayReadAsValue(text) && (NumberLike(text) || DateLike(text) || TruthValue(text))));
 }
 
 bool AllDigits(std::string_view text)
@@ -283,9 +303,9 @@ char CsvDelimiter(std::string_view text)
     return ',';
 }
 
-std::string GuardCell(std::string_view text)
+bool NeedsGuard(std::string_view text)
 {
-    return NotKeptAsText(text) ? "'" + std::string(text) : std::string(text);
+    return NotKeptAsText(text);
 }
 
 std::string_view UnguardCell(std::string_view text)
@@ -293,9 +313,12 @@ std::string_view UnguardCell(std::string_view text)
     return text.starts_with('\'') && NotKeptAsText(text.substr(1)) ? text.substr(1) : text;
 }
 
-void AppendQuoted(std::string& out, std::string_view cell)
+void AppendTextCell(std::string& out, std::string_view cell)
 {
-    out += '"';
+    if (NeedsGuard(cell))
+        out += "\"'";
+    else
+        out += '"';
     for (const char c : cell)
     {
         if (c == '"')

@@ -47,11 +47,12 @@ struct DecodedCsv
 // return first), one it would read as a number, a date, a time or a truth value ("0123", "1/2",
 // "1E5", "TRUE"), and one that starts with "'" itself, so that taking the "'" off on reading
 // (where what follows is such a text) gives every text back exactly.
-[[nodiscard]] std::string GuardCell(std::string_view text);
+[[nodiscard]] bool NeedsGuard(std::string_view text);
 [[nodiscard]] std::string_view UnguardCell(std::string_view text);
 
-// `cell` quoted as RFC 4180 quotes it, its quotes doubled.
-void AppendQuoted(std::string& out, std::string_view cell);
+// A text cell: quoted as RFC 4180 quotes it, its quotes doubled, behind the guard where it needs
+// one.
+void AppendTextCell(std::string& out, std::string_view cell);
 
 // The favourites cell: group names joined by ';', a ';' or '\' inside a name written "\;" and
 // "\\". `escaped` reads a cell written so; without it (files written before the escapes) the

@@ -125,20 +125,21 @@ std::vector<std::vector<int>> GroupsOf(const CVelmor2Doc& doc)
     return out;
 }
 
-std::vector<std::string> GroupNames(const CVelmor2Doc& doc, const std::vector<int>& groups)
-{
-    std::vector<std::string> names;
-    for (const int g : groups)
-        names.push_back(Text(doc.db.groups[static_cast<std::size_t>(g)].name));
-    return names;
-}
-
 // Per service in use, its favourites cell: the groups that list it, joined.
 std::vector<std::string> FavouritesOf(const CVelmor2Doc& doc)
 {
+    std::vector<std::string> cellOf(static_cast<std::size_t>(GroupCount(doc))); // each group's name, escaped
+    for (int g = FirstFavourite(doc); g < GroupCount(doc); ++g)
+        cellOf[static_cast<std::size_t>(g)] =
+            JoinFavourites({Text(doc.db.groups[static_cast<std::size_t>(g)].name)});
     std::vector<std::string> out;
     for (const std::vector<int>& groups : GroupsOf(doc))
-        out.push_back(JoinFavourites(GroupNames(doc, groups)));
+    {
+        std::string cell;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            cell += (i == 0 ? "" : ";") + cellOf[static_cast<std::size_t>(groups[i])];
+        out.push_back(std::move(cell));
+    }
     return out;
 }
 
@@ -263,7 +264,7 @@ bool IsTextColumn(int column)
 void AppendCell(std::string& out, std::string_view cell, int column)
 {
     if (IsTextColumn(column))
-        AppendQuoted(out, GuardCell(cell));
+        AppendTextCell(out, cell);
     else
         out += cell;
 }
