@@ -293,6 +293,9 @@ class CsvParser
         csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
         // Spaces belong to the field.
         csv_set_space_func(&parser_, [](unsigned char) { return 0; });
+        // The field buffer grows by this much at a time (128 bytes by default): a cell of
+        // megabytes then costs a few copies, not tens of thousands.
+        csv_set_blk_size(&parser_, std::size_t{1} << 20);
     }
     ~CsvParser() { csv_free(&parser_); }
     CsvParser(const CsvParser&) = delete;
