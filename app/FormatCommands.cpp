@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace velmor2::gui
@@ -66,22 +67,84 @@ ServiceList ChosenList(const std::vector<ListChoice>& choices, const QString& fi
     return ServiceList{-1};
 }
 
+// The first lines, and how many more.
+QString Lines(const std::vector<std::string>& lines)
+{
+    QStringList out;
+    for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kListedProblems); ++i)
+        out << QString::fromStdString(lines[i]);
+    if (lines.size() > static_cast<std::size_t>(kListedProblems))
+        out << QStringLiteral("... and %1 more.")
+                   .arg(lines.size() - static_cast<std::size_t>(kListedProblems));
+    return out.join(QLatin1Char('\n'));
+}
+
 QString ProblemList(const std::vector<CsvProblem>& problems)
 {
-    QStringList lines;
-    for (std::size_t i = 0; i < problems.size() && i < static_cast<std::size_t>(kListedProblems); ++i)
-        lines << QStringLiteral("Line %1: %2")
-                     .arg(problems[i].line)
-                     .arg(QString::fromStdString(problems[i].reason));
-    if (problems.size() > static_cast<std::size_t>(kListedProblems))
-        lines << QStringLiteral("... and %1 more.")
-                     .arg(problems.size() - static_cast<std::size_t>(kListedProblems));
-    return lines.join(QLatin1Char('\n'));
+    std::vector<std::string> lines;
+    for (const CsvProblem& p : problems)
+        lines.push_back("Line " + std::to_string(p.line) + ": " + p.reason);
+    return Lines(lines);
 }
 
 QString HexModel(std::uint32_t id)
 {
     return QString::asprintf("0x%08X", id);
+}
+
+// Import's file types: the list the file holds first (a file written before the list column:
+// every service), then the lists.
+const QString kListTheFileHolds = QStringLiteral("The list the file holds (*.csv)");
+
+// "the TV list", "group 4 \"News\"", for messages.
+QString ListName(const CVelmor2Doc& doc, ServiceList list)
+{
+    if (list.group < 0)
+        return QStringLiteral("every service");
+    if (list.group == kTvGroup)
+        return QStringLiteral("the TV list");
+    if (list.group == kRadioGroup)
+        return QStringLiteral("the radio list");
+    if (list.group >= std::min<int>(doc.db.settings.groupCount, kGroupSlots))
+        return QStringLiteral("group %1").arg(list.group);
+    return QStringLiteral("group %1 \"%2\"")
+        .arg(list.group)
+        .arg(QString::fromStdString(
+            NameToUtf8(NameBytes(doc.db.groups[static_cast<std::size_t>(list.group)].name))));
+}
+
+// Asks whether the services of the list that the file leaves out go (named, the first ones);
+// nullopt when the user cancels. Not asked while rows are skipped: they protect no service.
+std::optional<bool> AskDeleteMissing(QWidget* parent, const CVelmor2Doc& doc, const CsvImportPlan& plan,
+                                     const QString& name)
+{
+    if (plan.missing.empty() || !plan.problems.empty())
+        return false;
+    std::vector<std::string> named;
+    for (const int v : plan.missing)
+        named.push_back(ServiceLabel(doc, v));
+    const QString what =
+        plan.missing.size() == 1
+            ? QStringLiteral("1 service of the list is not in %1:").arg(name)
+            : QStringLiteral("%1 services of the list are not in %2:").arg(plan.missing.size()).arg(name);
+    const QString ask =
+        MissingAreDeleted(plan.list)
+            ? (plan.missing.size() == 1 ? QStringLiteral("Delete it from the database?")
+                                        : QStringLiteral("Delete them from the database?"))
+            : QStringLiteral("Take %1 out of %2?")
+                  .arg(plan.missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+                       ListName(doc, plan.list));
+    switch (MessageBox::Show(parent, QStringLiteral("%1\n%2\n\n%3").arg(what, Lines(named), ask),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No,
+                             QMessageBox::Warning))
+    {
+    case QMessageBox::Yes:
+        return true;
+    case QMessageBox::No:
+        return false;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -119,25 +182,44 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
     if (doc.hasDatabase == 0)
         return false;
     const auto choices = ListChoices(doc);
-    QString selected = choices.front().filter;
-    const QString path = FileDialog::GetOpenFileName(parent, QStringLiteral("Import Services from CSV"),
-                                                     Filters(choices), &selected);
+    QString selected = kListTheFileHolds;
+    const QString path =
+        FileDialog::GetOpenFileName(parent, QStringLiteral("Import Services from CSV"),
+                                    kListTheFileHolds + QStringLiteral(";;") + Filters(choices), &selected);
     if (path.isEmpty())
         return false;
     std::vector<std::uint8_t> bytes;
-    if (std::string error = ReadRegularFile(EncodeFileName(path).toStdString(), bytes); !error.empty())
+    std::uint64_t size = 0;
+    if (std::string error =
+            ReadRegularFile(EncodeFileName(path).toStdString(), bytes, kCsvFileLimit + 1, &size);
+        !error.empty() || size > kCsvFileLimit)
     {
-        MessageBox::Information(parent, QString::fromStdString(error));
+        MessageBox::Show(parent, QString::fromStdString(error.empty() ? CsvTooLarge(size) : error),
+                         QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical);
         return false;
     }
     const QString name = QFileInfo(path).fileName();
-    const CsvImportPlan plan =
-        PlanServicesCsv(doc, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                        ChosenList(choices, selected));
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    CsvImportOptions options;
+    if (selected != kListTheFileHolds)
+        options.list = ChosenList(choices, selected);
+    CsvImportPlan plan = PlanServicesCsv(doc, text, options);
+    if (plan.listMismatch)
+    {
+        if (MessageBox::Show(parent,
+                             QStringLiteral("%1 holds %2. Import it into %3 all the same?")
+                                 .arg(name, ListName(doc, *plan.fileList), ListName(doc, *options.list)),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                             QMessageBox::Warning) != QMessageBox::Yes)
+            return false;
+        options.otherList = true;
+        plan = PlanServicesCsv(doc, text, options);
+    }
     if (plan.fileUnusable)
     {
-        MessageBox::Information(
-            parent, QStringLiteral("%1 cannot be imported:\n%2").arg(name, ProblemList(plan.problems)));
+        MessageBox::Show(parent,
+                         QStringLiteral("%1 cannot be imported:\n%2").arg(name, ProblemList(plan.problems)),
+                         QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical);
         return false;
     }
     if (!plan.problems.empty() &&
@@ -149,29 +231,25 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
                 .arg(name, ProblemList(plan.problems)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
         return false;
-    bool deleteMissing = false;
-    if (!plan.missing.empty())
-    {
-        const QString question =
-            plan.missing.size() == 1
-                ? QStringLiteral("1 service of the list is not in %1. Delete it from the database?").arg(name)
-                : QStringLiteral("%1 services of the list are not in %2. Delete them from the database?")
-                      .arg(plan.missing.size())
-                      .arg(name);
-        switch (MessageBox::Show(parent, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                 QMessageBox::No, QMessageBox::Warning))
-        {
-        case QMessageBox::Yes:
-            deleteMissing = true;
-            break;
-        case QMessageBox::No:
-            break;
-        default:
-            return false;
-        }
-    }
-    ApplyServicesCsv(doc, plan, deleteMissing);
+    const std::optional<bool> deleteMissing = AskDeleteMissing(parent, doc, plan, name);
+    if (!deleteMissing)
+        return false;
+    const std::vector<std::string> changes = DescribeServicesCsv(doc, plan);
+    const CsvApplied applied = ApplyServicesCsv(doc, plan, *deleteMissing);
     doc.RefreshAfterLoad();
+    QString summary = QStringLiteral("%1 imported into %2: %3.")
+                          .arg(name, ListName(doc, plan.list),
+                               QString::fromStdString(CsvImportSummary(plan, applied, *deleteMissing)));
+    if (!plan.missing.empty() && !plan.problems.empty())
+        summary += QStringLiteral(
+            "\nThe services of the list that the file leaves out are kept, as rows were skipped.");
+    if (!changes.empty())
+        summary += QStringLiteral("\n\n") + Lines(changes);
+    if (!plan.warnings.empty())
+        summary +=
+            QStringLiteral("\n\nA spreadsheet may have changed these names:\n") + ProblemList(plan.warnings);
+    MessageBox::Show(parent, summary, QMessageBox::Ok, QMessageBox::Ok,
+                     plan.warnings.empty() ? QMessageBox::Information : QMessageBox::Warning);
     return true;
 }
 
@@ -207,21 +285,11 @@ bool ConvertForSave(DocumentSession& session, QWidget* parent, std::uint32_t tar
 {
     CVelmor2Doc& doc = session.Doc();
     const ConversionPlan plan = PlanConversion(doc, target);
-    const auto join = [](const std::vector<std::string>& lines)
-    {
-        QStringList out;
-        for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kListedProblems); ++i)
-            out << QString::fromStdString(lines[i]);
-        if (lines.size() > static_cast<std::size_t>(kListedProblems))
-            out << QStringLiteral("... and %1 more.")
-                       .arg(lines.size() - static_cast<std::size_t>(kListedProblems));
-        return out.join(QLatin1Char('\n'));
-    };
     if (!plan.Possible())
     {
         MessageBox::Show(parent,
                          QStringLiteral("The database cannot be saved as model %1:\n%2")
-                             .arg(HexModel(target), join(plan.refusals)),
+                             .arg(HexModel(target), Lines(plan.refusals)),
                          QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
@@ -229,7 +297,7 @@ bool ConvertForSave(DocumentSession& session, QWidget* parent, std::uint32_t tar
         MessageBox::Show(
             parent,
             QStringLiteral("Model %1 does not keep all of this database:\n%2\n\nSave it as model %1?")
-                .arg(HexModel(target), join(plan.changes)),
+                .arg(HexModel(target), Lines(plan.changes)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
         return false;
     ConvertDocument(doc, target);

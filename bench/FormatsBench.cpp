@@ -53,9 +53,9 @@ const std::string& EditedCsv()
         std::string out;
         for (std::string& row : rows)
         {
-            const auto name = row.find(",Service ");
+            const auto name = row.find(",\"Service "); // the name cell, quoted
             if (name != std::string::npos)
-                row.replace(name + 1, 7, "Channel");
+                row.replace(name + 2, 7, "Channel");
             out += row + "\r\n";
         }
         return out;

@@ -6,8 +6,10 @@
 #include "database/DatabaseJson.h"
 
 #include "database/ByteText.h"
+#include "database/CsvText.h"
 #include "database/DatabaseFields.h"
 #include "database/KeptBytes.h"
+#include "database/ModelConversion.h"
 #include "database/NameCodec.h"
 
 #include <nlohmann/json.hpp>
@@ -458,11 +460,15 @@ class ObjectReader
             const std::string_view key = Take(field.unescaped_key());
             if (std::find(seen.begin(), seen.begin() + static_cast<std::ptrdiff_t>(count), key) !=
                 seen.begin() + static_cast<std::ptrdiff_t>(count))
-                path_.Fail("holds \"" + std::string(key) + "\" twice");
+                path_.Fail("holds " + Echo(key) + " twice");
             if (std::find(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(asked_), key) ==
                     keys_.begin() + static_cast<std::ptrdiff_t>(asked_) ||
                 count == seen.size())
+            {
+                if (Echo(key).size() != key.size() + 2) // a key too long to repeat whole
+                    path_.Fail("holds the key " + Echo(key) + ", which is not a key of this object");
                 path_.FailAt(key, -1, "is not a key of this object");
+            }
             seen[count++] = key;
         }
     }
@@ -476,9 +482,18 @@ class ObjectReader
     std::size_t asked_ = 0;
 };
 
+std::string HexId(std::uint32_t id)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", id);
+    return text;
+}
+
 struct ReadFields
 {
     ObjectReader& object;
+    std::size_t nameLimit = std::numeric_limits<std::size_t>::max(); // the model's field, where narrower
+    std::uint32_t modelId = 0;
 
     template <class T> void Number(const char* key, T& v)
     {
@@ -517,11 +532,16 @@ struct ReadFields
             return;
         std::string bad;
         const auto stored = Utf8ToName(text, &bad);
+        if (text.empty())
+            where.Fail("is empty: a name needs at least one character");
         if (!stored)
             where.Fail("holds a character the receiver cannot store (" + bad + ")");
         if (stored->size() > N)
             where.Fail("is " + std::to_string(stored->size()) + " bytes long, more than the field's " +
                        std::to_string(N));
+        if (stored->size() > nameLimit)
+            where.Fail("is " + std::to_string(stored->size()) + " bytes long, more than the " +
+                       std::to_string(nameLimit) + " that model " + HexId(modelId) + " keeps");
         StoreName(bytes, *stored);
     }
 
@@ -571,7 +591,8 @@ struct ReadFields
 };
 
 template <class Entry, class Walk>
-void ReadTable(ObjectReader& top, const char* key, Entry* slots, std::int32_t count, Walk walk)
+void ReadTable(ObjectReader& top, const char* key, Entry* slots, std::int32_t count, Walk walk,
+               std::size_t nameLimit = std::numeric_limits<std::size_t>::max(), std::uint32_t modelId = 0)
 {
     od::value value = top.Get(key);
     JsonPath& path = top.Path();
@@ -582,17 +603,10 @@ void ReadTable(ObjectReader& top, const char* key, Entry* slots, std::int32_t co
         od::value item = Take(std::move(entry));
         JsonPath::Step at(path, i);
         ObjectReader object(item, path);
-        ReadFields fields{object};
+        ReadFields fields{object, nameLimit, modelId};
         walk(fields, slots[i++]);
         object.Finish();
     }
-}
-
-std::string HexId(std::uint32_t id)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", id);
-    return text;
 }
 
 // The document's count of one table, checked against the settings block's and the model's.
@@ -675,6 +689,67 @@ struct Built
     std::vector<ByteRun> kept;
 };
 
+// "services[3].transponderIndex: 4000 names no transponder: there are 12 (0 to 11)"
+[[noreturn]] void Dangling(const std::string& path, std::uint32_t value, const char* what, std::int32_t count)
+{
+    throw JsonFault{path + ": " + std::to_string(value) + " names no " + what + ": there are " +
+                    std::to_string(count) + (count > 0 ? " (0 to " + std::to_string(count - 1) + ")" : "")};
+}
+
+// Every record refers to one that exists, as velmor2-cli check demands.
+void CheckReferences(const Built& b)
+{
+    const ChannelDatabase& db = *b.db;
+    const auto [satellites, transponders, services, groups] = b.counts;
+    for (int t = 0; t < transponders; ++t)
+    {
+        const auto s = GetBits(db.transponders[static_cast<std::size_t>(t)].flags, TpFlags::satelliteIndex);
+        if (static_cast<std::int32_t>(s) >= satellites)
+            Dangling("transponders[" + std::to_string(t) + "].satelliteIndex", s, "satellite", satellites);
+    }
+    for (int v = 0; v < services; ++v)
+    {
+        const auto t = GetBits(db.services[static_cast<std::size_t>(v)].flags, SvcFlags::transponderIndex);
+        if (static_cast<std::int32_t>(t) >= transponders)
+            Dangling("services[" + std::to_string(v) + "].transponderIndex", t, "transponder", transponders);
+    }
+    for (int g = 0; g < groups; ++g)
+    {
+        const FavouriteGroup& group = db.groups[static_cast<std::size_t>(g)];
+        for (int p = 0; p < group.MembersInUse(); ++p)
+        {
+            const std::uint16_t m = group.members[static_cast<std::size_t>(p)];
+            if (m >= services)
+                Dangling("groups[" + std::to_string(g) + "].members[" + std::to_string(p) + "]", m, "service",
+                         services);
+        }
+    }
+}
+
+// Names within the model's fields, and no value the model would not keep: the image saved holds
+// what the document says, or nothing is saved.
+void CheckModelFields(const Built& b, const ModelInfo& info)
+{
+    const auto width = static_cast<std::size_t>(info.limits.satelliteNameLength);
+    for (int s = 0; s < b.counts[0]; ++s)
+    {
+        const std::string name = NameBytes(b.db->satellites[static_cast<std::size_t>(s)].name);
+        if (name.size() > width)
+            throw JsonFault{"satellites[" + std::to_string(s) + "].name: is " + std::to_string(name.size()) +
+                            " bytes long, more than the " + std::to_string(width) + " that model " +
+                            HexId(b.modelId) + " keeps"};
+    }
+    const std::vector<NotCarried> lost = FieldsNotCarried(*b.db, b.modelId);
+    if (lost.empty())
+        return;
+    std::string more;
+    if (lost.size() > 1)
+        more = "; so do " + std::to_string(lost.size() - 1) + " more values (" + lost[1].path +
+               (lost.size() > 2 ? ", ..." : "") + ")";
+    throw JsonFault{lost.front().path + ": " + lost.front().value + " is not kept by model " +
+                    HexId(b.modelId) + ", whose image gives back " + lost.front().saved + more};
+}
+
 Built ReadDocument(od::document& document)
 {
     JsonPath path;
@@ -722,8 +797,10 @@ Built ReadDocument(od::document& document)
                       " needs " + std::to_string(info.imageLength) + " to " + std::to_string(kLargestImage));
     }
     ChannelDatabase& db = *b.db;
-    ReadTable(top, "satellites", db.satellites.data(), b.counts[0],
-              [](ReadFields& f, SatelliteEntry& e) { WalkSatelliteFields(f, e); });
+    ReadTable(
+        top, "satellites", db.satellites.data(), b.counts[0],
+        [](ReadFields& f, SatelliteEntry& e) { WalkSatelliteFields(f, e); },
+        static_cast<std::size_t>(info.limits.satelliteNameLength), b.modelId);
     ReadTable(top, "transponders", db.transponders.data(), b.counts[1],
               [](ReadFields& f, TransponderEntry& e) { WalkTransponderFields(f, e); });
     ReadTable(top, "services", db.services.data(), b.counts[2],
@@ -752,6 +829,8 @@ Built ReadDocument(od::document& document)
     // Past the document's object there is only white space.
     if (const char* rest = nullptr; !document.current_location().get(rest))
         throw JsonSyntax{simdjson::TRAILING_CONTENT};
+    CheckReferences(b);
+    CheckModelFields(b, info);
     return b;
 }
 
@@ -805,6 +884,12 @@ std::string DumpJson(const CVelmor2Doc& doc)
     w.EndArray();
     w.EndObject();
     return w.Take();
+}
+
+std::string JsonTooLarge(unsigned long long size)
+{
+    return "the file is " + std::to_string(size) + " bytes, more than the " +
+           std::to_string(kJsonFileLimit >> 20) + " MB a database's JSON can be; it is not read";
 }
 
 DocResult BuildFromJson(std::string_view json, CVelmor2Doc& doc)

@@ -1,5 +1,6 @@
 #include "database/ModelConversion.h"
 
+#include "database/ByteText.h"
 #include "database/DatabaseFields.h"
 #include "database/DatabaseMatch.h"
 #include "database/ImageHeader.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -32,6 +34,8 @@ struct FieldValues
         const char* key;
         const char* word; // the word a bit field belongs to, else nullptr
         std::string value;
+        std::size_t width = 0;       // a number's bytes (of each element of an array); 0 for bytes
+        std::size_t elementSize = 0; // an array's bytes per element; 0 for one value
     };
     std::vector<Field> fields;
     const char* lastWord = nullptr;
@@ -41,15 +45,18 @@ struct FieldValues
         return std::string(reinterpret_cast<const char*>(&v), sizeof v);
     }
 
-    template <class T> void Number(const char* key, const T& v) { fields.push_back({key, nullptr, Raw(v)}); }
+    template <class T> void Number(const char* key, const T& v)
+    {
+        fields.push_back({key, nullptr, Raw(v), sizeof v});
+    }
     void Word(const char* key, const std::uint32_t& v)
     {
         lastWord = key;
-        fields.push_back({key, nullptr, Raw(v)});
+        fields.push_back({key, nullptr, Raw(v), sizeof v});
     }
     void Bits(const char* key, const std::uint32_t& word, BitGroup group)
     {
-        fields.push_back({key, lastWord, Raw(GetBits(word, group))});
+        fields.push_back({key, lastWord, Raw(GetBits(word, group)), 4});
     }
     template <std::size_t N> void Hex(const char* key, const std::array<std::uint8_t, N>& bytes)
     {
@@ -58,11 +65,11 @@ struct FieldValues
     template <std::size_t N> void NameText(const char*, const std::array<std::uint8_t, N>&) {}
     template <class A> void Numbers(const char* key, const A& values)
     {
-        fields.push_back({key, nullptr, Raw(values)});
+        fields.push_back({key, nullptr, Raw(values), sizeof values[0], sizeof values[0]});
     }
     template <class A> void HexList(const char* key, const A& values)
     {
-        fields.push_back({key, nullptr, Raw(values)});
+        fields.push_back({key, nullptr, Raw(values), 0, sizeof values[0]});
     }
     void Members(const char* key, const std::array<std::uint16_t, kMemberSlots>& members,
                  const std::uint16_t& count)
@@ -72,7 +79,30 @@ struct FieldValues
     }
 };
 
-// Keys whose values differ; a word is named only where none of its bit fields explains it.
+// The fields whose values differ, as indices into the walk's fields; a word is named only where
+// none of its bit fields explains it.
+std::vector<std::size_t> DifferingFields(const FieldValues& a, const FieldValues& b)
+{
+    std::vector<std::size_t> differing;
+    for (std::size_t i = 0; i < a.fields.size(); ++i)
+    {
+        if (a.fields[i].value != b.fields[i].value)
+            differing.push_back(i);
+    }
+    std::erase_if(differing,
+                  [&](std::size_t word)
+                  {
+                      return std::any_of(differing.begin(), differing.end(),
+                                         [&](std::size_t bits)
+                                         {
+                                             const char* of = a.fields[bits].word;
+                                             return of != nullptr &&
+                                                    std::string_view(of) == a.fields[word].key;
+                                         });
+                  });
+    return differing;
+}
+
 template <class Entry, class Walk>
 std::vector<const char*> DifferingKeys(const Entry& before, const Entry& after, Walk walk)
 {
@@ -81,22 +111,53 @@ std::vector<const char*> DifferingKeys(const Entry& before, const Entry& after, 
     walk(a, before);
     walk(b, after);
     std::vector<const char*> keys;
-    for (std::size_t i = 0; i < a.fields.size(); ++i)
-    {
-        if (a.fields[i].value != b.fields[i].value)
-            keys.push_back(a.fields[i].key);
-    }
-    std::erase_if(keys,
-                  [&](const char* key)
-                  {
-                      return std::any_of(a.fields.begin(), a.fields.end(),
-                                         [&](const FieldValues::Field& f)
-                                         {
-                                             return f.word != nullptr && std::string_view(f.word) == key &&
-                                                    std::find(keys.begin(), keys.end(), f.key) != keys.end();
-                                         });
-                  });
+    for (const std::size_t i : DifferingFields(a, b))
+        keys.push_back(a.fields[i].key);
     return keys;
+}
+
+// A field's value (of one element of an array) as the JSON form writes it.
+std::string ValueText(const FieldValues::Field& f, std::size_t element, std::size_t elementBytes)
+{
+    const std::string_view bytes = std::string_view(f.value).substr(element * elementBytes, elementBytes);
+    if (f.width == 0)
+        return HexBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    std::uint64_t v = 0;
+    std::memcpy(&v, bytes.data(), std::min(bytes.size(), sizeof v)); // the host's order, as Raw copied it
+    return std::to_string(v);
+}
+
+template <class Entry, class Walk>
+void NotCarriedOf(std::vector<NotCarried>& out, const char* table, const Entry* before, const Entry* after,
+                  int count, Walk walk)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        FieldValues a;
+        FieldValues b;
+        walk(a, before[i]);
+        walk(b, after[i]);
+        for (const std::size_t k : DifferingFields(a, b))
+        {
+            const FieldValues::Field& f = a.fields[k];
+            std::string path = std::string(table) +
+                               (std::string_view(table) == "settings" ? "" : "[" + std::to_string(i) + "]") +
+                               "." + f.key;
+            std::size_t element = 0;
+            std::size_t elementBytes = f.value.size();
+            if (f.elementSize != 0)
+            {
+                elementBytes = f.elementSize;
+                while ((element + 1) * elementBytes <= f.value.size() &&
+                       f.value.compare(element * elementBytes, elementBytes, b.fields[k].value,
+                                       element * elementBytes, elementBytes) == 0)
+                    ++element;
+                path += "[" + std::to_string(element) + "]";
+            }
+            out.push_back(
+                {path, ValueText(f, element, elementBytes), ValueText(b.fields[k], element, elementBytes)});
+        }
+    }
 }
 
 // How the user knows a record: a satellite, service or group by its name, a transponder by its
@@ -268,6 +329,35 @@ ConversionPlan PlanConversion(const CVelmor2Doc& doc, std::uint32_t target)
         plan.changes.push_back("the " + std::to_string(doc.imageTail.size()) +
                                " bytes that the header announces past the image are dropped");
     return plan;
+}
+
+std::vector<NotCarried> FieldsNotCarried(const ChannelDatabase& db, std::uint32_t target)
+{
+    std::vector<NotCarried> out;
+    const ModelInfo* info = FindModel(target);
+    if (info == nullptr)
+        return out;
+    auto before = std::make_unique<ChannelDatabase>(db);
+    (void)CutSatelliteNames(*before, *info);
+    auto after = std::make_unique<ChannelDatabase>(*before);
+    RoundTrip(*after, *info);
+    const SystemSettings& s = db.settings;
+    NotCarriedOf(out, "settings", &before->settings, &after->settings, 1,
+                 [](FieldValues& v, const SystemSettings& e) { WalkSettingsFields(v, e); });
+    NotCarriedOf(out, "satellites", before->satellites.data(), after->satellites.data(),
+                 InUse(s.satelliteCount, kSatelliteSlots),
+                 [](FieldValues& v, const SatelliteEntry& e) { WalkSatelliteFields(v, e); });
+    NotCarriedOf(out, "transponders", before->transponders.data(), after->transponders.data(),
+                 InUse(s.transponderCount, kTransponderSlots),
+                 [](FieldValues& v, const TransponderEntry& e) { WalkTransponderFields(v, e); });
+    NotCarriedOf(out, "services", before->services.data(), after->services.data(),
+                 InUse(s.serviceCount, kServiceSlots),
+                 [](FieldValues& v, const ServiceEntry& e) { WalkServiceFields(v, e); });
+    NotCarriedOf(out, "groups", before->groups.data(), after->groups.data(), InUse(s.groupCount, kGroupSlots),
+                 [](FieldValues& v, const FavouriteGroup& e) { WalkGroupFields(v, e); });
+    if (before->extraWord != after->extraWord)
+        out.push_back({"extraWord", std::to_string(before->extraWord), std::to_string(after->extraWord)});
+    return out;
 }
 
 void ConvertDocument(CVelmor2Doc& doc, std::uint32_t target)

@@ -25,6 +25,19 @@ struct ConversionPlan
 // not touched.
 [[nodiscard]] ConversionPlan PlanConversion(const CVelmor2Doc& doc, std::uint32_t target);
 
+// A value of the database that a model does not carry: saved into the model's image and read back,
+// the field holds another value.
+struct NotCarried
+{
+    std::string path;  // as the JSON form names it: "services[3].audioPids[2]"
+    std::string value; // what the database holds there: "77", hex digits for bytes
+    std::string saved; // what the model's image gives back
+};
+
+// Every value of `db` that model `target` does not carry, table by table; satellite names longer
+// than the target's field are not among them (converting cuts them, building refuses them).
+[[nodiscard]] std::vector<NotCarried> FieldsNotCarried(const ChannelDatabase& db, std::uint32_t target);
+
 // Converts the loaded database of `doc` to model `target`, whose plan is possible: satellite names
 // longer than the target's field are cut (never through a degree sign), the database is written
 // into a fresh layout of the target and read back, and the document takes the target's model, a

@@ -1,5 +1,6 @@
 #include "database/ServiceCsv.h"
 
+#include "database/CsvText.h"
 #include "database/EditHistory.h"
 #include "database/NameCodec.h"
 
@@ -10,9 +11,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 namespace velmor2
 {
@@ -39,11 +42,14 @@ enum Column
     colAgeLimit,
     colFavourites,
     colKey,
+    colList,
     colColumnCount
 };
 static_assert(std::size(kCsvColumns) == colColumnCount);
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+// Stands in a refusal for the number of new groups the file asks for, known once it is read.
+constexpr std::string_view kAskedGroups = "\x01";
 constexpr int kAgeLimitMax = 20; // the choices the Program Info dialog offers
 constexpr const char* kTypeNames[] = {"UNKNOWN", "TV", "RADIO"};
 
@@ -101,25 +107,38 @@ std::vector<std::vector<int>> SlotsOf(const std::vector<int>& slots, int service
     return out;
 }
 
-// Per service in use, the names of the favourite groups that list it, once each, in group order,
-// joined by ';'.
-std::vector<std::string> FavouritesOf(const CVelmor2Doc& doc)
+// Per service in use, the favourite groups that list it, once each, in group order.
+std::vector<std::vector<int>> GroupsOf(const CVelmor2Doc& doc)
 {
     const int services = ServiceCount(doc);
-    std::vector<std::string> out(static_cast<std::size_t>(services));
-    std::vector<int> last(static_cast<std::size_t>(services), -1); // the group named last
+    std::vector<std::vector<int>> out(static_cast<std::size_t>(services));
     for (int g = FirstFavourite(doc); g < GroupCount(doc); ++g)
     {
         const FavouriteGroup& group = doc.db.groups[static_cast<std::size_t>(g)];
-        const std::string name = Text(group.name);
         for (int p = 0; p < std::min<int>(group.count, kMemberSlots); ++p)
         {
             const auto v = static_cast<std::size_t>(group.members[static_cast<std::size_t>(p)]);
-            if (v >= out.size() || last[v] == g)
-                continue;
-            out[v] += (last[v] < 0 ? "" : ";") + name;
-            last[v] = g;
+            if (v < out.size() && (out[v].empty() || out[v].back() != g))
+                out[v].push_back(g);
         }
+    }
+    return out;
+}
+
+// Per service in use, its favourites cell: the groups that list it, joined.
+std::vector<std::string> FavouritesOf(const CVelmor2Doc& doc)
+{
+    std::vector<std::string> cellOf(static_cast<std::size_t>(GroupCount(doc))); // each group's name, escaped
+    for (int g = FirstFavourite(doc); g < GroupCount(doc); ++g)
+        cellOf[static_cast<std::size_t>(g)] =
+            JoinFavourites({Text(doc.db.groups[static_cast<std::size_t>(g)].name)});
+    std::vector<std::string> out;
+    for (const std::vector<int>& groups : GroupsOf(doc))
+    {
+        std::string cell;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            cell += (i == 0 ? "" : ";") + cellOf[static_cast<std::size_t>(groups[i])];
+        out.push_back(std::move(cell));
     }
     return out;
 }
@@ -234,102 +253,23 @@ std::array<std::string, colColumnCount> RowCells(const CVelmor2Doc& doc, int ser
     return cells;
 }
 
-bool LooksLikeNumber(std::string_view text)
+bool IsTextColumn(int column)
 {
-    double value = 0;
-    const char* begin = text.data();
-    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
-        ++begin;
-    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && begin != end;
+    return column == colName || column == colSatellite || column == colFavourites || column == colKey ||
+           column == colList;
 }
 
-bool IsNumberColumn(int column)
-{
-    return column == colPosition || column == colFrequency || column == colSymbolRate ||
-           (column >= colServiceId && column <= colTeletextPid) || column == colScrambled ||
-           column == colLocked || column == colAgeLimit;
-}
-
-// A cell as RFC 4180 writes it; text that a spreadsheet would take for a number or a formula is
-// quoted as well, so that one asked to keep quoted fields as text keeps it.
+// Every text cell is quoted, so that a spreadsheet asked to keep quoted fields as text keeps it,
+// and guarded against being run as a formula; numbers and the fixed words stand as they are.
 void AppendCell(std::string& out, std::string_view cell, int column)
 {
-    const bool special =
-        cell.find_first_of(",\";\r\n") != std::string_view::npos ||
-        (!cell.empty() && (cell.front() == ' ' || cell.back() == ' ' || cell.front() == '=' ||
-                           cell.front() == '+' || cell.front() == '-' || cell.front() == '@'));
-    if (IsNumberColumn(column) || !(special || LooksLikeNumber(cell)))
-    {
+    if (IsTextColumn(column))
+        AppendTextCell(out, cell);
+    else
         out += cell;
-        return;
-    }
-    out += '"';
-    for (const char c : cell)
-    {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
 }
 
 // --- Reading CSV -----------------------------------------------------------------------------------
-
-bool IsUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();)
-    {
-        const auto b = static_cast<std::uint8_t>(text[i]);
-        const std::size_t len = b < 0x80             ? 1
-                                : (b & 0xE0) == 0xC0 ? 2
-                                : (b & 0xF0) == 0xE0 ? 3
-                                : (b & 0xF8) == 0xF0 ? 4
-                                                     : 0;
-        if (len == 0 || i + len > text.size() || (len == 2 && b < 0xC2))
-            return false;
-        for (std::size_t k = 1; k < len; ++k)
-        {
-            if ((static_cast<std::uint8_t>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += len;
-    }
-    return true;
-}
-
-// A spreadsheet that saves "CSV" in the Windows code page writes bytes that are no UTF-8; they are
-// read as Windows-1252.
-std::string Windows1252ToUtf8(std::string_view text)
-{
-    static constexpr std::uint16_t k80To9F[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const char c : text)
-    {
-        const auto b = static_cast<std::uint8_t>(c);
-        const std::uint32_t cp = b >= 0x80 && b < 0xA0 ? k80To9F[b - 0x80] : b;
-        if (cp < 0x80)
-        {
-            out += static_cast<char>(cp);
-        }
-        else if (cp < 0x800)
-        {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-        else
-        {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 
 struct Record
 {
@@ -353,6 +293,9 @@ class CsvParser
         csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
         // Spaces belong to the field.
         csv_set_space_func(&parser_, [](unsigned char) { return 0; });
+        // The field buffer grows by this much at a time (128 bytes by default): a cell of
+        // megabytes then costs a few copies, not tens of thousands.
+        csv_set_blk_size(&parser_, std::size_t{1} << 20);
     }
     ~CsvParser() { csv_free(&parser_); }
     CsvParser(const CsvParser&) = delete;
@@ -415,15 +358,6 @@ class CsvParser
     std::size_t recordLine_ = 1;
 };
 
-// Comma, as written here; a semicolon when the header has none of those but semicolons, as
-// spreadsheets set up for a decimal comma write.
-char Delimiter(std::string_view text)
-{
-    const std::string_view header = text.substr(0, text.find_first_of("\r\n"));
-    return header.find(',') == std::string_view::npos && header.find(';') != std::string_view::npos ? ';'
-                                                                                                    : ',';
-}
-
 std::string Lower(std::string_view text)
 {
     std::string out(text);
@@ -466,21 +400,24 @@ std::optional<bool> ReadFlag(std::string_view text)
 class Planner
 {
   public:
-    Planner(const CVelmor2Doc& doc, ServiceList list) : doc_(doc), list_(list) { plan_.list = list; }
+    explicit Planner(const CVelmor2Doc& doc) : doc_(doc) {}
 
-    CsvImportPlan Run(std::string_view csv)
+    CsvImportPlan Run(std::string_view csv, const CsvImportOptions& options)
     {
-        if (std::string why = CheckServiceList(doc_, list_); !why.empty())
-            return FileFault(1, why);
-        if (csv.starts_with(kBom))
-            csv.remove_prefix(kBom.size());
-        const std::string decoded = IsUtf8(csv) ? std::string(csv) : Windows1252ToUtf8(csv);
-        ParsedCsv parsed = CsvParser(Delimiter(decoded)).Parse(decoded);
+        if (options.list)
+            plan_.list = *options.list;
+        DecodedCsv decoded = DecodeCsvText(csv);
+        if (decoded.fault)
+            return FileFault(decoded.fault->line, decoded.fault->reason);
+        ParsedCsv parsed = CsvParser(CsvDelimiter(decoded.text)).Parse(decoded.text);
         if (parsed.fault)
             return FileFault(parsed.fault->line, parsed.fault->reason);
         if (parsed.records.empty())
             return FileFault(1, "the file holds no header row");
         if (!ReadHeader(parsed.records.front()))
+            return std::move(plan_);
+        Unguard(parsed.records);
+        if (!ChooseList(parsed.records, options))
             return std::move(plan_);
 
         Prepare();
@@ -494,11 +431,14 @@ class Planner
             ReadRow(record);
         }
         CheckGroups();
+        CheckNewServices();
         DropUnusedNewGroups();
         FindMissing();
         DecideOrder();
-        std::stable_sort(plan_.problems.begin(), plan_.problems.end(),
-                         [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+        TellAskedGroups();
+        for (auto* problems : {&plan_.problems, &plan_.warnings})
+            std::stable_sort(problems->begin(), problems->end(),
+                             [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
         return std::move(plan_);
     }
 
@@ -516,6 +456,13 @@ class Planner
         plan_.problems.push_back({line, std::move(reason)});
         plan_.fileUnusable = true;
         return std::move(plan_);
+    }
+
+    bool Fault(std::size_t line, std::string reason)
+    {
+        plan_.problems.push_back({line, std::move(reason)});
+        plan_.fileUnusable = true;
+        return false;
     }
 
     [[nodiscard]] bool Has(int column) const { return columns_[static_cast<std::size_t>(column)] >= 0; }
@@ -539,8 +486,8 @@ class Planner
             const auto* found = std::find(std::begin(kCsvColumns), std::end(kCsvColumns), name);
             if (found == std::end(kCsvColumns))
             {
-                plan_.problems.push_back({header.line, "unknown column \"" + header.cells[i] +
-                                                           "\" (the columns are those export-csv writes)"});
+                plan_.problems.push_back({header.line, "unknown column " + Echo(header.cells[i]) +
+                                                           " (the columns are those export-csv writes)"});
                 continue;
             }
             int& column = columns_[static_cast<std::size_t>(found - std::begin(kCsvColumns))];
@@ -557,6 +504,67 @@ class Planner
         return !plan_.fileUnusable;
     }
 
+    // The "'" that keeps a text cell from being run as a formula is no part of the text.
+    void Unguard(std::vector<Record>& records) const
+    {
+        for (Record& record : records)
+        {
+            for (const int column : {colName, colSatellite, colFavourites, colKey, colList})
+            {
+                const int index = columns_[static_cast<std::size_t>(column)];
+                if (index >= 0 && static_cast<std::size_t>(index) < record.cells.size())
+                {
+                    std::string& cell = record.cells[static_cast<std::size_t>(index)];
+                    cell.erase(0, cell.size() - UnguardCell(cell).size());
+                }
+            }
+        }
+    }
+
+    // The list the rows change: the one asked for, else the one the file names, else (a file
+    // written before the `list` column) every service.
+    bool ChooseList(const std::vector<Record>& records, const CsvImportOptions& options)
+    {
+        std::size_t namedAt = 0;
+        if (Has(colList))
+        {
+            escaped_ = true;
+            for (std::size_t r = 1; r < records.size(); ++r)
+            {
+                const std::string_view cell = Trim(Cell(records[r], colList));
+                if (cell.empty())
+                    continue;
+                const auto named = ServiceList::Parse(Lower(cell));
+                if (!named)
+                    return Fault(records[r].line, "list " + Echo(cell) + " is not all, tv, radio or group:N");
+                if (!plan_.fileList)
+                {
+                    plan_.fileList = *named;
+                    namedAt = records[r].line;
+                }
+                else if (*named != *plan_.fileList)
+                    return Fault(records[r].line, "list \"" + named->Name() + "\" is not line " +
+                                                      std::to_string(namedAt) + "'s \"" +
+                                                      plan_.fileList->Name() + "\": a file holds one list");
+            }
+            if (!plan_.fileList && !options.list)
+                return Fault(1, "no row names the list the file holds (its list column is empty): name the "
+                                "list to import it into");
+        }
+        list_ = options.list ? *options.list : plan_.fileList.value_or(ServiceList{-1});
+        plan_.list = list_;
+        if (options.list && plan_.fileList && *options.list != *plan_.fileList && !options.otherList)
+        {
+            plan_.listMismatch = true;
+            return Fault(namedAt, "the file holds the list " + plan_.fileList->Name() +
+                                      " (its list column), not " + options.list->Name());
+        }
+        if (std::string why = CheckServiceList(doc_, list_); !why.empty())
+            return Fault(options.list ? 0 : namedAt,
+                         (options.list ? "" : "the file holds the list " + list_.Name() + ", but ") + why);
+        return true;
+    }
+
     void Prepare()
     {
         const int services = ServiceCount(doc_);
@@ -570,6 +578,7 @@ class Planner
         }
         slots_ = ListSlots(doc_, list_);
         slotsOf_ = SlotsOf(slots_, services);
+        groupsOf_ = GroupsOf(doc_);
         favouritesOf_ = FavouritesOf(doc_);
         firstFavourite_ = FirstFavourite(doc_);
         for (int g = 0; g < GroupCount(doc_); ++g)
@@ -589,7 +598,7 @@ class Planner
 
     [[nodiscard]] bool Member(int group, int service) const
     {
-        return group < GroupCount(doc_) &&
+        return service >= 0 && group < GroupCount(doc_) &&
                members_[static_cast<std::size_t>(group)][static_cast<std::size_t>(service)];
     }
 
@@ -598,8 +607,10 @@ class Planner
         rowProblems_.push_back({record.line, std::move(reason)});
     }
 
-    // The service a row names: by key, else by satellite and service ID.
-    int Match(const Record& record)
+    // The service a row names: by key, else by satellite and service ID. kNewService for a row
+    // without a key that names a transponder instead (its index in `transponder`).
+    static constexpr int kNewService = -2;
+    int Match(const Record& record, int& transponder)
     {
         const std::string_view key = Trim(Cell(record, colKey));
         if (!key.empty())
@@ -607,8 +618,7 @@ class Planner
             if (const auto it = byKey_.find(std::string(key)); it != byKey_.end())
                 return it->second;
         }
-        const std::string unknown =
-            key.empty() ? std::string("no key") : "unknown key \"" + std::string(key) + "\"";
+        const std::string unknown = key.empty() ? std::string("no key") : "unknown key " + Echo(key);
         if (!Has(colSatellite) || !Has(colServiceId))
         {
             Problem(record, unknown);
@@ -618,43 +628,79 @@ class Planner
         const std::string satellite(Cell(record, colSatellite));
         if (!id)
         {
-            Problem(record, unknown + ", and service_id \"" + std::string(Cell(record, colServiceId)) +
-                                "\" is not a number from 0 to 65535");
+            Problem(record, unknown + ", and service_id " + Echo(Cell(record, colServiceId)) +
+                                " is not a number from 0 to 65535");
             return -1;
         }
         const auto it = bySatelliteAndId_.find({satellite, static_cast<std::uint16_t>(*id)});
         if (it == bySatelliteAndId_.end())
         {
-            Problem(record, unknown + ", and no service has satellite \"" + satellite + "\" and service ID " +
-                                std::to_string(*id));
+            std::string why = unknown + ", and no service has satellite " + Echo(satellite) +
+                              " and service ID " + std::to_string(*id);
+            if (key.empty() && FindTransponder(record, why, transponder))
+                return kNewService;
+            Problem(record, why);
             return -1;
         }
         if (it->second.size() > 1)
         {
             Problem(record, unknown + ", and " + std::to_string(it->second.size()) +
-                                " services have satellite \"" + satellite + "\" and service ID " +
+                                " services have satellite " + Echo(satellite) + " and service ID " +
                                 std::to_string(*id));
             return -1;
         }
         return it->second.front();
     }
 
+    // The transponder a row of a new service names by satellite, frequency and polarisation;
+    // false, with `why` told why not, when it names none or several.
+    bool FindTransponder(const Record& record, std::string& why, int& transponder) const
+    {
+        if (!Has(colFrequency) || !Has(colPolarisation))
+            return false;
+        const auto frequency = ReadInteger(Cell(record, colFrequency), 0, 0xFFFF);
+        const std::string polarisation = Lower(Trim(Cell(record, colPolarisation)));
+        const std::string_view satellite = Cell(record, colSatellite);
+        std::vector<int> found;
+        for (int t = 0; frequency && t < doc_.db.TranspondersInUse(); ++t)
+        {
+            const TransponderEntry& tp = doc_.db.transponders[static_cast<std::size_t>(t)];
+            const auto s = static_cast<int>(GetBits(tp.flags, TpFlags::satelliteIndex));
+            const bool horizontal = GetBits(tp.flags, TpFlags::polarisation) != 0;
+            if (tp.frequency == *frequency && polarisation == (horizontal ? "hor" : "ver") &&
+                s < doc_.db.SatellitesInUse() &&
+                Text(doc_.db.satellites[static_cast<std::size_t>(s)].name) == satellite)
+                found.push_back(t);
+        }
+        const std::string named = Echo(satellite) + " " + std::string(Trim(Cell(record, colFrequency))) +
+                                  " " + std::string(Trim(Cell(record, colPolarisation)));
+        if (found.size() == 1)
+        {
+            transponder = found.front();
+            return true;
+        }
+        why += found.empty() ? ", nor is there a transponder " + named + " to add it to"
+                             : ", and " + std::to_string(found.size()) + " transponders are " + named;
+        return false;
+    }
+
     // A number column: nullopt when it is absent or unchanged, or (with the problem noted) when
     // it cannot be stored. A value the receiver holds is always taken back; a new one must be in
     // range.
     template <class T>
-    std::optional<T> Number(const Record& record, int column, std::uint32_t current, long long max, bool& bad)
+    std::optional<T> Number(const Record& record, int column, std::optional<std::uint32_t> current,
+                            long long max, bool& bad)
     {
         if (!Has(column))
             return std::nullopt;
         const std::string_view cell = Cell(record, column);
         const auto value = ReadInteger(cell, 0, 0xFFFFFFFF);
-        if (value && static_cast<std::uint32_t>(*value) == current)
+        if (value && current && static_cast<std::uint32_t>(*value) == *current)
             return std::nullopt;
         if (!value || *value > max)
         {
-            Problem(record, std::string(kCsvColumns[column]) + " \"" + std::string(cell) +
-                                "\" is not a number from 0 to " + std::to_string(max));
+            Problem(record, std::string(kCsvColumns[column]) + " " + Echo(cell) +
+                                " is not a number from 0 to " + std::to_string(max));
             bad = true;
             return std::nullopt;
         }
@@ -674,41 +720,60 @@ class Planner
                               (column == colPolarisation && Lower(Trim(cell)) == Lower(expected));
             if (!same)
             {
-                Problem(record, std::string(kCsvColumns[column]) + " \"" + std::string(cell) +
-                                    "\" is not the service's (\"" + expected +
-                                    "\"): the transponder's columns cannot be changed by an import");
+                Problem(record, std::string(kCsvColumns[column]) + " " + Echo(cell) +
+                                    " is not the service's (" + Echo(expected) +
+                                    "): the transponder's columns cannot be changed by an import");
                 bad = true;
             }
         }
+    }
+
+    // The stored bytes of a service name, or nullopt with the problem noted.
+    std::optional<std::string> StoredName(const Record& record, std::string_view text, bool& bad)
+    {
+        std::string why;
+        const auto stored = Utf8ToName(text, &why);
+        if (text.empty())
+            Problem(record, "name is empty: a service needs a name");
+        else if (!stored)
+            Problem(record,
+                    "name " + Echo(text) + " holds a character the receiver cannot store (" + why + ")");
+        else if (stored->size() > kServiceNameSize)
+            Problem(record, "name " + Echo(text) + " is " + std::to_string(stored->size()) +
+                                " bytes long, more than the " + std::to_string(kServiceNameSize) +
+                                " a service name holds");
+        else
+            return stored;
+        bad = true;
+        return std::nullopt;
     }
 
     void ReadName(const Record& record, const std::string& current, Change& change, bool& bad)
     {
         if (!Has(colName) || Cell(record, colName) == current)
             return;
-        const std::string text(Cell(record, colName));
-        std::string why;
-        const auto stored = Utf8ToName(text, &why);
-        if (!stored)
-        {
-            Problem(record,
-                    "name \"" + text + "\" holds a character the receiver cannot store (" + why + ")");
-            bad = true;
-        }
-        else if (stored->size() > kServiceNameSize)
-        {
-            Problem(record, "name \"" + text + "\" is " + std::to_string(stored->size()) +
-                                " bytes long, more than the " + std::to_string(kServiceNameSize) +
-                                " a service name holds");
-            bad = true;
-        }
-        else
-        {
-            change.name = *stored;
-        }
+        const std::string_view text = Cell(record, colName);
+        change.name = StoredName(record, text, bad);
+        if (change.name)
+            WarnOfSpreadsheet(record, "name", current, text);
     }
 
-    void ReadType(const Record& record, const std::string& current, Change& change, bool& bad)
+    // A change that a spreadsheet makes of text it reads as a number or a date is taken, and told.
+    void WarnOfSpreadsheet(const Record& record, const char* what, std::string_view before,
+                           std::string_view after)
+    {
+        const auto spelling = SpreadsheetSpelling(before, after);
+        if (!spelling)
+            return;
+        plan_.warnings.push_back(
+            {record.line, std::string(what) + " " + Echo(before) + " -> " + Echo(after) + ": " +
+                              Echo(before) + " " + *spelling +
+                              ", as a spreadsheet that reads the cell as a number or a date "
+                              "changes it; was the CSV opened with its quoted fields as text?"});
+    }
+
+    void ReadType(const Record& record, const std::string& current, std::optional<std::uint32_t>& type,
+                  bool& bad)
     {
         if (!Has(colType))
             return;
@@ -719,37 +784,55 @@ class Planner
                                          [&t](const char* n) { return Lower(n) == t; });
         const auto number = ReadInteger(t, 0, 2);
         if (named != std::end(kTypeNames))
-            change.type = static_cast<std::uint32_t>(named - std::begin(kTypeNames));
+            type = static_cast<std::uint32_t>(named - std::begin(kTypeNames));
         else if (number)
-            change.type = static_cast<std::uint32_t>(*number);
+            type = static_cast<std::uint32_t>(*number);
         else
         {
-            Problem(record,
-                    "type \"" + std::string(Cell(record, colType)) + "\" is not TV, RADIO or UNKNOWN");
+            Problem(record, "type " + Echo(Cell(record, colType)) + " is not TV, RADIO or UNKNOWN");
             bad = true;
         }
     }
 
-    void ReadFlags(const Record& record, const ServiceEntry& svc, Change& change, bool& bad)
+    // `emptyIsCurrent`: an empty cell keeps the current value (a new row may leave them out).
+    void ReadFlags(const Record& record, const std::array<bool, 2>& current,
+                   const std::array<std::optional<bool>*, 2>& targets, bool& bad, bool emptyIsCurrent = false)
     {
-        const std::tuple<int, bool, std::optional<bool>*> flags[] = {
-            {colScrambled, Scrambled(svc), &change.scrambled},
-            {colLocked, GetBits(svc.flags, SvcFlags::locked) != 0, &change.locked}};
-        for (const auto& [column, current, target] : flags)
+        const int columns[] = {colScrambled, colLocked};
+        for (std::size_t i = 0; i < 2; ++i)
         {
-            if (!Has(column))
+            if (!Has(columns[i]) || (emptyIsCurrent && Trim(Cell(record, columns[i])).empty()))
                 continue;
-            const auto flag = ReadFlag(Cell(record, column));
+            const auto flag = ReadFlag(Cell(record, columns[i]));
             if (!flag)
             {
-                Problem(record, std::string(kCsvColumns[column]) + " \"" + std::string(Cell(record, column)) +
-                                    "\" is not 1 or 0");
+                Problem(record, std::string(kCsvColumns[columns[i]]) + " " + Echo(Cell(record, columns[i])) +
+                                    " is not 1 or 0");
                 bad = true;
             }
-            else if (*flag != current)
+            else if (*flag != current[i])
             {
-                *target = *flag;
+                *targets[i] = *flag;
             }
+        }
+    }
+
+    void ReadPosition(const Record& record, double& position, bool& bad, bool mayBeEmpty)
+    {
+        if (!Has(colPosition))
+            return;
+        const std::string_view cell = Trim(Cell(record, colPosition));
+        if (cell.empty() && mayBeEmpty)
+        {
+            position = std::numeric_limits<double>::infinity(); // behind every other row
+            return;
+        }
+        const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), position);
+        if (cell.empty() || error != std::errc() || end != cell.data() + cell.size() ||
+            !std::isfinite(position))
+        {
+            Problem(record, "position " + Echo(Cell(record, colPosition)) + " is not a number");
+            bad = true;
         }
     }
 
@@ -757,38 +840,29 @@ class Planner
     // have once created.
     std::vector<int> Favourites(const Record& record, bool& bad)
     {
-        const std::string_view cell = Cell(record, colFavourites);
-        std::vector<std::string> tokens;
-        for (std::size_t start = 0;;)
-        {
-            const auto end = cell.find(';', start);
-            tokens.emplace_back(
-                cell.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-            if (end == std::string_view::npos)
-                break;
-            start = end + 1;
-        }
+        const std::vector<std::string> tokens = SplitFavourites(Cell(record, colFavourites), escaped_);
         std::vector<int> groups;
         for (std::size_t i = 0; i < tokens.size();)
         {
-            // A group name that holds ';' spans several tokens: the longest run that names a group.
-            std::vector<int> found;
+            std::vector<int> found = GroupsNamed(tokens[i]);
+            if (found.empty())
+                found = GroupsNamed(std::string(Trim(tokens[i])));
             std::size_t taken = 1;
-            for (std::size_t j = tokens.size(); j > i && found.empty(); --j)
+            // Before the escapes, a group name that holds ';' spans several tokens: the longest
+            // run that names a group.
+            for (std::size_t j = tokens.size(); !escaped_ && found.empty() && j > i + 1; --j)
             {
                 std::string joined = tokens[i];
                 for (std::size_t k = i + 1; k < j; ++k)
                     joined += ";" + tokens[k];
                 found = GroupsNamed(joined);
-                if (found.empty() && j == i + 1)
-                    found = GroupsNamed(std::string(Trim(joined)));
                 taken = j - i;
             }
             const std::string name(Trim(tokens[i]));
             if (found.size() > 1)
             {
-                Problem(record,
-                        "favourite group \"" + name + "\" names " + std::to_string(found.size()) + " groups");
+                Problem(record, "favourite group " + Echo(name) + " names " + std::to_string(found.size()) +
+                                    " groups");
                 bad = true;
             }
             else if (found.size() == 1)
@@ -829,16 +903,20 @@ class Planner
         const auto stored = Utf8ToName(text, &why);
         const int capacity = std::min(doc_.limits.groupCapacity, kGroupSlots);
         if (!stored)
-            Problem(record, "favourite group \"" + text + "\" holds a character the receiver cannot store (" +
-                                why + ")");
+            Problem(record, "favourite group " + Echo(text) +
+                                " holds a character the receiver cannot store (" + why + ")");
         else if (stored->size() > kGroupNameSize)
-            Problem(record, "favourite group \"" + text + "\" is " + std::to_string(stored->size()) +
+            Problem(record, "favourite group " + Echo(text) + " is " + std::to_string(stored->size()) +
                                 " bytes long, more than the " + std::to_string(kGroupNameSize) +
                                 " a group name holds");
         else if (GroupCount(doc_) + static_cast<int>(newGroupTexts_.size()) >= capacity)
-            Problem(record, "favourite group \"" + text + "\" cannot be created: the database holds " +
-                                std::to_string(GroupCount(doc_)) + " groups, and the model has room for " +
-                                std::to_string(capacity));
+        {
+            deniedGroups_.insert(text);
+            Problem(record, "favourite group " + Echo(text) + " cannot be created: the file asks for " +
+                                std::string(kAskedGroups) + " new groups, and the database holds " +
+                                std::to_string(GroupCount(doc_)) + " of the " + std::to_string(capacity) +
+                                " the model has room for");
+        }
         else
         {
             newGroupTexts_.push_back(text);
@@ -849,20 +927,67 @@ class Planner
         return -1;
     }
 
+    // The favourites of a row, when they differ from the groups that list the service now; a
+    // group name that a spreadsheet changed is told as a name is.
+    void ReadFavourites(const Record& record, int service, std::optional<std::vector<int>>& favourites,
+                        bool& bad)
+    {
+        if (!Has(colFavourites) ||
+            (service >= 0 && Cell(record, colFavourites) == favouritesOf_[static_cast<std::size_t>(service)]))
+            return;
+        std::vector<int> groups = Favourites(record, bad);
+        const std::vector<int> before =
+            service >= 0 ? groupsOf_[static_cast<std::size_t>(service)] : std::vector<int>{};
+        if (service >= 0 && groups == before)
+            return;
+        for (const int g : groups)
+        {
+            if (g < GroupCount(doc_))
+                continue;
+            for (const int left : before)
+            {
+                if (!std::binary_search(groups.begin(), groups.end(), left))
+                    WarnOfSpreadsheet(record, "favourite group",
+                                      Text(doc_.db.groups[static_cast<std::size_t>(left)].name),
+                                      newGroupTexts_[static_cast<std::size_t>(g - GroupCount(doc_))]);
+            }
+        }
+        favourites = std::move(groups);
+    }
+
+    [[nodiscard]] bool InList(int service, const std::optional<std::vector<int>>& favourites) const
+    {
+        // The list's own group may be one the row joins.
+        return list_.group < 0 || Member(list_.group, service) ||
+               (favourites && std::binary_search(favourites->begin(), favourites->end(), list_.group));
+    }
+
+    [[nodiscard]] bool RowWidthFits(const Record& record) const
+    {
+        return record.cells.size() >= headerWidth_ &&
+               std::all_of(record.cells.begin() + static_cast<std::ptrdiff_t>(headerWidth_),
+                           record.cells.end(), [](const std::string& c) { return c.empty(); });
+    }
+
     void ReadRow(const Record& record)
     {
         bool bad = false;
         Row row{&record};
-        if (record.cells.size() < headerWidth_ ||
-            std::any_of(record.cells.begin() + static_cast<std::ptrdiff_t>(headerWidth_), record.cells.end(),
-                        [](const std::string& c) { return !c.empty(); }))
+        if (!RowWidthFits(record))
         {
             Problem(record, "holds " + std::to_string(record.cells.size()) + " fields, the header " +
                                 std::to_string(headerWidth_));
             Commit(row, std::nullopt);
             return;
         }
-        row.service = Match(record);
+        int transponder = -1;
+        row.service = Match(record, transponder);
+        if (row.service == kNewService)
+        {
+            row.service = -1;
+            ReadNewRow(record, transponder, row);
+            return;
+        }
         if (row.service < 0)
         {
             Commit(row, std::nullopt);
@@ -875,19 +1000,7 @@ class Planner
         change.line = record.line;
 
         CheckTransponderColumns(record, cells, bad);
-        if (Has(colPosition))
-        {
-            const std::string_view cell = Trim(Cell(record, colPosition));
-            const auto [end, error] =
-                std::from_chars(cell.data(), cell.data() + cell.size(), change.position);
-            if (cell.empty() || error != std::errc() || end != cell.data() + cell.size() ||
-                !std::isfinite(change.position))
-            {
-                Problem(record,
-                        "position \"" + std::string(Cell(record, colPosition)) + "\" is not a number");
-                bad = true;
-            }
-        }
+        ReadPosition(record, change.position, bad, false);
         ReadName(record, cells[colName], change, bad);
         change.serviceId = Number<std::uint16_t>(record, colServiceId, svc.serviceId, 0xFFFF, bad);
         change.videoPid = Number<std::uint16_t>(record, colVideoPid, svc.videoPid, 0xFFFF, bad);
@@ -897,20 +1010,96 @@ class Planner
         change.teletextPid = Number<std::uint16_t>(record, colTeletextPid, svc.teletextPid, 0xFFFF, bad);
         change.ageLimit = Number<std::uint32_t>(record, colAgeLimit, GetBits(svc.flags, SvcFlags::ageLimit),
                                                 kAgeLimitMax, bad);
-        ReadType(record, cells[colType], change, bad);
-        ReadFlags(record, svc, change, bad);
-        if (Has(colFavourites) && Cell(record, colFavourites) != cells[colFavourites])
-            change.favourites = Favourites(record, bad);
-
-        // The list's own group may be one the row joins.
-        const bool inList = list_.group < 0 || Member(list_.group, row.service) ||
-                            (change.favourites && std::binary_search(change.favourites->begin(),
-                                                                     change.favourites->end(), list_.group));
-        if (!inList)
+        ReadType(record, cells[colType], change.type, bad);
+        ReadFlags(record, {Scrambled(svc), GetBits(svc.flags, SvcFlags::locked) != 0},
+                  {&change.scrambled, &change.locked}, bad);
+        ReadFavourites(record, row.service, change.favourites, bad);
+        if (!InList(row.service, change.favourites))
         {
             Problem(record, "the service is not in the list " + list_.Name() + " that the import changes");
             bad = true;
         }
+        Commit(row, bad ? std::nullopt : std::optional<Change>(std::move(change)));
+    }
+
+    // A row without a key that names no service but a transponder: a new service there, with
+    // the values the Program Info dialog would give it where the row leaves a column out.
+    void ReadNewRow(const Record& record, int transponder, const Row& row)
+    {
+        bool bad = false;
+        Change change;
+        change.service = -1;
+        change.line = record.line;
+        NewService values;
+        values.transponder = transponder;
+        const TransponderEntry& tp = doc_.db.transponders[static_cast<std::size_t>(transponder)];
+        if (Has(colSymbolRate) && !Trim(Cell(record, colSymbolRate)).empty() &&
+            Trim(Cell(record, colSymbolRate)) != std::to_string(tp.symbolRate))
+        {
+            Problem(record, "symbol_rate " + Echo(Cell(record, colSymbolRate)) +
+                                " is not the transponder's (" + std::to_string(tp.symbolRate) + ")");
+            bad = true;
+        }
+        ReadPosition(record, change.position, bad, true);
+        if (const auto name =
+                StoredName(record, Has(colName) ? Cell(record, colName) : std::string_view(), bad))
+            values.name = *name;
+        // A new row of the TV or the radio list is of that kind unless it says otherwise.
+        const char* kind = list_.group == kTvGroup ? "TV" : list_.group == kRadioGroup ? "RADIO" : "UNKNOWN";
+        std::optional<std::uint32_t> type;
+        if (!Trim(Cell(record, colType)).empty())
+            ReadType(record, kind, type, bad);
+        values.type = static_cast<int>(type.value_or(list_.group == kTvGroup      ? kServiceTypeTv
+                                                     : list_.group == kRadioGroup ? kServiceTypeRadio
+                                                                                  : kServiceTypeUnknown));
+        const std::pair<int, std::uint32_t*> numbers[] = {
+            {colServiceId, &values.serviceId}, {colVideoPid, &values.videoPid},
+            {colAudioPid, &values.audioPid},   {colPcrPid, &values.pcrPid},
+            {colPmtPid, &values.pmtPid},       {colTeletextPid, &values.teletextPid}};
+        for (const auto& [column, field] : numbers)
+        {
+            if (Has(column) && !Trim(Cell(record, column)).empty())
+                *field = Number<std::uint16_t>(record, column, std::nullopt, 0xFFFF, bad).value_or(0);
+        }
+        if (Has(colAgeLimit) && !Trim(Cell(record, colAgeLimit)).empty())
+            values.ageLimit = static_cast<int>(
+                Number<std::uint32_t>(record, colAgeLimit, std::nullopt, kAgeLimitMax, bad).value_or(0));
+        std::optional<bool> scrambled;
+        std::optional<bool> locked;
+        ReadFlags(record, {false, false}, {&scrambled, &locked}, bad, true);
+        values.cas = scrambled.value_or(false);
+        values.lock = locked.value_or(false);
+        // The TV list takes TV services and unknown ones with a video PID, the radio list the others.
+        const bool tv = values.type == static_cast<int>(kServiceTypeTv) ||
+                        (values.type == static_cast<int>(kServiceTypeUnknown) && values.videoPid != 0);
+        if ((list_.group == kTvGroup && !tv) || (list_.group == kRadioGroup && tv))
+        {
+            Problem(record, std::string("a new ") + (tv ? "TV" : "radio") + " service goes to the " +
+                                (tv ? "TV" : "radio") + " list, not to the list " + list_.Name() +
+                                " that the import changes");
+            bad = true;
+        }
+        ReadFavourites(record, -1, change.favourites, bad);
+        if (!change.favourites)
+            change.favourites.emplace();
+        if (list_.group >= firstFavourite_ &&
+            !std::binary_search(change.favourites->begin(), change.favourites->end(), list_.group))
+        {
+            change.favourites->push_back(list_.group);
+            std::sort(change.favourites->begin(), change.favourites->end());
+        }
+        const std::pair<std::string, std::uint32_t> id{std::string(Cell(record, colSatellite)),
+                                                       values.serviceId};
+        if (const auto it = newLines_.find(id); it != newLines_.end())
+        {
+            Problem(record, "adds the same service as line " + std::to_string(it->second));
+            bad = true;
+        }
+        else
+        {
+            newLines_[id] = record.line;
+        }
+        change.added = values;
         Commit(row, bad ? std::nullopt : std::optional<Change>(std::move(change)));
     }
 
@@ -945,8 +1134,8 @@ class Planner
             return;
         // A service a group lists twice has a row per place; the first good one carries the
         // changes, the others only their places.
-        int& good = goodRows_[static_cast<std::size_t>(row.service)];
-        change->first = good++ == 0;
+        if (row.service >= 0)
+            change->first = goodRows_[static_cast<std::size_t>(row.service)]++ == 0;
         plan_.changes.push_back(std::move(*change));
     }
 
@@ -999,6 +1188,40 @@ class Planner
                       });
     }
 
+    // New services must fit the service table and the TV and radio lists.
+    void CheckNewServices()
+    {
+        const int room = std::min(doc_.limits.serviceCapacity, kServiceSlots) - ServiceCount(doc_);
+        const int memberLimit = std::min(doc_.limits.serviceCapacity, kMemberSlots);
+        std::array<int, 3> members{memberCounts_[kTvGroup], memberCounts_[kRadioGroup],
+                                   memberCounts_[kAllServicesGroup]};
+        int added = 0;
+        std::erase_if(
+            plan_.changes,
+            [&](const Change& c)
+            {
+                if (!c.added)
+                    return false;
+                const bool tv =
+                    c.added->type == static_cast<int>(kServiceTypeTv) ||
+                    (c.added->type == static_cast<int>(kServiceTypeUnknown) && c.added->videoPid != 0);
+                int& list = members[tv ? 0 : 1];
+                if (added >= room || list >= memberLimit || members[2] >= memberLimit)
+                {
+                    plan_.problems.push_back({c.line, "adds a service, but the " +
+                                                          std::string(added >= room ? "service table"
+                                                                      : tv          ? "TV list"
+                                                                                    : "radio list") +
+                                                          " of the model is full"});
+                    return true;
+                }
+                ++added;
+                ++list;
+                ++members[2];
+                return false;
+            });
+    }
+
     // A new group that only skipped rows named is not created.
     void DropUnusedNewGroups()
     {
@@ -1033,6 +1256,17 @@ class Planner
         plan_.newGroups = std::move(kept);
     }
 
+    // The refusals of groups past the model's room say how many the file asks for.
+    void TellAskedGroups()
+    {
+        const std::string asked = std::to_string(newGroupTexts_.size() + deniedGroups_.size());
+        for (CsvProblem& p : plan_.problems)
+        {
+            if (const auto at = p.reason.find(kAskedGroups); at != std::string::npos)
+                p.reason.replace(at, kAskedGroups.size(), asked);
+        }
+    }
+
     void FindMissing()
     {
         for (std::size_t v = 0; v < slotsOf_.size(); ++v)
@@ -1051,6 +1285,8 @@ class Planner
         std::map<int, std::size_t> seen; // service -> its rows met so far
         for (const Change& c : plan_.changes)
         {
+            if (c.added)
+                continue;
             const auto& places = slotsOf_[static_cast<std::size_t>(c.service)];
             const std::size_t occurrence = seen[c.service]++;
             if (occurrence < places.size() && c.position != static_cast<double>(places[occurrence] + 1))
@@ -1063,24 +1299,36 @@ class Planner
     CsvImportPlan plan_;
     std::array<int, colColumnCount> columns_{};
     std::size_t headerWidth_ = 0;
+    bool escaped_ = false; // a file with the list column writes ';' and '\' in group names escaped
     std::vector<std::string> keys_;
     std::map<std::string, int> byKey_;
     std::map<std::pair<std::string, std::uint16_t>, std::vector<int>> bySatelliteAndId_;
     std::vector<int> slots_;
     std::vector<std::vector<int>> slotsOf_;
+    std::vector<std::vector<int>> groupsOf_;
     std::vector<std::string> favouritesOf_;
     int firstFavourite_ = kDataGroup;
     std::array<int, kGroupSlots> memberCounts_{};
     std::array<std::vector<bool>, kGroupSlots> members_{};
     std::vector<std::string> newGroupTexts_;
+    std::set<std::string> deniedGroups_;
     std::vector<CsvProblem> rowProblems_;
     std::set<int> named_;
     std::vector<int> goodRows_;
     std::map<int, std::vector<std::size_t>> linesOf_;
     std::map<int, const Record*> firstRecordOf_;
+    std::map<std::pair<std::string, std::uint32_t>, std::size_t> newLines_;
 };
 
 // --- Applying ------------------------------------------------------------------------------------
+
+using Changes = std::vector<CsvImportPlan::Change>;
+
+[[nodiscard]] bool ChangesFields(const CsvImportPlan::Change& c)
+{
+    return c.name || c.type || c.scrambled || c.locked || c.ageLimit || c.serviceId || c.videoPid ||
+           c.audioPid || c.pcrPid || c.pmtPid || c.teletextPid;
+}
 
 void ApplyFields(CVelmor2Doc& doc, const CsvImportPlan::Change& c)
 {
@@ -1105,10 +1353,29 @@ void ApplyFields(CVelmor2Doc& doc, const CsvImportPlan::Change& c)
     }
 }
 
+// The new services of the rows, where the Program Info dialog adds them (the end of the table,
+// the TV or radio list); each change then names its service.
+std::size_t AddServices(CVelmor2Doc& doc, Changes& changes, ServiceList list)
+{
+    std::size_t added = 0;
+    for (auto& c : changes)
+    {
+        if (!c.added || !doc.AddService(*c.added))
+            continue;
+        c.service = ServiceCount(doc) - 1;
+        ++added;
+        // A group that no favourites cell names (the data group) still takes the rows of its list.
+        if (list.group > kAllServicesGroup && list.group < FirstFavourite(doc))
+            doc.AddToGroup(list.group, c.service);
+    }
+    std::erase_if(changes, [](const CsvImportPlan::Change& c) { return c.added && c.service < 0; });
+    return added;
+}
+
 // Favourite membership, group by group: the services that leave go (every place that lists them,
 // the others closing up as removing a member closes them up), those that join are added at the
 // end in row order.
-void ApplyFavourites(CVelmor2Doc& doc, const CsvImportPlan& plan)
+void ApplyFavourites(CVelmor2Doc& doc, const Changes& changes)
 {
     const int services = ServiceCount(doc);
     const int firstFavourite = FirstFavourite(doc);
@@ -1124,7 +1391,7 @@ void ApplyFavourites(CVelmor2Doc& doc, const CsvImportPlan& plan)
         }
         std::vector<bool> leaving(static_cast<std::size_t>(services), false);
         std::vector<int> joining;
-        for (const auto& c : plan.changes)
+        for (const auto& c : changes)
         {
             if (!c.first || !c.favourites)
                 continue;
@@ -1155,16 +1422,39 @@ void ApplyFavourites(CVelmor2Doc& doc, const CsvImportPlan& plan)
     }
 }
 
-// The rows' services take the places in the list that the same services held, in the new order;
-// every other place keeps its service.
-void Reorder(CVelmor2Doc& doc, const CsvImportPlan& plan)
+// How many of the entries of `before` must move to give `after` (the same entries, each once):
+// those outside a longest subsequence the two orders share, as diff counts moves, so that one
+// service dragged elsewhere is one move and not a move of every service it passed.
+std::size_t MovesBetween(const std::vector<int>& before, const std::vector<int>& after)
+{
+    std::map<int, std::vector<std::size_t>> at; // entry -> its places in `before`, in order
+    for (std::size_t i = 0; i < before.size(); ++i)
+        at[before[i]].push_back(i);
+    std::map<int, std::size_t> used;
+    std::vector<std::size_t> tails; // the least last place of a shared run of each length
+    for (const int v : after)
+    {
+        const std::size_t place = at[v][used[v]++];
+        const auto it = std::lower_bound(tails.begin(), tails.end(), place);
+        if (it == tails.end())
+            tails.push_back(place);
+        else
+            *it = place;
+    }
+    return after.size() - tails.size();
+}
+
+// The rows' services take the places in the list that the same services held (a new service the
+// place it was added at), in the new order; every other place keeps its service. Returns how many
+// services of the database moved (new ones not counted).
+std::size_t Reorder(CVelmor2Doc& doc, const CsvImportPlan& plan, const Changes& changes)
 {
     const int services = ServiceCount(doc);
     const auto slotsOf = SlotsOf(ListSlots(doc, plan.list), services);
     std::vector<std::size_t> places;
     std::vector<const CsvImportPlan::Change*> placed;
     std::vector<std::size_t> seen(static_cast<std::size_t>(services), 0);
-    for (const auto& c : plan.changes)
+    for (const auto& c : changes)
     {
         const auto& at = slotsOf[static_cast<std::size_t>(c.service)];
         std::size_t& occurrence = seen[static_cast<std::size_t>(c.service)];
@@ -1178,24 +1468,42 @@ void Reorder(CVelmor2Doc& doc, const CsvImportPlan& plan)
     if (plan.byPosition)
         std::stable_sort(placed.begin(), placed.end(),
                          [](const auto* a, const auto* b) { return a->position < b->position; });
-
+    std::vector<int> before;
+    std::vector<int> after;
+    std::set<int> added;
+    for (std::size_t k = 0; k < placed.size(); ++k)
+    {
+        if (placed[k]->added)
+            added.insert(placed[k]->service);
+        else
+            after.push_back(placed[k]->service);
+    }
+    for (const std::size_t p : places)
+    {
+        const int v = plan.list.group >= 0
+                          ? doc.db.groups[static_cast<std::size_t>(plan.list.group)].members[p]
+                          : static_cast<int>(p);
+        if (added.count(v) == 0)
+            before.push_back(v);
+    }
+    const std::size_t moved = MovesBetween(before, after);
     if (plan.list.group >= 0)
     {
         FavouriteGroup& group = doc.db.groups[static_cast<std::size_t>(plan.list.group)];
         for (std::size_t k = 0; k < places.size(); ++k)
             group.members[places[k]] = static_cast<std::uint16_t>(placed[k]->service);
-        return;
+        return moved;
     }
     // The service table itself: services move, and every reference to them follows.
-    std::vector<int> moved(static_cast<std::size_t>(services));
-    std::iota(moved.begin(), moved.end(), 0);
+    std::vector<int> target(static_cast<std::size_t>(services));
+    std::iota(target.begin(), target.end(), 0);
     for (std::size_t k = 0; k < places.size(); ++k)
-        moved[static_cast<std::size_t>(placed[k]->service)] = static_cast<int>(places[k]);
-    if (std::is_sorted(moved.begin(), moved.end()))
-        return;
+        target[static_cast<std::size_t>(placed[k]->service)] = static_cast<int>(places[k]);
+    if (std::is_sorted(target.begin(), target.end()))
+        return 0;
     const auto old = std::make_unique<std::array<ServiceEntry, kServiceSlots>>(doc.db.services);
     for (int v = 0; v < services; ++v)
-        doc.db.services[static_cast<std::size_t>(moved[static_cast<std::size_t>(v)])] =
+        doc.db.services[static_cast<std::size_t>(target[static_cast<std::size_t>(v)])] =
             (*old)[static_cast<std::size_t>(v)];
     for (int g = 0; g < GroupCount(doc); ++g)
     {
@@ -1204,12 +1512,33 @@ void Reorder(CVelmor2Doc& doc, const CsvImportPlan& plan)
         {
             auto& m = group.members[static_cast<std::size_t>(p)];
             if (m < services)
-                m = static_cast<std::uint16_t>(moved[m]);
+                m = static_cast<std::uint16_t>(target[m]);
         }
     }
     auto& current = doc.db.settings.currentService;
     if (current < services)
-        current = static_cast<std::uint16_t>(moved[current]);
+        current = static_cast<std::uint16_t>(target[current]);
+    return moved;
+}
+
+// Every place of the services in the list's group, the others closing up.
+void RemoveFromListGroup(CVelmor2Doc& doc, int g, const std::vector<int>& services)
+{
+    FavouriteGroup& group = doc.db.groups[static_cast<std::size_t>(g)];
+    const int count = std::min<int>(group.count, kMemberSlots);
+    int write = 0;
+    for (int p = 0; p < count; ++p)
+    {
+        const int v = group.members[static_cast<std::size_t>(p)];
+        if (!std::binary_search(services.begin(), services.end(), v))
+            group.members[static_cast<std::size_t>(write++)] = static_cast<std::uint16_t>(v);
+    }
+    group.count = static_cast<std::uint16_t>(write);
+}
+
+std::string Counted(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 } // namespace
@@ -1276,6 +1605,7 @@ std::string ExportServicesCsv(const CVelmor2Doc& doc, ServiceList list)
         auto cells = RowCells(doc, v, favourites[static_cast<std::size_t>(v)]);
         cells[colPosition] = std::to_string(slot + 1);
         cells[colKey] = keys[static_cast<std::size_t>(v)];
+        cells[colList] = list.Name();
         for (int c = 0; c < colColumnCount; ++c)
         {
             if (c > 0)
@@ -1287,33 +1617,151 @@ std::string ExportServicesCsv(const CVelmor2Doc& doc, ServiceList list)
     return out;
 }
 
-CsvImportPlan PlanServicesCsv(const CVelmor2Doc& doc, std::string_view csv, ServiceList list)
+CsvImportPlan PlanServicesCsv(const CVelmor2Doc& doc, std::string_view csv, const CsvImportOptions& options)
 {
-    return Planner(doc, list).Run(csv);
+    return Planner(doc).Run(csv, options);
 }
 
-void ApplyServicesCsv(CVelmor2Doc& doc, const CsvImportPlan& plan, bool deleteMissing)
+CsvImportPlan PlanServicesCsv(const CVelmor2Doc& doc, std::string_view csv, ServiceList list)
 {
+    return Planner(doc).Run(csv, {.list = list, .otherList = true});
+}
+
+bool MissingAreDeleted(ServiceList list)
+{
+    return list.group < 0 || list.group == kTvGroup || list.group == kRadioGroup;
+}
+
+std::string ServiceLabel(const CVelmor2Doc& doc, int service)
+{
+    const ServiceEntry& svc = doc.db.services[static_cast<std::size_t>(service)];
+    const Transponder tp = TransponderOf(doc, svc);
+    std::string where =
+        tp.known ? tp.satellite + " " + std::to_string(tp.frequency) + (tp.horizontal ? " H" : " V")
+                 : std::string("no transponder");
+    return Echo(Text(svc.name)) + " (" + where + ", SID " + std::to_string(svc.serviceId) + ")";
+}
+
+std::vector<std::string> DescribeServicesCsv(const CVelmor2Doc& doc, const CsvImportPlan& plan)
+{
+    std::vector<std::string> lines;
+    const auto groupsOf = GroupsOf(doc);
+    const auto favouritesText = [&](const std::vector<int>& groups)
+    {
+        std::vector<std::string> names;
+        for (const int g : groups)
+            names.push_back(g < GroupCount(doc)
+                                ? Text(doc.db.groups[static_cast<std::size_t>(g)].name)
+                                : NameToUtf8(plan.newGroups[static_cast<std::size_t>(g - GroupCount(doc))]));
+        return Echo(JoinFavourites(names));
+    };
+    for (const auto& c : plan.changes)
+    {
+        const std::string at = "line " + std::to_string(c.line) + ": ";
+        if (c.added)
+        {
+            const TransponderEntry& tp = doc.db.transponders[static_cast<std::size_t>(c.added->transponder)];
+            const auto s = static_cast<int>(GetBits(tp.flags, TpFlags::satelliteIndex));
+            lines.push_back(at + "added " + Echo(NameToUtf8(c.added->name)) + " on " +
+                            (s < doc.db.SatellitesInUse()
+                                 ? Text(doc.db.satellites[static_cast<std::size_t>(s)].name)
+                                 : "") +
+                            " " + std::to_string(tp.frequency) +
+                            (GetBits(tp.flags, TpFlags::polarisation) != 0 ? " H" : " V") + ", SID " +
+                            std::to_string(c.added->serviceId));
+            continue;
+        }
+        if (!c.first)
+            continue;
+        const ServiceEntry& svc = doc.db.services[static_cast<std::size_t>(c.service)];
+        if (c.name)
+            lines.push_back(at + "name " + Echo(Text(svc.name)) + " -> " + Echo(NameToUtf8(*c.name)));
+        if (c.type)
+            lines.push_back(at + "type " + TypeText(GetBits(svc.flags, SvcFlags::serviceType)) + " -> " +
+                            TypeText(*c.type));
+        const std::tuple<const char*, bool, const std::optional<bool>&> flags[] = {
+            {"scrambled", Scrambled(svc), c.scrambled},
+            {"locked", GetBits(svc.flags, SvcFlags::locked) != 0, c.locked}};
+        for (const auto& [what, before, after] : flags)
+        {
+            if (after)
+                lines.push_back(at + what + " " + (before ? "1" : "0") + " -> " + (*after ? "1" : "0"));
+        }
+        if (c.ageLimit)
+            lines.push_back(at + "age_limit " + std::to_string(GetBits(svc.flags, SvcFlags::ageLimit)) +
+                            " -> " + std::to_string(*c.ageLimit));
+        const std::tuple<int, std::uint16_t, const std::optional<std::uint16_t>&> numbers[] = {
+            {colServiceId, svc.serviceId, c.serviceId},  {colVideoPid, svc.videoPid, c.videoPid},
+            {colAudioPid, svc.audioPids[0], c.audioPid}, {colPcrPid, svc.pcrPid, c.pcrPid},
+            {colPmtPid, svc.pmtPid, c.pmtPid},           {colTeletextPid, svc.teletextPid, c.teletextPid}};
+        for (const auto& [column, before, after] : numbers)
+        {
+            if (after)
+                lines.push_back(at + kCsvColumns[column] + " " + std::to_string(before) + " -> " +
+                                std::to_string(*after));
+        }
+        if (c.favourites)
+            lines.push_back(at + "favourites " +
+                            favouritesText(groupsOf[static_cast<std::size_t>(c.service)]) + " -> " +
+                            favouritesText(*c.favourites));
+    }
+    for (const std::string& name : plan.newGroups)
+        lines.push_back("favourite group " + Echo(NameToUtf8(name)) + " created");
+    return lines;
+}
+
+CsvApplied ApplyServicesCsv(CVelmor2Doc& doc, const CsvImportPlan& plan, bool deleteMissing)
+{
+    CsvApplied applied;
     if (plan.fileUnusable)
-        return;
+        return applied;
     // One step; the fields are written straight into the services, so the whole database is
     // compared.
     EditRecord record(doc, "Import Services");
     record.TouchAll();
     for (const std::string& name : plan.newGroups)
-        doc.AddGroup(name);
-    for (const auto& c : plan.changes)
+        applied.groupsCreated += doc.AddGroup(name) ? 1 : 0;
+    Changes changes = plan.changes;
+    applied.added = AddServices(doc, changes, plan.list);
+    for (const auto& c : changes)
     {
-        if (c.first)
-            ApplyFields(doc, c);
+        if (!c.first || c.added)
+            continue;
+        ApplyFields(doc, c);
+        applied.changed += ChangesFields(c) || c.favourites ? 1 : 0;
     }
-    ApplyFavourites(doc, plan);
-    Reorder(doc, plan);
-    // The order moves only the rows' services among their own places, so the missing ones are
-    // where they were.
-    if (deleteMissing)
-        doc.DeleteServices(plan.missing);
+    ApplyFavourites(doc, changes);
+    applied.moved = Reorder(doc, plan, changes);
+    // The order moves only the rows' services among their own places, and new services come
+    // behind the others, so the missing ones are where they were.
+    if (deleteMissing && !plan.missing.empty())
+    {
+        if (MissingAreDeleted(plan.list))
+        {
+            doc.DeleteServices(plan.missing);
+            applied.deleted = plan.missing.size();
+        }
+        else
+        {
+            RemoveFromListGroup(doc, plan.list.group, plan.missing);
+            applied.removed = plan.missing.size();
+        }
+    }
     doc.SetModifiedFlag(true);
+    return applied;
+}
+
+std::string CsvImportSummary(const CsvImportPlan& plan, const CsvApplied& applied, bool deleteMissing)
+{
+    const std::string fate = !deleteMissing                 ? "kept"
+                             : MissingAreDeleted(plan.list) ? "deleted"
+                                                            : "taken out of the list's group";
+    return Counted(plan.rows, "row", "rows") + " read, " + std::to_string(plan.changes.size()) +
+           " applied, " + std::to_string(plan.rows - std::min(plan.rows, plan.changes.size())) +
+           " skipped; " + Counted(plan.missing.size(), "service of the list", "services of the list") +
+           " not in the CSV, " + fate + "; " + Counted(applied.changed, "service", "services") +
+           " changed, " + std::to_string(applied.moved) + " moved, " + std::to_string(applied.added) +
+           " added, " + Counted(applied.groupsCreated, "favourite group", "favourite groups") + " created";
 }
 
 } // namespace velmor2

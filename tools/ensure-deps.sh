@@ -13,6 +13,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   libcli11-dev
   desktop-file-utils appstream man-db file bash-completion
+  libreoffice-calc-nogui gnumeric
 )
 missing=()
 for p in "${packages[@]}"; do

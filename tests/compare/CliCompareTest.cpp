@@ -113,6 +113,38 @@ TEST(CliDiff, ChangedGroupsListTheirMembers)
         << text.out;
 }
 
+// A name cannot send the terminal an escape sequence: control characters, C1 controls among them,
+// come out written as JSON writes them, as every other command writes them.
+TEST(CliCompare, NamesReachTheTerminalEscaped)
+{
+    TempDir dir;
+    const auto build = [&](const std::string& file, const std::string& name)
+    {
+        auto doc = BuildDoc({{"Astra 19.2E"},
+                             {{0, 11494}},
+                             {{0, name, 1}, {0, "b", 2}},
+                             {{"TV", {0, 1}}, {"Radio", {}}, {"All", {0, 1}}, {"Fav", {0}}}});
+        ASSERT_TRUE(doc->SaveFile(dir.File(file)).ok);
+    };
+    build("a.ird", "plain");
+    build("b.ird", "\x1B]0;owned\x07\xC2\x9B"
+                   "2J");
+    const ToolResult diff = RunTool("velmor2-cli", {"diff", dir.File("a.ird"), dir.File("b.ird")});
+    EXPECT_EQ(diff.exitCode, 1) << diff.err;
+    const ToolResult order =
+        RunTool("velmor2-cli", {"apply-order", dir.File("b.ird"), dir.File("b.ird"), dir.File("c.ird")});
+    EXPECT_EQ(order.exitCode, 0) << order.err;
+    for (const ToolResult* r : {&diff, &order})
+    {
+        EXPECT_EQ(r->out.find('\x1B'), std::string::npos) << r->out;
+        EXPECT_EQ(r->out.find('\x07'), std::string::npos) << r->out;
+        EXPECT_EQ(r->out.find("\xC2\x9B"), std::string::npos) << r->out;
+    }
+    EXPECT_NE(diff.out.find("name \"plain\" -> \"\\u001B]0;owned\\u0007\\u009B2J\""), std::string::npos)
+        << diff.out;
+    EXPECT_NE(order.out.find("Favourite group \"Fav\": 1 of 1 members"), std::string::npos) << order.out;
+}
+
 TEST(CliDiff, TextIsOneChangeALineWithASummary)
 {
     const ToolResult same = RunTool("velmor2-cli", {"diff", DemoFile(), DemoFile()});

@@ -17,13 +17,6 @@ namespace velmor2::test
 namespace
 {
 
-std::unique_ptr<CVelmor2Doc> Demo()
-{
-    auto doc = std::make_unique<CVelmor2Doc>();
-    EXPECT_TRUE(doc->LoadFile(SourcePath("samples/demo.ird")).ok);
-    return doc;
-}
-
 // The CSV as rows of cells, split the simple way: the demo's cells hold no separators.
 using Table = std::vector<std::vector<std::string>>;
 
@@ -135,14 +128,19 @@ TEST(ServiceCsv, ExportWritesWhatASpreadsheetOpensAsItIs)
     EXPECT_EQ(
         csv.substr(3, csv.find("\r\n") - 3),
         "position,name,satellite,frequency,polarisation,symbol_rate,service_id,video_pid,audio_pid,pcr_pid,"
-        "pmt_pid,teletext_pid,type,scrambled,locked,age_limit,favourites,key");
-    EXPECT_NE(csv.find("\r\n1,\"Say \"\"hi\"\", all\",Astra "
-                       "19.2°E,11494,Hor,22000,28,101,102,101,100,0,TV,0,0,0,News,sv"),
+        "pmt_pid,teletext_pid,type,scrambled,locked,age_limit,favourites,key,list");
+    // Every text cell is quoted, so that a spreadsheet told to keep quoted fields as text keeps
+    // them; the list the file holds closes each row.
+    EXPECT_NE(csv.find("\r\n1,\"Say \"\"hi\"\", all\",\"Astra "
+                       "19.2°E\",11494,Hor,22000,28,101,102,101,100,0,TV,0,0,0,\"News\",\"sv"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\r\n2,\"007\",Astra 19.2°E,"), std::string::npos) << "text that looks like a number";
-    EXPECT_NE(csv.find("\r\n3,\"two\nlines\",Astra 19.2°E,11836,Hor,27500,61,301,302,301,300,0,TV,1,0,0,,sv"),
-              std::string::npos);
+    // Text a spreadsheet would read as a number carries the "'" that spreadsheets take for "text".
+    EXPECT_NE(csv.find("\",\"tv\"\r\n2,\"'007\",\"Astra 19.2°E\","), std::string::npos) << csv;
+    EXPECT_NE(
+        csv.find(
+            "\r\n3,\"two\nlines\",\"Astra 19.2°E\",11836,Hor,27500,61,301,302,301,300,0,TV,1,0,0,\"\",\"sv"),
+        std::string::npos);
     // Radio services are not in the TV list; group 4 of the demo lists three services.
     auto demo = Demo();
     EXPECT_EQ(Split(ExportServicesCsv(*demo, ServiceList{kTvGroup})).size(), 10u);
@@ -311,6 +309,12 @@ TEST(ServiceCsv, EveryProblemRowIsNamedAndTheImportIsAllOrNothing)
          "line 2: pmt_pid \"0x64\" is not a number from 0 to 65535"},
         {"a name too long", [](Table& t) { Cell(t, 1, "name") = "ABCDEFGHIJKLMNOPQ"; },
          "line 2: name \"ABCDEFGHIJKLMNOPQ\" is 17 bytes long, more than the 16 a service name holds"},
+        {"an empty name", [](Table& t) { Cell(t, 1, "name") = ""; },
+         "line 2: name is empty: a service needs a name"},
+        {"a name too long to repeat", [](Table& t) { Cell(t, 1, "name") = std::string(10 << 20, 'N'); },
+         "line 2: name \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN...\" (10485760 bytes) is 10485760 bytes "
+         "long, more "
+         "than the 16 a service name holds"},
         {"a character", [](Table& t) { Cell(t, 1, "name") = "Ωmega"; },
          "line 2: name \"Ωmega\" holds a character the receiver cannot store (Ω)"},
         {"a flag", [](Table& t) { Cell(t, 1, "scrambled") = "maybe"; },
@@ -325,7 +329,7 @@ TEST(ServiceCsv, EveryProblemRowIsNamedAndTheImportIsAllOrNothing)
         {"a group name", [](Table& t) { Cell(t, 1, "favourites") = "ABCDEFGHIJK"; },
          "line 2: favourite group \"ABCDEFGHIJK\" is 11 bytes long, more than the 10 a group name holds"},
         {"a service twice", [](Table& t) { t.push_back(t[1]); }, "line 15: names the same service as line 2"},
-        {"a field too many", [](Table& t) { t[1].push_back("x"); }, "line 2: holds 19 fields, the header 18"},
+        {"a field too many", [](Table& t) { t[1].push_back("x"); }, "line 2: holds 20 fields, the header 19"},
     };
     for (const BadRow& c : cases)
     {
@@ -385,7 +389,7 @@ TEST(ServiceCsv, OddFilesAreReadAsSpreadsheetsWriteThem)
         if (std::string_view(v.what) == "semicolons")
             continue;
         std::string bad = v.text;
-        const auto last = bad.rfind(",0,0,0,,sv");
+        const auto last = bad.rfind(",0,0,0,\"\",\"sv");
         ASSERT_NE(last, std::string::npos);
         bad.replace(last, 6, ",0,0,99");
         const CsvImportPlan plan = PlanServicesCsv(*doc, bad, ServiceList{-1});
@@ -440,6 +444,287 @@ TEST(ServiceCsv, AFileThatCannotBeReadChangesNothing)
     }
 }
 
+struct ListPair
+{
+    const char* what;
+    ServiceList exported;
+    std::function<void(Table&)> change; // how the file was changed since, if at all
+    CsvImportOptions options;
+    std::optional<ServiceList> taken; // the list the rows change; nullopt: the file is refused
+    const char* refusal;
+};
+
+// A file remembers the list it holds: an import takes that list unless told another, and
+// refuses another unless asked. Taken with the file's own list, an unchanged file changes nothing.
+TEST(ServiceCsv, AFileTakesTheListItHolds)
+{
+    const ServiceList all{-1};
+    const ServiceList tv{kTvGroup};
+    const ServiceList radio{kRadioGroup};
+    const ServiceList news{4};
+    const auto dropListColumn = [](Table& t)
+    {
+        for (auto& row : t)
+            row.pop_back();
+    };
+    const auto setList = [](const char* to, std::size_t row)
+    { return [to, row](Table& t) { Cell(t, row, "list") = to; }; };
+    const auto emptyList = [](Table& t)
+    {
+        for (std::size_t r = 1; r < t.size(); ++r)
+            Cell(t, r, "list") = "";
+    };
+    const std::vector<ListPair> cases = {
+        {"TV as it holds", tv, {}, {}, tv, nullptr},
+        {"radio as it holds", radio, {}, {}, radio, nullptr},
+        {"a group as it holds", news, {}, {}, news, nullptr},
+        {"every service as it holds", all, {}, {}, all, nullptr},
+        {"TV named again", tv, {}, {.list = tv, .otherList = false}, tv, nullptr},
+        {"TV as every service",
+         tv,
+         {},
+         {.list = all, .otherList = false},
+         std::nullopt,
+         "line 2: the file holds the list tv (its list column), not all"},
+        {"a group as TV",
+         news,
+         {},
+         {.list = tv, .otherList = false},
+         std::nullopt,
+         "line 2: the file holds the list group:4 (its list column), not tv"},
+        {"TV as every service, asked", tv, {}, {.list = all, .otherList = true}, all, nullptr},
+        {"a file from before the list column", radio, dropListColumn, {}, all, nullptr},
+        {"the list column emptied",
+         tv,
+         emptyList,
+         {},
+         std::nullopt,
+         "line 1: no row names the list the file holds (its list column is empty): name the list to import "
+         "it "
+         "into"},
+        {"the list column emptied, a list named",
+         tv,
+         emptyList,
+         {.list = tv, .otherList = false},
+         tv,
+         nullptr},
+        {"two lists",
+         tv,
+         setList("radio", 3),
+         {},
+         std::nullopt,
+         "line 4: list \"radio\" is not line 2's \"tv\": a file holds one list"},
+        {"no list",
+         tv,
+         setList("films", 2),
+         {},
+         std::nullopt,
+         "line 3: list \"films\" is not all, tv, radio or group:N"},
+        {"a group the database lacks",
+         tv,
+         [](Table& t)
+         {
+             for (std::size_t r = 1; r < t.size(); ++r)
+                 Cell(t, r, "list") = "group:29";
+         },
+         {},
+         std::nullopt,
+         "line 2: the file holds the list group:29, but the database has 5 groups, so no group 29"},
+    };
+    for (const ListPair& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto doc = Demo();
+        const auto saved = SavedBytes(*doc);
+        Table t = Split(ExportServicesCsv(*doc, c.exported));
+        if (c.change)
+            c.change(t);
+        const CsvImportPlan plan = PlanServicesCsv(*doc, Join(t), c.options);
+        if (!c.taken)
+        {
+            ASSERT_EQ(plan.problems.size(), 1u);
+            EXPECT_TRUE(plan.fileUnusable);
+            EXPECT_EQ("line " + std::to_string(plan.problems[0].line) + ": " + plan.problems[0].reason,
+                      c.refusal);
+            EXPECT_EQ(plan.listMismatch,
+                      c.options.list.has_value() && c.refusal != nullptr &&
+                          std::string_view(c.refusal).find("(its list column)") != std::string_view::npos);
+            continue;
+        }
+        ASSERT_TRUE(plan.problems.empty())
+            << plan.problems.front().line << ": " << plan.problems.front().reason;
+        EXPECT_EQ(plan.list, *c.taken);
+        if (*c.taken == c.exported || c.exported == all)
+        {
+            // The service table keeps its order: the file's order is the list's own.
+            const CsvApplied applied = ApplyServicesCsv(*doc, plan, false);
+            EXPECT_EQ(applied.moved, 0u);
+            EXPECT_EQ(SavedBytes(*doc), saved);
+        }
+    }
+}
+
+// Taken as every service, the TV list's order is a new order of the service table: the import
+// counts every service it moves, so that the change is never a silent one.
+TEST(ServiceCsv, AnImportCountsTheServicesItMoves)
+{
+    auto doc = Demo();
+    doc->MoveInGroup(kTvGroup, 0, -1); // the TV list no longer in table order
+    const std::string csv = ExportServicesCsv(*doc, ServiceList{kTvGroup});
+    const CsvImportPlan plan = PlanServicesCsv(*doc, csv, {.list = ServiceList{-1}, .otherList = true});
+    ASSERT_TRUE(plan.problems.empty()) << plan.problems.front().reason;
+    const CsvApplied applied = ApplyServicesCsv(*doc, plan, false);
+    EXPECT_GT(applied.moved, 0u);
+    EXPECT_NE(CsvImportSummary(plan, applied, false).find(std::to_string(applied.moved) + " moved"),
+              std::string::npos);
+}
+
+TEST(ServiceCsv, DeletingWhatAGroupListLeavesOutTakesItOutOfThatGroupOnly)
+{
+    auto doc = Demo();
+    const std::vector<int> before = Members(*doc, 4);
+    ASSERT_EQ(before.size(), 3u);
+    Table t = Split(ExportServicesCsv(*doc, ServiceList{4}));
+    t.erase(t.begin() + 2);
+    const CsvImportPlan plan = PlanServicesCsv(*doc, Join(t), CsvImportOptions{});
+    EXPECT_EQ(plan.missing, std::vector<int>{before[1]});
+    const auto tv = Members(*doc, kTvGroup);
+    const CsvApplied applied = ApplyServicesCsv(*doc, plan, true);
+    EXPECT_EQ(applied.removed, 1u);
+    EXPECT_EQ(applied.deleted, 0u);
+    EXPECT_EQ(doc->NumServices(), 13);
+    EXPECT_EQ(Members(*doc, 4), (std::vector<int>{before[0], before[2]}));
+    EXPECT_EQ(Members(*doc, kTvGroup), tv);
+}
+
+struct NewRow
+{
+    const char* what;
+    std::function<void(std::vector<std::string>&)> change; // of the new row
+    const char* problem;                                   // nullptr: the row adds its service
+};
+
+// A row without a key that names no service but a transponder adds a service there, as the
+// Program Info dialog adds one, at the place the row takes in the list.
+TEST(ServiceCsv, ARowWithoutAKeyAddsAServiceOnTheTransponderItNames)
+{
+    const auto set = [](const char* column, std::string value)
+    {
+        return [column, value](std::vector<std::string>& row)
+        { row[static_cast<std::size_t>(Column(column))] = value; };
+    };
+    const std::vector<NewRow> cases = {
+        {"a new TV service", {}, nullptr},
+        {"no such transponder", set("frequency", "11111"),
+         "line 4: no key, and no service has satellite \"Astra 19.2°E\" and service ID 77, nor is there a "
+         "transponder \"Astra 19.2°E\" 11111 Hor to add it to"},
+        {"a radio service into the TV list", set("type", "RADIO"),
+         "line 4: a new radio service goes to the radio list, not to the list tv that the import changes"},
+        {"no name", set("name", ""), "line 4: name is empty: a service needs a name"},
+        {"another symbol rate", set("symbol_rate", "27500"),
+         "line 4: symbol_rate \"27500\" is not the transponder's (22000)"},
+        {"a PID past its field", set("video_pid", "70000"),
+         "line 4: video_pid \"70000\" is not a number from 0 to 65535"},
+    };
+    for (const NewRow& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto doc = Demo();
+        Table t = Split(ExportServicesCsv(*doc, ServiceList{kTvGroup}));
+        std::vector<std::string> row(t[0].size());
+        for (const auto& [column, value] :
+             std::vector<std::pair<const char*, std::string>>{{"position", ""},
+                                                              {"name", "New One"},
+                                                              {"satellite", "Astra 19.2°E"},
+                                                              {"frequency", "11494"},
+                                                              {"polarisation", "Hor"},
+                                                              {"symbol_rate", "22000"},
+                                                              {"service_id", "77"},
+                                                              {"video_pid", "1001"},
+                                                              {"audio_pid", "1002"},
+                                                              {"favourites", "News"}})
+            row[static_cast<std::size_t>(Column(column))] = value;
+        if (c.change)
+            c.change(row);
+        t.insert(t.begin() + 3, row); // line 4, between the second and the third service
+        const CsvImportPlan plan = PlanServicesCsv(*doc, Join(t), CsvImportOptions{});
+        if (c.problem != nullptr)
+        {
+            ASSERT_EQ(plan.problems.size(), 1u);
+            EXPECT_EQ("line " + std::to_string(plan.problems[0].line) + ": " + plan.problems[0].reason,
+                      c.problem);
+            continue;
+        }
+        ASSERT_TRUE(plan.problems.empty())
+            << plan.problems.front().line << ": " << plan.problems.front().reason;
+        EXPECT_EQ(DescribeServicesCsv(*doc, plan),
+                  std::vector<std::string>{"line 4: added \"New One\" on Astra 19.2°E 11494 H, SID 77"});
+        const auto tv = Members(*doc, kTvGroup);
+        const CsvApplied applied = ApplyServicesCsv(*doc, plan, false);
+        EXPECT_EQ(applied.added, 1u);
+        ASSERT_EQ(doc->NumServices(), 14);
+        const ServiceEntry& svc = doc->db.services[13];
+        EXPECT_EQ(NameBytes(svc.name), "New One");
+        EXPECT_EQ(svc.serviceId, 77);
+        EXPECT_EQ(svc.videoPid, 1001);
+        EXPECT_EQ(svc.audioPids[0], 1002);
+        EXPECT_EQ(GetBits(svc.flags, SvcFlags::serviceType), kServiceTypeTv);
+        EXPECT_EQ(GetBits(svc.flags, SvcFlags::transponderIndex),
+                  GetBits(doc->db.services[0].flags, SvcFlags::transponderIndex));
+        std::vector<int> expected = tv;
+        expected.insert(expected.begin() + 2, 13);
+        EXPECT_EQ(Members(*doc, kTvGroup), expected);
+        EXPECT_EQ(Members(*doc, kAllServicesGroup).back(), 13);
+        EXPECT_EQ(Members(*doc, 4).back(), 13); // News, as its favourites cell says
+    }
+}
+
+// A spreadsheet that read a name as a number or a date gives another name: it is taken, and told.
+TEST(ServiceCsv, ANameASpreadsheetChangedIsTold)
+{
+    auto doc = Demo();
+    StoreName(doc->db.services[0].name, "0123");
+    StoreName(doc->db.services[1].name, "1/2");
+    Table t = Split(ExportServicesCsv(*doc, ServiceList{-1}));
+    Cell(t, 1, "name") = "123";
+    Cell(t, 2, "name") = "01/02/26";
+    Cell(t, 3, "name") = "Renamed";
+    const CsvImportPlan plan = PlanServicesCsv(*doc, Join(t), CsvImportOptions{});
+    ASSERT_TRUE(plan.problems.empty()) << plan.problems.front().reason;
+    ASSERT_EQ(plan.warnings.size(), 2u);
+    EXPECT_EQ(plan.warnings[0].line, 2u);
+    EXPECT_EQ(plan.warnings[0].reason,
+              "name \"0123\" -> \"123\": \"0123\" lost its leading zeros, as a spreadsheet that reads the "
+              "cell as a "
+              "number or a date changes it; was the CSV opened with its quoted fields as text?");
+    EXPECT_EQ(plan.warnings[1].line, 3u);
+    EXPECT_EQ(
+        DescribeServicesCsv(*doc, plan),
+        (std::vector<std::string>{"line 2: name \"0123\" -> \"123\"", "line 3: name \"1/2\" -> \"01/02/26\"",
+                                  "line 4: name \"Cinema Plus\" -> \"Renamed\""}));
+}
+
+// More new groups than the model has room for: the refusal says how many the file asks for.
+TEST(ServiceCsv, NewGroupsPastTheModelsRoomAreCounted)
+{
+    auto doc = Demo();
+    Table t = Split(ExportServicesCsv(*doc, ServiceList{-1}));
+    int n = 0;
+    for (std::size_t r = 1; r < t.size(); ++r)
+    {
+        std::string cell;
+        for (int k = 0; k < 4 && n < 40; ++k)
+            cell += (cell.empty() ? "G" : ";G") + std::to_string(n++);
+        Cell(t, r, "favourites") = cell;
+    }
+    ASSERT_EQ(n, 40);
+    const CsvImportPlan plan = PlanServicesCsv(*doc, Join(t), CsvImportOptions{});
+    ASSERT_FALSE(plan.problems.empty());
+    EXPECT_EQ(plan.problems.front().reason,
+              "favourite group \"G25\" cannot be created: the file asks for 40 new "
+              "groups, and the database holds 5 of the 30 the model has room for");
+}
+
 TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
 {
     TempDir dir;
@@ -450,19 +735,21 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
                 {"import-csv", demo, dir.File("tv.csv"), dir.File("same.ird"), "--list", "tv"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadBytes(dir.File("same.ird")), ReadBytes(demo));
-    EXPECT_EQ(r.out, "9 rows read, 9 applied, 0 skipped; 0 services of the list not in the CSV, kept\n");
+    EXPECT_EQ(r.out,
+              "9 rows read, 9 applied, 0 skipped; 0 services of the list not in the CSV, kept; 0 services "
+              "changed, 0 moved, 0 added, 0 favourite groups created\n");
 
     const std::vector<std::uint8_t> bytes = ReadBytes(dir.File("tv.csv"));
     Table t = Split(std::string(bytes.begin(), bytes.end()));
     Cell(t, 2, "age_limit") = "30";
     Cell(t, 4, "name") = "Renamed";
     t.erase(t.begin() + 5);
-    WriteBytes(dir.File("bad.csv"),
-               [&]
-               {
-                   const std::string s = Join(t);
-                   return std::vector<std::uint8_t>(s.begin(), s.end());
-               }());
+    const auto write = [&](const char* name)
+    {
+        const std::string s = Join(t);
+        WriteBytes(dir.File(name), std::vector<std::uint8_t>(s.begin(), s.end()));
+    };
+    write("bad.csv");
     r = RunTool("velmor2-cli",
                 {"import-csv", demo, dir.File("bad.csv"), dir.File("out.ird"), "--list", "tv"});
     EXPECT_EQ(r.exitCode, 2);
@@ -471,10 +758,32 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
     EXPECT_NE(r.err.find("nothing was imported"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
 
-    r = RunTool("velmor2-cli", {"import-csv", demo, dir.File("bad.csv"), dir.File("out.ird"), "--list", "tv",
+    // A skipped row protects no service, so --delete-missing would delete the service it meant.
+    r = RunTool("velmor2-cli", {"import-csv", demo, dir.File("bad.csv"), dir.File("out.ird"),
                                 "--skip-bad-rows", "--delete-missing"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("bad.csv: --delete-missing is refused while rows are skipped (line 3)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
+
+    // Each change is told, and each service the file leaves out.
+    r = RunTool("velmor2-cli",
+                {"import-csv", demo, dir.File("bad.csv"), dir.File("out.ird"), "--skip-bad-rows"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "8 rows read, 7 applied, 1 skipped; 1 service of the list not in the CSV, deleted\n");
+    EXPECT_EQ(r.out,
+              "line 5: name \"Sport Live\" -> \"Renamed\"\n"
+              "not in the CSV: \"Kids Zone\" (Astra 19.2\u00B0E 12188 H, SID 17), kept\n"
+              "8 rows read, 7 applied, 1 skipped; 1 service of the list not in the CSV, kept; 1 service "
+              "changed, 0 moved, 0 added, 0 favourite groups created\n");
+    Cell(t, 2, "age_limit") = "0";
+    write("good.csv");
+    r = RunTool("velmor2-cli",
+                {"import-csv", demo, dir.File("good.csv"), dir.File("out.ird"), "--delete-missing"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("not in the CSV: \"Kids Zone\" (Astra 19.2\u00B0E 12188 H, SID 17), deleted\n"),
+              std::string::npos)
+        << r.out;
     CVelmor2Doc out;
     ASSERT_TRUE(out.LoadFile(dir.File("out.ird")).ok);
     EXPECT_EQ(out.NumServices(), 12);
@@ -492,6 +801,67 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
     EXPECT_NE(r.err.find("is not a regular file (it is a FIFO)"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(dir.File("x.csv")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("x.ird")));
+}
+
+// The TV list of a rescan is in another order than its service table. Taken back with no list
+// named, the file is the TV list again, and nothing moves; named as every service, the file is
+// refused, and forced, every move is counted.
+TEST(CliCsv, AnImportTakesTheListTheFileHolds)
+{
+    TempDir dir;
+    const std::string rescan = SourcePath("samples/demo-rescan.ird");
+    ASSERT_EQ(RunTool("velmor2-cli", {"export-csv", rescan, dir.File("tv.csv"), "--list", "tv"}).exitCode, 0);
+    ToolResult r = RunTool("velmor2-cli", {"import-csv", rescan, dir.File("tv.csv"), dir.File("same.ird")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadBytes(dir.File("same.ird")), ReadBytes(rescan));
+    r = RunTool("velmor2-cli",
+                {"import-csv", rescan, dir.File("tv.csv"), dir.File("all.ird"), "--list", "all"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("tv.csv: line 2: the file holds the list tv (its list column), not all\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("tv.csv: --force-list imports it into the list all all the same\n"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("all.ird")));
+    r = RunTool("velmor2-cli", {"import-csv", rescan, dir.File("tv.csv"), dir.File("all.ird"), "--list",
+                                "all", "--force-list"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.find(" 0 moved"), std::string::npos) << r.out;
+    EXPECT_NE(ReadBytes(dir.File("all.ird")), ReadBytes(rescan));
+}
+
+// What is no list of services is refused in words: a list the database lacks, a file of gigabytes.
+TEST(CliCsv, WhatCannotBeAListIsRefusedInWords)
+{
+    TempDir dir;
+    const std::string demo = SourcePath("samples/demo.ird");
+    ASSERT_EQ(RunTool("velmor2-cli", {"export-csv", demo, dir.File("tv.csv"), "--list", "tv"}).exitCode, 0);
+    ToolResult r = RunTool(
+        "velmor2-cli", {"import-csv", demo, dir.File("tv.csv"), dir.File("out.ird"), "--list", "group:29"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err,
+              "velmor2-cli: " + demo + ": --list group:29: the database has 5 groups, so no group 29\n");
+    // A sparse file: gigabytes that take no room.
+    for (const char* name : {"huge.csv", "huge.json"})
+    {
+        std::FILE* f = std::fopen(dir.File(name).c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        std::filesystem::resize_file(dir.File(name), 3ULL << 30);
+    }
+    r = RunTool("velmor2-cli", {"import-csv", demo, dir.File("huge.csv"), dir.File("out.ird")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(
+        r.err.find("huge.csv: the file is 3221225472 bytes, more than the 64 MB a service list's CSV can be"),
+        std::string::npos)
+        << r.err;
+    r = RunTool("velmor2-cli", {"build", dir.File("huge.json"), dir.File("out.ird")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(
+        r.err.find("huge.json: the file is 3221225472 bytes, more than the 64 MB a database's JSON can be"),
+        std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.ird")));
 }
 
 } // namespace

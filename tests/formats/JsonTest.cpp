@@ -1,5 +1,7 @@
 // dump and build: the JSON form of a database and back, byte for byte.
 #include "database/DatabaseJson.h"
+#include "database/ImageCheck.h"
+#include "database/ModelConversion.h"
 #include "database/NameCodec.h"
 #include "tests/formats/RandomDatabase.h"
 #include "tests/support/Files.h"
@@ -10,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <numeric>
 
 namespace velmor2::test
 {
@@ -17,13 +20,6 @@ namespace
 {
 
 using Json = nlohmann::ordered_json;
-
-std::unique_ptr<CVelmor2Doc> Demo()
-{
-    auto doc = std::make_unique<CVelmor2Doc>();
-    EXPECT_TRUE(doc->LoadFile(SourcePath("samples/demo.ird")).ok);
-    return doc;
-}
 
 // The dump with its keptBytes taken off: the keys it had before it carried them.
 std::string WithoutKeptBytes(const std::string& dump)
@@ -56,6 +52,49 @@ TEST(DumpJson, IsLaidOutAsAJsonLibraryLaysItOut)
     }
 }
 
+// What build refuses made right, as a file the editor saved holds it: references that lead nowhere
+// lead somewhere (a transponder's satellite and a service's transponder wrap round, members that
+// name no service leave their group), and satellite names fit the model's field.
+void MendForBuild(CVelmor2Doc& doc)
+{
+    ChannelDatabase& db = doc.db;
+    // Records below a table left empty have nothing to lead to: they go as a delete takes them.
+    while (doc.NumSatellites() == 0 && doc.NumTransponders() > 0)
+        doc.DeleteTransponder(0);
+    if (doc.NumTransponders() == 0 && doc.NumServices() > 0)
+    {
+        std::vector<int> all(static_cast<std::size_t>(doc.NumServices()));
+        std::iota(all.begin(), all.end(), 0);
+        doc.DeleteServices(all);
+    }
+    for (int s = 0; s < doc.NumSatellites(); ++s)
+    {
+        auto& name = db.satellites[static_cast<std::size_t>(s)].name;
+        StoreName(name, CutName(NameBytes(name), static_cast<std::size_t>(doc.limits.satelliteNameLength)));
+    }
+    for (int t = 0; t < doc.NumTransponders(); ++t)
+    {
+        auto& flags = db.transponders[static_cast<std::size_t>(t)].flags;
+        SetBits(flags, TpFlags::satelliteIndex,
+                GetBits(flags, TpFlags::satelliteIndex) %
+                    static_cast<std::uint32_t>(std::max(doc.NumSatellites(), 1)));
+    }
+    for (int v = 0; v < doc.NumServices(); ++v)
+    {
+        auto& flags = db.services[static_cast<std::size_t>(v)].flags;
+        SetBits(flags, SvcFlags::transponderIndex,
+                GetBits(flags, SvcFlags::transponderIndex) %
+                    static_cast<std::uint32_t>(std::max(doc.NumTransponders(), 1)));
+    }
+    for (int g = 0; g < doc.NumGroups(); ++g)
+    {
+        FavouriteGroup& group = db.groups[static_cast<std::size_t>(g)];
+        const auto end = std::remove_if(group.members.begin(), group.members.begin() + group.MembersInUse(),
+                                        [&](std::uint16_t m) { return m >= doc.NumServices(); });
+        group.count = static_cast<std::uint16_t>(end - group.members.begin());
+    }
+}
+
 // What build makes of a dump saves what the dumped document saves: for every model, with bytes
 // past the image, and after edits that leave stale records behind the counts.
 TEST(BuildFromJson, SavesWhatTheDumpedDocumentSaves)
@@ -75,6 +114,7 @@ TEST(BuildFromJson, SavesWhatTheDumpedDocumentSaves)
                 doc->DeleteSatellite(0);
                 doc->DeleteService(1);
             }
+            MendForBuild(*doc);
             const std::string dump = DumpJson(*doc);
             withKeptBytes += Json::parse(dump)["keptBytes"].empty() ? 0 : 1;
             withTail += doc->imageTail.empty() ? 0 : 1;
@@ -188,6 +228,23 @@ TEST(BuildFromJson, RefusesADocumentNamingThePathOfItsFault)
          "keptBytes[0].base64: must be padded base64 text"},
         {"not an object", [](Json& j) { j = Json::array(); },
          "the document: must be an object, not an array"},
+        // What velmor2-cli check refuses, and what the model would not keep.
+        {"a transponder's satellite", [](Json& j) { j["transponders"][7]["satelliteIndex"] = 300; },
+         "transponders[7].satelliteIndex: 300 names no satellite: there are 4 (0 to 3)"},
+        {"a service's transponder", [](Json& j) { j["services"][12]["transponderIndex"] = 4000; },
+         "services[12].transponderIndex: 4000 names no transponder: there are 8 (0 to 7)"},
+        {"a group member", [](Json& j) { j["groups"][4]["members"][1] = 500; },
+         "groups[4].members[1]: 500 names no service: there are 13 (0 to 12)"},
+        {"an empty name", [](Json& j) { j["services"][0]["nameText"] = ""; },
+         "services[0].nameText: is empty: a name needs at least one character"},
+        {"an empty group name", [](Json& j) { j["groups"][3]["nameText"] = ""; },
+         "groups[3].nameText: is empty: a name needs at least one character"},
+        {"an audio PID the model has no place for", [](Json& j) { j["services"][2]["audioPids"][15] = 77; },
+         "services[2].audioPids[15]: 77 is not kept by model 0x00300005, whose image gives back 0"},
+        {"a key too long to repeat", [](Json& j) { j["services"][0][std::string(1 << 20, 'k')] = 1; },
+         "services[0]: holds the key \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\" (1048576 bytes), which "
+         "is not "
+         "a key of this object"},
     };
     for (const BadJson& c : cases)
     {
@@ -211,6 +268,25 @@ TEST(BuildFromJson, RefusesADocumentNamingThePathOfItsFault)
     EXPECT_NE(trailing.message.find("not valid JSON: parse error at line"), std::string::npos)
         << trailing.message;
     EXPECT_NE(trailing.message.find("expected end of input"), std::string::npos) << trailing.message;
+}
+
+// A model with narrower satellite names than the document's: the name is refused, not cut.
+TEST(BuildFromJson, RefusesANameLongerThanTheModelKeeps)
+{
+    auto demo = Demo();
+    ConvertDocument(*demo, 0x00000005);
+    Json j = Json::parse(DumpJson(*demo));
+    ASSERT_EQ(j["modelId"], 0x00000005);
+    CVelmor2Doc doc;
+    j["satellites"][0]["nameText"] = "Astra 19.2°E Wide";
+    EXPECT_EQ(BuildFromJson(j.dump(), doc).message,
+              "satellites[0].nameText: is 18 bytes long, more than the 16 that model 0x00000005 keeps");
+    j["satellites"][0].erase("nameText");
+    j["satellites"][0]["name"] = "4142434445464748494a4b4c4d4e4f505152530000";
+    EXPECT_EQ(BuildFromJson(j.dump(), doc).message,
+              "satellites[0].name: is 19 bytes long, more than the 16 that model 0x00000005 keeps");
+    j["satellites"][0]["name"] = "4142434445464748494a4b4c4d4e4f500000000000";
+    EXPECT_TRUE(BuildFromJson(j.dump(), doc).ok) << "16 bytes fit";
 }
 
 TEST(CliBuild, WritesOutOnlyFromADocumentThatIsWhole)

@@ -1,6 +1,9 @@
 #include "tests/formats/RandomDatabase.h"
 
 #include "database/NameCodec.h"
+#include "tests/support/Programs.h"
+
+#include <gtest/gtest.h>
 
 #include <random>
 #include <string>
@@ -109,6 +112,13 @@ std::unique_ptr<CVelmor2Doc> RandomDatabase(const TestModel& model, std::uint32_
                           : Pick<std::uint16_t>(rng, 0, counts.services - 1); // now and then twice
         }
     }
+    return doc;
+}
+
+std::unique_ptr<CVelmor2Doc> Demo()
+{
+    auto doc = std::make_unique<CVelmor2Doc>();
+    EXPECT_TRUE(doc->LoadFile(SourcePath("samples/demo.ird")).ok);
     return doc;
 }
 

@@ -23,6 +23,9 @@ struct RandomShape
 [[nodiscard]] std::unique_ptr<CVelmor2Doc> RandomDatabase(const TestModel& model, std::uint32_t seed,
                                                           const RandomShape& shape = {});
 
+// The bundled demo database, opened as the editor opens it.
+[[nodiscard]] std::unique_ptr<CVelmor2Doc> Demo();
+
 // The bytes a save of `doc` writes: the encoded image and the bytes past it.
 [[nodiscard]] std::vector<std::uint8_t> SavedBytes(CVelmor2Doc& doc);
 

@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <optional>
+
 namespace velmor2::test
 {
 namespace
@@ -67,6 +69,17 @@ class FormatsTest : public EditorTest
         return rows;
     }
 
+    // File > Import Services from CSV... of `csv` as the file type `filter`, the first question
+    // answered `answer` where one is given.
+    void Import(const QString& csv, const QString& filter,
+                std::optional<QMessageBox::StandardButton> answer = {})
+    {
+        FileDialog::SetNextFileName(csv, filter);
+        if (answer)
+            MessageBox::SetNextAnswer(*answer);
+        ChooseFromFileMenu(Qt::Key_I);
+    }
+
     static std::string Text(const QString& path)
     {
         const auto bytes = ReadBytes(path.toStdString());
@@ -101,12 +114,18 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     text += moved;
     Write(csv, text);
     const auto before = ChannelRows();
-    FileDialog::SetNextFileName(csv, kTvList);
-    MessageBox::SetNextAnswer(QMessageBox::No); // keep the service the file leaves out
-    ChooseFromFileMenu(Qt::Key_I);
-    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    const auto& tv = Doc().db.groups[kTvGroup];
+    const QString left = QString::fromStdString(ServiceLabel(Doc(), tv.members[tv.count - 1]));
+    Import(csv, kTvList, QMessageBox::No); // keep the service the file leaves out
+    ASSERT_EQ(MessageBox::Shown().size(), 2);
     EXPECT_EQ(MessageBox::Shown().front(),
-              "1 service of the list is not in tv.csv. Delete it from the database?");
+              "1 service of the list is not in tv.csv:\n" + left + "\n\nDelete it from the database?");
+    // The import ends with what it changed.
+    EXPECT_EQ(
+        MessageBox::Shown().back().toStdString(),
+        "tv.csv imported into the TV list: 8 rows read, 8 applied, 0 skipped; 1 service of the list not in "
+        "the CSV, kept; 1 service changed, 1 moved, 0 added, 0 favourite groups created.\n\nline 2: name "
+        "\"News 24\" -> \"Breaking\"");
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Doc().NumServices(), 13);
     const QStringList after = ChannelRows();
@@ -120,9 +139,7 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     text.replace(text.find(",TV,0,0,0,"), 10, ",TV,0,0,77,");
     Write(csv, text);
     const auto saved = Saved();
-    FileDialog::SetNextFileName(csv, kTvList);
-    MessageBox::SetNextAnswer(QMessageBox::No);
-    ChooseFromFileMenu(Qt::Key_I);
+    Import(csv, kTvList, QMessageBox::No);
     ASSERT_EQ(MessageBox::Shown().size(), 1);
     EXPECT_EQ(MessageBox::Shown().front(),
               "1 of the 9 rows of tv.csv cannot be imported:\nLine 2: age_limit \"77\" is "
@@ -130,9 +147,35 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     EXPECT_EQ(Saved(), saved);
     text.replace(text.find(",TV,0,0,77,"), 11, ",TV,0,0,7,");
     Write(csv, text);
-    FileDialog::SetNextFileName(csv, kTvList);
-    ChooseFromFileMenu(Qt::Key_I);
+    Import(csv, kTvList);
     EXPECT_EQ(ChannelRows().front(), "[Renamed]");
+}
+
+// The Open dialog's first file type takes the list the file holds; another list is taken only when
+// the user says so.
+TEST_F(FormatsTest, ImportTakesTheListTheFileHolds)
+{
+    StartWithDemo();
+    const QString csv = PathOf(QStringLiteral("radio.csv"));
+    std::string text = ExportServicesCsv(Doc(), ServiceList{kRadioGroup});
+    text.replace(text.find("Jazz FM"), 7, "Jazz");
+    Write(csv, text);
+    const auto saved = Saved();
+    Import(csv, kTvList, QMessageBox::No);
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_EQ(MessageBox::Shown().front(),
+              "radio.csv holds the radio list. Import it into the TV list all the same?");
+    EXPECT_EQ(Saved(), saved);
+
+    MessageBox::ClearShown();
+    Import(csv, QStringLiteral("The list the file holds (*.csv)"));
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_TRUE(
+        MessageBox::Shown().front().startsWith("radio.csv imported into the radio list: 4 rows read, 4 "
+                                               "applied"))
+        << MessageBox::Shown().front().toStdString();
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_NE(Saved(), saved);
 }
 
 TEST_F(FormatsTest, SaveAsOffersTheSevenModels)

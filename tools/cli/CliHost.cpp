@@ -18,16 +18,21 @@ bool gKeepBackups = false;
 std::string Printable(std::string_view text)
 {
     std::string out;
-    for (const char c : text)
+    for (std::size_t i = 0; i < text.size(); ++i)
     {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b != 0x7F)
+        auto code = static_cast<unsigned>(static_cast<unsigned char>(text[i]));
+        const bool c1 = code == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (!c1 && code >= 0x20 && code != 0x7F)
         {
-            out += c;
+            out += text[i];
             continue;
         }
+        if (c1)
+            code = static_cast<unsigned char>(text[++i]);
         char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04X", b);
+        std::snprintf(escaped, sizeof escaped, "\\u%04X", code);
         out += escaped;
     }
     return out;

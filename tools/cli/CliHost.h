@@ -12,7 +12,8 @@ namespace velmor2::cli
 {
 
 // The text with each control character written as JSON writes it ("\u0000"), so that a zero byte
-// neither ends nor garbles a message.
+// neither ends nor garbles a message and a name cannot send a terminal an escape sequence (the C1
+// controls U+0080 to U+009F included, which some terminals obey as escapes too).
 [[nodiscard]] std::string Printable(std::string_view text);
 
 // Prints "velmor2-cli: FILE: text" on stderr.

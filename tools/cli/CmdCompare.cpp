@@ -125,7 +125,7 @@ int CmdDiff(const Args& args)
         if (diff.Empty())
             std::cout << "No differences\n";
         for (const std::string& line : DiffLines(diff))
-            std::cout << line << '\n';
+            std::cout << Printable(line) << '\n';
         std::cout << SummaryLine(diff) << '\n';
     }
     return diff.Empty() ? 0 : 1;
@@ -141,7 +141,7 @@ int CmdApplyOrder(const Args& args)
     if (!SaveDocument(*mine.doc, args.files[2]))
         return 2;
     for (const std::string& line : CarryReportLines(carried.report))
-        std::cout << line << '\n';
+        std::cout << Printable(line) << '\n';
     return 0;
 }
 

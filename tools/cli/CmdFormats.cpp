@@ -20,12 +20,20 @@ namespace velmor2::cli
 namespace
 {
 
-// The bytes of a text file; a view of them, without a copy (a dump is megabytes).
-bool ReadText(const std::string& path, std::vector<std::uint8_t>& bytes)
+// The bytes of a text file of at most `limit` bytes; a view of them, without a copy (a dump is
+// megabytes). A larger file is refused with `tooLarge` before it is read.
+bool ReadText(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t limit,
+              std::string (*tooLarge)(unsigned long long))
 {
-    if (std::string error = ReadRegularFile(path, bytes); !error.empty())
+    std::uint64_t size = 0;
+    if (std::string error = ReadRegularFile(path, bytes, limit + 1, &size); !error.empty())
     {
         PrintError(path, error);
+        return false;
+    }
+    if (size > limit)
+    {
+        PrintError(path, tooLarge(size));
         return false;
     }
     return true;
@@ -36,11 +44,11 @@ std::string_view View(const std::vector<std::uint8_t>& bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// The service list that --list names (all by default); nullopt, with the reason printed, for a
-// text that names none.
-std::optional<ServiceList> ListOption(const Args& args)
+// The service list that --list names (`fallback` when it is not given); nullopt, with the reason
+// printed, for a text that names none.
+std::optional<ServiceList> ListOption(const Args& args, std::string_view fallback)
 {
-    const auto list = ServiceList::Parse(args.list);
+    const auto list = ServiceList::Parse(args.list.empty() ? fallback : std::string_view(args.list));
     if (!list)
         std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
                      Printable(args.list).c_str());
@@ -58,11 +66,35 @@ bool WriteText(const std::string& path, std::string_view text)
     return true;
 }
 
+// "line 3: ..." (a problem of the whole file names no line).
+std::string AtLine(const CsvProblem& p)
+{
+    return p.line == 0 ? p.reason : "line " + std::to_string(p.line) + ": " + p.reason;
+}
+
+// "lines 3, 7 and 9", the first ten of them.
+std::string LinesOf(const std::vector<CsvProblem>& problems)
+{
+    std::vector<std::size_t> lines;
+    for (const CsvProblem& p : problems)
+    {
+        if (lines.empty() || lines.back() != p.line)
+            lines.push_back(p.line);
+    }
+    constexpr std::size_t kShown = 10;
+    std::string out = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i)
+        out += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+    if (lines.size() > kShown)
+        out += " and " + std::to_string(lines.size() - kShown) + " more";
+    return out;
+}
+
 } // namespace
 
 int CmdExportCsv(const Args& args)
 {
-    const auto list = ListOption(args);
+    const auto list = ListOption(args, "all");
     if (!list)
         return 2;
     const std::string& in = args.files[0];
@@ -79,21 +111,35 @@ int CmdExportCsv(const Args& args)
 
 int CmdImportCsv(const Args& args)
 {
-    const auto list = ListOption(args);
-    if (!list)
-        return 2;
+    CsvImportOptions options{.list = std::nullopt, .otherList = args.forceList};
+    if (!args.list.empty())
+    {
+        options.list = ListOption(args, "");
+        if (!options.list)
+            return 2;
+    }
     const std::string& in = args.files[0];
     const std::string& csvPath = args.files[1];
     std::vector<std::uint8_t> csv;
-    if (!ReadText(csvPath, csv))
+    if (!ReadText(csvPath, csv, kCsvFileLimit, CsvTooLarge))
         return 2;
     CliDocument d;
     if (!OpenDocument(*d.doc, in))
         return 2;
-    const CsvImportPlan plan = PlanServicesCsv(*d.doc, View(csv), *list);
+    if (options.list)
+    {
+        if (std::string why = CheckServiceList(*d.doc, *options.list); !why.empty())
+        {
+            PrintError(in, "--list " + options.list->Name() + ": " + why);
+            return 2;
+        }
+    }
+    const CsvImportPlan plan = PlanServicesCsv(*d.doc, View(csv), options);
     for (const CsvProblem& p : plan.problems)
-        PrintError(csvPath, "line " + std::to_string(p.line) + ": " + p.reason);
+        PrintError(csvPath, AtLine(p));
     const bool skip = args.skipBadRows;
+    if (plan.listMismatch)
+        PrintError(csvPath, "--force-list imports it into the list " + plan.list.Name() + " all the same");
     if (plan.fileUnusable || (!plan.problems.empty() && !skip))
     {
         PrintError(csvPath, plan.fileUnusable
@@ -103,17 +149,28 @@ int CmdImportCsv(const Args& args)
         return 2;
     }
     const bool deleteMissing = args.deleteMissing;
-    ApplyServicesCsv(*d.doc, plan, deleteMissing);
+    // A skipped row protects no service: its service would count as not in the CSV.
+    if (deleteMissing && !plan.problems.empty())
+    {
+        PrintError(csvPath, "--delete-missing is refused while rows are skipped (" + LinesOf(plan.problems) +
+                                "): the services they name would count as not in the CSV; nothing was "
+                                "imported");
+        return 2;
+    }
+    for (const CsvProblem& w : plan.warnings)
+        PrintError(csvPath, AtLine({w.line, "warning: " + w.reason}));
+    std::string report;
+    for (const std::string& line : DescribeServicesCsv(*d.doc, plan))
+        report += Printable(line) + '\n';
+    const std::string fate = !deleteMissing                 ? "kept"
+                             : MissingAreDeleted(plan.list) ? "deleted"
+                                                            : "taken out of the list " + plan.list.Name();
+    for (const int v : plan.missing)
+        report += Printable("not in the CSV: " + ServiceLabel(*d.doc, v) + ", " + fate) + '\n';
+    const CsvApplied applied = ApplyServicesCsv(*d.doc, plan, deleteMissing);
     if (!SaveDocument(*d.doc, args.files[2]))
         return 2;
-    const auto count = [](std::size_t n, const char* one, const char* many)
-    { return std::to_string(n) + " " + (n == 1 ? one : many); };
-    const std::string summary = count(plan.rows, "row", "rows") + " read, " +
-                                std::to_string(plan.changes.size()) + " applied, " +
-                                std::to_string(plan.rows - plan.changes.size()) + " skipped; " +
-                                count(plan.missing.size(), "service of the list", "services of the list") +
-                                " not in the CSV, " + (deleteMissing ? "deleted" : "kept") + "\n";
-    PrintOut(summary);
+    PrintOut(report + CsvImportSummary(plan, applied, deleteMissing) + "\n");
     return 0;
 }
 
@@ -157,7 +214,7 @@ int CmdConvert(const Args& args)
 int CmdBuild(const Args& args)
 {
     std::vector<std::uint8_t> json;
-    if (!ReadText(args.files[0], json))
+    if (!ReadText(args.files[0], json, kJsonFileLimit, JsonTooLarge))
         return 2;
     CliDocument d;
     if (DocResult built = BuildFromJson(View(json), *d.doc); !built)

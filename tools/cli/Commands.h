@@ -13,13 +13,15 @@ struct Args
 {
     // The file arguments, in their order (receive and send: `file`).
     std::vector<std::string> files;
-    // export-csv, import-csv: tv, radio, all or group:N.
-    std::string list = "all";
+    // export-csv, import-csv: tv, radio, all or group:N; empty when not given (export-csv: all,
+    // import-csv: the list the file names).
+    std::string list;
     // convert: the model id as given, in hex or decimal.
     std::string model;
     bool json = false;          // diff
     bool deleteMissing = false; // import-csv
     bool skipBadRows = false;   // import-csv
+    bool forceList = false;     // import-csv: --list even where the file names another list
 
     // receive and send.
     std::string file;

@@ -27,7 +27,7 @@ using velmor2::cli::Args;
 enum Takes : unsigned
 {
     kList = 1U << 0,           // --list
-    kImportSwitches = 1U << 1, // --delete-missing, --skip-bad-rows
+    kImportSwitches = 1U << 1, // --delete-missing, --skip-bad-rows, --force-list
     kModel = 1U << 2,          // --model (required)
     kJson = 1U << 3,           // --json
     kTransfer = 1U << 4,       // --port, --baud, --retry-limit, --verbose, --poll-ms
@@ -122,11 +122,13 @@ const std::vector<Command>& Commands()
          CmdImportCsv,
          {kIn, {"CSV", "the CSV file with the changes", Kind::Csv}, kOut},
          kList | kImportSwitches | kWrites,
-         "import-csv IN CSV OUT [--list L] [--delete-missing] [--skip-bad-rows]   the CSV's changes into IN, "
-         "saved as OUT",
-         "The changes of the CSV file taken into the services of a list of IN, saved as OUT. Nothing is\n"
-         "imported while a row cannot be used, unless --skip-bad-rows.",
-         "import-csv IN CSV OUT [--list tv|radio|all|group:N] [--delete-missing] [--skip-bad-rows]"},
+         "import-csv IN CSV OUT [--list L] [--delete-missing] [--skip-bad-rows] [--force-list]   the CSV's "
+         "changes into IN, saved as OUT",
+         "The changes of the CSV file taken into the services of a list of IN (the list the file names,\n"
+         "unless --list), saved as OUT; each change is printed. Nothing is imported while a row cannot be\n"
+         "used, unless --skip-bad-rows.",
+         "import-csv IN CSV OUT [--list tv|radio|all|group:N] [--delete-missing] [--skip-bad-rows] "
+         "[--force-list]"},
         {"convert",
          CmdConvert,
          {kIn, kOut},
@@ -373,15 +375,20 @@ class Parser
                 sub->add_option(c.files[i].name, args_.files[i], c.files[i].help)->required()->type_name("");
         }
         if (c.takes & kList)
-            sub->add_option("--list", args_.list, "the list: tv, radio, all or group:N (from 0)")
-                ->type_name("L")
-                ->capture_default_str();
+            sub->add_option(
+                   "--list", args_.list,
+                   c.takes & kImportSwitches
+                       ? "the list: tv, radio, all or group:N (from 0); the list the file names by default"
+                       : "the list: tv, radio, all or group:N (from 0); all by default")
+                ->type_name("L");
         if (c.takes & kImportSwitches)
         {
             sub->add_flag("--delete-missing", args_.deleteMissing,
                           "delete the services of the list the CSV leaves out");
             sub->add_flag("--skip-bad-rows", args_.skipBadRows,
                           "import the other rows when some cannot be used");
+            sub->add_flag("--force-list", args_.forceList,
+                          "import into --list even where the file names another list");
         }
         if (c.takes & kModel)
             sub->add_option("--model", args_.model, "the model id, in hex (0x00600009) or decimal")
