@@ -1,5 +1,7 @@
 #include "app/CReceivedListsDlg.h"
 
+#include "database/model/ModelTable.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,7 +36,8 @@ CReceivedListsDlg::CReceivedListsDlg(std::vector<velmor2::ReceivedList> lists, Q
                             QStringLiteral("Groups")});
     for (const velmor2::ReceivedList& l : lists_)
     {
-        QStringList cells{QString::fromStdString(l.stamp), QString::asprintf("0x%08X", l.modelId)};
+        QStringList cells{QString::fromStdString(l.stamp),
+                          QString::fromStdString(velmor2::ModelIdText(l.modelId))};
         if (l.readable)
             cells << QString::number(l.satellites) << QString::number(l.transponders)
                   << QString::number(l.services) << QString::number(l.groups);

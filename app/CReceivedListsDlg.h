@@ -1,7 +1,7 @@
 #pragma once
 // "File > Received From Box...": the copies of the lists received from a box, newest first, with
 // when they came and what they hold. Open (or a double-click) chooses one.
-#include "database/ReceivedLists.h"
+#include "database/io/ReceivedLists.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "app/CSheet.h"
 
-#include "database/EditHistory.h"
+#include "database/edit/EditHistory.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 

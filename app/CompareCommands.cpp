@@ -1,10 +1,11 @@
 #include "app/CompareCommands.h"
+#include "database/io/DocumentFile.h"
 
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
 #include "app/DocumentSession.h"
-#include "database/DatabaseDiff.h"
-#include "database/OrderCarryOver.h"
+#include "database/compare/DatabaseDiff.h"
+#include "database/compare/OrderCarryOver.h"
 #include "framework/DialogRunner.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
@@ -36,7 +37,7 @@ std::unique_ptr<CVelmor2Doc> PickDatabase(QWidget* parent, const DocumentSession
     if (path.isEmpty())
         return nullptr;
     auto doc = std::make_unique<CVelmor2Doc>();
-    const DocResult loaded = doc->LoadFile(QFile::encodeName(path).toStdString());
+    const DocResult loaded = LoadDocumentFile(*doc, QFile::encodeName(path).toStdString());
     if (!loaded)
     {
         MessageBox::FileError(parent, path, QString::fromStdString(loaded.message));

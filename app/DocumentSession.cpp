@@ -3,8 +3,8 @@
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
 #include "app/FormatCommands.h"
-#include "database/DocumentFile.h"
-#include "database/ImageCheck.h"
+#include "database/io/DocumentFile.h"
+#include "database/model/ImageCheck.h"
 #include "framework/AppSettings.h"
 #include "framework/FileDialog.h"
 #include "framework/FileName.h"
@@ -88,7 +88,7 @@ DocumentSession::OpenOutcome DocumentSession::TryOpen(const QString& path)
         return OpenOutcome::Cancelled;
     // Taken before the file is read: a change made while it is read shows at the next save.
     const FileStamp read = StampOf(EncodeFileName(path).toStdString());
-    const DocResult result = doc_.LoadFile(EncodeFileName(path).toStdString());
+    const DocResult result = LoadDocumentFile(doc_, EncodeFileName(path).toStdString());
     if (!result)
     {
         // The document is as it was; the user hears why once, here.
@@ -166,7 +166,7 @@ bool DocumentSession::RestoreRecovered(const QString& copy, const QString& path,
 {
     if (!SaveModified())
         return false;
-    const DocResult result = doc_.LoadFile(EncodeFileName(copy).toStdString());
+    const DocResult result = LoadDocumentFile(doc_, EncodeFileName(copy).toStdString());
     if (!result)
     {
         MessageBox::FileError(dialogParent_, copy, QString::fromStdString(result.message));

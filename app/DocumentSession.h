@@ -2,8 +2,8 @@
 // The editor's single document: the CVelmor2Doc, the file it came from, its title, and the
 // single-document conventions around it (open, save, save as, new, the save prompt, the recent
 // files). It is the document's host, so the core reaches the view and the message boxes here.
-#include "database/CVelmor2Doc.h"
-#include "database/RegularFile.h"
+#include "database/io/RegularFile.h"
+#include "database/model/CVelmor2Doc.h"
 
 #include <QObject>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "app/DocumentStatus.h"
 
-#include "database/CVelmor2Doc.h"
-#include "database/ModelTable.h"
+#include "database/model/CVelmor2Doc.h"
+#include "database/model/ModelTable.h"
 
 #include <QLocale>
 
@@ -47,7 +47,8 @@ QString ModelText(const CVelmor2Doc& doc)
     const ModelInfo* model = doc.hasDatabase ? FindModel(doc.modelId) : nullptr;
     if (model == nullptr)
         return {};
-    return QString::asprintf("0x%08X, %s family", doc.modelId, model->family == Family::X05 ? "x05" : "x09");
+    return QString::fromStdString(ModelIdText(doc.modelId)) +
+           (model->family == Family::X05 ? QStringLiteral(", x05 family") : QStringLiteral(", x09 family"));
 }
 
 QString CountsText(const DocumentCounts& counts)

@@ -1,11 +1,11 @@
 #include "app/FormatCommands.h"
 
 #include "app/DocumentSession.h"
-#include "database/AtomicFile.h"
-#include "database/ModelConversion.h"
-#include "database/NameCodec.h"
-#include "database/RegularFile.h"
-#include "database/ServiceCsv.h"
+#include "database/formats/ServiceCsv.h"
+#include "database/io/AtomicFile.h"
+#include "database/io/RegularFile.h"
+#include "database/model/ModelConversion.h"
+#include "database/model/NameCodec.h"
 #include "framework/FileDialog.h"
 #include "framework/FileName.h"
 #include "framework/MessageBox.h"
@@ -89,7 +89,7 @@ QString ProblemList(const std::vector<CsvProblem>& problems)
 
 QString HexModel(std::uint32_t id)
 {
-    return QString::asprintf("0x%08X", id);
+    return QString::fromStdString(ModelIdText(id));
 }
 
 // Import's file types: the list the file holds first (a file written before the list column:

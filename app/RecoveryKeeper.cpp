@@ -1,9 +1,9 @@
 #include "app/RecoveryKeeper.h"
 
 #include "app/DocumentSession.h"
-#include "database/AtomicFile.h"
-#include "database/DatabaseDiff.h"
-#include "database/DocumentFile.h"
+#include "database/compare/DatabaseDiff.h"
+#include "database/io/AtomicFile.h"
+#include "database/io/DocumentFile.h"
 #include "framework/FileName.h"
 #include "framework/MessageBox.h"
 
@@ -130,9 +130,9 @@ QString Difference(const QString& file, const QString& copy)
 {
     const auto onDisk = std::make_unique<CVelmor2Doc>();
     const auto kept = std::make_unique<CVelmor2Doc>();
-    if (const DocResult read = onDisk->LoadFile(EncodeFileName(file).toStdString()); !read)
+    if (const DocResult read = LoadDocumentFile(*onDisk, EncodeFileName(file).toStdString()); !read)
         return QStringLiteral("it no longer opens (%1)").arg(QString::fromStdString(read.message));
-    if (!kept->LoadFile(EncodeFileName(copy).toStdString()))
+    if (!LoadDocumentFile(*kept, EncodeFileName(copy).toStdString()))
         return QStringLiteral("the copy does not open");
     const DatabaseDiff diff = DiffDatabases(*kept, *onDisk);
     const auto size = [](const TableDiff& t)

@@ -3,11 +3,12 @@
 // the same files in the same run. The second database is the first as a rescan finds it: the
 // service table in another order, names and frequencies changed, services replaced, the lists and
 // favourite groups reordered. The same pair at an eighth of the size shows how the diff grows.
-#include "database/CVelmor2Doc.h"
-#include "database/DatabaseDiff.h"
-#include "database/ImageHeader.h"
-#include "database/NameCodec.h"
-#include "database/OrderCarryOver.h"
+#include "database/compare/DatabaseDiff.h"
+#include "database/compare/OrderCarryOver.h"
+#include "database/io/DocumentFile.h"
+#include "database/model/CVelmor2Doc.h"
+#include "database/model/ImageHeader.h"
+#include "database/model/NameCodec.h"
 
 #include <benchmark/benchmark.h>
 
@@ -160,7 +161,7 @@ const Files& PairOfFiles(int services)
         const auto a = MakeDatabase(services);
         const Files files{(dir / ("a" + std::to_string(services) + ".ird")).string(),
                           (dir / ("b" + std::to_string(services) + ".ird")).string()};
-        if (!a->SaveFile(files.a) || !Rescan(*a)->SaveFile(files.b))
+        if (!SaveDocumentFile(*a, files.a) || !SaveDocumentFile(*Rescan(*a), files.b))
             std::abort();
         it = made.emplace(services, files).first;
     }
@@ -170,7 +171,7 @@ const Files& PairOfFiles(int services)
 std::unique_ptr<CVelmor2Doc> Open(const std::string& path)
 {
     auto doc = std::make_unique<CVelmor2Doc>();
-    if (!doc->LoadFile(path))
+    if (!LoadDocumentFile(*doc, path))
         std::abort();
     return doc;
 }
@@ -181,7 +182,7 @@ void BM_OpenFullFile(benchmark::State& state)
     const Files& files = PairOfFiles(kServiceSlots);
     auto doc = std::make_unique<CVelmor2Doc>();
     for (auto _ : state)
-        benchmark::DoNotOptimize(doc->LoadFile(files.a).ok);
+        benchmark::DoNotOptimize(LoadDocumentFile(*doc, files.a).ok);
 }
 BENCHMARK(BM_OpenFullFile)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
 // CRC-32/MPEG-2 against Boost.CRC and memcpy; decode and encode of a full image against memcpy.
-#include "database/Crc32.h"
+#include "database/model/Crc32.h"
 #include "tests/support/FullDatabase.h"
 
 #include <benchmark/benchmark.h>

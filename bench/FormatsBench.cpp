@@ -1,9 +1,10 @@
 // export-csv, import-csv, dump and build of a full-capacity database, each beside one open of the
 // same file: every figure includes reading and decoding the file, as the commands do, but not
 // writing their output.
-#include "database/DatabaseJson.h"
-#include "database/RegularFile.h"
-#include "database/ServiceCsv.h"
+#include "database/formats/DatabaseJson.h"
+#include "database/formats/ServiceCsv.h"
+#include "database/io/DocumentFile.h"
+#include "database/io/RegularFile.h"
 #include "tests/support/FullDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,7 @@ const std::string& FullFile()
     {
         const auto file = std::filesystem::temp_directory_path() /
                           ("velmor2-formats-bench-" + std::to_string(::getpid()) + ".ird");
-        velmor2::test::MakeFullDatabase()->SaveFile(file.string());
+        velmor2::SaveDocumentFile(*velmor2::test::MakeFullDatabase(), file.string());
         std::atexit([] { std::filesystem::remove(FullFile()); });
         return file.string();
     }();
@@ -34,7 +35,7 @@ const std::string& FullFile()
 std::unique_ptr<CVelmor2Doc> Open()
 {
     auto doc = std::make_unique<CVelmor2Doc>();
-    if (!doc->LoadFile(FullFile()).ok)
+    if (!LoadDocumentFile(*doc, FullFile()).ok)
         std::abort();
     return doc;
 }

@@ -2,8 +2,8 @@
 // save (read back, compared, opened as the editor opens files), and the two halves of a recovery
 // copy: encoding it on the window's thread and writing it on the worker. The files go to
 // VELMOR2_BENCH_DIR, or the temporary folder.
-#include "database/AtomicFile.h"
-#include "database/DocumentFile.h"
+#include "database/io/AtomicFile.h"
+#include "database/io/DocumentFile.h"
 #include "tests/support/FullDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +48,7 @@ void BM_SaveVerified(benchmark::State& state)
     const std::string path = Target("verified.ird");
     for (auto _ : state)
     {
-        if (!Full().SaveFile(path))
+        if (!SaveDocumentFile(Full(), path))
             state.SkipWithError("save failed");
     }
     std::filesystem::remove(path);

@@ -1,6 +1,6 @@
 #include "framework/NameText.h"
 
-#include "database/NameCodec.h"
+#include "database/model/NameCodec.h"
 
 namespace velmor2::gui
 {

@@ -1,7 +1,7 @@
 #include "link/JRxThread.h"
 
-#include "database/Endian.h"
-#include "database/ModelTable.h"
+#include "database/model/Endian.h"
+#include "database/model/ModelTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -120,7 +120,7 @@ std::string RefusalText(HeaderVerdict verdict, const HeaderPacket& header)
         return "Header refused " + std::to_string(LinkSession::kHeaderRejectLimit) + " times: wrong magic " +
                Hex("0x%08X", ReadU32(header, HeaderField::magic)) + ".";
     case HeaderVerdict::UnknownModel:
-        return "Header refused: unknown model " + Hex("0x%08X", ReadU32(header, HeaderField::modelId)) + ".";
+        return "Header refused: unknown model " + ModelIdText(ReadU32(header, HeaderField::modelId)) + ".";
     case HeaderVerdict::WrongChecksum:
         return "Header refused: checksum " + Hex("0x%X", ReadU32(header, HeaderField::checksum)) + ", sum " +
                Hex("0x%X", HeaderChecksum(header)) + ".";

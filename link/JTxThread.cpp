@@ -1,7 +1,7 @@
 #include "link/JTxThread.h"
 
-#include "database/CVelmor2Doc.h"
-#include "database/ModelTable.h"
+#include "database/model/CVelmor2Doc.h"
+#include "database/model/ModelTable.h"
 #include "link/PortConfig.h"
 
 #include <cstdio>

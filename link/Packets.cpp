@@ -1,7 +1,7 @@
 #include "link/Packets.h"
 
-#include "database/Endian.h"
-#include "database/ModelTable.h"
+#include "database/model/Endian.h"
+#include "database/model/ModelTable.h"
 
 #include <algorithm>
 #include <cstring>

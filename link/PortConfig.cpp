@@ -1,7 +1,7 @@
 #include "link/PortConfig.h"
 
-#include "database/Endian.h"
-#include "database/RegularFile.h"
+#include "database/io/RegularFile.h"
+#include "database/model/Endian.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "pages/CCompareDlg.h"
 
-#include "database/DatabaseDiff.h"
+#include "database/compare/DatabaseDiff.h"
 #include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
 #include "pages/WrappedTextDelegate.h"

@@ -1,7 +1,7 @@
 #include "pages/CPage1.h"
 
-#include "database/CVelmor2Doc.h"
-#include "database/NameCodec.h"
+#include "database/model/CVelmor2Doc.h"
+#include "database/model/NameCodec.h"
 #include "framework/AccessibleNames.h"
 #include "framework/ColumnShares.h"
 #include "framework/CommandIds.h"

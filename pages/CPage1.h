@@ -2,7 +2,7 @@
 // The "Satellite/Transponder" page: satellites, their transponders and their LNB settings.
 // It keeps no copy of the database: the lists map rows to table indices, and every operation
 // reads and changes the document itself.
-#include "database/ChannelDatabase.h"
+#include "database/model/ChannelDatabase.h"
 
 #include <QWidget>
 

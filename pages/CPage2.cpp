@@ -1,8 +1,8 @@
 #include "pages/CPage2.h"
 
-#include "database/CVelmor2Doc.h"
-#include "database/GroupEdits.h"
-#include "database/NameCodec.h"
+#include "database/edit/GroupEdits.h"
+#include "database/model/CVelmor2Doc.h"
+#include "database/model/NameCodec.h"
 #include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"

@@ -3,7 +3,7 @@
 // with the rest of the page's event filter.
 #include "pages/CPage2.h"
 
-#include "database/CVelmor2Doc.h"
+#include "database/model/CVelmor2Doc.h"
 
 #include <QApplication>
 #include <QGuiApplication>

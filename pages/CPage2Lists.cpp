@@ -3,8 +3,8 @@
 // the selected rows that show; a filter never changes the database.
 #include "pages/CPage2.h"
 
-#include "database/CVelmor2Doc.h"
-#include "database/NameCodec.h"
+#include "database/model/CVelmor2Doc.h"
+#include "database/model/NameCodec.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/MessageBox.h"

@@ -4,7 +4,7 @@
 //
 // DoModal runs through DialogRunner, so tests work the dialog with DialogRunner::SetNextDriver.
 // Controls carry their identifiers ("ctl1066"...); the dialog itself is "dlg144".
-#include "database/CVelmor2Doc.h"
+#include "database/model/CVelmor2Doc.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
 // Taking the order and favourite groups of a reference onto another database.
-#include "database/DatabaseDiff.h"
-#include "database/NameCodec.h"
-#include "database/OrderCarryOver.h"
+#include "database/compare/DatabaseDiff.h"
+#include "database/compare/OrderCarryOver.h"
+#include "database/model/NameCodec.h"
 #include "tests/compare/CompareFixture.h"
 #include "tests/edit/EditFixture.h"
 

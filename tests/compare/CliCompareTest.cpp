@@ -1,6 +1,7 @@
 // velmor2-cli diff and apply-order: their output, exit codes and files, on the demo database and
 // its rescan, and on files that cannot be used.
-#include "database/CVelmor2Doc.h"
+#include "database/io/DocumentFile.h"
+#include "database/model/CVelmor2Doc.h"
 #include "tests/compare/CompareFixture.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/support/Files.h"
@@ -95,7 +96,7 @@ TEST(CliDiff, ChangedGroupsListTheirMembers)
                              {{0, 11494}},
                              {{0, "a", 1}, {0, "b", 2}, {0, "c", 3}},
                              {{"TV", {0, 1, 2}}, {"Radio", {}}, {"All", {0, 1, 2}}, {"Fav", fav}}});
-        ASSERT_TRUE(doc->SaveFile(dir.File(file)).ok);
+        ASSERT_TRUE(SaveDocumentFile(*doc, dir.File(file)).ok);
     };
     build("a.ird", {0, 1});
     build("b.ird", {1, 0, 2});
@@ -124,7 +125,7 @@ TEST(CliCompare, NamesReachTheTerminalEscaped)
                              {{0, 11494}},
                              {{0, name, 1}, {0, "b", 2}},
                              {{"TV", {0, 1}}, {"Radio", {}}, {"All", {0, 1}}, {"Fav", {0}}}});
-        ASSERT_TRUE(doc->SaveFile(dir.File(file)).ok);
+        ASSERT_TRUE(SaveDocumentFile(*doc, dir.File(file)).ok);
     };
     build("a.ird", "plain");
     build("b.ird", "\x1B]0;owned\x07\xC2\x9B"
@@ -178,7 +179,7 @@ TEST(CliApplyOrder, TheDemoOntoItsRescanAndOntoItself)
               "Not carried: \"Music Hits TV\" on Hotbird 13.0\u00B0E (TV)\n"
               "Not carried: \"Nordic Pop\" on Thor 0.8\u00B0W (Radio)\n");
     auto out = MakeDoc();
-    ASSERT_TRUE(out->LoadFile(dir.File("out.ird")).ok);
+    ASSERT_TRUE(LoadDocumentFile(*out, dir.File("out.ird")).ok);
     EXPECT_EQ(MemberTexts(*out, 0),
               (Names{"News 24", "Velmor One HD", "Cinema Plus", "Sport Live", "Kids Zone", "Docu World",
                      "Weather Now", "Nordic News", "Astra Info", "Velmor Two"}));

@@ -1,7 +1,7 @@
 #include "tests/compare/CompareFixture.h"
 
-#include "database/ImageHeader.h"
-#include "database/NameCodec.h"
+#include "database/model/ImageHeader.h"
+#include "database/model/NameCodec.h"
 #include "tests/edit/EditFixture.h"
 #include "tools/demo/DemoDatabase.h"
 

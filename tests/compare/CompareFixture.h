@@ -1,8 +1,8 @@
 #pragma once
 // Databases for the comparison tests, written as short tables of satellites, transponders and
 // services, and random pairs of a database and a rescan of it.
-#include "database/CVelmor2Doc.h"
-#include "database/DatabaseDiff.h"
+#include "database/compare/DatabaseDiff.h"
+#include "database/model/CVelmor2Doc.h"
 
 #include <memory>
 #include <random>

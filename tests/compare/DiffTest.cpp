@@ -1,8 +1,8 @@
 // The diff of two databases: empty against itself, the mirror of the other direction, the fewest
 // moves, the field names, and the known differences of the demo database and its rescan.
-#include "database/DatabaseDiff.h"
-#include "database/NameCodec.h"
-#include "database/OrderCarryOver.h"
+#include "database/compare/DatabaseDiff.h"
+#include "database/compare/OrderCarryOver.h"
+#include "database/model/NameCodec.h"
 #include "tests/compare/CompareFixture.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/support/Programs.h"

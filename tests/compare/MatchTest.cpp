@@ -1,7 +1,7 @@
 // The matching rules, case by case: which record of A is which record of B. Every case is also
 // matched the other way round, which must give the same pairs.
-#include "database/DatabaseMatch.h"
-#include "database/NameCodec.h"
+#include "database/compare/DatabaseMatch.h"
+#include "database/model/NameCodec.h"
 #include "tests/compare/CompareFixture.h"
 #include "tests/edit/EditFixture.h"
 

@@ -1,6 +1,7 @@
 // velmor2-cli edit on the bundled demo database: the printed results, the saved file read back,
 // and malformed operation lists that must leave no file behind.
-#include "database/ImageHeader.h"
+#include "database/io/DocumentFile.h"
+#include "database/model/ImageHeader.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"
@@ -30,7 +31,7 @@ TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
     TempDir dir;
     const std::string demo = SourcePath("samples/demo.ird");
     auto before = MakeDoc();
-    ASSERT_TRUE(before->LoadFile(demo).ok);
+    ASSERT_TRUE(LoadDocumentFile(*before, demo).ok);
     ASSERT_EQ(before->db.settings.satelliteCount, 4);
     ASSERT_EQ(SatelliteName(*before, 3), "Thor 0.8\xA1\xC6W");
     ASSERT_EQ(before->db.settings.transponderCount, 8);
@@ -58,7 +59,7 @@ TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
               nlohmann::json::parse("[null,true,true,true,0,1,true,false,true,null,false,null]"));
 
     auto after = MakeDoc();
-    ASSERT_TRUE(after->LoadFile(dir.File("out.ird")).ok);
+    ASSERT_TRUE(LoadDocumentFile(*after, dir.File("out.ird")).ok);
     const auto& st = after->db.settings;
     // Thor went with transponders 6-7 and their services Nordic News (8) and Nordic Pop (12).
     ASSERT_EQ(st.satelliteCount, 4);
@@ -117,7 +118,7 @@ TEST(CliEdit, AddToGroupPrintsItsCode)
         PutService(*doc, v, 0, "V");
     PutGroup(*doc, 0, "Full", all);
     PutGroup(*doc, 1, "One", {0});
-    ASSERT_TRUE(doc->SaveFile(dir.File("in.ird")).ok);
+    ASSERT_TRUE(SaveDocumentFile(*doc, dir.File("in.ird")).ok);
     WriteText(dir.File("ops.json"), R"([
         {"op":"AddToGroup","group":1,"service":7},
         {"op":"AddToGroup","group":1,"service":0},
@@ -261,7 +262,7 @@ std::unique_ptr<CVelmor2Doc> EditDemo(const TempDir& dir, const char* ops, const
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(results));
     auto after = MakeDoc();
-    EXPECT_TRUE(after->LoadFile(dir.File("out.ird")).ok);
+    EXPECT_TRUE(LoadDocumentFile(*after, dir.File("out.ird")).ok);
     return after;
 }
 
@@ -269,7 +270,7 @@ std::unique_ptr<CVelmor2Doc> EditDemo(const TempDir& dir, const char* ops, const
 std::vector<std::string> DemoMembers(int g)
 {
     auto demo = MakeDoc();
-    EXPECT_TRUE(demo->LoadFile(SourcePath("samples/demo.ird")).ok);
+    EXPECT_TRUE(LoadDocumentFile(*demo, SourcePath("samples/demo.ird")).ok);
     return MemberNames(*demo, g);
 }
 

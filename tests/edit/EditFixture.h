@@ -1,7 +1,7 @@
 #pragma once
 // Small databases for the edit tests, filled field by field in the document's tables.
-#include "database/CVelmor2Doc.h"
-#include "database/EditOpTable.h"
+#include "database/edit/EditOpTable.h"
+#include "database/model/CVelmor2Doc.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Moving a set of a group's members as one block, and sorting a group once: named cases, the
 // arguments that are refused, and the block move against single moves on random databases.
-#include "database/GroupEdits.h"
-#include "database/NameCodec.h"
+#include "database/edit/GroupEdits.h"
+#include "database/model/NameCodec.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/edit/ReferenceEdits.h"
 

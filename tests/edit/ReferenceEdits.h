@@ -6,7 +6,7 @@
 //
 // Guards are the same as the document's: an index outside its table changes nothing, and counts
 // beyond a table's slots are taken as the slots, so neither version reaches past a table.
-#include "database/CVelmor2Doc.h"
+#include "database/model/CVelmor2Doc.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The undo history: random operation sequences on random databases (dangling references and
 // repeated members included) undone and redone step by step, every state compared byte for byte
 // with the one the operations left; what a step holds; the saved state and the modified flag.
-#include "database/ImageHeader.h"
+#include "database/model/ImageHeader.h"
 #include "tests/edit/EditFixture.h"
 
 #include <gtest/gtest.h>

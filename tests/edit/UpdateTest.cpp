@@ -1,8 +1,9 @@
 // UpdateSatellite and UpdateService on the demo database, checked through the database's JSON form:
 // an update of one field changes that field of that record under the name dump gives it, and
 // nothing else in the whole document.
-#include "database/DatabaseJson.h"
-#include "database/EditOpTable.h"
+#include "database/edit/EditOpTable.h"
+#include "database/formats/DatabaseJson.h"
+#include "database/io/DocumentFile.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/support/Programs.h"
 
@@ -22,7 +23,7 @@ using Json = nlohmann::json;
 std::unique_ptr<CVelmor2Doc> Demo()
 {
     auto doc = MakeDoc();
-    EXPECT_TRUE(doc->LoadFile(SourcePath("samples/demo.ird")).ok);
+    EXPECT_TRUE(LoadDocumentFile(*doc, SourcePath("samples/demo.ird")).ok);
     return doc;
 }
 

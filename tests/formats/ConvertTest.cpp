@@ -1,6 +1,7 @@
 // convert: a database moved to another receiver model and back.
-#include "database/ModelConversion.h"
-#include "database/NameCodec.h"
+#include "database/io/DocumentFile.h"
+#include "database/model/ModelConversion.h"
+#include "database/model/NameCodec.h"
 #include "tests/formats/RandomDatabase.h"
 #include "tests/support/Files.h"
 #include "tests/support/FullDatabase.h"
@@ -188,7 +189,7 @@ TEST(ModelConversion, ThereAndBackKeepsEveryFieldBothModelsCarry)
 TEST(ModelConversion, WhatDoesNotFitIsListedBeforeAnythingChanges)
 {
     auto doc = std::make_unique<CVelmor2Doc>();
-    ASSERT_TRUE(doc->LoadFile(SourcePath("samples/demo.ird")).ok);
+    ASSERT_TRUE(LoadDocumentFile(*doc, SourcePath("samples/demo.ird")).ok);
     StoreName(doc->db.satellites[1].name, "Hotbird 13.0\xA1\xC6"
                                           "E Wide"); // 20 bytes
     doc->db.satellites[2].satAux16 = 7;
@@ -242,7 +243,7 @@ TEST(CliConvert, ListsWhatChangesAndWritesNothingItRefuses)
 {
     TempDir dir;
     auto big = test::MakeFullDatabase(0x00000005);
-    ASSERT_TRUE(big->SaveFile(dir.File("big.ird")).ok);
+    ASSERT_TRUE(SaveDocumentFile(*big, dir.File("big.ird")).ok);
     ToolResult r = RunTool("velmor2-cli",
                            {"convert", dir.File("big.ird"), dir.File("out.ird"), "--model", "0x00300005"});
     EXPECT_EQ(r.exitCode, 2);
@@ -256,7 +257,7 @@ TEST(CliConvert, ListsWhatChangesAndWritesNothingItRefuses)
     r = RunTool("velmor2-cli", {"convert", demo, dir.File("x09.ird"), "--model", "0x00600009"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     CVelmor2Doc x09;
-    ASSERT_TRUE(x09.LoadFile(dir.File("x09.ird")).ok);
+    ASSERT_TRUE(LoadDocumentFile(x09, dir.File("x09.ird")).ok);
     EXPECT_EQ(x09.modelId, 0x00600009u);
     EXPECT_EQ(ReadBytes(dir.File("x09.ird")).size(), 0xD0040u);
     r = RunTool("velmor2-cli", {"convert", dir.File("x09.ird"), dir.File("back.ird"), "--model", "3145733"});

@@ -1,6 +1,7 @@
 // export-csv and import-csv: a list through a spreadsheet and back.
-#include "database/NameCodec.h"
-#include "database/ServiceCsv.h"
+#include "database/formats/ServiceCsv.h"
+#include "database/io/DocumentFile.h"
+#include "database/model/NameCodec.h"
 #include "tests/formats/RandomDatabase.h"
 #include "tests/support/Fifo.h"
 #include "tests/support/Files.h"
@@ -785,7 +786,7 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
               std::string::npos)
         << r.out;
     CVelmor2Doc out;
-    ASSERT_TRUE(out.LoadFile(dir.File("out.ird")).ok);
+    ASSERT_TRUE(LoadDocumentFile(out, dir.File("out.ird")).ok);
     EXPECT_EQ(out.NumServices(), 12);
 
     // Arguments and inputs that cannot be used.

@@ -1,8 +1,8 @@
 // A list's CSV as text: the character sets and separators files come in, what a spreadsheet makes
 // of text that looks like a number, and names that a spreadsheet would run or change.
-#include "database/CsvText.h"
-#include "database/NameCodec.h"
-#include "database/ServiceCsv.h"
+#include "database/formats/CsvText.h"
+#include "database/formats/ServiceCsv.h"
+#include "database/model/NameCodec.h"
 #include "tests/formats/RandomDatabase.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"

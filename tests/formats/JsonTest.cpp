@@ -1,8 +1,8 @@
 // dump and build: the JSON form of a database and back, byte for byte.
-#include "database/DatabaseJson.h"
-#include "database/ImageCheck.h"
-#include "database/ModelConversion.h"
-#include "database/NameCodec.h"
+#include "database/formats/DatabaseJson.h"
+#include "database/model/ImageCheck.h"
+#include "database/model/ModelConversion.h"
+#include "database/model/NameCodec.h"
 #include "tests/formats/RandomDatabase.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"

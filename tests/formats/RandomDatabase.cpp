@@ -1,6 +1,7 @@
 #include "tests/formats/RandomDatabase.h"
+#include "database/io/DocumentFile.h"
 
-#include "database/NameCodec.h"
+#include "database/model/NameCodec.h"
 #include "tests/support/Programs.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ std::unique_ptr<CVelmor2Doc> RandomDatabase(const TestModel& model, std::uint32_
 std::unique_ptr<CVelmor2Doc> Demo()
 {
     auto doc = std::make_unique<CVelmor2Doc>();
-    EXPECT_TRUE(doc->LoadFile(SourcePath("samples/demo.ird")).ok);
+    EXPECT_TRUE(LoadDocumentFile(*doc, SourcePath("samples/demo.ird")).ok);
     return doc;
 }
 

@@ -4,7 +4,7 @@
 // that are hard to carry through text (quotes, separators, line breaks, degree signs, Latin-1
 // bytes, control characters) and groups that list services in use, a few twice and a few not in
 // use at all.
-#include "database/CVelmor2Doc.h"
+#include "database/model/CVelmor2Doc.h"
 #include "tests/support/ImageBuilder.h"
 
 #include <memory>

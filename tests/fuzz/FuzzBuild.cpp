@@ -1,6 +1,6 @@
 // `velmor2-cli build`: any bytes as the JSON of a database. A document it accepts saves an image
 // that opens again, and dumping that database and building it again saves the same bytes.
-#include "database/DatabaseJson.h"
+#include "database/formats/DatabaseJson.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Opening an .ird file: any bytes, any length. Half of the inputs are laid over a valid image
 // (header, settings block with its counts, records) so that the decoder's deep paths are reached,
 // not only its refusals.
-#include "database/ImageCheck.h"
+#include "database/model/ImageCheck.h"
 #include "tests/support/FullDatabase.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 // refusals into the data steps. A purge drops what is queued, as the real port does. Whatever
 // arrives, the transfer ends within the retry limit, and a success holds an accepted header and
 // exactly the image size it announced.
-#include "database/ModelTable.h"
+#include "database/model/ModelTable.h"
 #include "link/JRxThread.h"
 #include "link/Packets.h"
 #include "link/SerialLine.h"

@@ -7,7 +7,7 @@
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
-#include "database/DatabaseDiff.h"
+#include "database/compare/DatabaseDiff.h"
 #include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"

@@ -1,4 +1,5 @@
 // Open, save, save as, new, the save prompt and refused files, as the user meets them.
+#include "database/io/DocumentFile.h"
 #include "tests/support/EditorFixture.h"
 
 #include "app/CSheet.h"
@@ -357,7 +358,7 @@ TEST_F(DocumentTest, AFileNameThatIsNotUtf8OpensAndSavesUnderItsOwnBytes)
     EXPECT_TRUE(MessageBox::Shown().isEmpty()) << MessageBox::Shown().join("|").toStdString();
     EXPECT_FALSE(Doc().IsModified());
     CVelmor2Doc saved;
-    ASSERT_TRUE(saved.LoadFile((folder + "/" + name).toStdString()).ok);
+    ASSERT_TRUE(LoadDocumentFile(saved, (folder + "/" + name).toStdString()).ok);
     EXPECT_EQ(saved.NumSatellites(), 3);
     std::vector<std::string> irdFiles;
     for (const auto& e : std::filesystem::directory_iterator(folder.toStdString()))
@@ -382,7 +383,7 @@ TEST_F(DocumentTest, SaveThroughASymbolicLinkKeepsTheLink)
     EXPECT_TRUE(MessageBox::Shown().isEmpty()) << MessageBox::Shown().join("|").toStdString();
     EXPECT_TRUE(QFileInfo(PathOf("link.ird")).isSymLink());
     CVelmor2Doc saved;
-    ASSERT_TRUE(saved.LoadFile(target.toStdString()).ok);
+    ASSERT_TRUE(LoadDocumentFile(saved, target.toStdString()).ok);
     EXPECT_EQ(saved.NumSatellites(), 2);
 }
 
@@ -429,7 +430,7 @@ TEST_F(DocumentTest, ReceivingOverAModifiedDocumentAsksAndComesInUntitled)
     EXPECT_EQ(Title(), "box.ird - Velmor2Orvane");
     EXPECT_EQ(ReadBytes(mine.toStdString()), fileBytes);
     CVelmor2Doc saved(nullptr);
-    ASSERT_TRUE(saved.LoadFile(PathOf("box.ird").toStdString()));
+    ASSERT_TRUE(LoadDocumentFile(saved, PathOf("box.ird").toStdString()));
     EXPECT_EQ(saved.NumSatellites(), 3);
 }
 
@@ -451,7 +452,7 @@ TEST_F(DocumentTest, TypedFieldsCountAsAChangeAndAreSaved)
 
     Press(Qt::Key_S, Qt::ControlModifier);
     CVelmor2Doc saved(nullptr);
-    ASSERT_TRUE(saved.LoadFile(path.toStdString()));
+    ASSERT_TRUE(LoadDocumentFile(saved, path.toStdString()));
     EXPECT_EQ(SatelliteName(saved, 0), "Typed");
     EXPECT_FALSE(Doc().IsModified());
     MessageBox::ClearShown();

@@ -1,12 +1,13 @@
 // The File menu's CSV export and import, and Save As to another receiver model, as the user
 // meets them.
+#include "database/io/DocumentFile.h"
 #include "tests/support/EditorFixture.h"
 #include "tests/support/Programs.h"
 
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
-#include "database/NameCodec.h"
-#include "database/ServiceCsv.h"
+#include "database/formats/ServiceCsv.h"
+#include "database/model/NameCodec.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
@@ -196,7 +197,7 @@ TEST_F(FormatsTest, SaveAsOffersTheSevenModels)
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Title(), "small.ird - Velmor2Orvane");
     CVelmor2Doc saved;
-    ASSERT_TRUE(saved.LoadFile(path.toStdString()).ok);
+    ASSERT_TRUE(LoadDocumentFile(saved, path.toStdString()).ok);
     EXPECT_EQ(saved.modelId, 0x00000005u);
     EXPECT_EQ(NameBytes(saved.db.satellites[1].name), "Hotbird 13.0\xA1\xC6"
                                                       "E ");

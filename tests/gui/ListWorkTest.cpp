@@ -5,7 +5,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 
-#include "database/NameCodec.h"
+#include "database/model/NameCodec.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/FileDialog.h"

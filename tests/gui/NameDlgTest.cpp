@@ -1,5 +1,5 @@
 // The "Name" dialog: what can be typed, what OK takes and what it refuses.
-#include "database/ChannelDatabase.h"
+#include "database/model/ChannelDatabase.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogUnits.h"
 #include "framework/MessageBox.h"

@@ -1,8 +1,8 @@
 // The "Satellite/Transponder" page on a database built in code: the lists and their row maps,
 // the "Sat. Info" controls and Update, and every satellite and transponder command.
 #include "app/CSheet.h"
-#include "database/CVelmor2Doc.h"
-#include "database/NameCodec.h"
+#include "database/model/CVelmor2Doc.h"
+#include "database/model/NameCodec.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogUnits.h"
 #include "framework/MessageBox.h"

@@ -2,7 +2,7 @@
 
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
-#include "database/ModelTable.h"
+#include "database/model/ModelTable.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/MessageBox.h"

@@ -1,6 +1,6 @@
 // The "Program Info" dialog: the satellite-then-transponder choice, the number fields and what
 // OK hands on.
-#include "database/ModelTable.h"
+#include "database/model/ModelTable.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogUnits.h"
 #include "framework/MessageBox.h"

@@ -3,7 +3,7 @@
 #include "tests/support/EditorFixture.h"
 
 #include "app/RecoveryKeeper.h"
-#include "database/DocumentFile.h"
+#include "database/io/DocumentFile.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"

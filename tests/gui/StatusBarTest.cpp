@@ -3,7 +3,7 @@
 #include "app/CSheet.h"
 #include "app/CVelmor2View.h"
 #include "app/DocumentStatus.h"
-#include "database/CVelmor2Doc.h"
+#include "database/model/CVelmor2Doc.h"
 #include "framework/CommandIds.h"
 #include "framework/MessageBox.h"
 #include "pages/CPage1.h"

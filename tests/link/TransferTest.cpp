@@ -1,5 +1,6 @@
 // Both transfer machines over real ptys against stb-sim.
-#include "database/CVelmor2Doc.h"
+#include "database/io/DocumentFile.h"
+#include "database/model/CVelmor2Doc.h"
 #include "link/JRxThread.h"
 #include "link/JTxThread.h"
 #include "tests/link/Recorder.h"
@@ -724,7 +725,7 @@ TEST_F(Transfer, SendPreparationFromTheDocument)
     }
     obs_.Reset();
     CVelmor2Doc doc;
-    ASSERT_TRUE(doc.LoadFile(test::SourcePath("samples/demo.ird")));
+    ASSERT_TRUE(LoadDocumentFile(doc, test::SourcePath("samples/demo.ird")));
     const std::vector<std::uint8_t> encoded = doc.EncodeImage();
     ASSERT_GT(encoded.size(), 64u);
     const auto out = dir_ / "box-out.ird";

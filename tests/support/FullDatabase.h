@@ -1,9 +1,9 @@
 #pragma once
 // A database of the largest model with every table at capacity, for the benchmarks, the tests and
 // the fuzzers.
-#include "database/CVelmor2Doc.h"
-#include "database/ImageHeader.h"
-#include "database/NameCodec.h"
+#include "database/model/CVelmor2Doc.h"
+#include "database/model/ImageHeader.h"
+#include "database/model/NameCodec.h"
 
 #include <memory>
 #include <string>

@@ -10,8 +10,8 @@
 #include "app/transfer/LinkContext.h"
 #include "app/transfer/PortChoice.h"
 #include "app/transfer/SerialDevices.h"
-#include "database/DocumentFile.h"
-#include "database/ReceivedLists.h"
+#include "database/io/DocumentFile.h"
+#include "database/io/ReceivedLists.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/MessageBox.h"
@@ -162,7 +162,7 @@ TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
     EXPECT_EQ(seen.messages, QStringList{"Download end successfully."});
 
     CVelmor2Doc fromFile(nullptr);
-    ASSERT_TRUE(fromFile.LoadFile(test::SourcePath("samples/demo.ird")));
+    ASSERT_TRUE(LoadDocumentFile(fromFile, test::SourcePath("samples/demo.ird")));
     EXPECT_TRUE(Doc().hasDatabase);
     EXPECT_EQ(Doc().modelId, fromFile.modelId);
     EXPECT_EQ(Doc().NumSatellites(), fromFile.NumSatellites());
@@ -854,7 +854,7 @@ namespace
 std::vector<std::uint8_t> DamagedDemo()
 {
     auto doc = std::make_unique<CVelmor2Doc>();
-    EXPECT_TRUE(doc->LoadFile(test::SourcePath("samples/demo.ird")));
+    EXPECT_TRUE(LoadDocumentFile(*doc, test::SourcePath("samples/demo.ird")));
     for (std::size_t v : {0u, 1u, 2u})
         SetBits(doc->db.services[v].flags, SvcFlags::transponderIndex,
                 static_cast<std::uint32_t>(doc->NumTransponders()));
@@ -905,7 +905,7 @@ TEST_F(KeptListTest, EveryReceivedListIsKeptAndOpensAgainFromTheFileMenu)
               "A copy of the received list is kept in " + QString::fromStdString(lists[0].path));
 
     CVelmor2Doc fromFile(nullptr);
-    ASSERT_TRUE(fromFile.LoadFile(demo));
+    ASSERT_TRUE(LoadDocumentFile(fromFile, demo));
     DialogRunner::SetNextDriver(
         [&](QDialog& d)
         {

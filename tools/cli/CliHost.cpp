@@ -1,5 +1,5 @@
 #include "tools/cli/CliHost.h"
-#include "database/DocumentFile.h"
+#include "database/io/DocumentFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -45,7 +45,7 @@ void PrintError(const std::string& file, const std::string& text)
 
 bool OpenDocument(CVelmor2Doc& doc, const std::string& path)
 {
-    const DocResult result = doc.LoadFile(path);
+    const DocResult result = LoadDocumentFile(doc, path);
     if (!result)
         PrintError(path, result.message);
     return result.ok;
@@ -78,13 +78,6 @@ void PrintOut(std::string_view text)
 int OutputError()
 {
     return gOutputError;
-}
-
-std::string HexId(std::uint32_t id)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", id);
-    return text;
 }
 
 } // namespace velmor2::cli

@@ -1,7 +1,7 @@
 #pragma once
 // What the commands of the command-line tool share: opening and saving a document with its
 // refusal printed once, with the name of the file it concerns, and output on stdout.
-#include "database/CVelmor2Doc.h"
+#include "database/model/CVelmor2Doc.h"
 
 #include <memory>
 #include <string>
@@ -34,8 +34,6 @@ struct CliDocument
 {
     std::unique_ptr<CVelmor2Doc> doc = std::make_unique<CVelmor2Doc>();
 };
-
-[[nodiscard]] std::string HexId(std::uint32_t id);
 
 // Writes `text` on stdout; a write that fails is remembered with its reason.
 void PrintOut(std::string_view text);

@@ -1,6 +1,6 @@
 // diff and apply-order: comparing two databases and carrying the order of one over to the other.
-#include "database/DatabaseDiff.h"
-#include "database/OrderCarryOver.h"
+#include "database/compare/DatabaseDiff.h"
+#include "database/compare/OrderCarryOver.h"
 #include "tools/cli/CliHost.h"
 #include "tools/cli/Commands.h"
 

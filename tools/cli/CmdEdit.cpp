@@ -1,9 +1,9 @@
 // edit IN OUT OPS.json: applies the editor's edit operations to a database file. Every operation
 // of OPS.json is checked before IN is opened, so a malformed one leaves nothing written.
-#include "database/ByteText.h"
-#include "database/EditOpTable.h"
-#include "database/NameCodec.h"
-#include "database/RegularFile.h"
+#include "database/edit/EditOpTable.h"
+#include "database/io/RegularFile.h"
+#include "database/model/ByteText.h"
+#include "database/model/NameCodec.h"
 #include "tools/cli/CliHost.h"
 #include "tools/cli/Commands.h"
 

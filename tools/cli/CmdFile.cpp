@@ -1,6 +1,7 @@
 // info, dump, check and resave: the file commands of velmor2-cli.
-#include "database/DatabaseJson.h"
-#include "database/ImageCheck.h"
+#include "database//formats/DatabaseJson.h"
+#include "database/io/DocumentFile.h"
+#include "database/model/ImageCheck.h"
 #include "tools/cli/CliHost.h"
 #include "tools/cli/Commands.h"
 
@@ -36,7 +37,7 @@ int CmdInfo(const Args& args)
     const ModelInfo& info = *FindModel(doc.modelId);
     const auto imageSize = ReadU32(doc.imageHeader, HeaderField::imageSize);
     std::printf("File:         %s\n", args.files[0].c_str());
-    std::printf("Model:        %s (%s family)\n", HexId(doc.modelId).c_str(),
+    std::printf("Model:        %s (%s family)\n", ModelIdText(doc.modelId).c_str(),
                 info.family == Family::X05 ? "x05" : "x09");
     std::printf("Image size:   %u bytes (the model's image is %u bytes)\n", imageSize, info.imageLength);
     std::printf("Satellites:   %d of %d\n", doc.NumSatellites(), doc.limits.satelliteCapacity);

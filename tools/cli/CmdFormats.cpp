@@ -1,11 +1,11 @@
 // export-csv, import-csv, build and convert: a database to and from a spreadsheet, from JSON, and
 // to another receiver model. Each reads and checks everything before OUT is written, and writes
 // OUT only through an atomic save.
-#include "database/AtomicFile.h"
-#include "database/DatabaseJson.h"
-#include "database/ModelConversion.h"
-#include "database/RegularFile.h"
-#include "database/ServiceCsv.h"
+#include "database/formats/DatabaseJson.h"
+#include "database/formats/ServiceCsv.h"
+#include "database/io/AtomicFile.h"
+#include "database/io/RegularFile.h"
+#include "database/model/ModelConversion.h"
 #include "tools/cli/CliHost.h"
 #include "tools/cli/Commands.h"
 
@@ -185,7 +185,7 @@ int CmdConvert(const Args& args)
     {
         std::string models;
         for (const ModelInfo& m : AllModels())
-            models += (models.empty() ? "" : ", ") + HexId(m.modelId);
+            models += (models.empty() ? "" : ", ") + ModelIdText(m.modelId);
         std::fprintf(stderr, "velmor2-cli: --model %s: give one of %s\n", Printable(text).c_str(),
                      models.c_str());
         return 2;
@@ -201,7 +201,7 @@ int CmdConvert(const Args& args)
             PrintError(in, refusal);
         if (!plan.Possible())
         {
-            PrintError(in, "not converted to model " + HexId(target) + "; nothing was written");
+            PrintError(in, "not converted to model " + ModelIdText(target) + "; nothing was written");
             return 2;
         }
         for (const std::string& change : plan.changes)

@@ -1,8 +1,9 @@
 // velmor2-cli receive / send: the two transfers with a box, headless.
-#include "database/AtomicFile.h"
-#include "database/CVelmor2Doc.h"
-#include "database/ImageCheck.h"
-#include "database/ReceivedLists.h"
+#include "database/io/AtomicFile.h"
+#include "database/io/DocumentFile.h"
+#include "database/io/ReceivedLists.h"
+#include "database/model/CVelmor2Doc.h"
+#include "database/model/ImageCheck.h"
 #include "link/JRxThread.h"
 #include "link/JTxThread.h"
 #include "link/PortConfig.h"
@@ -320,7 +321,7 @@ int CmdSend(const Args& args)
 {
     const Args* t = &args;
     CVelmor2Doc doc;
-    if (const DocResult loaded = doc.LoadFile(t->file); !loaded)
+    if (const DocResult loaded = LoadDocumentFile(doc, t->file); !loaded)
     {
         std::fprintf(stderr, "%s: %s\n", t->file.c_str(), loaded.message.c_str());
         return kExitUsage;

@@ -1,5 +1,5 @@
 // velmor2-cli: open, inspect, check, edit and transfer receiver databases without a display.
-#include "database/RegularFile.h"
+#include "database/io/RegularFile.h"
 #include "link/CSerialPort.h"
 #include "link/JRxThread.h"
 #include "link/PortConfig.h"

@@ -1,7 +1,7 @@
 #include "tools/demo/DemoDatabase.h"
 
-#include "database/ImageHeader.h"
-#include "database/NameCodec.h"
+#include "database/model/ImageHeader.h"
+#include "database/model/NameCodec.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 #pragma once
-#include "database/CVelmor2Doc.h"
+#include "database/model/CVelmor2Doc.h"
 
 namespace velmor2
 {

@@ -1,5 +1,6 @@
 // make-demo [--rescan] OUT.ird: writes the bundled demo database, or the same database as a
 // rescan of the receiver finds it.
+#include "database/io/DocumentFile.h"
 #include "tools/demo/DemoDatabase.h"
 
 #include <cstdio>
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
         velmor2::BuildRescanDatabase(*doc);
     else
         velmor2::BuildDemoDatabase(*doc);
-    const velmor2::DocResult saved = doc->SaveFile(argv[argc - 1]);
+    const velmor2::DocResult saved = SaveDocumentFile(*doc, argv[argc - 1]);
     if (!saved)
     {
         std::fprintf(stderr, "make-demo: %s\n", saved.message.c_str());
