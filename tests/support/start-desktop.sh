@@ -1,7 +1,8 @@
 # Sourced by the tests that need a real X server and window manager.
 #
 # desktop_test TOOL... ends the script with 77 (skipped) when a tool is missing; otherwise it makes
-# $work (a scratch folder) and $pids (processes to end), a `fail` function, and a cleanup on exit
+# $work (a scratch folder, also the XDG homes of the programs started) and $pids (processes to
+# end), a `fail` function, and a cleanup on exit
 # that ends $pids and $editor_pid (an editor the test starts and ends itself, when it sets one) and
 # removes $work.
 desktop_test() {
@@ -9,6 +10,10 @@ desktop_test() {
         command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
     done
     work="$(mktemp -d)"
+    # The editors a test starts keep their settings, recovery copies and received lists in the
+    # scratch folder: a copy left by another run would otherwise be offered at start and take the
+    # keys the test sends.
+    export XDG_CONFIG_HOME="$work" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
     pids=()
     editor_pid=""
     trap desktop_cleanup EXIT
