@@ -165,12 +165,12 @@ bool ExportServicesAsCsv(DocumentSession& session, QWidget* parent)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     const std::string csv = ExportServicesCsv(doc, ChosenList(choices, selected));
-    const std::string error =
+    const DocResult written =
         WriteFileAtomically(EncodeFileName(path).toStdString(),
                             std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
-    if (!error.empty())
+    if (!written)
     {
-        MessageBox::Information(parent, QString::fromStdString(error));
+        MessageBox::Information(parent, QString::fromStdString(written.message));
         return false;
     }
     return true;
@@ -190,11 +190,11 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
         return false;
     std::vector<std::uint8_t> bytes;
     std::uint64_t size = 0;
-    if (std::string error =
+    if (const DocResult read =
             ReadRegularFile(EncodeFileName(path).toStdString(), bytes, kCsvFileLimit + 1, &size);
-        !error.empty() || size > kCsvFileLimit)
+        !read || size > kCsvFileLimit)
     {
-        MessageBox::Show(parent, QString::fromStdString(error.empty() ? CsvTooLarge(size) : error),
+        MessageBox::Show(parent, QString::fromStdString(read ? CsvTooLarge(size) : read.message),
                          QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical);
         return false;
     }

@@ -92,7 +92,7 @@ QByteArray Describe(qint64 time, const QString& path, const QString& title, cons
 
 std::string WriteBytes(const QString& path, std::span<const std::uint8_t> bytes)
 {
-    return WriteFileAtomically(EncodeFileName(path).toStdString(), bytes, {.ownerOnly = true});
+    return WriteFileAtomically(EncodeFileName(path).toStdString(), bytes, {.ownerOnly = true}).message;
 }
 
 // Takes the lock of `file` without waiting; -1 when it cannot, errno EWOULDBLOCK when another
@@ -216,7 +216,7 @@ void RecoveryKeeper::SetInterval(std::chrono::milliseconds interval)
 void RecoveryKeeper::Start()
 {
     // This editor's lock comes first: a copy it writes is never taken for one left behind.
-    std::string unusable = MakePrivateFolder(EncodeFileName(folder_).toStdString());
+    std::string unusable = MakePrivateFolder(EncodeFileName(folder_).toStdString()).message;
     if (unusable.empty())
     {
         lockFd_ = TakeLock(FileOf(id_, "lock"));

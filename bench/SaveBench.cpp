@@ -35,8 +35,7 @@ void BM_SaveUnverified(benchmark::State& state)
     for (auto _ : state)
     {
         const auto image = velmor2::EncodeFile(Full());
-        if (!velmor2::WriteFileAtomically(path, image, {.keepBackup = false, .judge = {}, .readBack = false})
-                 .empty())
+        if (!velmor2::WriteFileAtomically(path, image, {.keepBackup = false, .judge = {}, .readBack = false}))
             state.SkipWithError("save failed");
     }
     std::filesystem::remove(path);
@@ -70,7 +69,7 @@ void BM_RecoveryCopyWrite(benchmark::State& state)
     const auto image = velmor2::EncodeFile(Full());
     for (auto _ : state)
     {
-        if (!velmor2::WriteFileAtomically(path, image).empty())
+        if (!velmor2::WriteFileAtomically(path, image))
             state.SkipWithError("write failed");
     }
     std::filesystem::remove(path);

@@ -40,7 +40,7 @@ bool LoadPortConfig(PortConfig& config, const std::string& path)
 {
     // Only a regular file is read: a FIFO of that name would block start-up for ever.
     std::vector<std::uint8_t> bytes;
-    const bool read = ReadRegularFile(path, bytes, 12).empty();
+    const bool read = ReadRegularFile(path, bytes, 12).ok;
     if (!read)
         bytes.clear();
     ReadPortConfig(config, bytes);

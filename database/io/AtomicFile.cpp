@@ -574,8 +574,8 @@ std::string ReadBack(int fd, std::span<const std::uint8_t> meant, const SaveOpti
     }
     if (options.judge)
     {
-        if (std::string refused = options.judge(written); !refused.empty())
-            return "the file written does not open: " + refused;
+        if (const DocResult judged = options.judge(written); !judged)
+            return "the file written does not open: " + judged.message;
     }
     return {};
 }
@@ -584,7 +584,7 @@ std::string ReadBack(int fd, std::span<const std::uint8_t> meant, const SaveOpti
 bool CopyFile(const SaveTarget& target, const std::string& backup)
 {
     std::vector<std::uint8_t> old;
-    if (std::string error = ReadRegularFile(target.path, old); !error.empty())
+    if (!ReadRegularFile(target.path, old))
         return false;
     const int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
@@ -672,10 +672,14 @@ std::string Examine(const std::string& path, SaveTarget& target, std::string& pr
     return Refusal(path, target);
 }
 
-} // namespace
+// The steps below build their refusal as text, empty when there is none.
+DocResult Result(std::string refusal)
+{
+    return refusal.empty() ? DocResult::Ok() : DocResult::Fail(std::move(refusal));
+}
 
-std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                const SaveOptions& options)
+std::string WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                            const SaveOptions& options)
 {
     SaveTarget target;
     std::string prefix;
@@ -706,9 +710,8 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
     return {};
 }
 
-std::string WriteNewFile(const std::string& stem, const std::string& extension,
-                         std::span<const std::uint8_t> bytes, std::string& written,
-                         const SaveOptions& options)
+std::string WriteNew(const std::string& stem, const std::string& extension,
+                     std::span<const std::uint8_t> bytes, std::string& written, const SaveOptions& options)
 {
     written.clear();
     const std::string first = stem + extension;
@@ -751,7 +754,7 @@ std::string WriteNewFile(const std::string& stem, const std::string& extension,
            " names of the form are taken).";
 }
 
-std::string CheckSaveTarget(const std::string& path)
+std::string CheckTarget(const std::string& path)
 {
     SaveTarget target;
     std::string prefix;
@@ -763,7 +766,7 @@ std::string CheckSaveTarget(const std::string& path)
     return {};
 }
 
-std::string MakePrivateFolder(const std::string& folder)
+std::string MakePrivate(const std::string& folder)
 {
     std::string made = folder.starts_with('/') ? "/" : "";
     for (const std::string& part : Components(folder))
@@ -785,6 +788,30 @@ std::string MakePrivateFolder(const std::string& folder)
     if (::euidaccess(folder.c_str(), W_OK | X_OK) != 0)
         return "cannot write to " + folder + ": " + std::strerror(errno);
     return {};
+}
+
+} // namespace
+
+DocResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                              const SaveOptions& options)
+{
+    return Result(WriteAtomically(path, bytes, options));
+}
+
+DocResult WriteNewFile(const std::string& stem, const std::string& extension,
+                       std::span<const std::uint8_t> bytes, std::string& written, const SaveOptions& options)
+{
+    return Result(WriteNew(stem, extension, bytes, written, options));
+}
+
+DocResult CheckSaveTarget(const std::string& path)
+{
+    return Result(CheckTarget(path));
+}
+
+DocResult MakePrivateFolder(const std::string& folder)
+{
+    return Result(MakePrivate(folder));
 }
 
 } // namespace velmor2

@@ -26,6 +26,7 @@
 //   with what was meant: a disk that lied (a byte changed, the file cut short by a full disk that
 //   said it had room) keeps the old file and says so.
 #include "database/io/RegularFile.h"
+#include "database/model/DocResult.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,8 +42,8 @@ struct SaveOptions
     // file under a second name where the folder allows hard links, else a copy.
     bool keepBackup = false;
     // Judges the bytes read back, once they equal those meant, as their reader would (the editor
-    // opens an .ird file): empty when they are fine, else why they are not.
-    std::function<std::string(std::span<const std::uint8_t>)> judge = {};
+    // opens an .ird file): whether they are fine, and why not.
+    std::function<DocResult(std::span<const std::uint8_t>)> judge = {};
     // False only to measure what reading back costs.
     bool readBack = true;
     // The file is the user's alone (0600) whatever the umask or the old file's permissions: the
@@ -53,26 +54,26 @@ struct SaveOptions
     FileStamp* written = nullptr;
 };
 
-// Empty on success, else a message naming the file and what went wrong.
-[[nodiscard]] std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                              const SaveOptions& options = {});
+// Done, or refused with a message naming the file and what went wrong.
+[[nodiscard]] DocResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                            const SaveOptions& options = {});
 
 // Writes `bytes` as a new file, never over another: the first free name of STEM + EXTENSION,
 // STEM-2 + EXTENSION, STEM-3 ..., taken in one step that fails when another process took that
-// name first, in which case the next is tried. `written` receives the name taken. Empty on
-// success, else the real reason (a folder that cannot be written is named as such).
-[[nodiscard]] std::string WriteNewFile(const std::string& stem, const std::string& extension,
-                                       std::span<const std::uint8_t> bytes, std::string& written,
-                                       const SaveOptions& options = {});
+// name first, in which case the next is tried. `written` receives the name taken. Refused with
+// the real reason (a folder that cannot be written is named as such).
+[[nodiscard]] DocResult WriteNewFile(const std::string& stem, const std::string& extension,
+                                     std::span<const std::uint8_t> bytes, std::string& written,
+                                     const SaveOptions& options = {});
 
 // The tests of a save without replacing anything: the target is absent or a regular file with one
 // link (or its own backup as the second), no link on the way is refused, and its folder takes a
-// new file. Only what a killed save left is removed. Empty when a save can go ahead, else why not.
-[[nodiscard]] std::string CheckSaveTarget(const std::string& path);
+// new file. Only what a killed save left is removed. Ok when a save can go ahead, else refused
+// with why not.
+[[nodiscard]] DocResult CheckSaveTarget(const std::string& path);
 
 // Makes `folder` and the folders above it that are missing, readable by the user alone (0700),
-// and takes an existing `folder` of the user's that others may read to 0700. Empty when done,
-// else why not.
-[[nodiscard]] std::string MakePrivateFolder(const std::string& folder);
+// and takes an existing `folder` of the user's that others may read to 0700. Refused with why not.
+[[nodiscard]] DocResult MakePrivateFolder(const std::string& folder);
 
 } // namespace velmor2

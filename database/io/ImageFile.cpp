@@ -13,8 +13,8 @@ namespace velmor2
 DocResult ReadImageFile(const std::string& path, std::vector<std::uint8_t>& buffer, std::uint64_t* fileSize)
 {
     // Never more than the largest image with its header is read; a longer file's tail is ignored.
-    if (std::string error = ReadRegularFile(path, buffer, kWorkBufferSize, fileSize); !error.empty())
-        return DocResult::Fail(std::move(error));
+    if (DocResult error = ReadRegularFile(path, buffer, kWorkBufferSize, fileSize); !error)
+        return error;
     return DocResult::Ok();
 }
 
@@ -22,14 +22,14 @@ namespace
 {
 
 // A written file read back must open as the editor opens files, with every CRC word right.
-std::string JudgeAsOpened(std::span<const std::uint8_t> written)
+DocResult JudgeAsOpened(std::span<const std::uint8_t> written)
 {
     const auto opened = std::make_unique<CVelmor2Doc>();
     if (DocResult decoded = opened->DecodeImage(written); !decoded)
-        return decoded.message;
+        return decoded;
     if (const std::vector<std::string> crcs = CheckCrcWords(written); !crcs.empty())
-        return "the " + crcs.front();
-    return {};
+        return DocResult::Fail("the " + crcs.front());
+    return DocResult::Ok();
 }
 
 } // namespace
@@ -57,10 +57,10 @@ DocResult SaveDocumentFile(CVelmor2Doc& doc, const std::string& path, bool keepB
     const std::vector<std::uint8_t> image = EncodeFile(doc);
     if (image.empty())
         return DocResult::Fail("No database is loaded: nothing was saved to " + path + ".");
-    if (std::string error = WriteFileAtomically(
+    if (DocResult error = WriteFileAtomically(
             path, image, {.keepBackup = keepBackup, .judge = JudgeAsOpened, .written = written});
-        !error.empty())
-        return DocResult::Fail(std::move(error));
+        !error)
+        return error;
     return DocResult::Ok();
 }
 

@@ -68,8 +68,8 @@ KeptList KeepReceivedList(std::span<const std::uint8_t> image, std::time_t when)
     const std::string folder = ReceivedFolder();
     if (folder.empty())
         return {{}, "neither XDG_DATA_HOME nor HOME names a folder"};
-    if (std::string error = MakePrivateFolder(folder); !error.empty())
-        return {{}, error};
+    if (DocResult error = MakePrivateFolder(folder); !error)
+        return {{}, error.message};
 
     std::tm local{};
     ::localtime_r(&when, &local);
@@ -79,10 +79,10 @@ KeptList KeepReceivedList(std::span<const std::uint8_t> image, std::time_t when)
         ModelIdText(image.size() >= kImageHeaderSize ? ReadU32(image, HeaderField::modelId) : 0u);
     // Two receives of one second each get a name of their own, and neither replaces the other.
     std::string path;
-    if (std::string error = WriteNewFile((fs::path(folder) / (std::string(stamp) + "-" + model)).string(),
-                                         ".ird", image, path, {.ownerOnly = true});
-        !error.empty())
-        return {{}, error};
+    if (DocResult error = WriteNewFile((fs::path(folder) / (std::string(stamp) + "-" + model)).string(),
+                                       ".ird", image, path, {.ownerOnly = true});
+        !error)
+        return {{}, error.message};
     // The oldest copies beyond the last kReceivedKept go, never this one, wherever its name sorts
     // (a clock set wrong once gives other copies later names).
     std::vector<std::string> names = KeptNames(folder);
@@ -109,7 +109,7 @@ std::vector<ReceivedList> ListReceived()
         list.stamp = m[1].str() + "-" + m[2].str() + "-" + m[3].str() + " " + m[4].str() + ":" + m[5].str() +
                      ":" + m[6].str();
         list.modelId = static_cast<std::uint32_t>(std::strtoul(m[7].str().c_str(), nullptr, 16));
-        if (ReadRegularFile(list.path, bytes, kWorkBufferSize).empty() && CVelmor2Doc::CheckImage(bytes))
+        if (ReadRegularFile(list.path, bytes, kWorkBufferSize) && CVelmor2Doc::CheckImage(bytes))
         {
             const ModelInfo& info = *FindModel(ReadU32(bytes, HeaderField::modelId));
             const ConstBytes settings =

@@ -60,25 +60,25 @@ std::string NotRegularFile(const std::string& path, mode_t mode)
     return path + " is not a regular file (it is " + KindOf(mode) + ").";
 }
 
-std::string ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t limit,
-                            std::uint64_t* fileSize)
+DocResult ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t limit,
+                          std::uint64_t* fileSize)
 {
     bytes.clear();
     struct stat st
     {
     };
     if (::stat(path.c_str(), &st) != 0)
-        return Failure("Cannot open", path, errno);
+        return DocResult::Fail(Failure("Cannot open", path, errno));
     if (!S_ISREG(st.st_mode))
-        return NotRegularFile(path, st.st_mode);
+        return DocResult::Fail(NotRegularFile(path, st.st_mode));
     // Non-blocking all the same: the name may have been given to a FIFO since it was examined.
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0)
-        return Failure("Cannot open", path, errno);
+        return DocResult::Fail(Failure("Cannot open", path, errno));
     if (::fstat(fd.Get(), &st) != 0)
-        return Failure("Cannot read", path, errno);
+        return DocResult::Fail(Failure("Cannot read", path, errno));
     if (!S_ISREG(st.st_mode))
-        return NotRegularFile(path, st.st_mode);
+        return DocResult::Fail(NotRegularFile(path, st.st_mode));
     if (fileSize != nullptr)
         *fileSize = static_cast<std::uint64_t>(st.st_size);
 
@@ -96,7 +96,7 @@ std::string ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& 
         {
             const int error = errno;
             bytes.clear();
-            return Failure("Cannot read", path, error);
+            return DocResult::Fail(Failure("Cannot read", path, error));
         }
         if (n == 0)
             break;

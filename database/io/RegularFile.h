@@ -2,6 +2,8 @@
 // Reading files that may be anything a user names: only a regular file is read. A FIFO, a folder or
 // a device is refused before it is opened, so nothing blocks on a FIFO without a writer and no
 // device (a serial line, a tape) is touched by merely naming it.
+#include "database/model/DocResult.h"
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -16,10 +18,10 @@ namespace velmor2
 [[nodiscard]] std::string NotRegularFile(const std::string& path, mode_t mode);
 
 // Reads at most `limit` bytes of `path` into `bytes`; `fileSize`, when given, receives the size the
-// file has. Empty on success, else a message naming the file and why it cannot be read.
-[[nodiscard]] std::string ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes,
-                                          std::size_t limit = std::numeric_limits<std::size_t>::max(),
-                                          std::uint64_t* fileSize = nullptr);
+// file has. Refused with a message naming the file and why it cannot be read.
+[[nodiscard]] DocResult ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                        std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                                        std::uint64_t* fileSize = nullptr);
 
 // What a file was when it was read or written, so that a later look can tell whether something
 // else has written it since: another program, another editor, a copy put in its place.

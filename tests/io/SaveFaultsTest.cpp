@@ -66,7 +66,7 @@ TEST(AtomicSave, SymbolicLinksAreFollowedAndKept)
     fs::create_symlink("../a/target.ird", dir.Path() / "b" / "relative.ird");
     fs::create_symlink(dir.Path() / "b" / "relative.ird", dir.Path() / "absolute.ird");
 
-    ASSERT_EQ(WriteFileAtomically(dir.File("absolute.ird"), kNew), "");
+    ASSERT_EQ(WriteFileAtomically(dir.File("absolute.ird"), kNew).message, "");
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "absolute.ird"));
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "b" / "relative.ird"));
     EXPECT_EQ(ReadBytes(dir.File("a/target.ird")), kNew);
@@ -75,14 +75,14 @@ TEST(AtomicSave, SymbolicLinksAreFollowedAndKept)
 
     // A link to a file not there yet makes that file.
     fs::create_symlink("made.ird", dir.Path() / "dangling.ird");
-    ASSERT_EQ(WriteFileAtomically(dir.File("dangling.ird"), kNew), "");
+    ASSERT_EQ(WriteFileAtomically(dir.File("dangling.ird"), kNew).message, "");
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "dangling.ird"));
     EXPECT_EQ(ReadBytes(dir.File("made.ird")), kNew);
 
     // Links that lead round in a circle end the save with a reason.
     fs::create_symlink("loop2", dir.Path() / "loop1");
     fs::create_symlink("loop1", dir.Path() / "loop2");
-    const std::string loop = WriteFileAtomically(dir.File("loop1"), kNew);
+    const std::string loop = WriteFileAtomically(dir.File("loop1"), kNew).message;
     EXPECT_NE(loop.find("symbolic links"), std::string::npos) << loop;
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "loop1"));
 }
@@ -110,9 +110,9 @@ TEST(AtomicSave, AFileWithMoreThanOneHardLinkIsRefusedNamingTheOthers)
     } pair[] = {{"one.ird", dir.File("two.ird")}, {"two.ird", dir.File("one.ird")}};
     for (const auto& c : pair)
     {
-        const std::string error = WriteFileAtomically(dir.File(c.name), kNew);
+        const std::string error = WriteFileAtomically(dir.File(c.name), kNew).message;
         EXPECT_NE(error.find("has 2 hard links (the other: " + c.other + ")"), std::string::npos) << error;
-        EXPECT_EQ(CheckSaveTarget(dir.File(c.name)), error);
+        EXPECT_EQ(CheckSaveTarget(dir.File(c.name)).message, error);
     }
     EXPECT_EQ(fs::hard_link_count(dir.File("one.ird")), 2u);
     EXPECT_EQ(ReadBytes(dir.File("two.ird")), kOld);
@@ -121,7 +121,7 @@ TEST(AtomicSave, AFileWithMoreThanOneHardLinkIsRefusedNamingTheOthers)
     // A third link in another folder is counted, not searched for.
     fs::create_directory(dir.Path() / "sub");
     fs::create_hard_link(dir.File("one.ird"), dir.File("sub/three.ird"));
-    const std::string three = WriteFileAtomically(dir.File("one.ird"), kNew);
+    const std::string three = WriteFileAtomically(dir.File("one.ird"), kNew).message;
     EXPECT_NE(three.find("has 3 hard links (the others: " + dir.File("two.ird") +
                          ", and 1 more outside its folder)"),
               std::string::npos)
@@ -163,7 +163,7 @@ TEST(AtomicSave, AnythingButARegularFileIsRefusedAndStaysAsItWas)
             continue;
         const auto before = fs::symlink_status(dir.Path() / c.name).type();
         for (const std::string& error :
-             {WriteFileAtomically(dir.File(c.name), kNew), CheckSaveTarget(dir.File(c.name))})
+             {WriteFileAtomically(dir.File(c.name), kNew).message, CheckSaveTarget(dir.File(c.name)).message})
         {
             EXPECT_NE(error.find(std::string("is not a regular file (it is ") + c.kind + ")"),
                       std::string::npos)
@@ -183,11 +183,11 @@ TEST(AtomicSave, KeepsTheOldPermissionsAndGivesANewFileTheUmasks)
     {
         WriteBytes(dir.File("old.ird"), kOld);
         fs::permissions(dir.File("old.ird"), mode);
-        ASSERT_EQ(WriteFileAtomically(dir.File("old.ird"), kNew), "");
+        ASSERT_EQ(WriteFileAtomically(dir.File("old.ird"), kNew).message, "");
         EXPECT_EQ(fs::status(dir.File("old.ird")).permissions(), mode);
     }
     const mode_t previous = ::umask(027);
-    const std::string error = WriteFileAtomically(dir.File("new.ird"), kNew);
+    const std::string error = WriteFileAtomically(dir.File("new.ird"), kNew).message;
     ::umask(previous);
     ASSERT_EQ(error, "");
     EXPECT_EQ(fs::status(dir.File("new.ird")).permissions(), fs::perms(0640));
@@ -208,8 +208,8 @@ TEST(AtomicSave, NamesUpToTheLongestTheFolderTakes)
     names.push_back(accents + ".ird");
     for (const std::string& name : names)
     {
-        ASSERT_EQ(WriteFileAtomically(dir.File(name), kOld), "") << name.size();
-        ASSERT_EQ(WriteFileAtomically(dir.File(name), kNew), "") << name.size();
+        ASSERT_EQ(WriteFileAtomically(dir.File(name), kOld).message, "") << name.size();
+        ASSERT_EQ(WriteFileAtomically(dir.File(name), kNew).message, "") << name.size();
         EXPECT_EQ(ReadBytes(dir.File(name)), kNew);
         EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{name});
         fs::remove(dir.File(name));
@@ -236,7 +236,7 @@ TEST(AtomicSave, TemporariesOfTheTargetLeftByAKilledSaveGoOnceAMinuteOld)
     make(".out.ird.backup", 120s);
     make(".out.ird.2024v1", 120s);
     make(".out.ird.Ab3dE9", 120s);
-    ASSERT_EQ(WriteFileAtomically(dir.File("out.ird"), kNew), "");
+    ASSERT_EQ(WriteFileAtomically(dir.File("out.ird"), kNew).message, "");
     EXPECT_EQ(
         Names(dir.Path()),
         (std::vector<std::string>{".other.ird.velmor2-Ab3dE9.tmp", ".out.ird.2024v1", ".out.ird.Ab3dE9",
@@ -247,12 +247,12 @@ TEST(AtomicSave, TemporariesOfTheTargetLeftByAKilledSaveGoOnceAMinuteOld)
 TEST(AtomicSave, CheckSaveTargetWritesNothing)
 {
     TempDir dir;
-    EXPECT_EQ(CheckSaveTarget(dir.File("new.ird")), "");
+    EXPECT_EQ(CheckSaveTarget(dir.File("new.ird")).message, "");
     WriteBytes(dir.File("old.ird"), kOld);
-    EXPECT_EQ(CheckSaveTarget(dir.File("old.ird")), "");
+    EXPECT_EQ(CheckSaveTarget(dir.File("old.ird")).message, "");
     EXPECT_EQ(ReadBytes(dir.File("old.ird")), kOld);
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"old.ird"});
-    const std::string missing = CheckSaveTarget(dir.File("missing/new.ird"));
+    const std::string missing = CheckSaveTarget(dir.File("missing/new.ird")).message;
     EXPECT_NE(missing.find("No such file or directory"), std::string::npos) << missing;
 }
 
@@ -394,8 +394,8 @@ TEST(VerifiedSave, WhatTheDiskGivesBackIsComparedBeforeTheOldFileIsReplaced)
         std::string error;
         {
             const DiskFault fault(c.fault, c.value);
-            error = WriteFileAtomically(dir.File("old.ird"), meant);
-            const std::string made = WriteFileAtomically(dir.File("new.ird"), meant);
+            error = WriteFileAtomically(dir.File("old.ird"), meant).message;
+            const std::string made = WriteFileAtomically(dir.File("new.ird"), meant).message;
             EXPECT_NE(made.find(dir.File("new.ird") + " was not made."), std::string::npos) << made;
         }
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
@@ -404,7 +404,7 @@ TEST(VerifiedSave, WhatTheDiskGivesBackIsComparedBeforeTheOldFileIsReplaced)
         EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"old.ird"}) << "no temporary left: " << c.says;
     }
     // The same disk behaving: the save goes through.
-    ASSERT_EQ(WriteFileAtomically(dir.File("old.ird"), meant), "");
+    ASSERT_EQ(WriteFileAtomically(dir.File("old.ird"), meant).message, "");
     EXPECT_EQ(ReadBytes(dir.File("old.ird")), meant);
 }
 
@@ -417,9 +417,9 @@ TEST(VerifiedSave, BytesThatReadBackRightButDoNotOpenKeepTheOldFile)
                               .judge = [&](std::span<const std::uint8_t> written)
                               {
                                   judged.assign(written.begin(), written.end());
-                                  return std::string("no model is 0x04050607");
+                                  return DocResult::Fail("no model is 0x04050607");
                               }};
-    const std::string error = WriteFileAtomically(dir.File("old.ird"), kNew, options);
+    const std::string error = WriteFileAtomically(dir.File("old.ird"), kNew, options).message;
     EXPECT_EQ(judged, kNew);
     EXPECT_NE(error.find("the file written does not open: no model is 0x04050607"), std::string::npos)
         << error;
@@ -514,7 +514,7 @@ TEST(Backup, TheFileReplacedIsKeptAsBakWithItsPermissions)
     fs::create_symlink("real/list.ird", dir.Path() / "link.ird");
 
     // Through the link: the backup goes beside the file replaced.
-    ASSERT_EQ(WriteFileAtomically(dir.File("link.ird"), kNew, {.keepBackup = true}), "");
+    ASSERT_EQ(WriteFileAtomically(dir.File("link.ird"), kNew, {.keepBackup = true}).message, "");
     EXPECT_EQ(ReadBytes(dir.File("real/list.ird")), kNew);
     EXPECT_EQ(ReadBytes(dir.File("real/list.ird.bak")), kOld);
     EXPECT_EQ(fs::status(dir.File("real/list.ird.bak")).permissions(), fs::perms(0640));
@@ -524,9 +524,9 @@ TEST(Backup, TheFileReplacedIsKeptAsBakWithItsPermissions)
     EXPECT_EQ(Names(dir.Path() / "real"), (std::vector<std::string>{"list.ird", "list.ird.bak"}));
 
     // Without the option the backup is left alone; a new file has nothing to keep.
-    ASSERT_EQ(WriteFileAtomically(dir.File("real/list.ird"), Buf{7, 7}), "");
+    ASSERT_EQ(WriteFileAtomically(dir.File("real/list.ird"), Buf{7, 7}).message, "");
     EXPECT_EQ(ReadBytes(dir.File("real/list.ird.bak")), kOld);
-    ASSERT_EQ(WriteFileAtomically(dir.File("fresh.ird"), kNew, {.keepBackup = true}), "");
+    ASSERT_EQ(WriteFileAtomically(dir.File("fresh.ird"), kNew, {.keepBackup = true}).message, "");
     EXPECT_FALSE(fs::exists(dir.File("fresh.ird.bak")));
 }
 
@@ -535,7 +535,7 @@ TEST(Backup, ABackupThatCannotBeMadeStopsTheSave)
     TempDir dir;
     WriteBytes(dir.File("list.ird"), kOld);
     fs::create_directories(dir.Path() / "list.ird.bak" / "inside");
-    const std::string error = WriteFileAtomically(dir.File("list.ird"), kNew, {.keepBackup = true});
+    const std::string error = WriteFileAtomically(dir.File("list.ird"), kNew, {.keepBackup = true}).message;
     EXPECT_NE(error.find("the older backup " + dir.File("list.ird.bak") + " cannot be removed"),
               std::string::npos)
         << error;
@@ -544,7 +544,7 @@ TEST(Backup, ABackupThatCannotBeMadeStopsTheSave)
     // A read-back that fails stops the save before any backup is made.
     fs::remove_all(dir.Path() / "list.ird.bak");
     const DiskFault fault("CUT", 1);
-    EXPECT_NE(WriteFileAtomically(dir.File("list.ird"), kNew, {.keepBackup = true}), "");
+    EXPECT_NE(WriteFileAtomically(dir.File("list.ird"), kNew, {.keepBackup = true}).message, "");
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"list.ird"});
 }
 
@@ -728,7 +728,7 @@ TEST(SaveAsAnotherUserSees, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed)
         else
             fs::create_symlink(c.to, c.link);
         const bool existed = fs::exists(c.lands);
-        const std::string error = WriteFileAtomically(c.saved.string(), kNew);
+        const std::string error = WriteFileAtomically(c.saved.string(), kNew).message;
         EXPECT_TRUE(fs::is_symlink(c.link));
         if (c.followed)
         {
@@ -740,7 +740,7 @@ TEST(SaveAsAnotherUserSees, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed)
                              c.link.parent_path().string() + ", a folder everyone may write to"),
                   std::string::npos)
             << error;
-        EXPECT_EQ(CheckSaveTarget(c.saved.string()), error);
+        EXPECT_EQ(CheckSaveTarget(c.saved.string()).message, error);
         EXPECT_EQ(existed ? ReadBytes(c.lands) : Buf{}, existed ? kOld : Buf{});
         EXPECT_EQ(fs::exists(c.lands), existed);
     }

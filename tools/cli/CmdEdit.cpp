@@ -218,9 +218,9 @@ Step ReadStep(const Json& object)
 bool ReadSteps(const std::string& path, std::vector<Step>& steps)
 {
     std::vector<std::uint8_t> text;
-    if (std::string error = ReadRegularFile(path, text); !error.empty())
+    if (DocResult error = ReadRegularFile(path, text); !error)
     {
-        PrintError(path, error);
+        PrintError(path, error.message);
         return false;
     }
     Json ops;

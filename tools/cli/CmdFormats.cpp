@@ -26,9 +26,9 @@ bool ReadText(const std::string& path, std::vector<std::uint8_t>& bytes, std::si
               std::string (*tooLarge)(unsigned long long))
 {
     std::uint64_t size = 0;
-    if (std::string error = ReadRegularFile(path, bytes, limit + 1, &size); !error.empty())
+    if (DocResult error = ReadRegularFile(path, bytes, limit + 1, &size); !error)
     {
-        PrintError(path, error);
+        PrintError(path, error.message);
         return false;
     }
     if (size > limit)
@@ -58,9 +58,9 @@ std::optional<ServiceList> ListOption(const Args& args, std::string_view fallbac
 bool WriteText(const std::string& path, std::string_view text)
 {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (std::string error = WriteFileAtomically(path, bytes, {.keepBackup = KeepBackups()}); !error.empty())
+    if (DocResult error = WriteFileAtomically(path, bytes, {.keepBackup = KeepBackups()}); !error)
     {
-        PrintError(path, error);
+        PrintError(path, error.message);
         return false;
     }
     return true;

@@ -219,12 +219,13 @@ std::string KeepReceived(const std::string& out, std::span<const std::uint8_t> i
 
     for (const std::string& folder : folders)
     {
-        if (folder != "." && !(error = MakePrivateFolder(folder)).empty())
+        if (folder != "." && !(error = MakePrivateFolder(folder).message).empty())
             continue;
         // Never over another list: the first name of the form that is free.
         std::string written;
         error =
-            WriteNewFile((fs::path(folder) / stem).string(), extension, image, written, {.ownerOnly = true});
+            WriteNewFile((fs::path(folder) / stem).string(), extension, image, written, {.ownerOnly = true})
+                .message;
         if (error.empty())
             return written;
     }
@@ -237,9 +238,10 @@ int CmdReceive(const Args& args)
 {
     const Args* t = &args;
     // A list that has come over the line must have somewhere to go: OUT is tested first.
-    if (std::string refused = CheckSaveTarget(t->file); !refused.empty())
+    if (DocResult refused = CheckSaveTarget(t->file); !refused)
     {
-        std::fprintf(stderr, "velmor2-cli receive: %s The transfer was not started.\n", refused.c_str());
+        std::fprintf(stderr, "velmor2-cli receive: %s The transfer was not started.\n",
+                     refused.message.c_str());
         return kExitUsage;
     }
     LinkSession session;
@@ -281,16 +283,15 @@ int CmdReceive(const Args& args)
     }
     std::string written = t->file;
     int code = kExitOk;
-    if (std::string error = WriteFileAtomically(t->file, image, {.keepBackup = KeepBackups()});
-        !error.empty())
+    if (DocResult error = WriteFileAtomically(t->file, image, {.keepBackup = KeepBackups()}); !error)
     {
         // OUT was writable when the transfer began; the list is not thrown away now.
-        std::fprintf(stderr, "velmor2-cli receive: %s\n", error.c_str());
-        written = kept.path.empty() ? KeepReceived(t->file, image, error) : kept.path;
+        std::fprintf(stderr, "velmor2-cli receive: %s\n", error.message.c_str());
+        written = kept.path.empty() ? KeepReceived(t->file, image, error.message) : kept.path;
         if (written.empty())
         {
             std::fprintf(stderr, "velmor2-cli receive: the received list could not be kept anywhere: %s\n",
-                         error.c_str());
+                         error.message.c_str());
             return kExitUsage;
         }
         std::fprintf(stderr, "velmor2-cli receive: the received list is kept in %s instead.\n",
