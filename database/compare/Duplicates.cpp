@@ -358,6 +358,11 @@ std::vector<ServiceMerge> DuplicateMerges(const DuplicateReport& report, bool li
     return out;
 }
 
+std::string Counted(std::size_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 std::string PlacesText(const DuplicateMember& m)
 {
     const auto place = [](int p) { return p > 0 ? std::to_string(p) : std::string("-"); };
@@ -391,15 +396,19 @@ std::vector<std::string> DuplicateLines(const DuplicateReport& report)
     };
     groups(report.same, "The same service");
     groups(report.likely, "Likely the same service");
-    std::size_t removedSame = 0;
-    std::size_t removedLikely = 0;
-    for (const DuplicateGroup& g : report.same)
-        removedSame += g.members.size() - 1;
-    for (const DuplicateGroup& g : report.likely)
-        removedLikely += g.members.size() - 1;
-    out.push_back("Summary: " + std::to_string(report.same.size()) + " groups of the same service (" +
-                  std::to_string(removedSame) + " to remove), " + std::to_string(report.likely.size()) +
-                  " groups likely the same (" + std::to_string(removedLikely) + " to remove with --likely)");
+    const auto removed = [](const std::vector<DuplicateGroup>& list)
+    {
+        std::size_t n = 0;
+        for (const DuplicateGroup& g : list)
+            n += g.members.size() - 1;
+        return n;
+    };
+    if (report.Empty())
+        out.emplace_back("No duplicates");
+    out.push_back("Summary: " + Counted(report.same.size(), "group", "groups") + " of the same service (" +
+                  std::to_string(removed(report.same)) + " to remove), " +
+                  Counted(report.likely.size(), "group", "groups") + " likely the same (" +
+                  std::to_string(removed(report.likely)) + " to remove with --likely)");
     return out;
 }
 

@@ -67,6 +67,8 @@ struct DuplicateReport
 // out, then case and spaces as the diff leaves them out.
 [[nodiscard]] std::string LikelyName(std::string_view nameBytes);
 
+// "1 group", "2 groups".
+[[nodiscard]] std::string Counted(std::size_t n, const char* one, const char* many);
 // `TV 9, radio -, favourites News, Sport` for a member.
 [[nodiscard]] std::string PlacesText(const DuplicateMember& member);
 // velmor2-cli duplicates: a heading per group, one line per member, the kept one marked.

@@ -83,6 +83,23 @@ std::u32string EcmaReplacement(const std::u32string& text)
     return out;
 }
 
+// Plain text as a pattern that matches it: a backslash before each ASCII character that is not a
+// letter or a digit always stands for the character itself. (PCRE2_LITERAL would not take
+// PCRE2_UCP, which the Latin-1 letters need to match whatever their case.)
+std::u32string Escaped(const std::u32string& text)
+{
+    std::u32string out;
+    for (const char32_t c : text)
+    {
+        const bool plain =
+            c >= 0x80 || (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+        if (!plain)
+            out += U'\\';
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 struct NamePattern::Compiled
@@ -121,9 +138,9 @@ NamePattern::NamePattern(std::string_view find, std::string_view replace, bool r
     // Names are matched as the user reads them, a character a code point: the code units are
     // code points (no UTF mode), and PCRE2_UCP gives the Latin-1 letters their cases and makes
     // them word characters.
-    std::uint32_t options = PCRE2_UCP;
     if (!regex)
-        options |= PCRE2_LITERAL;
+        pattern = Escaped(pattern);
+    std::uint32_t options = PCRE2_UCP;
     if (ignoreCase)
         options |= PCRE2_CASELESS;
     int code = 0;

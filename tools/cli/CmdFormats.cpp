@@ -36,17 +36,6 @@ std::string_view View(const std::vector<std::uint8_t>& bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// The service list that --list names (all by default); nullopt, with the reason printed, for a
-// text that names none.
-std::optional<ServiceList> ListOption(const Args& args)
-{
-    const auto list = ServiceList::Parse(args.list);
-    if (!list)
-        std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
-                     Printable(args.list).c_str());
-    return list;
-}
-
 bool WriteText(const std::string& path, std::string_view text)
 {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
@@ -59,6 +48,15 @@ bool WriteText(const std::string& path, std::string_view text)
 }
 
 } // namespace
+
+std::optional<ServiceList> ListOption(const Args& args)
+{
+    const auto list = ServiceList::Parse(args.list);
+    if (!list)
+        std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
+                     Printable(args.list).c_str());
+    return list;
+}
 
 int CmdExportCsv(const Args& args)
 {

@@ -1,7 +1,10 @@
 #pragma once
 // Sub-commands of velmor2-cli. Each returns the process exit code:
 // 0 success, 1 a check or transfer that failed, 2 bad arguments or a file that cannot be used.
+#include "database/ServiceCsv.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,15 @@ struct Args
     bool json = false;          // diff
     bool deleteMissing = false; // import-csv
     bool skipBadRows = false;   // import-csv
+    bool listGiven = false;     // --list was given (rename: not with --satellites)
+    bool likely = false;        // dedupe
+    bool satellites = false;    // remove-unused, rename
+    // rename.
+    std::string find;
+    std::string replace;
+    bool regex = false;
+    bool ignoreCase = false;
+    bool dryRun = false;
 
     // receive and send.
     std::string file;
@@ -47,5 +59,13 @@ int CmdExportCsv(const Args& args);
 int CmdImportCsv(const Args& args);
 int CmdBuild(const Args& args);
 int CmdConvert(const Args& args);
+int CmdDuplicates(const Args& args);
+int CmdDedupe(const Args& args);
+int CmdRemoveUnused(const Args& args);
+int CmdRename(const Args& args);
+
+// The service list that --list names (all by default); nullopt, with the reason printed, for a
+// text that names none.
+std::optional<ServiceList> ListOption(const Args& args);
 
 } // namespace velmor2::cli
