@@ -145,7 +145,7 @@ TEST(ServiceCsv, ExportWritesWhatASpreadsheetOpensAsItIs)
               std::string::npos);
     // Radio services are not in the TV list; group 4 of the demo lists three services.
     auto demo = Demo();
-    EXPECT_EQ(Split(ExportServicesCsv(*demo, ServiceList{kTvGroup})).size(), 10u);
+    EXPECT_EQ(Split(ExportServicesCsv(*demo, ServiceList{kTvGroup})).size(), 11u);
     EXPECT_EQ(Split(ExportServicesCsv(*demo, ServiceList{kRadioGroup})).size(), 5u);
     EXPECT_EQ(Split(ExportServicesCsv(*demo, ServiceList{4})).size(), 4u);
 }
@@ -192,7 +192,7 @@ TEST(ServiceCsv, ImportTakesTheChangesItMayMake)
              EXPECT_EQ(ServiceNames(a)[0], ServiceNames(b)[2]);
              EXPECT_EQ(ServiceNames(a)[2], ServiceNames(b)[0]);
              // The lists follow their services to the new places.
-             EXPECT_EQ(Members(a, 0), (std::vector<int>{2, 1, 0, 3, 4, 5, 6, 7, 8}));
+             EXPECT_EQ(Members(a, 0), (std::vector<int>{2, 1, 0, 3, 4, 5, 6, 7, 8, 13}));
          }},
         {"the order by renumbered positions",
          [](Table& t)
@@ -220,8 +220,8 @@ TEST(ServiceCsv, ImportTakesTheChangesItMayMake)
              EXPECT_EQ(a.NumGroups(), b.NumGroups() + 1);
              EXPECT_EQ(NameBytes(a.db.groups[5].name), "Kinder");
              EXPECT_EQ(Members(a, 5), (std::vector<int>{2, 5}));
-             EXPECT_EQ(Members(a, 4), (std::vector<int>{7, 8}));       // News
-             EXPECT_EQ(Members(a, 3), (std::vector<int>{1, 3, 9, 2})); // Favourites
+             EXPECT_EQ(Members(a, 4), (std::vector<int>{7, 8}));           // News
+             EXPECT_EQ(Members(a, 3), (std::vector<int>{1, 3, 9, 13, 2})); // Favourites
          }},
     };
     for (const Edit& e : edits)
@@ -263,7 +263,7 @@ TEST(ServiceCsv, MissingRowsDeleteOnlyWhenAsked)
     ApplyServicesCsv(*doc, plan, false);
     EXPECT_EQ(SavedBytes(*doc), saved);
     ApplyServicesCsv(*doc, plan, true);
-    EXPECT_EQ(doc->NumServices(), 12);
+    EXPECT_EQ(doc->NumServices(), 13);
     const auto names = ServiceNames(*doc);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Jazz FM"), 0);
 }
@@ -324,7 +324,7 @@ TEST(ServiceCsv, EveryProblemRowIsNamedAndTheImportIsAllOrNothing)
          "line 2: position \"first\" is not a number"},
         {"a group name", [](Table& t) { Cell(t, 1, "favourites") = "ABCDEFGHIJK"; },
          "line 2: favourite group \"ABCDEFGHIJK\" is 11 bytes long, more than the 10 a group name holds"},
-        {"a service twice", [](Table& t) { t.push_back(t[1]); }, "line 15: names the same service as line 2"},
+        {"a service twice", [](Table& t) { t.push_back(t[1]); }, "line 16: names the same service as line 2"},
         {"a field too many", [](Table& t) { t[1].push_back("x"); }, "line 2: holds 19 fields, the header 18"},
     };
     for (const BadRow& c : cases)
@@ -450,7 +450,7 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
                 {"import-csv", demo, dir.File("tv.csv"), dir.File("same.ird"), "--list", "tv"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadBytes(dir.File("same.ird")), ReadBytes(demo));
-    EXPECT_EQ(r.out, "9 rows read, 9 applied, 0 skipped; 0 services of the list not in the CSV, kept\n");
+    EXPECT_EQ(r.out, "10 rows read, 10 applied, 0 skipped; 0 services of the list not in the CSV, kept\n");
 
     const std::vector<std::uint8_t> bytes = ReadBytes(dir.File("tv.csv"));
     Table t = Split(std::string(bytes.begin(), bytes.end()));
@@ -474,10 +474,10 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
     r = RunTool("velmor2-cli", {"import-csv", demo, dir.File("bad.csv"), dir.File("out.ird"), "--list", "tv",
                                 "--skip-bad-rows", "--delete-missing"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "8 rows read, 7 applied, 1 skipped; 1 service of the list not in the CSV, deleted\n");
+    EXPECT_EQ(r.out, "9 rows read, 8 applied, 1 skipped; 1 service of the list not in the CSV, deleted\n");
     CVelmor2Doc out;
     ASSERT_TRUE(out.LoadFile(dir.File("out.ird")).ok);
-    EXPECT_EQ(out.NumServices(), 12);
+    EXPECT_EQ(out.NumServices(), 13);
 
     // Arguments and inputs that cannot be used.
     EXPECT_EQ(RunTool("velmor2-cli", {"export-csv", demo, dir.File("x.csv"), "--list", "films"}).exitCode, 2);

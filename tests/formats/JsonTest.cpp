@@ -148,11 +148,11 @@ TEST(BuildFromJson, RefusesADocumentNamingThePathOfItsFault)
         {"an array's length", [](Json& j) { j["services"][1]["audioPids"].erase(0); },
          "services[1].audioPids: holds 19 entries where 20 belong"},
         {"members against the count", [](Json& j) { j["groups"][0]["members"].erase(0); },
-         "groups[0].members: holds 8 entries where 9 belong"},
+         "groups[0].members: holds 9 entries where 10 belong"},
         {"counts that disagree", [](Json& j) { j["numServices"] = 12; },
-         "numServices: 12 differs from settings.serviceCount (13)"},
+         "numServices: 12 differs from settings.serviceCount (14)"},
         {"a table of another length", [](Json& j) { j["transponders"].erase(0); },
-         "transponders: holds 7 entries, but the counts say 8"},
+         "transponders: holds 9 entries, but the counts say 10"},
         {"past the model's capacity",
          [](Json& j)
          {
