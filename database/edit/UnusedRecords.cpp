@@ -115,7 +115,9 @@ void RemoveUnusedRecords(CVelmor2Doc& doc, const UnusedRecords& unused)
         SetBits(flags, SvcFlags::transponderIndex, byTransponder(GetBits(flags, SvcFlags::transponderIndex)));
     }
     st.transponderCount = static_cast<std::uint16_t>(Compact(db.transponders, transponders, byTransponder));
-    ClampCurrent(st.currentTransponder, st.transponderCount);
+    // As a deletion does: a current position is clamped only by a deletion from its table.
+    if (!unused.transponders.empty())
+        ClampCurrent(st.currentTransponder, st.transponderCount);
 
     const Renumbering bySatellite(satellites, unused.satellites);
     for (int t = 0; t < st.transponderCount; ++t)
@@ -124,7 +126,8 @@ void RemoveUnusedRecords(CVelmor2Doc& doc, const UnusedRecords& unused)
         SetBits(flags, TpFlags::satelliteIndex, bySatellite(GetBits(flags, TpFlags::satelliteIndex)));
     }
     st.satelliteCount = static_cast<std::uint16_t>(Compact(db.satellites, satellites, bySatellite));
-    ClampCurrent(st.currentSatellite, st.satelliteCount);
+    if (!unused.satellites.empty())
+        ClampCurrent(st.currentSatellite, st.satelliteCount);
 }
 
 } // namespace velmor2
