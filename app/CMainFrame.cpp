@@ -7,6 +7,7 @@
 #include "app/CompareCommands.h"
 #include "app/DocumentSession.h"
 #include "app/FormatCommands.h"
+#include "app/TidyCommands.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
@@ -73,6 +74,11 @@ constexpr CommandText kCommands[] = {
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
     {Cmd::EditRedo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "Redo the previously undone action\nRedo"},
+    {Cmd::FindDuplicates, "Find &Duplicates...", "",
+     "List the services the database holds more than once, and remove the others of a group"},
+    {Cmd::RemoveUnused, "Remove Unused &Transponders...", "",
+     "Remove the transponders no service uses, and the satellites left with none"},
+    {Cmd::RenameMany, "Rename &Many...", "", "Find and replace in many names at once, with a preview"},
     {Cmd::EditCut, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
     {Cmd::EditCopy, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
     {Cmd::EditPaste, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
@@ -115,6 +121,9 @@ constexpr Route kRoutes[] = {
     {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
+    {Cmd::FindDuplicates, &CMainFrame::OnFindDuplicates},
+    {Cmd::RemoveUnused, &CMainFrame::OnRemoveUnused},
+    {Cmd::RenameMany, &CMainFrame::OnRenameMany},
     {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
     {Cmd::AppAbout, &CMainFrame::OnAppAbout},
@@ -144,7 +153,8 @@ const MenuSpec kMenus[] = {
      {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv,
       kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator,
       kRecentFiles, kSeparator, Cmd::AppExit}},
-    {"&Edit", {Cmd::EditUndo, Cmd::EditRedo}},
+    {"&Edit",
+     {Cmd::EditUndo, Cmd::EditRedo, kSeparator, Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting, kSeparator, Cmd::KeepBackup}},
@@ -440,6 +450,8 @@ void CMainFrame::UpdateCommandUi()
     actions_.at(Cmd::TakeOrderFrom)->setEnabled(canSave);
     actions_.at(Cmd::FileExportCsv)->setEnabled(canSave);
     actions_.at(Cmd::FileImportCsv)->setEnabled(canSave);
+    for (const int id : {Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany})
+        actions_.at(id)->setEnabled(canSave);
 
     // "Undo Delete Satellite": the step each would take, greyed when there is none.
     const velmor2::EditHistory& history = session_.Doc().History();
@@ -540,6 +552,24 @@ void CMainFrame::OnFileExportCsv()
 void CMainFrame::OnFileImportCsv()
 {
     ImportServicesFromCsv(session_, this);
+}
+
+void CMainFrame::OnFindDuplicates()
+{
+    FindDuplicates(this, session_, *view_);
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnRemoveUnused()
+{
+    RemoveUnusedTransponders(this, session_, *view_);
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnRenameMany()
+{
+    RenameMany(this, session_, *view_);
+    UpdateCommandUi();
 }
 
 void CMainFrame::OnAppExit()

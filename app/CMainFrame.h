@@ -66,6 +66,10 @@ class CMainFrame : public QMainWindow
     // Edit > Undo and Redo: a step of the document's history, shown where it was made.
     void OnEditUndo();
     void OnEditRedo();
+    // Edit > "Find Duplicates...", "Remove Unused Transponders...", "Rename Many...": one step each.
+    void OnFindDuplicates();
+    void OnRemoveUnused();
+    void OnRenameMany();
     // "Received From Box...": the kept copies of received lists; one opens as a received list.
     void OnReceivedLists();
     void OnAppExit();

@@ -45,6 +45,9 @@ inline constexpr int FileExportCsv = 32790;
 inline constexpr int FileImportCsv = 32791;
 inline constexpr int KeepBackup = 32820;
 inline constexpr int ReceivedLists = 32821;
+inline constexpr int FindDuplicates = 32840;
+inline constexpr int RemoveUnused = 32841;
+inline constexpr int RenameMany = 32842;
 } // namespace Cmd
 
 namespace Ctl

@@ -1,0 +1,80 @@
+#include "pages/CRemoveUnusedDlg.h"
+
+#include "database/DatabaseDiff.h"
+#include "database/NameCodec.h"
+#include "framework/CommandIds.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CRemoveUnusedDlg::CRemoveUnusedDlg(const velmor2::ChannelDatabase& db, QWidget* parent)
+    : QDialog(parent), transpondersOnly_(velmor2::FindUnusedRecords(db, false)),
+      withSatellites_(velmor2::FindUnusedRecords(db, true)), list_(new QListWidget(this)),
+      satellites_(new QCheckBox(this)), summary_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("CRemoveUnusedDlg"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    resize(480, 400);
+    const velmor2::DatabaseView view(db);
+    for (const int t : withSatellites_.transponders)
+        transponderLines_
+            << QStringLiteral("Transponder %1").arg(QString::fromStdString(velmor2::TransponderKey(view, t)));
+    for (const int s : withSatellites_.satellites)
+        satelliteLines_ << QStringLiteral("Satellite %1")
+                               .arg(QString::fromStdString(
+                                   velmor2::NameToUtf8(velmor2::NameBytes(view.Satellite(s).name))));
+
+    auto* intro = new QLabel(QStringLiteral("&These go:"), this);
+    intro->setBuddy(list_);
+    list_->setObjectName(QStringLiteral("unusedList"));
+    list_->setAccessibleName(QStringLiteral("Records to remove"));
+    satellites_->setObjectName(QStringLiteral("unusedSatellites"));
+    satellites_->setText(
+        QStringLiteral("Also the &satellites left with no transponder (%1)").arg(satelliteLines_.size()));
+    summary_->setObjectName(QStringLiteral("unusedSummary"));
+    summary_->setAccessibleName(QStringLiteral("What goes"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    remove_ = buttons->addButton(QStringLiteral("&Remove"), QDialogButtonBox::AcceptRole);
+    remove_->setObjectName(velmor2::gui::ControlName(velmor2::gui::Ctl::IdOk));
+    remove_->setDefault(true);
+    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    cancel->setObjectName(velmor2::gui::ControlName(2));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(list_, 1);
+    layout->addWidget(satellites_);
+    layout->addWidget(summary_);
+    layout->addWidget(buttons);
+
+    connect(satellites_, &QCheckBox::toggled, this, &CRemoveUnusedDlg::Fill);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Fill();
+}
+
+const velmor2::UnusedRecords& CRemoveUnusedDlg::Chosen() const
+{
+    return satellites_->isChecked() ? withSatellites_ : transpondersOnly_;
+}
+
+void CRemoveUnusedDlg::Fill()
+{
+    list_->clear();
+    list_->addItems(transponderLines_);
+    if (satellites_->isChecked())
+        list_->addItems(satelliteLines_);
+    const velmor2::UnusedRecords& chosen = Chosen();
+    if (chosen.Empty())
+        summary_->setText(QStringLiteral("Every transponder carries a service: nothing to remove."));
+    else
+        summary_->setText(QStringLiteral("%1 transponders and %2 satellites will be removed.")
+                              .arg(chosen.transponders.size())
+                              .arg(chosen.satellites.size()));
+    remove_->setEnabled(!chosen.Empty());
+}
