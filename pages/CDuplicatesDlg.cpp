@@ -221,11 +221,11 @@ void CDuplicatesDlg::UpdateSummary()
     if (report_.Empty())
         summary_->setText(QStringLiteral("No service is listed more than once."));
     else
-        summary_->setText(
-            QStringLiteral("%1 of %2 groups ticked: %3 services will be removed, their places in "
-                           "the lists and favourite groups taken by the kept ones.")
-                .arg(groups)
-                .arg(report_.same.size() + report_.likely.size())
-                .arg(removed));
+        summary_->setText(QStringLiteral("%1 of %2 ticked: %3 will be removed, their places in the lists and "
+                                         "favourite groups taken by the kept ones.")
+                              .arg(groups)
+                              .arg(QString::fromStdString(velmor2::Counted(
+                                       report_.same.size() + report_.likely.size(), "group", "groups")),
+                                   QString::fromStdString(velmor2::Counted(removed, "service", "services"))));
     remove_->setEnabled(removed > 0);
 }

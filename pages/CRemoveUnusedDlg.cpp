@@ -2,6 +2,7 @@
 
 #include "database/DatabaseDiff.h"
 #include "database/NameCodec.h"
+#include "database/compare/Duplicates.h"
 #include "framework/CommandIds.h"
 
 #include <QCheckBox>
@@ -73,8 +74,10 @@ void CRemoveUnusedDlg::Fill()
     if (chosen.Empty())
         summary_->setText(QStringLiteral("Every transponder carries a service: nothing to remove."));
     else
-        summary_->setText(QStringLiteral("%1 transponders and %2 satellites will be removed.")
-                              .arg(chosen.transponders.size())
-                              .arg(chosen.satellites.size()));
+        summary_->setText(QStringLiteral("%1 and %2 will be removed.")
+                              .arg(QString::fromStdString(velmor2::Counted(chosen.transponders.size(),
+                                                                           "transponder", "transponders")),
+                                   QString::fromStdString(velmor2::Counted(chosen.satellites.size(),
+                                                                           "satellite", "satellites"))));
     remove_->setEnabled(!chosen.Empty());
 }
