@@ -38,9 +38,9 @@ const std::string& FullFileWithDuplicates()
             StoreName(svc.name, NameBytes(svc.name) + " HD");
             svc.serviceId = static_cast<std::uint16_t>(v);
         }
-        const std::string file =
-            (std::filesystem::temp_directory_path() / ("velmor2-tidy-bench-" + std::to_string(::getpid()) + ".ird"))
-                .string();
+        const std::string file = (std::filesystem::temp_directory_path() /
+                                  ("velmor2-tidy-bench-" + std::to_string(::getpid()) + ".ird"))
+                                     .string();
         if (!doc->SaveFile(file))
             std::abort();
         static const std::string removeAtExit = file;
@@ -97,7 +97,8 @@ void BM_RenameRegexFull(benchmark::State& state)
     for (auto _ : state)
     {
         const auto doc = Open();
-        const RenamePlan plan = PlanRename(*doc, {"^Service ([0-9]+)( HD)?$", "Channel $1$2", -1, false, true});
+        const RenamePlan plan =
+            PlanRename(*doc, {"^Service ([0-9]+)( HD)?$", "Channel $1$2", -1, false, true});
         ApplyRename(*doc, plan);
         changed = plan.changes.size();
         benchmark::DoNotOptimize(doc->EncodeImage().size());

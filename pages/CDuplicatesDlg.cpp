@@ -1,6 +1,6 @@
 #include "pages/CDuplicatesDlg.h"
 
-#include "framework/CommandIds.h"
+#include "framework/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -53,12 +53,8 @@ CDuplicatesDlg::CDuplicatesDlg(velmor2::DuplicateReport report, QWidget* parent)
     summary_->setObjectName(QStringLiteral("duplicatesSummary"));
     summary_->setAccessibleName(QStringLiteral("What goes"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    remove_ = buttons->addButton(QStringLiteral("&Remove Duplicates"), QDialogButtonBox::AcceptRole);
-    remove_->setObjectName(velmor2::gui::ControlName(velmor2::gui::Ctl::IdOk));
-    remove_->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setObjectName(velmor2::gui::ControlName(2));
+    QDialogButtonBox* buttons =
+        velmor2::gui::AddActionButtons(this, QStringLiteral("&Remove Duplicates"), remove_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -68,8 +64,6 @@ CDuplicatesDlg::CDuplicatesDlg(velmor2::DuplicateReport report, QWidget* parent)
 
     Fill();
     connect(tree_, &QTreeWidget::itemChanged, this, &CDuplicatesDlg::OnItemChanged);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     UpdateSummary();
 }
 

@@ -3,7 +3,7 @@
 #include "database/DatabaseDiff.h"
 #include "database/NameCodec.h"
 #include "database/compare/Duplicates.h"
-#include "framework/CommandIds.h"
+#include "framework/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -39,12 +39,7 @@ CRemoveUnusedDlg::CRemoveUnusedDlg(const velmor2::ChannelDatabase& db, QWidget* 
     summary_->setObjectName(QStringLiteral("unusedSummary"));
     summary_->setAccessibleName(QStringLiteral("What goes"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    remove_ = buttons->addButton(QStringLiteral("&Remove"), QDialogButtonBox::AcceptRole);
-    remove_->setObjectName(velmor2::gui::ControlName(velmor2::gui::Ctl::IdOk));
-    remove_->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setObjectName(velmor2::gui::ControlName(2));
+    QDialogButtonBox* buttons = velmor2::gui::AddActionButtons(this, QStringLiteral("&Remove"), remove_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -54,8 +49,6 @@ CRemoveUnusedDlg::CRemoveUnusedDlg(const velmor2::ChannelDatabase& db, QWidget* 
     layout->addWidget(buttons);
 
     connect(satellites_, &QCheckBox::toggled, this, &CRemoveUnusedDlg::Fill);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     Fill();
 }
 

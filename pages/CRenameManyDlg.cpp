@@ -1,7 +1,7 @@
 #include "pages/CRenameManyDlg.h"
 
 #include "database/NameCodec.h"
-#include "framework/CommandIds.h"
+#include "framework/DialogButtons.h"
 #include "pages/RenamePreviewModel.h"
 
 #include <QCheckBox>
@@ -85,12 +85,7 @@ CRenameManyDlg::CRenameManyDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent)
 
     auto* previewLabel = new QLabel(QStringLiteral("&Preview:"), this);
     previewLabel->setBuddy(preview_);
-    auto* buttons = new QDialogButtonBox(this);
-    rename_ = buttons->addButton(QStringLiteral("&Rename"), QDialogButtonBox::AcceptRole);
-    rename_->setObjectName(velmor2::gui::ControlName(velmor2::gui::Ctl::IdOk));
-    rename_->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setObjectName(velmor2::gui::ControlName(2));
+    QDialogButtonBox* buttons = velmor2::gui::AddActionButtons(this, QStringLiteral("&Rename"), rename_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -104,8 +99,6 @@ CRenameManyDlg::CRenameManyDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent)
     connect(names_, &QComboBox::currentIndexChanged, this, &CRenameManyDlg::UpdatePreview);
     connect(regex_, &QCheckBox::toggled, this, &CRenameManyDlg::UpdatePreview);
     connect(ignoreCase_, &QCheckBox::toggled, this, &CRenameManyDlg::UpdatePreview);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     UpdatePreview();
 }
 

@@ -175,7 +175,8 @@ bool NamePattern::Replace(std::string_view text, std::string& out, std::string& 
         return false;
     }
     // A group that took no part in the match stands for nothing, as in ECMAScript.
-    std::uint32_t options = PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH | PCRE2_SUBSTITUTE_UNSET_EMPTY;
+    std::uint32_t options =
+        PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH | PCRE2_SUBSTITUTE_UNSET_EMPTY;
     if (compiled_->literal)
         options |= PCRE2_SUBSTITUTE_LITERAL;
     std::u32string result(subject.size() + replace_.size() + 16, U'\0');
