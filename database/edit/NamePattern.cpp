@@ -147,6 +147,9 @@ NamePattern::NamePattern(std::string_view find, std::string_view replace, bool r
     PCRE2_SIZE offset = 0;
     auto compiled = std::make_unique<Compiled>();
     compiled->literal = !regex;
+    // The subjects are names of at most 21 bytes (a satellite's; 16 for a service), so a match is
+    // short work, except for a pattern that backtracks exponentially: the match limit below turns
+    // that into a refusal. PCRE2's own limits bound the pattern (nesting, length) at compile time.
     compiled->code = pcre2_compile(Units(pattern), pattern.size(), options, &code, &offset, nullptr);
     if (compiled->code == nullptr)
     {
