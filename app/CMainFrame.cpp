@@ -8,6 +8,7 @@
 #include "app/CompareCommands.h"
 #include "app/DocumentSession.h"
 #include "app/FormatCommands.h"
+#include "app/TidyCommands.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
@@ -89,6 +90,11 @@ constexpr CommandText kCommands[] = {
     {Cmd::MoveToTop, "Move to &Top", "Ctrl+Home", "Move the selected programs to the top of the list"},
     {Cmd::MoveToBottom, "Move to &Bottom", "Ctrl+End", "Move the selected programs to the end of the list"},
     {Cmd::MoveToPosition, "Move to &Position...", "Ctrl+G", "Move the selected programs to a channel number"},
+    {Cmd::FindDuplicates, "Find &Duplicates...", "",
+     "List the services the database holds more than once, and remove the others of a group"},
+    {Cmd::RemoveUnused, "Remove Unused &Transponders...", "",
+     "Remove the transponders no service uses, and the satellites left with none"},
+    {Cmd::RenameMany, "Rename &Many...", "", "Find and replace in many names at once, with a preview"},
     {Cmd::EditCut, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
     {Cmd::EditCopy, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
     {Cmd::EditPaste, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
@@ -133,6 +139,9 @@ constexpr Route kRoutes[] = {
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
     {Cmd::EditFind, &CMainFrame::OnEditFind},
+    {Cmd::FindDuplicates, &CMainFrame::OnFindDuplicates},
+    {Cmd::RemoveUnused, &CMainFrame::OnRemoveUnused},
+    {Cmd::RenameMany, &CMainFrame::OnRenameMany},
     {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
     {Cmd::ViewMessages, &CMainFrame::OnViewMessages},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
@@ -171,7 +180,8 @@ const MenuSpec kMenus[] = {
       kRecentFiles, kSeparator, Cmd::AppExit}},
     {"&Edit",
      {Cmd::EditUndo, Cmd::EditRedo, kSeparator, Cmd::EditClear, Cmd::EditSelectAll, kSeparator, Cmd::EditFind,
-      kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition}},
+      kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition,
+      kSeparator, Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar, kSeparator, Cmd::ViewMessages}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting, kSeparator, Cmd::KeepBackup}},
@@ -525,6 +535,8 @@ void CMainFrame::UpdateCommandUi()
     actions_.at(Cmd::FileExportCsv)->setEnabled(canSave);
     actions_.at(Cmd::FileImportCsv)->setEnabled(canSave);
     actions_.at(Cmd::EditFind)->setEnabled(canSave);
+    for (const int id : {Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany})
+        actions_.at(id)->setEnabled(canSave);
 
     // "Undo Delete Satellite": the step each would take, greyed when there is none.
     const velmor2::EditHistory& history = session_.Doc().History();
@@ -697,6 +709,24 @@ void CMainFrame::OnFileExportCsv()
 void CMainFrame::OnFileImportCsv()
 {
     ImportServicesFromCsv(session_, this);
+}
+
+void CMainFrame::OnFindDuplicates()
+{
+    FindDuplicates(this, session_, *view_);
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnRemoveUnused()
+{
+    RemoveUnusedTransponders(this, session_, *view_);
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnRenameMany()
+{
+    RenameMany(this, session_, *view_);
+    UpdateCommandUi();
 }
 
 void CMainFrame::OnAppExit()

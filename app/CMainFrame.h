@@ -68,6 +68,10 @@ class CMainFrame : public QMainWindow
     void OnEditRedo();
     // Edit > Find: the filter of a list on "Group/Channel".
     void OnEditFind();
+    // Edit > "Find Duplicates...", "Remove Unused Transponders...", "Rename Many...": one step each.
+    void OnFindDuplicates();
+    void OnRemoveUnused();
+    void OnRenameMany();
     // "Received From Box...": the kept copies of received lists; one opens as a received list.
     void OnReceivedLists();
     // View > Messages: the messages of this run again.

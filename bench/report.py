@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """One table of ratios from the outputs bench/run collects in a directory: database.json,
-edit.json, compare.json and formats.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh),
+edit.json, compare.json, formats.json and tidy.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh),
 gui.txt
 (gui_load_bench). Prints Markdown, with the machine it ran on."""
 import json, os, re, subprocess, sys
@@ -26,6 +26,7 @@ db = times('database.json')
 ed = times('edit.json')
 cmp = times('compare.json')
 fm = times('formats.json')
+td = times('tidy.json')
 transfer = open(os.path.join(d, 'transfer.txt')).read()
 gui = open(os.path.join(d, 'gui.txt')).read()
 
@@ -75,6 +76,14 @@ for name, what in [('BM_ExportCsvFull', 'export-csv: open + CSV of every service
     t = fm[name]
     row(f'{what}, full-capacity database', f'{t:.1f} ms (one open of the file {opened:.1f} ms)', '< 50 ms', t < 50)
 
+opened = td['BM_OpenFullFile']
+for name, what in [('BM_DuplicatesFull', 'duplicates: open + find + text lines'),
+                   ('BM_DedupeFull', 'dedupe --likely: open + find + merge + encode'),
+                   ('BM_RenameRegexFull', 'rename --regex: open + 3900 names through the expression + encode')]:
+    t = td[name]
+    row(f'{what}, full-capacity database with duplicates', f'{t:.1f} ms (one open of the file {opened:.2f} ms)',
+        '< 20 ms', t < 20)
+
 for direction in ('receive', 'send'):
     # The box's account of the line (stb-sim --line-report), then the command's own time.
     m = re.search(rf'^{direction}\s+on the line:\s+([\d.]+) s\s+efficiency\s+([\d.]+)%', transfer, re.M)
@@ -115,6 +124,11 @@ m = re.search(r'gui_move500_ms ([\d.]+) ([\d.]+)', gui)
 if m:
     row('500 selected services to the top of the TV list, list shown again (offscreen)',
         f'{float(m.group(1)):.1f} ms (worst {float(m.group(2)):.1f} ms)', '< 20 ms', float(m.group(2)) < 20)
+
+m = re.search(r'gui_rename_key_ms ([\d.]+) ([\d.]+)', gui)
+if m:
+    row('One key in Rename Many\'s find field over 3900 services, preview planned and painted (offscreen)',
+        f'{float(m.group(1)):.1f} ms (worst {float(m.group(2)):.1f} ms)', '< 16 ms', float(m.group(2)) < 16)
 
 lscpu = subprocess.run(['lscpu'], capture_output=True, text=True).stdout
 model = re.search(r'Model name:\s+(.*)', lscpu)

@@ -55,6 +55,9 @@ inline constexpr int MoveDown = 32842;
 inline constexpr int MoveToTop = 32843;
 inline constexpr int MoveToBottom = 32844;
 inline constexpr int MoveToPosition = 32845;
+inline constexpr int FindDuplicates = 32850;
+inline constexpr int RemoveUnused = 32851;
+inline constexpr int RenameMany = 32852;
 } // namespace Cmd
 
 namespace Ctl

@@ -102,8 +102,7 @@ TableMatch MatchTransponders(const DatabaseView& a, const DatabaseView& b, const
     };
     // Per satellite (B's index) and shown polarisation: the transponders of both sides by frequency.
     std::unordered_map<std::int64_t, std::map<int, Slot>> buckets;
-    const auto bucket = [](int satelliteB, const TransponderEntry& t)
-    { return std::int64_t{satelliteB} * 2 + (GetBits(t.flags, TpFlags::polarisation) != 0 ? 1 : 0); };
+    const auto bucket = TransponderBucket;
     for (int t = 0; t < a.Transponders(); ++t)
     {
         const int s = a.SatelliteOfTransponder(t);
@@ -129,7 +128,7 @@ TableMatch MatchTransponders(const DatabaseView& a, const DatabaseView& b, const
             pairUp(slot, slot);
         // What is left at one frequency is all on one side; it pairs with the other side's
         // leftovers d MHz higher, the nearest distance first and the lower frequencies first.
-        for (int d = 1; d <= 3; ++d)
+        for (int d = 1; d <= kFrequencyTolerance; ++d)
         {
             for (auto& [frequency, slot] : byFrequency)
             {
@@ -357,6 +356,11 @@ std::string PositionText(int tenths)
     const int magnitude = tenths < 0 ? -tenths : tenths;
     return std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10) + "\xC2\xB0" +
            (tenths < 0 ? "W" : "E");
+}
+
+std::int64_t TransponderBucket(int satellite, const TransponderEntry& t)
+{
+    return std::int64_t{satellite} * 2 + (GetBits(t.flags, TpFlags::polarisation) != 0 ? 1 : 0);
 }
 
 } // namespace velmor2

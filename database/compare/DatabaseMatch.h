@@ -132,5 +132,10 @@ class DatabaseView
 [[nodiscard]] std::optional<int> OrbitalPosition(std::string_view nameBytes);
 // "19.2°E", "0.8°W" (UTF-8).
 [[nodiscard]] std::string PositionText(int tenths);
+// Rule 3's terms, which the duplicates of one database (Duplicates.h) take as well: transponders
+// are one when they share the bucket (satellite and polarisation as the lists show it) and their
+// frequencies lie at most kFrequencyTolerance MHz apart.
+inline constexpr int kFrequencyTolerance = 3;
+[[nodiscard]] std::int64_t TransponderBucket(int satellite, const TransponderEntry& t);
 
 } // namespace velmor2

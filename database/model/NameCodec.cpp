@@ -60,13 +60,13 @@ std::string FoldedName(std::string_view bytes)
     return out;
 }
 
-std::optional<std::string> Utf8ToName(std::string_view utf8, std::string* bad)
+bool DecodeUtf8(std::string_view utf8, std::u32string& out, std::string* bad)
 {
-    std::string out;
+    out.clear();
     for (std::size_t i = 0; i < utf8.size();)
     {
         const auto b = static_cast<std::uint8_t>(utf8[i]);
-        std::uint32_t cp = 0;
+        char32_t cp = 0;
         std::size_t len = 1;
         if (b < 0x80)
             cp = b;
@@ -85,12 +85,36 @@ std::optional<std::string> Utf8ToName(std::string_view utf8, std::string* bad)
             valid = (c & 0xC0) == 0x80;
             cp = (cp << 6) | (c & 0x3F);
         }
-        if (!valid || cp == 0 || cp > 0xFF)
+        if (!valid)
         {
             if (bad)
-                *bad = valid ? std::string(utf8.substr(i, len)) : std::string("invalid UTF-8");
+                *bad = "invalid UTF-8";
+            return false;
+        }
+        out += cp;
+        i += len;
+    }
+    return true;
+}
+
+std::optional<std::string> Utf8ToName(std::string_view utf8, std::string* bad)
+{
+    std::u32string points;
+    if (!DecodeUtf8(utf8, points, bad))
+        return std::nullopt;
+    std::string out;
+    for (std::size_t i = 0, at = 0; i < points.size(); ++i)
+    {
+        const char32_t cp = points[i];
+        // Where this character starts in the text, to name it.
+        const std::size_t len = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        if (cp == 0 || cp > 0xFF)
+        {
+            if (bad)
+                *bad = std::string(utf8.substr(at, len));
             return std::nullopt;
         }
+        at += len;
         if (cp == 0xB0)
         {
             out += static_cast<char>(kDegreeLead);
@@ -100,7 +124,6 @@ std::optional<std::string> Utf8ToName(std::string_view utf8, std::string* bad)
         {
             out += static_cast<char>(cp);
         }
-        i += len;
     }
     return out;
 }

@@ -21,6 +21,10 @@ inline constexpr std::uint8_t kReceiverDegree = 0xBA;
 // Bytes of a stored name as UTF-8 text.
 [[nodiscard]] std::string NameToUtf8(std::string_view bytes);
 
+// UTF-8 text as code points; false when it is not UTF-8 (the first bad sequence, or "invalid
+// UTF-8", through `bad` when given).
+bool DecodeUtf8(std::string_view utf8, std::u32string& out, std::string* bad = nullptr);
+
 // UTF-8 text as stored name bytes; nullopt when a character cannot be stored (the first such
 // character is reported through `bad` when given).
 [[nodiscard]] std::optional<std::string> Utf8ToName(std::string_view utf8, std::string* bad = nullptr);

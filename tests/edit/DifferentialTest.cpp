@@ -1,5 +1,6 @@
 // The fast cascades against the one-record-at-a-time reference, on random databases that include
 // dangling references, groups listing a service twice and current positions out of range.
+#include "database/edit/UnusedRecords.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/edit/ReferenceEdits.h"
 
@@ -20,8 +21,8 @@ struct Step
     std::function<void(CVelmor2Doc&)> literal;
 };
 
-// The deletions and RemoveFromGroup have a one-at-a-time reference; the other operations are run
-// the same way on both documents, so that the cascades meet databases grown and shrunk by them.
+// The deletions, RemoveFromGroup and RemoveUnused have a one-at-a-time reference; the other operations are
+// run the same way on both documents, so that the cascades meet databases grown and shrunk by them.
 using Reference = std::function<void(CVelmor2Doc&, const ArgValues&)>;
 Reference ReferenceOf(std::string_view op)
 {
@@ -35,6 +36,16 @@ Reference ReferenceOf(std::string_view op)
     if (op == "RemoveFromGroup")
         return [i](CVelmor2Doc& d, const ArgValues& v)
         { reference::RemoveFromGroup(d, i(v, "group"), i(v, "service"), v.at("renumber").flag); };
+    if (op == "RemoveUnused")
+        return [](CVelmor2Doc& d, const ArgValues& v)
+        {
+            // What nothing uses, deleted one record at a time, highest first.
+            const UnusedRecords unused = FindUnusedRecords(d.db, v.at("satellites").flag);
+            for (auto t = unused.transponders.rbegin(); t != unused.transponders.rend(); ++t)
+                reference::DeleteTransponder(d, *t);
+            for (auto s = unused.satellites.rbegin(); s != unused.satellites.rend(); ++s)
+                reference::DeleteSatellite(d, *s);
+        };
     return {};
 }
 

@@ -44,17 +44,6 @@ std::string_view View(const std::vector<std::uint8_t>& bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// The service list that --list names (`fallback` when it is not given); nullopt, with the reason
-// printed, for a text that names none.
-std::optional<ServiceList> ListOption(const Args& args, std::string_view fallback)
-{
-    const auto list = ServiceList::Parse(args.list.empty() ? fallback : std::string_view(args.list));
-    if (!list)
-        std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
-                     Printable(args.list).c_str());
-    return list;
-}
-
 bool WriteText(const std::string& path, std::string_view text)
 {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
@@ -91,6 +80,17 @@ std::string LinesOf(const std::vector<CsvProblem>& problems)
 }
 
 } // namespace
+
+// The service list that --list names (`fallback` when it is not given); nullopt, with the reason
+// printed, for a text that names none.
+std::optional<ServiceList> ListOption(const Args& args, std::string_view fallback)
+{
+    const auto list = ServiceList::Parse(args.list.empty() ? fallback : std::string_view(args.list));
+    if (!list)
+        std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
+                     Printable(args.list).c_str());
+    return list;
+}
 
 int CmdExportCsv(const Args& args)
 {

@@ -1,7 +1,10 @@
 #pragma once
 // Sub-commands of velmor2-cli. Each returns the process exit code:
 // 0 success, 1 a check or transfer that failed, 2 bad arguments or a file that cannot be used.
+#include "database/formats/ServiceCsv.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,15 @@ struct Args
     bool deleteMissing = false; // import-csv
     bool skipBadRows = false;   // import-csv
     bool forceList = false;     // import-csv: --list even where the file names another list
+    bool listGiven = false;     // --list was given (rename: not with --satellites)
+    bool likely = false;        // dedupe
+    bool satellites = false;    // remove-unused, rename
+    // rename.
+    std::string find;
+    std::string replace;
+    bool regex = false;
+    bool ignoreCase = false;
+    bool dryRun = false;
 
     // receive and send.
     std::string file;
@@ -49,5 +61,15 @@ int CmdExportCsv(const Args& args);
 int CmdImportCsv(const Args& args);
 int CmdBuild(const Args& args);
 int CmdConvert(const Args& args);
+int CmdDuplicates(const Args& args);
+int CmdDedupe(const Args& args);
+int CmdRemoveUnused(const Args& args);
+int CmdRename(const Args& args);
+
+// The service list that --list names (all by default); nullopt, with the reason printed, for a
+// text that names none.
+// The service list that --list names (`fallback` when it is not given); nullopt, with the reason
+// printed, for a text that names none.
+std::optional<ServiceList> ListOption(const Args& args, std::string_view fallback);
 
 } // namespace velmor2::cli

@@ -34,6 +34,9 @@ enum Takes : unsigned
     kReceive = 1U << 5,        // --no-keep
     kSend = 1U << 6,           // --connect-timeout
     kWrites = 1U << 7,         // writes a file: --backup is shown in its help
+    kLikely = 1U << 8,         // --likely
+    kSatellites = 1U << 9,     // --satellites
+    kRename = 1U << 10,        // --find, --replace (required), --regex, --ignore-case, --dry-run
 };
 
 // What a file argument holds. An output is refused over an input of another kind (export-csv X X
@@ -161,6 +164,44 @@ const std::vector<Command>& Commands()
          "OUT",
          "NEW with the TV and radio order and the favourite groups of REF, saved as OUT.",
          "apply-order NEW REF OUT"},
+        {"duplicates",
+         CmdDuplicates,
+         {kIn},
+         kJson,
+         "duplicates IN [--json]    the services listed twice; exit 1 when there are some",
+         "The services IN lists more than once, in groups: the same service (the same service ID on the\n"
+         "same transponder, or on one within 3 MHz on the same satellite and polarisation) and likely the\n"
+         "same (equal names but for case, spaces and a trailing HD or SD, on the same satellite, with\n"
+         "other service IDs), each with the member kept. Exit 0 when there are none, 1 when there are some.",
+         "duplicates IN [--json]"},
+        {"dedupe",
+         CmdDedupe,
+         {kIn, kOut},
+         kLikely | kWrites,
+         "dedupe IN OUT [--likely]  IN without the services it lists twice, saved as OUT",
+         "IN without the other members of every group of the same service (and with --likely of every\n"
+         "group likely the same), saved as OUT. The kept service takes their places in the groups that\n"
+         "do not list it.",
+         "dedupe IN OUT [--likely]"},
+        {"remove-unused",
+         CmdRemoveUnused,
+         {kIn, kOut},
+         kSatellites | kWrites,
+         "remove-unused IN OUT [--satellites]   IN without the transponders no service uses, saved as OUT",
+         "IN without the transponders that no service uses (and with --satellites the satellites left\n"
+         "with no transponder), saved as OUT.",
+         "remove-unused IN OUT [--satellites]"},
+        {"rename",
+         CmdRename,
+         {kIn, kOut},
+         kRename | kList | kSatellites | kWrites,
+         "rename IN OUT --find P --replace T [--list L] [--regex] [--ignore-case] [--dry-run] [--satellites]"
+         "   many names at once",
+         "Every match of P in the service names of a list (or with --satellites the satellite names)\n"
+         "replaced by T, saved as OUT. A new name that is empty, too long or holds a character the\n"
+         "receiver cannot store refuses the whole rename, with every such name listed.",
+         "rename IN OUT --find P --replace T [--list tv|radio|all|group:N] [--regex] [--ignore-case] "
+         "[--dry-run] [--satellites]"},
         {"receive",
          CmdReceive,
          {{"OUT", "where the received database is written, atomically", Kind::Database, true}},
@@ -315,6 +356,8 @@ class Parser
             if (const int refused = RefuseOutputOverInput(*command, args_); refused != 0)
                 return refused;
         }
+        if (command->takes & kList)
+            args_.listGiven = app_.get_subcommand(command->name)->get_option("--list")->count() > 0;
         velmor2::cli::SetKeepBackups(backup_);
         try
         {
@@ -395,7 +438,28 @@ class Parser
                 ->required()
                 ->type_name("ID");
         if (c.takes & kJson)
-            sub->add_flag("--json", args_.json, "the differences as one JSON document");
+            sub->add_flag("--json", args_.json,
+                          c.run == velmor2::cli::CmdDiff ? "the differences as one JSON document"
+                                                         : "the groups as one JSON document");
+        if (c.takes & kLikely)
+            sub->add_flag("--likely", args_.likely, "remove the services likely the same as well");
+        if (c.takes & kSatellites)
+            sub->add_flag("--satellites", args_.satellites,
+                          c.takes & kRename ? "rename the satellites instead of services"
+                                            : "remove the satellites left with no transponder as well");
+        if (c.takes & kRename)
+        {
+            sub->add_option("--find", args_.find, "the text to find (with --regex, a regular expression)")
+                ->required()
+                ->type_name("P");
+            sub->add_option("--replace", args_.replace,
+                            "what takes its place (with --regex, $1 for the first group)")
+                ->required()
+                ->type_name("T");
+            sub->add_flag("--regex", args_.regex, "P is an ECMAScript regular expression");
+            sub->add_flag("--ignore-case", args_.ignoreCase, "upper and lower case letters match alike");
+            sub->add_flag("--dry-run", args_.dryRun, "print each change and write nothing");
+        }
         CLI::Option* backup = sub->add_flag("--backup", backup_, "keep the file a save replaces as NAME.bak");
         if (!(c.takes & kWrites))
             backup->group("");
