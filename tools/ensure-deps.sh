@@ -10,7 +10,7 @@ packages=(
   libx11-dev
   xvfb xauth imagemagick x11-utils lrzsz python3
   openbox xdotool
-  libcli11-dev
+  libcli11-dev libpugixml-dev
   desktop-file-utils appstream man-db file bash-completion
 )
 missing=()

@@ -18,8 +18,12 @@ struct Args
     // convert: the model id as given, in hex or decimal.
     std::string model;
     bool json = false;          // diff
-    bool deleteMissing = false; // import-csv
+    bool deleteMissing = false; // import-csv, import-satxml
     bool skipBadRows = false;   // import-csv
+    // import-satxml: the positions to update, as given (empty for all).
+    std::vector<std::string> positions;
+    bool addSatellites = false;
+    bool allSystems = false;
 
     // receive and send.
     std::string file;
@@ -47,5 +51,7 @@ int CmdExportCsv(const Args& args);
 int CmdImportCsv(const Args& args);
 int CmdBuild(const Args& args);
 int CmdConvert(const Args& args);
+int CmdImportSatxml(const Args& args);
+int CmdExportSatxml(const Args& args);
 
 } // namespace velmor2::cli

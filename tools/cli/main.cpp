@@ -33,6 +33,7 @@ enum Takes : unsigned
     kReceive = 1U << 5,        // --no-keep
     kSend = 1U << 6,           // --connect-timeout
     kWrites = 1U << 7,         // writes a file: --backup is shown in its help
+    kSatxml = 1U << 8,         // --position, --add-satellites, --delete-missing, --all-systems
 };
 
 struct Operand
@@ -114,6 +115,28 @@ const std::vector<Command>& Commands()
          "The changes of the CSV file taken into the services of a list of IN, saved as OUT. Nothing is\n"
          "imported while a row cannot be used, unless --skip-bad-rows.",
          "import-csv IN CSV OUT [--list tv|radio|all|group:N] [--delete-missing] [--skip-bad-rows]"},
+        {"import-satxml",
+         CmdImportSatxml,
+         {kIn, {"XML", "the satellites.xml file with the transponders"}, kOut},
+         kSatxml | kWrites,
+         "import-satxml IN XML OUT [--position P]... [--add-satellites] [--delete-missing] [--all-systems]   "
+         "the transponders of IN's satellites updated from a satellites.xml file, saved as OUT",
+         "The transponders of IN's satellites updated from a satellites.xml file, saved as OUT. A satellite\n"
+         "takes the <sat> at the orbital position in its name; a transponder of both (same polarisation,\n"
+         "frequencies within 3 MHz) takes the file's frequency and symbol rate, one only in the file is "
+         "added,\n"
+         "one only in IN is kept. Prints a line per satellite and a summary; exit 2 for a file that cannot "
+         "be\n"
+         "used or an update past the model's capacities, and OUT is not written.",
+         "import-satxml IN XML OUT [--position P]... [--add-satellites] [--delete-missing] [--all-systems]"},
+        {"export-satxml",
+         CmdExportSatxml,
+         {kIn, {"OUT.xml", "the satellites.xml file to write"}},
+         kWrites,
+         "export-satxml IN OUT.xml  the satellites of IN with a position in their name, as satellites.xml",
+         "Every satellite of IN with an orbital position in its name, with its transponders, as a\n"
+         "satellites.xml file; the satellites without one are listed on stderr and left out.",
+         "export-satxml IN OUT.xml"},
         {"convert",
          CmdConvert,
          {kIn, kOut},
@@ -340,6 +363,19 @@ class Parser
                           "delete the services of the list the CSV leaves out");
             sub->add_flag("--skip-bad-rows", args_.skipBadRows,
                           "import the other rows when some cannot be used");
+        }
+        if (c.takes & kSatxml)
+        {
+            sub->add_option("--position", args_.positions,
+                            "only the satellites at this position (19.2E, 0.8W, 192, -8); repeatable")
+                ->type_name("P")
+                ->take_all() // each --position adds one
+                ->expected(1);
+            sub->add_flag("--add-satellites", args_.addSatellites,
+                          "add each <sat> at a position no satellite of IN has, with its transponders");
+            sub->add_flag("--delete-missing", args_.deleteMissing,
+                          "delete the transponders the file does not list, with their services");
+            sub->add_flag("--all-systems", args_.allSystems, "take the DVB-S2 transponders too");
         }
         if (c.takes & kModel)
             sub->add_option("--model", args_.model, "the model id, in hex (0x00600009) or decimal")
