@@ -7,6 +7,7 @@
 #include "app/CompareCommands.h"
 #include "app/DocumentSession.h"
 #include "app/FormatCommands.h"
+#include "app/UpdateTransponders.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
@@ -69,6 +70,8 @@ constexpr CommandText kCommands[] = {
      "Write the services of a list to a CSV file\nExport"},
     {Cmd::FileImportCsv, "&Import Services from CSV...", "",
      "Take the changes of a CSV file into the services of a list\nImport"},
+    {Cmd::UpdateTransponders, "Update &Transponders from satellites.xml...", "",
+     "Update the transponders of the satellites from a satellites.xml file or the published list"},
     {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
@@ -113,6 +116,7 @@ constexpr Route kRoutes[] = {
     {Cmd::TakeOrderFrom, &CMainFrame::OnTakeOrderFrom},
     {Cmd::FileExportCsv, &CMainFrame::OnFileExportCsv},
     {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
+    {Cmd::UpdateTransponders, &CMainFrame::OnUpdateTransponders},
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
     {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
@@ -142,8 +146,8 @@ struct MenuSpec
 const MenuSpec kMenus[] = {
     {"&File",
      {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv,
-      kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator,
-      kRecentFiles, kSeparator, Cmd::AppExit}},
+      Cmd::UpdateTransponders, kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator,
+      Cmd::ReceivedLists, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
     {"&Edit", {Cmd::EditUndo, Cmd::EditRedo}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
@@ -440,6 +444,7 @@ void CMainFrame::UpdateCommandUi()
     actions_.at(Cmd::TakeOrderFrom)->setEnabled(canSave);
     actions_.at(Cmd::FileExportCsv)->setEnabled(canSave);
     actions_.at(Cmd::FileImportCsv)->setEnabled(canSave);
+    actions_.at(Cmd::UpdateTransponders)->setEnabled(canSave);
 
     // "Undo Delete Satellite": the step each would take, greyed when there is none.
     const velmor2::EditHistory& history = session_.Doc().History();
@@ -540,6 +545,11 @@ void CMainFrame::OnFileExportCsv()
 void CMainFrame::OnFileImportCsv()
 {
     ImportServicesFromCsv(session_, this);
+}
+
+void CMainFrame::OnUpdateTransponders()
+{
+    UpdateTransponders(this, session_, *view_);
 }
 
 void CMainFrame::OnAppExit()

@@ -75,6 +75,14 @@ for name, what in [('BM_ExportCsvFull', 'export-csv: open + CSV of every service
     t = fm[name]
     row(f'{what}, full-capacity database', f'{t:.1f} ms (one open of the file {opened:.1f} ms)', '< 50 ms', t < 50)
 
+opened = fm['BM_OpenSatxmlFile']
+for name, what, target in [('BM_ImportSatxmlFull', 'import-satxml: open + a 1.5 MB list of 200 satellites and 3,400 '
+                            'transponders parsed, matched, applied (--delete-missing) + encode', 50),
+                           ('BM_ExportSatxmlFull', 'export-satxml: open + satellites.xml of every satellite', 20)]:
+    t = fm[name]
+    row(f'{what}, full-capacity database', f'{t:.1f} ms (one open of the file {opened:.1f} ms)', f'< {target} ms',
+        t < target)
+
 for direction in ('receive', 'send'):
     # The box's account of the line (stb-sim --line-report), then the command's own time.
     m = re.search(rf'^{direction}\s+on the line:\s+([\d.]+) s\s+efficiency\s+([\d.]+)%', transfer, re.M)

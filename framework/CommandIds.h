@@ -45,6 +45,7 @@ inline constexpr int FileExportCsv = 32790;
 inline constexpr int FileImportCsv = 32791;
 inline constexpr int KeepBackup = 32820;
 inline constexpr int ReceivedLists = 32821;
+inline constexpr int UpdateTransponders = 32840;
 } // namespace Cmd
 
 namespace Ctl
