@@ -180,6 +180,8 @@ Totals TotalsOf(const TransponderUpdatePlan& plan, const TransponderList& list)
     Totals t;
     for (const SatelliteUpdate& u : plan.satellites)
     {
+        if (!u.included)
+            continue;
         if (!u.Matched())
         {
             ++t.notUpdated;

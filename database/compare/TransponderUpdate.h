@@ -149,6 +149,7 @@ struct GoneCounts
                                         const UpdateOptions& options);
 [[nodiscard]] std::vector<std::string> SkippedLines(const TransponderUpdatePlan& plan,
                                                     const TransponderList& list);
+// The summary counts the included satellites: what the apply does.
 [[nodiscard]] std::string SummaryLine(const TransponderUpdatePlan& plan, const TransponderList& list);
 [[nodiscard]] std::vector<std::string> UpdateReportLines(const TransponderUpdatePlan& plan,
                                                          const TransponderList& list);
