@@ -7,7 +7,7 @@
 #include "database/ImageCheck.h"
 #include "database/compare/TransponderUpdate.h"
 #include "database/formats/SatellitesXml.h"
-#include "tools/demo/DemoDatabase.h"
+#include "tests/fuzz/FuzzImages.h"
 
 #include <memory>
 
@@ -16,12 +16,6 @@ namespace
 
 const std::vector<std::uint8_t>& Image(int which)
 {
-    static const std::vector<std::uint8_t> demo = []
-    {
-        velmor2::CVelmor2Doc doc;
-        velmor2::BuildDemoDatabase(doc);
-        return doc.EncodeImage();
-    }();
     static const std::vector<std::uint8_t> full = []
     {
         auto doc = velmor2::bench::MakeFullDatabase(0x00300005);
@@ -31,16 +25,12 @@ const std::vector<std::uint8_t>& Image(int which)
                                "Sat " + std::to_string(s % 36) + "." + std::to_string(s % 10) + "E");
         return doc->EncodeImage();
     }();
-    return which == 0 ? demo : full;
-}
-
-void Fail(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    __builtin_trap();
+    return which == 0 ? velmor2::fuzz::DemoImage() : full;
 }
 
 } // namespace
+
+using velmor2::fuzz::Fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
