@@ -80,7 +80,7 @@ void CUpdateTranspondersDlg::BuildControls()
                          this);
     url_->setObjectName(QStringLiteral("updateUrl"));
     url_->setToolTip(QStringLiteral("The address Download fetches the list from"));
-    downloadButton_ = new QPushButton(QStringLiteral("&Download"), this);
+    downloadButton_ = new QPushButton(QStringLiteral("&Download..."), this);
     downloadButton_->setObjectName(QStringLiteral("updateDownload"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("updateProgress"));

@@ -39,7 +39,7 @@ class CUpdateTranspondersDlg : public QDialog
     ~CUpdateTranspondersDlg() override;
 
     static constexpr const char* kCaption = "Update Transponders from satellites.xml";
-    // The settings key of the address "Download" fetches, and its default: the list the
+    // The settings key of the address "Download..." fetches, and its default: the list the
     // community publishes.
     static constexpr const char* kUrlKey = "Options/TransponderListUrl";
     static constexpr const char* kDefaultUrl =
