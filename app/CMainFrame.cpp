@@ -9,6 +9,7 @@
 #include "app/DocumentSession.h"
 #include "app/FormatCommands.h"
 #include "app/TidyCommands.h"
+#include "app/UpdateTransponders.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
@@ -78,6 +79,8 @@ constexpr CommandText kCommands[] = {
      "Write the services of a list to a CSV file\nExport"},
     {Cmd::FileImportCsv, "&Import Services from CSV...", "",
      "Take the changes of a CSV file into the services of a list\nImport"},
+    {Cmd::UpdateTransponders, "Update &Transponders from satellites.xml...", "",
+     "Update the transponders of the satellites from a satellites.xml file or the published list"},
     {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
@@ -136,6 +139,7 @@ constexpr Route kRoutes[] = {
     {Cmd::TakeOrderFrom, &CMainFrame::OnTakeOrderFrom},
     {Cmd::FileExportCsv, &CMainFrame::OnFileExportCsv},
     {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
+    {Cmd::UpdateTransponders, &CMainFrame::OnUpdateTransponders},
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
     {Cmd::EditFind, &CMainFrame::OnEditFind},
@@ -176,8 +180,8 @@ struct MenuSpec
 const MenuSpec kMenus[] = {
     {"&File",
      {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv,
-      kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator,
-      kRecentFiles, kSeparator, Cmd::AppExit}},
+      Cmd::UpdateTransponders, kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator,
+      Cmd::ReceivedLists, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
     {"&Edit",
      {Cmd::EditUndo, Cmd::EditRedo, kSeparator, Cmd::EditClear, Cmd::EditSelectAll, kSeparator, Cmd::EditFind,
       kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition,
@@ -537,6 +541,7 @@ void CMainFrame::UpdateCommandUi()
     actions_.at(Cmd::EditFind)->setEnabled(canSave);
     for (const int id : {Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany})
         actions_.at(id)->setEnabled(canSave);
+    actions_.at(Cmd::UpdateTransponders)->setEnabled(canSave);
 
     // "Undo Delete Satellite": the step each would take, greyed when there is none.
     const velmor2::EditHistory& history = session_.Doc().History();
@@ -727,6 +732,11 @@ void CMainFrame::OnRenameMany()
 {
     RenameMany(this, session_, *view_);
     UpdateCommandUi();
+}
+
+void CMainFrame::OnUpdateTransponders()
+{
+    UpdateTransponders(this, session_, *view_);
 }
 
 void CMainFrame::OnAppExit()

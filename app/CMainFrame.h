@@ -63,6 +63,8 @@ class CMainFrame : public QMainWindow
     void OnTakeOrderFrom();
     void OnFileExportCsv();
     void OnFileImportCsv();
+    // "Update Transponders from satellites.xml...".
+    void OnUpdateTransponders();
     // Edit > Undo and Redo: a step of the document's history, shown where it was made.
     void OnEditUndo();
     void OnEditRedo();

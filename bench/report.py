@@ -83,6 +83,13 @@ for name, what in [('BM_DuplicatesFull', 'duplicates: open + find + text lines')
     t = td[name]
     row(f'{what}, full-capacity database with duplicates', f'{t:.1f} ms (one open of the file {opened:.2f} ms)',
         '< 20 ms', t < 20)
+opened = fm['BM_OpenSatxmlFile']
+for name, what, target in [('BM_ImportSatxmlFull', 'import-satxml: open + a 1.5 MB list of 200 satellites and 3,400 '
+                            'transponders parsed, matched, applied (--delete-missing) + encode', 50),
+                           ('BM_ExportSatxmlFull', 'export-satxml: open + satellites.xml of every satellite', 20)]:
+    t = fm[name]
+    row(f'{what}, full-capacity database', f'{t:.1f} ms (one open of the file {opened:.1f} ms)', f'< {target} ms',
+        t < target)
 
 for direction in ('receive', 'send'):
     # The box's account of the line (stb-sim --line-report), then the command's own time.

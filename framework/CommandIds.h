@@ -58,6 +58,7 @@ inline constexpr int MoveToPosition = 32845;
 inline constexpr int FindDuplicates = 32850;
 inline constexpr int RemoveUnused = 32851;
 inline constexpr int RenameMany = 32852;
+inline constexpr int UpdateTransponders = 32853;
 } // namespace Cmd
 
 namespace Ctl

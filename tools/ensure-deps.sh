@@ -11,7 +11,7 @@ packages=(
   xvfb xauth imagemagick x11-utils lrzsz python3
   openbox xdotool
   dbus at-spi2-core python3-pyatspi
-  libcli11-dev
+  libcli11-dev libpugixml-dev
   desktop-file-utils appstream man-db file bash-completion
   libreoffice-calc-nogui gnumeric
 )

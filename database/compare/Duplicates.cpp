@@ -244,7 +244,7 @@ DuplicateReport FindDuplicates(const ChannelDatabase& db)
         const TransponderEntry& tp = view.Transponder(t);
         const std::int64_t id = view.Service(v).serviceId;
         if (s >= 0)
-            byBucket[TransponderBucket(s, tp) * 65536 + id].push_back({tp.frequency, v});
+            byBucket[FrequencyBucket(s, ShownVertical(tp)) * 65536 + id].push_back({tp.frequency, v});
         else
             byRecord[std::int64_t{t} * 65536 + id].push_back({0, v});
     }

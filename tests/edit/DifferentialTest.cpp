@@ -107,6 +107,43 @@ TEST(EditDifferential, LargerTablesOutOfOrderCascades)
     RunAgainstReference(3, OutOfOrderCascadeShape(), 12, 25);
 }
 
+// Several transponders at once, given in any order and with repeats and indices outside the
+// table: the same as deleting them one at a time from the lowest, and one step to undo.
+TEST(EditDifferential, DeleteTranspondersAsOneAtATimeLowestFirst)
+{
+    std::mt19937 rng(5);
+    for (const RandomShape& shape : {RandomShape{}, RepeatedMembersShape(), OutOfOrderCascadeShape()})
+    {
+        for (int n = 0; n < 60; ++n)
+        {
+            auto fast = RandomDoc(rng, shape);
+            auto literal = std::make_unique<CVelmor2Doc>();
+            CopyDoc(*fast, *literal);
+            auto before = std::make_unique<CVelmor2Doc>();
+            CopyDoc(*fast, *before);
+            const int inUse = fast->db.TranspondersInUse();
+            std::vector<int> chosen;
+            for (int k = std::uniform_int_distribution<int>(0, inUse + 2)(rng); k > 0; --k)
+                chosen.push_back(std::uniform_int_distribution<int>(-1, inUse)(rng));
+            fast->DeleteTransponders(chosen);
+
+            std::vector<int> ascending;
+            std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(ascending),
+                         [inUse](int t) { return t >= 0 && t < inUse; });
+            std::sort(ascending.begin(), ascending.end());
+            ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
+            for (std::size_t k = 0; k < ascending.size(); ++k)
+                reference::DeleteTransponder(*literal, ascending[k] - static_cast<int>(k));
+            ASSERT_EQ(Difference(*fast, *literal), "")
+                << "database " << n << ", " << ascending.size() << " deleted";
+
+            ASSERT_EQ(fast->History().Size(), ascending.empty() ? 0U : 1U);
+            fast->Undo();
+            ASSERT_EQ(Difference(*fast, *before), "") << "database " << n << " after the undo";
+        }
+    }
+}
+
 TEST(EditDifferential, SoundDatabasesStaySound)
 {
     std::mt19937 rng(4);

@@ -72,6 +72,7 @@ TEST_F(EditorTest, MenuHoldsTheCommandsInOrder)
           {"-", "", ""},
           {"cmd32790", "&Export Services as CSV...", ""},
           {"cmd32791", "&Import Services from CSV...", ""},
+          {"cmd32853", "Update &Transponders from satellites.xml...", ""},
           {"-", "", ""},
           {"cmd32800", "Compare &With...", ""},
           {"cmd32801", "Take Order and Fa&vourites From...", ""},

@@ -39,7 +39,7 @@ done
 # The dependencies come from the libraries the programs link (dpkg-shlibdeps).
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
+for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libpugixml1v5; do
     if ! grep -qxF "$lib" <<<"$names"; then
         echo "check-package: Depends lacks $lib: $depends" >&2
         status=1

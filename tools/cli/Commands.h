@@ -22,7 +22,7 @@ struct Args
     // convert: the model id as given, in hex or decimal.
     std::string model;
     bool json = false;          // diff
-    bool deleteMissing = false; // import-csv
+    bool deleteMissing = false; // import-csv, import-satxml
     bool skipBadRows = false;   // import-csv
     bool forceList = false;     // import-csv: --list even where the file names another list
     bool listGiven = false;     // --list was given (rename: not with --satellites)
@@ -34,6 +34,10 @@ struct Args
     bool regex = false;
     bool ignoreCase = false;
     bool dryRun = false;
+    // import-satxml: the positions to update, as given (empty for all).
+    std::vector<std::string> positions;
+    bool addSatellites = false;
+    bool allSystems = false;
 
     // receive and send.
     std::string file;
@@ -66,10 +70,10 @@ int CmdDedupe(const Args& args);
 int CmdRemoveUnused(const Args& args);
 int CmdRename(const Args& args);
 
-// The service list that --list names (all by default); nullopt, with the reason printed, for a
-// text that names none.
 // The service list that --list names (`fallback` when it is not given); nullopt, with the reason
 // printed, for a text that names none.
 std::optional<ServiceList> ListOption(const Args& args, std::string_view fallback);
+int CmdImportSatxml(const Args& args);
+int CmdExportSatxml(const Args& args);
 
 } // namespace velmor2::cli

@@ -37,6 +37,7 @@ enum Takes : unsigned
     kLikely = 1U << 8,         // --likely
     kSatellites = 1U << 9,     // --satellites
     kRename = 1U << 10,        // --find, --replace (required), --regex, --ignore-case, --dry-run
+    kSatxml = 1U << 11,        // --position, --add-satellites, --delete-missing, --all-systems
 };
 
 // What a file argument holds. An output is refused over an input of another kind (export-csv X X
@@ -132,6 +133,28 @@ const std::vector<Command>& Commands()
          "used, unless --skip-bad-rows.",
          "import-csv IN CSV OUT [--list tv|radio|all|group:N] [--delete-missing] [--skip-bad-rows] "
          "[--force-list]"},
+        {"import-satxml",
+         CmdImportSatxml,
+         {kIn, {"XML", "the satellites.xml file with the transponders"}, kOut},
+         kSatxml | kWrites,
+         "import-satxml IN XML OUT [--position P]... [--add-satellites] [--delete-missing] [--all-systems]   "
+         "the transponders of IN's satellites updated from a satellites.xml file, saved as OUT",
+         "The transponders of IN's satellites updated from a satellites.xml file, saved as OUT. A satellite\n"
+         "takes the <sat> at the orbital position in its name; a transponder of both (same polarisation,\n"
+         "frequencies within 3 MHz) takes the file's frequency and symbol rate, one only in the file is "
+         "added,\n"
+         "one only in IN is kept. Prints a line per satellite and a summary; exit 2 for a file that cannot "
+         "be\n"
+         "used or an update past the model's capacities, and OUT is not written.",
+         "import-satxml IN XML OUT [--position P]... [--add-satellites] [--delete-missing] [--all-systems]"},
+        {"export-satxml",
+         CmdExportSatxml,
+         {kIn, {"OUT.xml", "the satellites.xml file to write"}},
+         kWrites,
+         "export-satxml IN OUT.xml  the satellites of IN with a position in their name, as satellites.xml",
+         "Every satellite of IN with an orbital position in its name, with its transponders, as a\n"
+         "satellites.xml file; the satellites without one are listed on stderr and left out.",
+         "export-satxml IN OUT.xml"},
         {"convert",
          CmdConvert,
          {kIn, kOut},
@@ -432,6 +455,19 @@ class Parser
                           "import the other rows when some cannot be used");
             sub->add_flag("--force-list", args_.forceList,
                           "import into --list even where the file names another list");
+        }
+        if (c.takes & kSatxml)
+        {
+            sub->add_option("--position", args_.positions,
+                            "only the satellites at this position (19.2E, 0.8W, 192, -8); repeatable")
+                ->type_name("P")
+                ->take_all() // each --position adds one
+                ->expected(1);
+            sub->add_flag("--add-satellites", args_.addSatellites,
+                          "add each <sat> at a position no satellite of IN has, with its transponders");
+            sub->add_flag("--delete-missing", args_.deleteMissing,
+                          "delete the transponders the file does not list, with their services");
+            sub->add_flag("--all-systems", args_.allSystems, "take the DVB-S2 transponders too");
         }
         if (c.takes & kModel)
             sub->add_option("--model", args_.model, "the model id, in hex (0x00600009) or decimal")

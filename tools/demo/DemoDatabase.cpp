@@ -380,4 +380,34 @@ void BuildRescanDatabase(CVelmor2Doc& doc)
         s.groupHalf[g] = static_cast<std::uint16_t>(g < 3 ? 1 : 0);
 }
 
+std::string DemoSatellitesXml()
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- A small transponder list in the form of satellites.xml, for trying import-satxml on demo.ird. -->
+<satellites>
+	<sat name="19.2E Astra 1N/1P" flags="1" position="192">
+		<transponder frequency="10744000" symbol_rate="22000000" polarization="1" fec_inner="5" system="0" modulation="1" />
+		<transponder frequency="11494000" symbol_rate="22000000" polarization="0" fec_inner="5" system="0" modulation="1" />
+		<transponder frequency="11837000" symbol_rate="27500000" polarization="0" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="12603000" symbol_rate="22000000" polarization="0" fec_inner="5" system="1" modulation="2" />
+	</sat>
+	<sat name="13.0E Hot Bird 13B/13C/13G" flags="1" position="130">
+		<transponder frequency="10992000" symbol_rate="27500000" polarization="1" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="11034000" symbol_rate="29900000" polarization="1" fec_inner="5" system="0" modulation="1" />
+		<transponder frequency="11054000" symbol_rate="27500000" polarization="3" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="11096000" symbol_rate="29900000" polarization="0" fec_inner="3" system="1" modulation="2" />
+	</sat>
+	<sat name="0.8W Thor 5/6/7 &amp; Intelsat 10-02" flags="1" position="3592">
+		<transponder frequency="10872000" symbol_rate="25000000" polarization="1" fec_inner="7" system="0" modulation="1" />
+		<transponder frequency="11247000" symbol_rate="24500000" polarization="0" fec_inner="7" system="0" modulation="1" />
+		<transponder frequency="11325000" symbol_rate="" polarization="0" fec_inner="7" system="0" modulation="1" />
+	</sat>
+	<sat name="30.0W Hispasat 30W-5/30W-6" flags="1" position="-300">
+		<transponder frequency="11731000" symbol_rate="27500000" polarization="0" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="12092000" symbol_rate="27500000" polarization="1" fec_inner="3" system="0" modulation="1" />
+	</sat>
+</satellites>
+)";
+}
+
 } // namespace velmor2
