@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -45,6 +46,10 @@ bool SpeedFor(int rate, speed_t& speed)
 }
 
 using Clock = std::chrono::steady_clock;
+
+// The device numbers of the pseudo-terminals' far sides (/dev/pts/N).
+constexpr unsigned kPtySlaveMajor = 136;
+constexpr unsigned kPtySlaveMajors = 8;
 
 } // namespace
 
@@ -152,6 +157,11 @@ int CSerialPort::Open(const std::string& name, const std::string& settings, cons
     termios tio{};
     if (::tcgetattr(fd_, &tio) != 0)
         return fail(OpenFailureReason(ENOTTY, path));
+    struct stat st
+    {
+    };
+    pty_ = ::fstat(fd_, &st) == 0 && S_ISCHR(st.st_mode) && ::major(st.st_rdev) >= kPtySlaveMajor &&
+           ::major(st.st_rdev) < kPtySlaveMajor + kPtySlaveMajors;
     speed_t speed{};
     if (!SpeedFor(SettingsBaud(settings), speed))
         return fail("no such line setting: " + settings);
@@ -213,9 +223,10 @@ std::string CSerialPort::LostReason() const
     const int error = lost_.load();
     if (error < 0)
         return {};
+    // A pty has no adapter: a program at its other end held it, and that program closed it.
     return "The line was lost: " + path_ +
            (error == 0 ? std::string(" hung up") : ": " + std::string(std::strerror(error))) +
-           ". Was the adapter unplugged?";
+           (pty_ ? ": the program at its other end closed it." : ". Was the adapter unplugged?");
 }
 
 int CSerialPort::PurgeRx()

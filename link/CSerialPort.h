@@ -77,6 +77,7 @@ class CSerialPort final : public SerialLine
     std::uint32_t pendingEnd_ = 0;
     int fd_ = -1;
     std::string path_;
+    bool pty_ = false; // the line is a pseudo-terminal, not a device
     // The worker sets it; any thread may read it.
     std::atomic<int> lost_{-1}; // -1 while the line is there, else the errno (0: hung up)
     int wake_[2] = {-1, -1};    // a pipe whose read end turns readable on Interrupt

@@ -185,7 +185,7 @@ void JRxThread::Wait(std::uint8_t expected, RxState next)
     if (byte == TERMINATE_ACK)
         Advance(STATUS_RCV_ERREND);
     else
-        Retry();
+        Stray(byte, expected);
 }
 
 std::optional<std::size_t> JRxThread::ReadPacket(std::span<std::uint8_t> packet, std::stop_token stop)

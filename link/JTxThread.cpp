@@ -81,6 +81,7 @@ StartResult JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8
     ResetCounting();
     headerRefusals_ = 0;
     packetIndex_ = 0;
+    unanswered_ = false;
     try
     {
         image_.assign(image.begin(), image.end());
@@ -220,13 +221,14 @@ void JTxThread::Wait(std::uint8_t expected, TxState next)
         Observer().ShowAck(byte);
     if (heard == Heard::Other && !Unexpected(byte))
     {
-        Retry();
+        Stray(byte, expected, PacketWaitedFor(waiting));
         heard = Heard::Nothing;
     }
     // The box took a unit: the transfer is further.
     if (heard != Heard::Nothing && (byte == HEADER_ACK || byte == DATA_ACK))
     {
         Progressed();
+        unanswered_ = false;
         if (byte == HEADER_ACK)
             headerRefusals_ = 0;
     }
@@ -234,6 +236,18 @@ void JTxThread::Wait(std::uint8_t expected, TxState next)
     // takes: the window's Cancel ends that.
     if (heard == Heard::Nothing && waiting == STATUS_WAIT_CONNECT_ACK)
         state_ = STATUS_SEND_CONNECT_REQ;
+}
+
+std::int64_t JTxThread::PacketWaitedFor(TxState waiting) const
+{
+    if (waiting == STATUS_WAIT_DATA_REQ)
+        return packetIndex_;
+    if (waiting != STATUS_WAIT_DATA_ACK)
+        return -1;
+    // The packet just written.
+    if (session_.txLastPacket.load())
+        return lastPacketIndex_;
+    return packetIndex_ > 0 ? std::int64_t{packetIndex_} - 1 : 0;
 }
 
 // The answers the box may give in any wait state; true when `byte` is one of them.
@@ -260,11 +274,17 @@ bool JTxThread::Unexpected(std::uint8_t byte)
         break;
     case DATA_NACK:
         next = STATUS_SEND_DATA_RCV_NACK;
-        // The box wants the packet just written again.
-        if (session_.txLastPacket.load())
-            packetIndex_ = lastPacketIndex_;
-        else if (packetIndex_ > 0)
-            --packetIndex_;
+        // The box wants the packet just written again. A refusal with no packet written since the
+        // last verdict (its DATA_REQ was lost and it waited for a packet in vain) is of the packet
+        // it asked for, which goes next as it is: going back then would send the packet before
+        // it, which the box would take in that one's place.
+        if (unanswered_)
+        {
+            if (session_.txLastPacket.load())
+                packetIndex_ = lastPacketIndex_;
+            else if (packetIndex_ > 0)
+                --packetIndex_;
+        }
         break;
     case SUCCESS_TERMINATE_REQ:
         next = STATUS_SEND_SUCCESS_TERMINATE_ACK;
@@ -278,6 +298,8 @@ bool JTxThread::Unexpected(std::uint8_t byte)
         return false;
     }
     state_ = next;
+    if (byte == DATA_ACK || byte == DATA_NACK)
+        unanswered_ = false;
     // A refused header has a limit of its own (see Pass), as on the receiver's side.
     if (byte == DATA_NACK)
         Refused(packetIndex_);
@@ -325,6 +347,7 @@ void JTxThread::DataStep()
         return;
     }
     ClearRetries();
+    unanswered_ = true;
     const bool last = i == lastPacketIndex_;
     packetIndex_ = last ? 0 : i + 1;
     session_.txLastPacket = last;

@@ -4,10 +4,51 @@
 #include "database/ModelTable.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace velmor2::link
 {
+
+namespace
+{
+
+struct ControlByteName
+{
+    std::uint8_t byte;
+    const char* name;
+};
+
+constexpr ControlByteName kControlBytes[] = {
+    {CONNECT_REQ, "CONNECT_REQ"},
+    {CONNECT_ACK, "CONNECT_ACK"},
+    {CONNECT_RE_ACK, "CONNECT_RE_ACK"},
+    {HEADER_REQ, "HEADER_REQ"},
+    {HEADER_ACK, "HEADER_ACK"},
+    {HEADER_NACK, "HEADER_NACK"},
+    {HEADER_RCV_ACK, "HEADER_RCV_ACK"},
+    {DATA_REQ, "DATA_REQ"},
+    {DATA_ACK, "DATA_ACK"},
+    {DATA_NACK, "DATA_NACK"},
+    {DATA_RCV_ACK, "DATA_RCV_ACK"},
+    {SUCCESS_TERMINATE_REQ, "SUCCESS_TERMINATE_REQ"},
+    {FAIL_TERMINATE_REQ, "FAIL_TERMINATE_REQ"},
+    {TERMINATE_ACK, "TERMINATE_ACK"},
+};
+
+} // namespace
+
+std::string ControlByteText(std::uint8_t byte, bool withCode)
+{
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(byte));
+    for (const ControlByteName& c : kControlBytes)
+    {
+        if (c.byte == byte)
+            return withCode ? std::string(c.name) + " (" + code + ")" : std::string(c.name);
+    }
+    return code;
+}
 
 std::uint32_t HeaderChecksum(std::span<const std::uint8_t, kHeaderPacketSize> header)
 {

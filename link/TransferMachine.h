@@ -3,6 +3,7 @@
 // counter and the two step rules every state is built from.
 #include "link/CSerialPort.h"
 #include "link/MachineWorker.h"
+#include "link/Packets.h"
 #include "link/PortConfig.h"
 #include "link/TransferObserver.h"
 
@@ -108,6 +109,8 @@ template <class State> class TransferMachine
         }
         if (byte == expected)
         {
+            // The box says what it should again: what it said out of place before is old news.
+            stray_ = {};
             Advance(next);
             return Heard::Expected;
         }
@@ -122,22 +125,41 @@ template <class State> class TransferMachine
     }
 
     // The retry counter is the failed steps in a row since a step worked, on top of what a packet
-    // that keeps being refused carries from round to round: each refusal, and the silent positions
-    // of the packet when it had been refused before. A round that brings the packet no further
-    // does not wipe that, or a packet refused for ever would keep the transfer going for ever;
-    // the ordinary waits within a round that got their answer still count for nothing.
+    // that keeps being refused carries from round to round: each refusal, and, when it had been
+    // refused before, the failed steps of the round (silent waits, bytes nobody asked for) and the
+    // silent positions of the packet. A round that brings the packet no further does not wipe
+    // that, or a packet refused for ever would keep the transfer going for ever (a box that
+    // answers a byte of its own where it should ask for the packet, then refuses the packet it
+    // never got, costs one round of silence each time); the waits of a round that ends with the
+    // packet accepted still count for nothing.
     [[nodiscard]] std::uint32_t Carried() const { return refusals_ + silentCarried_; }
     // A step that failed for want of an answer (silence, a byte nobody asked for, a write the
     // line did not take).
-    void Retry() { ++retry_; }
+    void Retry()
+    {
+        ++retry_;
+        ++roundFailures_;
+    }
+    // A byte the machine has no use for where `expected` belongs (`packet` is the data packet it
+    // concerns, -1 for none): a failed step, remembered so that the end can say what the box did.
+    void Stray(std::uint8_t byte, std::uint8_t expected, std::int64_t packet = -1)
+    {
+        if (stray_.count > 0 && stray_.byte == byte && stray_.expected == expected && stray_.packet == packet)
+            ++stray_.count;
+        else
+            stray_ = {byte, expected, packet, 1};
+        Retry();
+    }
     // A step that worked.
     void ClearRetries() { retry_ = Carried(); }
     // Data packet `packet` was refused and goes again. The first time, a lost packet is simply
-    // asked for again; when it fails again, the `silent` positions of it that never came count.
+    // asked for again; when it fails again, the round's failed steps and the `silent` positions
+    // of it that never came count.
     void Refused(std::uint32_t packet, std::uint32_t silent = 0)
     {
         if (refusals_ > 0)
-            silentCarried_ += silent;
+            silentCarried_ += silent + roundFailures_;
+        roundFailures_ = 0;
         ++refusals_;
         refusedPacket_ = packet;
         retry_ = Carried();
@@ -147,7 +169,9 @@ template <class State> class TransferMachine
     {
         refusals_ = 0;
         silentCarried_ = 0;
+        roundFailures_ = 0;
         retry_ = 0;
+        stray_ = {};
     }
     // Before a transfer starts (the worker is parked).
     void ResetCounting()
@@ -168,12 +192,14 @@ template <class State> class TransferMachine
         if (stop.stop_requested())
             return false;
         // A line that went away mid-transfer (an adapter pulled out) will not come back: the
-        // transfer ends now, as a failure that says why, not after the retry limit.
+        // transfer ends now, as a failure that says why, not after the retry limit. What the box
+        // said out of place before it went comes first: it is usually why it went.
         if (const State now = state_.load(); now != idle && now != successEnd && now != failureEnd)
         {
             if (std::string lost = port_.LostReason(); !lost.empty())
             {
-                SetEndReason(std::move(lost));
+                const std::string stray = StrayText();
+                SetEndReason(stray.empty() ? std::move(lost) : stray + " Then " + Uncapitalised(lost));
                 outcome_ = failureEnd;
                 state_ = failureEnd;
                 Observer().ShowRetry(retry_.load());
@@ -192,7 +218,8 @@ template <class State> class TransferMachine
             }
             else if (endReason_.empty())
             {
-                SetEndReason(SilenceReason());
+                std::string why = SilenceReason();
+                SetEndReason(why.empty() ? StrayText() : std::move(why));
             }
             state_ = failureEnd;
             if (!refused)
@@ -203,6 +230,27 @@ template <class State> class TransferMachine
         }
         Observer().ShowRetry(retry_.load());
         return !stop.stop_requested();
+    }
+
+    // What the box last said out of place and had not put right since, in words; empty when
+    // nothing.
+    [[nodiscard]] std::string StrayText() const
+    {
+        if (stray_.count == 0)
+            return {};
+        std::string text = "The box answered " + ControlByteText(stray_.byte) + " where " +
+                           ControlByteText(stray_.expected, false) + " belongs";
+        if (stray_.packet >= 0)
+            text += " (packet " + std::to_string(stray_.packet) + ")";
+        if (stray_.count > 1)
+            text += ", " + std::to_string(stray_.count) + " times";
+        return text + ".";
+    }
+    [[nodiscard]] static std::string Uncapitalised(std::string text)
+    {
+        if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+            text[0] = static_cast<char>(text[0] - 'A' + 'a');
+        return text;
     }
 
     // Why the transfer ends, shown on a line of its own after the fixed text of the end.
@@ -262,6 +310,14 @@ template <class State> class TransferMachine
     std::uint32_t refusals_ = 0;
     std::uint32_t silentCarried_ = 0;
     std::uint32_t refusedPacket_ = 0;
+    std::uint32_t roundFailures_ = 0;
+    struct StrayByte
+    {
+        std::uint8_t byte = 0;
+        std::uint8_t expected = 0;
+        std::int64_t packet = -1;
+        std::uint32_t count = 0;
+    } stray_;
     std::string endReason_;
 
   protected:

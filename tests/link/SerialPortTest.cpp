@@ -123,7 +123,9 @@ TEST_F(PtyLine, AFarEndThatClosedIsALostLine)
     EXPECT_EQ(port_.ReadByte(b), 0);
     EXPECT_LT(Ms(Clock::now() - t0), 20.0);
     EXPECT_EQ(b, 0x42);
-    EXPECT_TRUE(port_.LostReason().starts_with("The line was lost: " + device_)) << port_.LostReason();
+    // A pty has no adapter to unplug: the program that held its other end closed it.
+    EXPECT_EQ(port_.LostReason(),
+              "The line was lost: " + device_ + " hung up: the program at its other end closed it.");
     EXPECT_EQ(port_.WriteByte(0xE1), 0);
 
     // A line opened afresh is not lost.

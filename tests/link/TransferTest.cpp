@@ -400,7 +400,7 @@ TEST_F(Transfer, ALineThatVanishesMidTransferEndsItAtOnce)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].starts_with(std::string(kFailText) + "\nThe line was lost: " + device))
             << messages[0];
-        EXPECT_TRUE(messages[0].ends_with("Was the adapter unplugged?")) << messages[0];
+        EXPECT_TRUE(messages[0].ends_with("the program at its other end closed it.")) << messages[0];
         EXPECT_FALSE(obs.okEnabled_);
         EXPECT_TRUE(rx.Image().empty());
         EXPECT_LT(obs.maxRetry_.load(), 10u);
@@ -672,7 +672,10 @@ TEST_F(Transfer, SendEndsAsTheBoxSays)
     const Case cases[] = {
         {{"--fail-terminate"}, {kFail}, "Sending fail terminate ACK"},
         {{"--silent-at", "data-ack:1"}, {kNoResponse}, nullptr},
-        {{"--corrupt-byte", "3"}, {kNoResponse}, nullptr}, // DATA_REQ garbled: both sides wait
+        // DATA_REQ garbled: both sides wait, and the end says what came instead.
+        {{"--corrupt-byte", "3"},
+         {kNoResponse + "\nThe box answered 0xBD where DATA_REQ belongs (packet 0)."},
+         nullptr},
         // The box refuses the header and ends: said so, at once after its last refusal.
         {{"--header-nack", "20"}, {kFail + "\nThe box refused the header 20 times."}, nullptr},
         {{"--header-nack", "3", "--silent-at", "header-req:3"},
