@@ -180,6 +180,12 @@ TEST(Cli, OutputThatCannotBeWrittenIsExitTwo)
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_NE(r.err.find("the output could not be written: No space left on device"), std::string::npos)
             << args[0] << ": " << r.err;
+        // A command that saved its OUT says so: exit 2 alone reads as nothing written.
+        if (args[0] == "edit")
+        {
+            EXPECT_TRUE(std::filesystem::exists(args[2]));
+            EXPECT_NE(r.err.find("; " + args[2] + " was written all the same\n"), std::string::npos) << r.err;
+        }
     }
 }
 

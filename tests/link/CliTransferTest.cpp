@@ -289,6 +289,8 @@ TEST_F(CliTransfer, BadArgumentsAndUnusableFilesExit2)
         {"send", "--port", "/dev/velmor2-no-such-line", SourcePath("samples/demo.ird")},
         {"send", "--port", "/dev/null", (dir_ / "missing.ird").string()},
         {"send", "--port", "/dev/null", "--connect-timeout", "-1", SourcePath("samples/demo.ird")},
+        {"send", "--port", "COM4294967297", SourcePath("samples/demo.ird")},
+        {"receive", "--port", "COM0", out},
     };
     for (const auto& args : cases)
     {
@@ -299,6 +301,11 @@ TEST_F(CliTransfer, BadArgumentsAndUnusableFilesExit2)
             EXPECT_TRUE(
                 Has(cli.Stderr(), "/dev/velmor2-no-such-line Open Error!\nNo such file or directory\n"))
                 << cli.Stderr();
+        }
+        // A COM number out of range is refused, not wrapped round to COM1 (/dev/ttyS0).
+        if (args.size() > 2 && args[2].starts_with("COM"))
+        {
+            EXPECT_EQ(cli.Stderr(), args[2] + " Open Error!\nno such COM port: COM1 to COM256\n");
         }
     }
     EXPECT_FALSE(std::filesystem::exists(out));

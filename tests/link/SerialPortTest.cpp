@@ -259,9 +259,23 @@ TEST(SerialPort, MissingComPortReportsOpenErrorAndStaysClosed)
 
 TEST(SerialPort, NamesAndSettings)
 {
-    EXPECT_EQ(CSerialPort::DevicePath("COM1"), "/dev/ttyS0");
-    EXPECT_EQ(CSerialPort::DevicePath("COM12"), "/dev/ttyS11");
-    EXPECT_EQ(CSerialPort::DevicePath("/dev/ttyUSB0"), "/dev/ttyUSB0");
+    // A COM number out of range names no line; read as an int it wrapped round to another port.
+    const std::pair<const char*, const char*> names[] = {
+        {"COM1", "/dev/ttyS0"},
+        {"COM12", "/dev/ttyS11"},
+        {"COM007", "/dev/ttyS6"},
+        {"COM256", "/dev/ttyS255"},
+        {"COM257", ""},
+        {"COM0", ""},
+        {"COM000", ""},
+        {"COM4294967297", ""},
+        {"COM99999999999999999999", ""},
+        {"COM-1", "COM-1"},
+        {"COM", "COM"},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+    };
+    for (const auto& [name, path] : names)
+        EXPECT_EQ(CSerialPort::DevicePath(name), path) << name;
     EXPECT_EQ(CSerialPort::SettingsBaud("9600,N,8,1"), 9600);
     EXPECT_EQ(CSerialPort::SettingsBaud("115200,N,8,1"), 115200);
     EXPECT_EQ(CSerialPort::SettingsBaud("115200,E,8,1"), 0);
