@@ -391,8 +391,8 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
     // The old file's owner and permissions, where it had any; the owner only where allowed.
     if (step == nullptr && target.exists)
     {
-        if (target.st.st_uid != ::geteuid() || target.st.st_gid != ::getegid())
-            static_cast<void>(::fchown(temp.Fd(), target.st.st_uid, target.st.st_gid));
+        if (target.st.st_uid != ::geteuid() || target.st.st_gid != ::getegid()) [[maybe_unused]]
+            const int owned = ::fchown(temp.Fd(), target.st.st_uid, target.st.st_gid);
         if (::fchmod(temp.Fd(), target.st.st_mode & 07777) != 0)
             failed("setting its permissions failed");
     }

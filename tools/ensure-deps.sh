@@ -11,7 +11,7 @@ packages=(
   xvfb xauth imagemagick x11-utils lrzsz python3
   openbox xdotool
   libcli11-dev
-  desktop-file-utils appstream man-db file bash-completion
+  desktop-file-utils appstream man-db file bash-completion lintian
 )
 missing=()
 for p in "${packages[@]}"; do

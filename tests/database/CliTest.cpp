@@ -27,6 +27,46 @@ TEST(Demo, GeneratorReproducesTheBundledFile)
         << "samples/demo.ird is out of date: run build/bin/make-demo samples/demo.ird";
 }
 
+// Options are options: "--help" is no file name (it used to get a demo database written into it).
+TEST(Demo, GeneratorTakesItsOptionsAndWritesOnlyTheFileNamed)
+{
+    TempDir dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    struct Case
+    {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* out;     // stdout starts with this
+        const char* written; // the one file in the folder afterwards, or nullptr
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "usage: make-demo [--rescan] OUT.ird\n", nullptr},
+        {{"-h"}, 0, "usage: make-demo", nullptr},
+        {{"--version"}, 0, "make-demo " VELMOR2_VERSION "\n", nullptr},
+        {{"--rescan", "--frobnicate", "x.ird"}, 2, "", nullptr},
+        {{}, 2, "", nullptr},
+        {{"a.ird", "b.ird"}, 2, "", nullptr},
+        {{"--", "--help"}, 0, "", "--help"},
+        {{"--rescan", "r.ird"}, 0, "", "r.ird"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.empty() ? std::string("no argument") : c.args.front());
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            std::filesystem::remove(entry.path());
+        const ToolResult r = RunTool("make-demo", c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_TRUE(r.out.starts_with(c.out)) << r.out;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files,
+                  c.written != nullptr ? std::vector<std::string>{c.written} : std::vector<std::string>{});
+    }
+    std::filesystem::current_path(before);
+}
+
 TEST(Cli, InfoAndCheckOnTheDemo)
 {
     const std::string demo = SourcePath("samples/demo.ird");
