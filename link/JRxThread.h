@@ -38,6 +38,9 @@ class JRxThread final : public TransferMachine<RxState>
 
   private:
     bool Pass(std::stop_token stop) override;
+    [[nodiscard]] bool Connecting(RxState state) const override;
+    [[nodiscard]] std::string NotConnected(const std::string& port,
+                                           const std::string& seconds) const override;
     void Wait(std::uint8_t expected, RxState next);
     // Reads a whole packet; the number of positions whose byte came, nothing when stopped.
     std::optional<std::size_t> ReadPacket(std::span<std::uint8_t> packet, std::stop_token stop);

@@ -128,27 +128,36 @@ namespace
 using Row = StateRow<TxState>;
 
 // One row per state, in the order of TxState.
+constexpr const char* kWaitingForTheBox = "Waiting for the box to answer";
+constexpr const char* kSending = "Sending packet {k} of {n}";
+constexpr const char* kSaving = "Please wait for saving";
 constexpr Row kRows[] = {
-    {"Sending connect request", Step::Send, CONNECT_REQ, STATUS_WAIT_CONNECT_ACK},
-    {"Waiting connect request ack", Step::Wait, CONNECT_ACK, STATUS_SEND_CONNECT_RE_ACK},
-    {"Sending connect request re ack", Step::Send, CONNECT_RE_ACK, STATUS_WAIT_HEADER_REQ},
-    {"Waiting header request", Step::Wait, HEADER_REQ, STATUS_SEND_HEADER},
-    {"Sending header request", Step::Header, 0, STATUS_WAIT_HEADER_ACK},
-    {"Waiting header ACK", Step::Wait, HEADER_ACK, STATUS_SEND_HEADER_RCV_ACK},
-    {"Sending header transfer ACK", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_DATA_REQ},
-    {"Sending header transfer NACK", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_HEADER_REQ},
-    {"Waiting data request", Step::Wait, DATA_REQ, STATUS_SEND_DATA},
-    {"Sendig data packet", Step::Data, 0, STATUS_WAIT_DATA_ACK},
-    {"Waiting data ACK", Step::Wait, DATA_ACK, STATUS_SEND_DATA_RCV_ACK},
+    {"Sending connect request", kWaitingForTheBox, Step::Send, CONNECT_REQ, STATUS_WAIT_CONNECT_ACK},
+    {"Waiting connect request ack", kWaitingForTheBox, Step::Wait, CONNECT_ACK, STATUS_SEND_CONNECT_RE_ACK},
+    {"Sending connect request re ack", "Connecting", Step::Send, CONNECT_RE_ACK, STATUS_WAIT_HEADER_REQ},
+    {"Waiting header request", "Connected, waiting for the box to ask for the header", Step::Wait, HEADER_REQ,
+     STATUS_SEND_HEADER},
+    {"Sending header request", "Sending the header", Step::Header, 0, STATUS_WAIT_HEADER_ACK},
+    {"Waiting header ACK", "Waiting for the box to take the header", Step::Wait, HEADER_ACK,
+     STATUS_SEND_HEADER_RCV_ACK},
+    {"Sending header transfer ACK", "Header accepted", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_DATA_REQ},
+    {"Sending header transfer NACK", "Header refused, sending it again", Step::Send, HEADER_RCV_ACK,
+     STATUS_WAIT_HEADER_REQ},
+    {"Waiting data request", kSending, Step::Wait, DATA_REQ, STATUS_SEND_DATA},
+    {"Sendig data packet", kSending, Step::Data, 0, STATUS_WAIT_DATA_ACK},
+    {"Waiting data ACK", kSending, Step::Wait, DATA_ACK, STATUS_SEND_DATA_RCV_ACK},
     // After the last packet: "Please wait for saving", then STATUS_WAIT_TERMINATE_REQ.
-    {"Sending data transfer ACK", Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
-    {"Sending data transfer NACK", Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
-    {"Waiting terminate request", Step::Wait, SUCCESS_TERMINATE_REQ, STATUS_SEND_SUCCESS_TERMINATE_ACK},
-    {"Sending success terminate ACK", Step::Send, TERMINATE_ACK, STATUS_END},
-    {"Sending fail terminate ACK", Step::Send, TERMINATE_ACK, STATUS_ERREND},
-    {nullptr, Step::End, 0, STATUS_NULL},
-    {nullptr, Step::End, 0, STATUS_NULL},
-    {nullptr, Step::Idle, 0, STATUS_NULL},
+    {"Sending data transfer ACK", kSending, Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
+    {"Sending data transfer NACK", "Packet {k} of {n} refused, sending it again", Step::Send, DATA_RCV_ACK,
+     STATUS_WAIT_DATA_REQ},
+    {"Waiting terminate request", kSaving, Step::Wait, SUCCESS_TERMINATE_REQ,
+     STATUS_SEND_SUCCESS_TERMINATE_ACK},
+    {"Sending success terminate ACK", "Ending the transfer", Step::Send, TERMINATE_ACK, STATUS_END},
+    {"Sending fail terminate ACK", "The box ends the transfer with a failure", Step::Send, TERMINATE_ACK,
+     STATUS_ERREND},
+    {nullptr, nullptr, Step::End, 0, STATUS_NULL},
+    {nullptr, nullptr, Step::End, 0, STATUS_NULL},
+    {nullptr, nullptr, Step::Idle, 0, STATUS_NULL},
 };
 static_assert(std::size(kRows) == static_cast<std::size_t>(STATUS_NULL) + 1);
 
@@ -173,6 +182,7 @@ bool JTxThread::Pass(std::stop_token stop)
     const Row& row = RowOf(state);
     if (const char* text = StatusText(state, lastPacket))
         Observer().ShowStatus(text);
+    ShowWords(state, lastPacket);
     TxState next = row.next;
     if (state == STATUS_SEND_DATA_RCV_ACK && lastPacket)
         next = STATUS_WAIT_TERMINATE_REQ;
@@ -236,6 +246,32 @@ void JTxThread::Wait(std::uint8_t expected, TxState next)
     // takes: the window's Cancel ends that.
     if (heard == Heard::Nothing && waiting == STATUS_WAIT_CONNECT_ACK)
         state_ = STATUS_SEND_CONNECT_REQ;
+}
+
+void JTxThread::ShowWords(TxState state, bool lastPacket)
+{
+    const char* pattern = RowOf(state).words;
+    if (pattern == nullptr)
+        return;
+    if (state == STATUS_SEND_DATA_RCV_ACK && lastPacket)
+        pattern = kSaving;
+    // While a packet waits for its verdict the words name that packet, else the one that goes next.
+    const bool written = state == STATUS_WAIT_DATA_ACK || state == STATUS_SEND_DATA_RCV_ACK;
+    const std::int64_t packet = written ? PacketWaitedFor(STATUS_WAIT_DATA_ACK) : std::int64_t{packetIndex_};
+    std::string words = StateWords(pattern, static_cast<std::uint32_t>(packet + 1), lastPacketIndex_ + 1);
+    if (Connecting(state) && HasConnectTimeout())
+        words += ", " + std::to_string(ConnectSecondsLeft()) + " s left";
+    Observer().ShowState(words);
+}
+
+bool JTxThread::Connecting(TxState state) const
+{
+    return state == STATUS_SEND_CONNECT_REQ || state == STATUS_WAIT_CONNECT_ACK;
+}
+
+std::string JTxThread::NotConnected(const std::string& port, const std::string& seconds) const
+{
+    return "No box answered on " + port + " within " + seconds + " s.";
 }
 
 std::int64_t JTxThread::PacketWaitedFor(TxState waiting) const
@@ -360,6 +396,8 @@ void JTxThread::DataStep()
 
 void JTxThread::EndStep(std::stop_token stop)
 {
+    // Cancel after an end finds the machine idle: nothing has ended now.
+    const bool running = state_.load() != STATUS_NULL;
     retry_ = 0;
     // The elapsed time stays where the transfer ended, not where its message was dismissed.
     Observer().StopClock();
@@ -367,13 +405,20 @@ void JTxThread::EndStep(std::stop_token stop)
     if (outcome == STATUS_END || outcome == STATUS_ERREND)
     {
         const std::string text = WithReason(outcome == STATUS_END ? kDownloadEnd : kDownloadFail);
-        Observer().ShowStatus(text);
+        Tell(text);
+        Observer().Ended(outcome == STATUS_END);
         Observer().ShowMessage(text, stop);
     }
-    else if (!EndReason().empty())
+    else
     {
         // An end without a message of its own (a line that could not be opened) says why.
-        Observer().ShowStatus(EndReason());
+        if (!EndReason().empty())
+        {
+            Observer().ShowStatus(EndReason());
+            Observer().ShowState(WithReason(kDownloadFail));
+        }
+        if (running)
+            Observer().Ended(false);
     }
     state_ = STATUS_NULL;
     outcome_ = STATUS_NULL;

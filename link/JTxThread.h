@@ -46,6 +46,10 @@ class JTxThread final : public TransferMachine<TxState>
 
   private:
     bool Pass(std::stop_token stop) override;
+    [[nodiscard]] bool Connecting(TxState state) const override;
+    [[nodiscard]] std::string NotConnected(const std::string& port,
+                                           const std::string& seconds) const override;
+    void ShowWords(TxState state, bool lastPacket);
     void Wait(std::uint8_t expected, TxState next);
     bool Unexpected(std::uint8_t byte);
     // The data packet a wait in `waiting` concerns, -1 for none.

@@ -7,10 +7,13 @@
 #include "link/PortConfig.h"
 #include "link/TransferObserver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 namespace velmor2::link
 {
@@ -30,10 +33,25 @@ enum class Step : std::uint8_t
 template <class State> struct StateRow
 {
     const char* status; // shown before each step; nullptr leaves the field as it is
+    // The state in words for the window ({k}: the packet, counted from 1, {n}: the packets);
+    // nullptr leaves them as they are.
+    const char* words;
     Step step;
     std::uint8_t byte;
     State next;
 };
+
+// `pattern` with {k} and {n} replaced by `k` and `n`.
+[[nodiscard]] inline std::string StateWords(const char* pattern, std::uint32_t k, std::uint32_t n)
+{
+    std::string words = pattern;
+    for (const auto& [key, value] : {std::pair{"{k}", k}, std::pair{"{n}", n}})
+    {
+        if (const auto at = words.find(key); at != std::string::npos)
+            words.replace(at, 3, std::to_string(value));
+    }
+    return words;
+}
 
 // What Start did with a transfer.
 enum class StartResult
@@ -49,6 +67,8 @@ inline constexpr const char* kDownloadEnd = "Download end successfully.";
 inline constexpr const char* kNowTransfering = "Now Transfering.";
 inline constexpr const char* kMallocError = "Malloc Error!";
 inline constexpr const char* kNoData = "No Data";
+// What a user checks when no box takes up the connection.
+inline constexpr const char* kWhatToCheck = "Is the receiver on, in its download mode, and on this cable?";
 
 template <class State> class TransferMachine
 {
@@ -68,7 +88,15 @@ template <class State> class TransferMachine
     [[nodiscard]] bool IsParked() const { return worker_.IsParked(); }
     bool WaitParked(std::chrono::milliseconds timeout) const { return worker_.WaitParked(timeout); }
     // Tests shorten the port's poll; only while the worker is parked.
-    void SetPollBudget(std::chrono::milliseconds budget) { port_.SetPollBudget(budget); }
+    void SetPollBudget(std::chrono::milliseconds budget)
+    {
+        port_.SetPollBudget(budget);
+        pollBudget_ = budget;
+    }
+    // How long the machine waits for the box to take up the connection before it ends the
+    // transfer saying what to check; negative (the default), for as long as the machine's own
+    // rules say. Only while the worker is parked.
+    void SetConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
 
   protected:
     // `line`, when given, replaces the serial port (tests and fuzzers); it outlives the machine.
@@ -80,6 +108,28 @@ template <class State> class TransferMachine
 
     // One pass of the worker loop; false parks the worker.
     virtual bool Pass(std::stop_token stop) = 0;
+    // Whether `state` waits for the box to take up the connection, and what the end says when it
+    // never does (without the advice that follows).
+    [[nodiscard]] virtual bool Connecting(State state) const = 0;
+    [[nodiscard]] virtual std::string NotConnected(const std::string& port,
+                                                   const std::string& seconds) const = 0;
+
+    using Clock = std::chrono::steady_clock;
+    [[nodiscard]] bool HasConnectTimeout() const { return connectTimeout_.count() >= 0; }
+    // Whole seconds left of the connect time-out, for the status.
+    [[nodiscard]] long ConnectSecondsLeft() const
+    {
+        const auto left = connectTimeout_ -
+                          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startedAt_);
+        return std::max(0L, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(left).count()));
+    }
+    // The status of a state in words, and at an end its text: for the command line and for the
+    // window alike.
+    void Tell(const std::string& text)
+    {
+        Observer().ShowStatus(text);
+        Observer().ShowState(text);
+    }
 
     TransferObserver& Observer() { return observer_ != nullptr ? *observer_ : silent_; }
 
@@ -173,9 +223,10 @@ template <class State> class TransferMachine
         retry_ = 0;
         stray_ = {};
     }
-    // Before a transfer starts (the worker is parked).
+    // Before a transfer starts (the worker is parked); the connect time-out runs from here.
     void ResetCounting()
     {
+        startedAt_ = Clock::now();
         Progressed();
         endReason_.clear();
     }
@@ -206,7 +257,18 @@ template <class State> class TransferMachine
                 return !stop.stop_requested();
             }
         }
-        if (state_.load() != idle && retry_.load() > retryLimit_.load())
+        // No box took up the connection in time: said with what to check.
+        if (const State now = state_.load();
+            HasConnectTimeout() && Connecting(now) && Clock::now() - startedAt_ > connectTimeout_)
+        {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g",
+                          std::chrono::duration<double>(connectTimeout_).count());
+            SetEndReason(NotConnected(portName_, seconds) + " " + kWhatToCheck);
+            state_ = failureEnd;
+            NoResponse(stop);
+        }
+        if (state_.load() != idle && state_.load() != failureEnd && retry_.load() > retryLimit_.load())
         {
             // Refused more often than the line was silent: the line is alive, the packet fails.
             const bool refused = std::uint64_t{refusals_} * 2 > retry_.load();
@@ -223,13 +285,30 @@ template <class State> class TransferMachine
             }
             state_ = failureEnd;
             if (!refused)
-            {
-                Observer().ShowMessage(WithReason(kNoResponse), stop);
-                endReason_.clear(); // told
-            }
+                NoResponse(stop);
         }
         Observer().ShowRetry(retry_.load());
         return !stop.stop_requested();
+    }
+
+    // The no-response end: its message with the reason, as status and as message box. The
+    // outcome stays, so the end step that follows shows nothing more.
+    void NoResponse(std::stop_token stop)
+    {
+        const std::string text = WithReason(kNoResponse);
+        Tell(text);
+        Observer().ShowMessage(text, stop);
+        endReason_.clear(); // told
+    }
+
+    // How many silent reads in a row end the reading of a packet: about 200 ms of silence. The
+    // sender writes a packet in one go, so by then the rest of it is not coming, and a position
+    // that stayed silent has refused the packet already (the bytes after it would land one place
+    // early). Waiting a poll for each of the 1024 positions would cost 51 s before the refusal.
+    [[nodiscard]] std::size_t SilentReadsEndingAPacket() const
+    {
+        const auto budget = std::max<std::int64_t>(1, pollBudget_.count());
+        return static_cast<std::size_t>(std::max<std::int64_t>(3, (200 + budget - 1) / budget));
     }
 
     // What the box last said out of place and had not put right since, in words; empty when
@@ -266,6 +345,7 @@ template <class State> class TransferMachine
     void OpenPort(const std::string& portName, int baudRate)
     {
         portFailure_.clear();
+        portName_ = portName;
         port_.Open(portName, SettingsText(baudRate),
                    [this](const std::string& text)
                    {
@@ -304,6 +384,10 @@ template <class State> class TransferMachine
     std::atomic<std::uint32_t> retryLimit_{kDefaultRetryLimit};
     std::atomic<State>& outcome_;
     std::string portFailure_;
+    std::string portName_;
+    std::chrono::milliseconds connectTimeout_{-1};
+    std::chrono::milliseconds pollBudget_{CSerialPort::kReadPolls};
+    Clock::time_point startedAt_ = Clock::now();
 
   private:
     // The worker's own, and the caller's while the worker is parked.

@@ -435,13 +435,17 @@ TEST_F(CliTransfer, SendWithNoBoxGivesUpAfterTheConnectTimeout)
     int master = -1, slave = -1;
     ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     const auto t0 = Clock::now();
-    Child cli(BinPath("velmor2-cli"), {"send", "--port", ::ttyname(slave), "--connect-timeout", "0.5",
-                                       SourcePath("samples/demo.ird")});
+    const std::string line = ::ttyname(slave);
+    Child cli(BinPath("velmor2-cli"),
+              {"send", "--port", line, "--connect-timeout", "0.5", SourcePath("samples/demo.ird")});
     EXPECT_EQ(cli.Wait(), 1);
     const double took = std::chrono::duration<double>(Clock::now() - t0).count();
     EXPECT_GE(took, 0.5);
     EXPECT_LT(took, 3.0);
-    EXPECT_TRUE(Has(cli.Stderr(), "no box answered")) << cli.Stderr();
+    EXPECT_TRUE(Has(cli.Stderr(), "IRD No response: Retry download.\nNo box answered on " + line +
+                                      " within 0.5 s. Is the receiver on, in its download mode, and on "
+                                      "this cable?\n"))
+        << cli.Stderr();
     ::close(slave);
     ::close(master);
 }

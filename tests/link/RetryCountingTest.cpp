@@ -6,8 +6,8 @@
 #include "link/JRxThread.h"
 #include "link/JTxThread.h"
 #include "link/Packets.h"
-#include "link/SerialLine.h"
 #include "tests/link/Recorder.h"
+#include "tests/link/ScriptedLine.h"
 #include "tests/support/ImageBuilder.h"
 
 #include <gtest/gtest.h>
@@ -24,86 +24,8 @@ namespace
 
 using namespace std::chrono_literals;
 
-// What the box sends, in the order the machine reads it; nullopt is one read that finds nothing.
-// Purges drop nothing: the script is what arrives later. Writes are recorded.
-class ScriptedLine final : public SerialLine
-{
-  public:
-    void Add(std::initializer_list<std::uint8_t> bytes)
-    {
-        script_.insert(script_.end(), bytes.begin(), bytes.end());
-    }
-    void Add(std::span<const std::uint8_t> bytes)
-    {
-        script_.insert(script_.end(), bytes.begin(), bytes.end());
-    }
-    void AddSilence(std::size_t reads) { script_.insert(script_.end(), reads, std::nullopt); }
-
-    int Open(const std::string&, const std::string&, const PortMessage&) override { return open_ = true; }
-    void Close() override { open_ = false; }
-    [[nodiscard]] bool IsOpen() const override { return open_; }
-    int PurgeRx() override { return 1; }
-    int Write(const std::uint8_t* buffer, std::uint32_t length) override
-    {
-        std::lock_guard lock(mutex_);
-        written_.insert(written_.end(), buffer, buffer + length);
-        units_.emplace_back(buffer, buffer + length);
-        return 1;
-    }
-    int ReadByte(std::uint8_t& byte) override
-    {
-        std::lock_guard lock(mutex_);
-        if (script_.empty())
-        {
-            scriptDone_ = true;
-            return 0;
-        }
-        const auto next = script_.front();
-        script_.pop_front();
-        if (!next)
-            return 0;
-        byte = *next;
-        return 1;
-    }
-    void Interrupt() override {}
-    void ClearInterrupt() override {}
-    void SetPollBudget(std::chrono::milliseconds) override {}
-
-    // Once the script has run out, the line is gone with this reason.
-    void LoseAtTheEnd(std::string reason) { lost_ = std::move(reason); }
-    [[nodiscard]] std::string LostReason() const override
-    {
-        std::lock_guard lock(mutex_);
-        return scriptDone_ ? lost_ : std::string();
-    }
-
-    [[nodiscard]] std::size_t Written(std::uint8_t byte)
-    {
-        std::lock_guard lock(mutex_);
-        return static_cast<std::size_t>(std::count(written_.begin(), written_.end(), byte));
-    }
-    // The data packets written, in their order.
-    [[nodiscard]] std::vector<DataPacket> PacketsWritten()
-    {
-        std::lock_guard lock(mutex_);
-        std::vector<DataPacket> packets;
-        for (const auto& unit : units_)
-        {
-            if (unit.size() == kDataPacketSize)
-                std::copy(unit.begin(), unit.end(), packets.emplace_back().begin());
-        }
-        return packets;
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::deque<std::optional<std::uint8_t>> script_;
-    std::vector<std::uint8_t> written_;
-    std::vector<std::vector<std::uint8_t>> units_;
-    bool open_ = false;
-    bool scriptDone_ = false;
-    std::string lost_;
-};
+// The reader of a packet gives up after 200 ms of silence in a row: 4 polls of 50 ms.
+constexpr std::size_t kSilentReadsEndingAPacket = 4;
 
 class RetryCounting : public ::testing::Test
 {
@@ -136,7 +58,7 @@ TEST_F(RetryCounting, APacketThatKeepsComingAsOneByteAndSilenceEndsInTheSecondRo
     for (int round = 0; round < 50; ++round)
     {
         line_.Add({0x00});
-        line_.AddSilence(kDataPacketSize - 1);
+        line_.AddSilence(kSilentReadsEndingAPacket);
         line_.Add({DATA_RCV_ACK});
     }
     ASSERT_TRUE(Receive());
@@ -158,7 +80,7 @@ TEST_F(RetryCounting, APacketLostOnceIsAskedForAgainAndTheCountStartsOver)
     {
         if (k == 1) // packet 1 lost entirely, then sent again
         {
-            line_.AddSilence(kDataPacketSize);
+            line_.AddSilence(kSilentReadsEndingAPacket);
             line_.Add({DATA_RCV_ACK});
         }
         BuildDataPacket(image, k, packet);
@@ -172,6 +94,26 @@ TEST_F(RetryCounting, APacketLostOnceIsAskedForAgainAndTheCountStartsOver)
     const auto got = rx_->Image();
     EXPECT_TRUE(std::equal(got.begin(), got.end(), file.begin(), file.end()));
     EXPECT_EQ(obs_.maxRetry_.load(), 1u); // the refusal, not the silence of the lost packet
+}
+
+// A box that stops in the middle of a packet: the reader gives the rest up after 200 ms of silence
+// and refuses the packet, and the wait for the box's answer runs into the retry limit. About 50 s
+// of silence in all, where reading the 1024 positions a poll each cost 51 s more.
+TEST_F(RetryCounting, ABoxThatStopsMidPacketIsToldWithinTheRetryLimit)
+{
+    const auto file = test::MakeIrd(3063);
+    Connect(std::span(file).first(kHeaderPacketSize));
+    DataPacket packet{};
+    BuildDataPacket(std::span(file).subspan(kHeaderPacketSize), 0, packet);
+    line_.Add(packet);
+    line_.Add({DATA_RCV_ACK});
+    BuildDataPacket(std::span(file).subspan(kHeaderPacketSize), 1, packet);
+    line_.Add(std::span(packet).first(500)); // then nothing more
+    ASSERT_TRUE(Receive());
+    EXPECT_EQ(obs_.Messages(), std::vector<std::string>{"IRD No response: Retry download."});
+    EXPECT_EQ(line_.Written(DATA_NACK), 1u);
+    // The refusal counts one; 1000 silent waits more pass the limit.
+    EXPECT_EQ(line_.ReadsAfterTheScript(), kSilentReadsEndingAPacket + 1000);
 }
 
 // The box's side of a send, scripted: it accepts the connection and the header, then answers as

@@ -453,16 +453,17 @@ TEST_F(Transfer, CancelReceiveInsideADataPacket)
 {
     const auto path = dir_ / "box.ird";
     test::WriteBytes(path, test::MakeIrd(5105));
-    Box box({"--send", path.string(), "--silent-at", "data:1", "--timeout", "5"});
+    // At 9600 baud a packet takes 1.07 s on the line: 300 ms after packet 0 the machine is reading
+    // packet 1.
+    Box box({"--send", path.string(), "--baud", "9600", "--timeout", "5"});
     JRxThread rx(session_);
-    rx.Open(&obs_, box.Device(), 115200);
+    rx.Open(&obs_, box.Device(), 9600);
     rx.Start();
-    // Packet 1 never comes: the machine reads 1024 silent positions of 50 ms each.
     const auto deadline = Clock::now() + 5s;
     while (obs_.maxPos_ < 1 && Clock::now() < deadline)
         std::this_thread::sleep_for(5ms);
     ASSERT_EQ(obs_.maxPos_, 1);
-    std::this_thread::sleep_for(150ms);
+    std::this_thread::sleep_for(300ms);
     const auto t0 = Clock::now();
     rx.Cancel();
     EXPECT_LT(Ms(Clock::now() - t0), 300.0);
