@@ -360,12 +360,12 @@ void JRxThread::EndStep(std::stop_token stop)
     {
         const std::string text = WithReason(outcome == STATUS_RCV_END ? kDownloadEnd : kDownloadFail);
         Tell(text);
-        Observer().Ended(success);
+        AnnounceEnd(success);
         Observer().ShowMessage(text, stop);
     }
     else
     {
-        Observer().Ended(success);
+        AnnounceEnd(success);
     }
     state_ = STATUS_RCV_NULL;
     outcome_ = STATUS_RCV_NULL;

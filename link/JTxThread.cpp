@@ -406,7 +406,7 @@ void JTxThread::EndStep(std::stop_token stop)
     {
         const std::string text = WithReason(outcome == STATUS_END ? kDownloadEnd : kDownloadFail);
         Tell(text);
-        Observer().Ended(outcome == STATUS_END);
+        AnnounceEnd(outcome == STATUS_END);
         Observer().ShowMessage(text, stop);
     }
     else
@@ -418,7 +418,7 @@ void JTxThread::EndStep(std::stop_token stop)
             Observer().ShowState(WithReason(kDownloadFail));
         }
         if (running)
-            Observer().Ended(false);
+            AnnounceEnd(false);
     }
     state_ = STATUS_NULL;
     outcome_ = STATUS_NULL;

@@ -30,6 +30,9 @@ inline constexpr std::uint8_t TERMINATE_ACK = 0xED;
 // A control byte as a failure reason names it: "TERMINATE_ACK (0xED)", its name alone without
 // `withCode`, and "0x55" for a byte that is none.
 [[nodiscard]] std::string ControlByteText(std::uint8_t byte, bool withCode = true);
+// What a control byte says, in a user's words ("asks for a packet"); "a stray byte (0x55)" for
+// a byte that is none.
+[[nodiscard]] std::string ControlByteWords(std::uint8_t byte);
 
 inline constexpr std::size_t kHeaderPacketSize = 64;
 inline constexpr std::size_t kDataPacketSize = 1024;

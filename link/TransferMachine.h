@@ -227,6 +227,7 @@ template <class State> class TransferMachine
     void ResetCounting()
     {
         startedAt_ = Clock::now();
+        announced_ = false;
         Progressed();
         endReason_.clear();
     }
@@ -297,8 +298,16 @@ template <class State> class TransferMachine
     {
         const std::string text = WithReason(kNoResponse);
         Tell(text);
+        AnnounceEnd(false); // before the message, which waits until it is dismissed
         Observer().ShowMessage(text, stop);
         endReason_.clear(); // told
+    }
+    // Tells the observer, once a transfer, that it has ended.
+    void AnnounceEnd(bool success)
+    {
+        if (!announced_)
+            Observer().Ended(success);
+        announced_ = true;
     }
 
     // How many silent reads in a row end the reading of a packet: about 200 ms of silence. The
@@ -395,6 +404,7 @@ template <class State> class TransferMachine
     std::uint32_t silentCarried_ = 0;
     std::uint32_t refusedPacket_ = 0;
     std::uint32_t roundFailures_ = 0;
+    bool announced_ = false;
     struct StrayByte
     {
         std::uint8_t byte = 0;

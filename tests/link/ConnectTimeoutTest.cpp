@@ -73,9 +73,9 @@ TEST(ConnectTimeout, AReceiveThatNoBoxStartsEndsAtItsTimeoutNotAtTheRetryLimit)
 {
     ScriptedLine line;
     const Ended e = Receive(line, 300ms);
-    EXPECT_EQ(e.messages,
-              std::vector<std::string>{"IRD No response: Retry download.\nNo box started sending on COM3 within "
-                                       "0.3 s. Is the receiver on, in its download mode, and on this cable?"});
+    EXPECT_EQ(e.messages, std::vector<std::string>{
+                              "IRD No response: Retry download.\nNo box started sending on COM3 within "
+                              "0.3 s. Is the receiver on, in its download mode, and on this cable?"});
     EXPECT_GE(e.seconds, 0.3);
     EXPECT_LT(e.seconds, 3.0);
     EXPECT_GT(line.ReadsAfterTheScript(), 1000u);
