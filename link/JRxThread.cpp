@@ -60,6 +60,23 @@ void JRxThread::Cancel()
     worker_.Cancel();
 }
 
+std::string JRxThread::SilenceReason() const
+{
+    // Where in the image the box fell silent.
+    const RxState state = state_.load();
+    const std::uint32_t packets = lastPacketIndex_ + 1;
+    if (state == STATUS_WAIT_DATA_RCV_NACK)
+        return (cutShort_ ? "The box stopped sending in " : "The box stopped answering after ") +
+               PacketOf(packetIndex_, packets) + ".";
+    // After an accepted packet the index is the next one's, but for the last.
+    if (state == STATUS_WAIT_DATA_RCV_ACK)
+        return "The box stopped answering after " +
+               PacketOf(session_.rxLastPacket.load() ? packetIndex_ : packetIndex_ - 1, packets) + ".";
+    if (state == STATUS_WAIT_TERMINATE_ACK)
+        return "Every packet is in; the box did not confirm the end.";
+    return {};
+}
+
 bool JRxThread::Connecting(RxState state) const
 {
     return state == STATUS_WAIT_CONNECT_REQ;
@@ -320,6 +337,7 @@ void JRxThread::DataStep(std::stop_token stop)
     const auto came = ReadPacket(packet_, stop);
     if (!came || TerminateInPlaceOf(packet_, *came, "data packet " + std::to_string(packetIndex_)))
         return;
+    cutShort_ = *came < kDataPacketSize;
     if (!JudgeDataPacket(packet_))
     {
         // One lost packet is asked for again as before; when the same packet fails again, its

@@ -39,6 +39,7 @@ class JRxThread final : public TransferMachine<RxState>
   private:
     bool Pass(std::stop_token stop) override;
     [[nodiscard]] bool Connecting(RxState state) const override;
+    [[nodiscard]] std::string SilenceReason() const override;
     [[nodiscard]] std::string NotConnected(const std::string& port,
                                            const std::string& seconds) const override;
     void Wait(std::uint8_t expected, RxState next);
@@ -58,6 +59,8 @@ class JRxThread final : public TransferMachine<RxState>
     std::uint32_t imageSize_ = 0;
     std::uint32_t lastPacketIndex_ = 0;
     std::atomic<bool> succeeded_{false};
+    // The last packet read ended in silence before its 1024 bytes.
+    bool cutShort_ = false;
 };
 
 } // namespace velmor2::link

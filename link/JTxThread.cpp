@@ -231,7 +231,7 @@ void JTxThread::Wait(std::uint8_t expected, TxState next)
         Observer().ShowAck(byte);
     if (heard == Heard::Other && !Unexpected(byte))
     {
-        Stray(byte, expected, PacketWaitedFor(waiting));
+        Stray(byte, expected, PacketWaitedFor(waiting), lastPacketIndex_ + 1);
         heard = Heard::Nothing;
     }
     // The box took a unit: the transfer is further.
@@ -355,6 +355,14 @@ std::string JTxThread::SilenceReason() const
                " times and ended the transfer.";
     if (state == STATUS_WAIT_HEADER_ACK)
         return "The box did not answer the header: it refused it and ended the transfer.";
+    // Where in the image the box fell silent.
+    const std::int64_t packet = PacketWaitedFor(state);
+    if (state == STATUS_WAIT_DATA_REQ)
+        return "The box stopped asking for packets; " + PacketOf(packet, lastPacketIndex_ + 1) + " was next.";
+    if (state == STATUS_WAIT_DATA_ACK)
+        return "The box did not answer " + PacketOf(packet, lastPacketIndex_ + 1) + ".";
+    if (state == STATUS_WAIT_TERMINATE_REQ)
+        return "The box took the last packet and did not end the transfer.";
     return {};
 }
 

@@ -191,14 +191,20 @@ template <class State> class TransferMachine
         ++roundFailures_;
     }
     // A byte the machine has no use for where `expected` belongs (`packet` is the data packet it
-    // concerns, -1 for none): a failed step, remembered so that the end can say what the box did.
-    void Stray(std::uint8_t byte, std::uint8_t expected, std::int64_t packet = -1)
+    // concerns, -1 for none, of `packets`): a failed step, remembered so that the end can say what
+    // the box did.
+    void Stray(std::uint8_t byte, std::uint8_t expected, std::int64_t packet = -1, std::uint32_t packets = 0)
     {
         if (stray_.count > 0 && stray_.byte == byte && stray_.expected == expected && stray_.packet == packet)
             ++stray_.count;
         else
-            stray_ = {byte, expected, packet, 1};
+            stray_ = {byte, expected, packet, packets, 1};
         Retry();
+    }
+    // "packet 6 of 899" for packet 5 (counted from 0 on the line, from 1 for a user).
+    [[nodiscard]] static std::string PacketOf(std::int64_t packet, std::uint32_t packets)
+    {
+        return "packet " + std::to_string(packet + 1) + " of " + std::to_string(packets);
     }
     // A step that worked.
     void ClearRetries() { retry_ = Carried(); }
@@ -281,8 +287,9 @@ template <class State> class TransferMachine
             }
             else if (endReason_.empty())
             {
-                std::string why = SilenceReason();
-                SetEndReason(why.empty() ? StrayText() : std::move(why));
+                // What the box said out of place is the most it told; else where it fell silent.
+                std::string why = StrayText();
+                SetEndReason(why.empty() ? SilenceReason() : std::move(why));
             }
             state_ = failureEnd;
             if (!refused)
@@ -327,9 +334,10 @@ template <class State> class TransferMachine
         if (stray_.count == 0)
             return {};
         std::string text = "The box answered " + ControlByteText(stray_.byte) + " where " +
-                           ControlByteText(stray_.expected, false) + " belongs";
+                           ControlByteText(stray_.expected, false);
         if (stray_.packet >= 0)
-            text += " (packet " + std::to_string(stray_.packet) + ")";
+            text += " for " + PacketOf(stray_.packet, stray_.packets);
+        text += " belongs";
         if (stray_.count > 1)
             text += ", " + std::to_string(stray_.count) + " times";
         return text + ".";
@@ -410,6 +418,7 @@ template <class State> class TransferMachine
         std::uint8_t byte = 0;
         std::uint8_t expected = 0;
         std::int64_t packet = -1;
+        std::uint32_t packets = 0;
         std::uint32_t count = 0;
     } stray_;
     std::string endReason_;

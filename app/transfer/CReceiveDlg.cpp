@@ -29,10 +29,11 @@ CReceiveDlg::CReceiveDlg(LinkContext& link, QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     auto* cancel = form.Button(2, QStringLiteral("Cancel"), 155, 78, 50, 14);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    form.Label(QStringLiteral("Status"), 5, 15, 22, 8);
-    form.Label(QStringLiteral("Retry"), 165, 15, 19, 8);
-    AddTransferControls(form, QRect(35, 10, 125, 15), QRect(190, 10, 30, 15), QRect(15, 45, 210, 13),
-                        QRect(15, 61, 210, 10), cancel);
+    // The status has the width of the dialog, and room for an end and its reason above the bar.
+    form.Label(QStringLiteral("Status"), 5, 10, 22, 8);
+    form.Label(QStringLiteral("Retry"), 95, 81, 19, 8);
+    AddTransferControls(form, QRect(35, 10, 195, 8), QRect(120, 81, 30, 8), QRect(15, 45, 210, 13),
+                        QRect(15, 61, 210, 8), cancel);
     connect(bridge_, &TransferBridge::OkEnabled, ok_, [this] { ok_->setEnabled(true); });
     connect(bridge_, &TransferBridge::ProgressPosSet, this,
             [this](int packets)

@@ -97,6 +97,7 @@ void TransferDialog::ShowBytes(qint64 done)
     if (total_ <= 0)
         return;
     done = std::min(done, total_);
+    done_ = done;
     if (done > 0 && !sinceFirst_.isValid())
     {
         sinceFirst_.start();
@@ -109,6 +110,9 @@ void TransferDialog::ShowBytes(qint64 done)
 void TransferDialog::OnEnded(bool /*success*/)
 {
     ended_ = true;
+    // Nothing is left to wait for.
+    if (total_ > 0)
+        progressLine_->setText(ProgressText(done_, total_, -1, 0));
     if (close_ != nullptr)
         close_->setText(QStringLiteral("Close"));
 }

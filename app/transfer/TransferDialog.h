@@ -61,6 +61,7 @@ class TransferDialog : public QDialog
     QLabel* progressLine_ = nullptr;
     QPushButton* close_ = nullptr;
     qint64 total_ = 0;
+    qint64 done_ = 0;
     bool ended_ = false;
 
   private:

@@ -110,7 +110,8 @@ TEST_F(RetryCounting, ABoxThatStopsMidPacketIsToldWithinTheRetryLimit)
     BuildDataPacket(std::span(file).subspan(kHeaderPacketSize), 1, packet);
     line_.Add(std::span(packet).first(500)); // then nothing more
     ASSERT_TRUE(Receive());
-    EXPECT_EQ(obs_.Messages(), std::vector<std::string>{"IRD No response: Retry download."});
+    EXPECT_EQ(obs_.Messages(), std::vector<std::string>{"IRD No response: Retry download.\nThe box stopped "
+                                                        "sending in packet 2 of 4."});
     EXPECT_EQ(line_.Written(DATA_NACK), 1u);
     // The refusal counts one; 1000 silent waits more pass the limit.
     EXPECT_EQ(line_.ReadsAfterTheScript(), kSilentReadsEndingAPacket + 1000);
@@ -152,8 +153,8 @@ TEST_F(SendCounting, RoundsThatBringNoPacketFurtherEndAtTheRetryLimit)
     ASSERT_TRUE(Send(image_));
     EXPECT_EQ(line_.Written(DATA_RCV_ACK), 5u);
     EXPECT_EQ(obs_.Messages(), std::vector<std::string>{"IRD No response: Retry download.\nThe box answered "
-                                                        "TERMINATE_ACK (0xED) where DATA_REQ belongs (packet "
-                                                        "0), 6 times."});
+                                                        "TERMINATE_ACK (0xED) where DATA_REQ for packet 1 of "
+                                                        "3 belongs, 6 times."});
     EXPECT_TRUE(line_.PacketsWritten().empty());
 }
 
@@ -184,10 +185,10 @@ TEST_F(SendCounting, ALostLineAfterAStrayAnswerSaysWhatTheBoxSaid)
     line_.Add({DATA_REQ, TERMINATE_ACK});
     line_.LoseAtTheEnd("The line was lost: /dev/pts/9 hung up: the program at its other end closed it.");
     ASSERT_TRUE(Send(image_));
-    EXPECT_EQ(obs_.Messages(),
-              std::vector<std::string>{"Download Fail.\nThe box answered TERMINATE_ACK (0xED) where DATA_ACK "
-                                       "belongs (packet 0). Then the line was lost: /dev/pts/9 hung up: the "
-                                       "program at its other end closed it."});
+    EXPECT_EQ(obs_.Messages(), std::vector<std::string>{
+                                   "Download Fail.\nThe box answered TERMINATE_ACK (0xED) where DATA_ACK for "
+                                   "packet 1 of 3 belongs. Then the line was lost: /dev/pts/9 hung up: the "
+                                   "program at its other end closed it."});
 }
 
 } // namespace

@@ -261,15 +261,19 @@ TEST_F(Transfer, ReceiveTerminateAckOutOfPlaceFails)
 
 TEST_F(Transfer, ReceiveSilenceEndsAtTheRetryLimitWithOneMessage)
 {
-    const Strings cases[] = {
-        {"--silent-at", "header-rcv-ack"}, {"--drop-byte", "0"}, {"--silent-at", "terminate-ack"}};
-    for (const auto& faults : cases)
+    // Where the box fell silent, when the machine can tell.
+    const std::pair<Strings, std::string> cases[] = {
+        {{"--silent-at", "header-rcv-ack"}, kNoResponse},
+        {{"--drop-byte", "0"}, kNoResponse},
+        {{"--silent-at", "terminate-ack"},
+         kNoResponse + "\nEvery packet is in; the box did not confirm the end."}};
+    for (const auto& [faults, message] : cases)
     {
         obs_.Reset();
         const Outcome r = Receive(test::MakeIrd(2042), faults, {10, 10ms});
         ASSERT_TRUE(r.parked) << faults[1];
         EXPECT_FALSE(r.succeeded) << faults[1];
-        EXPECT_EQ(obs_.Messages(), Strings{kNoResponse}) << faults[1];
+        EXPECT_EQ(obs_.Messages(), Strings{message}) << faults[1];
         EXPECT_EQ(obs_.maxRetry_.load(), 11u) << faults[1];
         EXPECT_FALSE(obs_.okEnabled_) << faults[1];
     }
@@ -672,10 +676,10 @@ TEST_F(Transfer, SendEndsAsTheBoxSays)
     };
     const Case cases[] = {
         {{"--fail-terminate"}, {kFail}, "Sending fail terminate ACK"},
-        {{"--silent-at", "data-ack:1"}, {kNoResponse}, nullptr},
+        {{"--silent-at", "data-ack:1"}, {kNoResponse + "\nThe box did not answer packet 2 of 6."}, nullptr},
         // DATA_REQ garbled: both sides wait, and the end says what came instead.
         {{"--corrupt-byte", "3"},
-         {kNoResponse + "\nThe box answered 0xBD where DATA_REQ belongs (packet 0)."},
+         {kNoResponse + "\nThe box answered 0xBD where DATA_REQ for packet 1 of 6 belongs."},
          nullptr},
         // The box refuses the header and ends: said so, at once after its last refusal.
         {{"--header-nack", "20"}, {kFail + "\nThe box refused the header 20 times."}, nullptr},

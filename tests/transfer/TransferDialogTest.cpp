@@ -649,9 +649,16 @@ TEST_F(TransferDialogTest, ABoxThatStopsMidTransferIsToldWithinTheRetryLimit)
                          QElapsedTimer t;
                          t.start();
                          ASSERT_TRUE(QTest::qWaitFor(
-                             [&] { return Text(d, 1039) == "IRD No response: Retry download."; }, 10000))
+                             [&]
+                             {
+                                 return Text(d, 1039) == "IRD No response: Retry download.\nThe box stopped "
+                                                         "sending in packet 4 of 899.";
+                             },
+                             10000))
                              << Text(d, 1039).toStdString();
                          EXPECT_LT(t.elapsed(), 20 * 50 + 200 + 1500);
+                         // Nothing is left to wait for: the bytes that came, no time left.
+                         EXPECT_EQ(ProgressLine(d), "2 KB of 896 KB");
                          ClickCancel(d);
                      });
 }
