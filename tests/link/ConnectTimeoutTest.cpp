@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <memory>
+#include <type_traits>
 
 namespace velmor2::link
 {
@@ -28,30 +29,31 @@ struct Ended
     double seconds;
 };
 
-Ended Send(ScriptedLine& line, std::chrono::milliseconds timeout)
+// Runs one transfer of `Machine` over `line` named `port` to its end.
+template <class Machine> Ended Run(ScriptedLine& line, std::chrono::milliseconds timeout, const char* port)
 {
     LinkSession session;
     test::Recorder obs;
-    JTxThread tx(session, &line);
-    tx.SetConnectTimeout(timeout);
+    Machine machine(session, &line);
+    machine.SetConnectTimeout(timeout);
     const auto t0 = Clock::now();
-    EXPECT_TRUE(tx.Open(&obs, "/dev/ttyUSB0", 115200));
-    EXPECT_EQ(tx.Start(0x00300005, kImage), StartResult::Started);
-    EXPECT_TRUE(tx.WaitParked(10s));
+    EXPECT_TRUE(machine.Open(&obs, port, 115200));
+    if constexpr (std::is_same_v<Machine, JTxThread>)
+        EXPECT_EQ(machine.Start(0x00300005, kImage), StartResult::Started);
+    else
+        EXPECT_EQ(machine.Start(), StartResult::Started);
+    EXPECT_TRUE(machine.WaitParked(10s));
     return {obs.Messages(), std::chrono::duration<double>(Clock::now() - t0).count()};
+}
+
+Ended Send(ScriptedLine& line, std::chrono::milliseconds timeout)
+{
+    return Run<JTxThread>(line, timeout, "/dev/ttyUSB0");
 }
 
 Ended Receive(ScriptedLine& line, std::chrono::milliseconds timeout)
 {
-    LinkSession session;
-    test::Recorder obs;
-    JRxThread rx(session, &line);
-    rx.SetConnectTimeout(timeout);
-    const auto t0 = Clock::now();
-    EXPECT_TRUE(rx.Open(&obs, "COM3", 115200));
-    EXPECT_EQ(rx.Start(), StartResult::Started);
-    EXPECT_TRUE(rx.WaitParked(10s));
-    return {obs.Messages(), std::chrono::duration<double>(Clock::now() - t0).count()};
+    return Run<JRxThread>(line, timeout, "COM3");
 }
 
 TEST(ConnectTimeout, ASendThatNoBoxAnswersEndsAtItsTimeoutSayingWhatToCheck)

@@ -999,17 +999,24 @@ TEST_F(TransferDialogTest, ALineThatVanishesMidTransferEndsItAtOnce)
 // Start-up reads "ird.cfg" from its directory; --port chooses the line for the run.
 class StartupLinkTest : public EditorTest
 {
+  protected:
+    // Starts the editor with `dir` as its working folder, where it looks for "ird.cfg".
+    bool StartIn(const test::TempDir& dir, const QStringList& arguments = {})
+    {
+        const QString previous = QDir::currentPath();
+        if (!QDir::setCurrent(QString::fromStdString(dir.Path().string())))
+            return false;
+        const bool started = Start(arguments);
+        QDir::setCurrent(previous);
+        return started;
+    }
 };
 
 TEST_F(StartupLinkTest, ReadsIrdCfgAndTakesPortFromTheCommandLine)
 {
     test::TempDir s;
     test::WriteBytes(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0});
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
-    const bool started = Start({"--port", "/dev/ttyUSB3"});
-    QDir::setCurrent(previous);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(StartIn(s, {"--port", "/dev/ttyUSB3"}));
     EXPECT_EQ(app_->Link().port.portIndex, 2);
     EXPECT_EQ(app_->Link().port.baudIndex, 1);
     EXPECT_EQ(app_->Link().port.reserved, 7);
@@ -1025,20 +1032,13 @@ TEST_F(StartupLinkTest, TheRememberedPortServesWhenThereIsNoIrdCfg)
     chosen.baudIndex = 2;
     gui::RememberPortChoice(chosen);
     test::TempDir s;
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
-    const bool started = Start();
-    QDir::setCurrent(previous);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(StartIn(s));
     EXPECT_EQ(app_->Link().port.PortName(), "/dev/ttyUSB1");
     EXPECT_EQ(app_->Link().port.baudIndex, 2);
 
     test::WriteBytes(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0});
     app_ = std::make_unique<CVelmor2App>();
-    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
-    const bool again = Start();
-    QDir::setCurrent(previous);
-    ASSERT_TRUE(again);
+    ASSERT_TRUE(StartIn(s));
     EXPECT_EQ(app_->Link().port.PortName(), "COM3");
     EXPECT_EQ(app_->Link().port.baudIndex, 1);
 }
@@ -1051,11 +1051,7 @@ TEST_F(StartupLinkTest, TheConnectTimeoutIsRememberedEvenWithAnIrdCfg)
     gui::RememberPortChoice(chosen);
     test::TempDir s;
     test::WriteBytes(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0});
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
-    const bool started = Start();
-    QDir::setCurrent(previous);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(StartIn(s));
     EXPECT_EQ(app_->Link().port.PortName(), "COM3");
     EXPECT_EQ(app_->Link().port.connectTimeout, 90);
 }
