@@ -5,7 +5,7 @@
 # output file (receive) and the sent file (send) untouched when it fails, and never outlast the
 # retry limit. Prints one row per transfer: fault, position, direction, expected end, observed end.
 #
-#   tests/link/fault-matrix.sh [BUILD_DIR]     the whole matrix (about two minutes)
+#   tests/link/fault-matrix.sh [BUILD_DIR]     the whole matrix (about half a minute)
 #   QUICK=1 tests/link/fault-matrix.sh         one row of each kind (what the test suite runs)
 # Exit 0 when every row ends as expected.
 set -uo pipefail
@@ -18,14 +18,15 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # The editor's side waits 5 ms for a byte and gives up after 100 silent waits in a row (half a
-# second, room for a loaded machine); a dropped packet still costs 1024 waits (5 s), so the box
-# waits longer than that for the editor.
+# second, room for a loaded machine); a packet that goes silent is given up after 200 ms, and the
+# box waits longer than all that for the editor.
 cli_opts=(--retry-limit 100 --poll-ms 5)
 hang_limit=40 # seconds: far past the retry limit
 # A fault that repeats for ever (the same packet damaged every time, a TERMINATE_ACK in its place)
-# must end about as soon as a silent line does: a packet of silent reads and the retry limit's
-# silent waits, 5.6 s here; three times that leaves room for a loaded machine.
-bounded_limit=$(awk 'BEGIN { printf "%.1f", 3 * (1024 + 100) * 0.005 }')
+# must end about as soon as a silent line does: a packet's 200 ms of silence and the retry limit's
+# silent waits, 0.7 s here; 4 s leaves room for a loaded machine (reading a silent packet a poll a
+# position took 5 s alone).
+bounded_limit=4
 
 # A small image for receiving: the demo's header with its size and checksum set for 9700 bytes,
 # ten packets (0..9), then bytes of a fixed pattern.
