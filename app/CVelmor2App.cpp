@@ -80,5 +80,6 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
         RecallPortChoice(link_->port);
     if (!device.isEmpty())
         link_->port.device = EncodeFileName(device).toStdString();
+    RecallConnectTimeout(link_->port);
     return true;
 }

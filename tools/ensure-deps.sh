@@ -12,7 +12,7 @@ packages=(
   openbox xdotool
   dbus at-spi2-core python3-pyatspi
   libcli11-dev libpugixml-dev
-  desktop-file-utils appstream man-db file bash-completion
+  desktop-file-utils appstream man-db file bash-completion lintian
   libreoffice-calc-nogui gnumeric
 )
 missing=()

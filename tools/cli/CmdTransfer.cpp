@@ -337,12 +337,14 @@ int CmdSend(const Args& args)
     JTxThread tx(session);
     tx.SetRetryLimit(t->retryLimit);
     tx.SetPollBudget(std::chrono::milliseconds(t->pollMs));
+    // Without a box the connect requests would go out for ever: the machine gives up, saying what
+    // to check, as the editor's does.
+    tx.SetConnectTimeout(std::chrono::milliseconds(static_cast<long long>(t->connectTimeout * 1000)));
     if (!tx.Open(&observer, t->port, t->baud) || !tx.PortIsOpen())
         return kExitUsage;
     InterruptGuard guard;
     if (tx.Start(doc) != StartResult::Started)
         return kExitUsage; // the preparation stopped with its message
-    const auto started = Clock::now();
     while (!tx.WaitParked(std::chrono::milliseconds(100)))
     {
         observer.Draw(true, t->baud);
@@ -352,16 +354,6 @@ int CmdSend(const Args& args)
             observer.EndLine();
             std::fprintf(stderr, "Interrupted.\n");
             return kExitInterrupted;
-        }
-        // Without a box the connect requests would go out for ever.
-        if (!observer.Connected() &&
-            std::chrono::duration<double>(Clock::now() - started).count() > t->connectTimeout)
-        {
-            tx.Cancel();
-            observer.EndLine();
-            std::fprintf(stderr, "velmor2-cli send: no box answered on %s within %g s\n", t->port.c_str(),
-                         t->connectTimeout);
-            return kExitFailed;
         }
     }
     observer.Draw(true, t->baud);

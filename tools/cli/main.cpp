@@ -259,8 +259,9 @@ void PrintUsage(std::FILE* to)
 }
 
 // What a command printed on stdout must have reached it: a write that failed (a full disk, a
-// closed pipe, /dev/full) turns any result into exit code 2.
-int FinishOutput(const char* command, int code)
+// closed pipe, /dev/full) turns any result into exit code 2. `written` is the file the command
+// saved, when it did: the exit code alone would leave the user thinking it was not.
+int FinishOutput(const char* command, int code, const std::string& written = {})
 {
     errno = 0;
     const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
@@ -268,8 +269,11 @@ int FinishOutput(const char* command, int code)
         return code;
     // A failed flush says why; a write that failed earlier said it then.
     const int error = errno != 0 ? errno : velmor2::cli::OutputError();
-    std::fprintf(stderr, "velmor2-cli %s: the output could not be written%s%s\n", command,
-                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+    const std::string saved = written.empty()
+                                  ? std::string()
+                                  : "; " + velmor2::cli::Printable(written) + " was written all the same";
+    std::fprintf(stderr, "velmor2-cli %s: the output could not be written%s%s%s\n", command,
+                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "", saved.c_str());
     return 2;
 }
 
@@ -384,7 +388,9 @@ class Parser
         velmor2::cli::SetKeepBackups(backup_);
         try
         {
-            return FinishOutput(command->name, command->run(args_));
+            const int code = command->run(args_);
+            // A command that ended well has saved its OUT.
+            return FinishOutput(command->name, code, code == 0 ? OutFile(*command) : std::string());
         }
         catch (const std::exception& e)
         {
@@ -499,6 +505,21 @@ class Parser
         CLI::Option* backup = sub->add_flag("--backup", backup_, "keep the file a save replaces as NAME.bak");
         if (!(c.takes & kWrites))
             backup->group("");
+    }
+
+    // The file a command saves (its OUT operand), empty for a command that saves none.
+    [[nodiscard]] std::string OutFile(const Command& c) const
+    {
+        if (!(c.takes & kWrites))
+            return {};
+        if (c.takes & kTransfer)
+            return args_.file;
+        for (std::size_t i = 0; i < c.files.size(); ++i)
+        {
+            if (std::string_view(c.files[i].name).starts_with("OUT"))
+                return args_.files[i];
+        }
+        return {};
     }
 
     // A check that remembers which option it refused, for receive and send to name it.
