@@ -1,6 +1,6 @@
 // CRC-32/MPEG-2 against Boost.CRC and memcpy; decode and encode of a full image against memcpy.
-#include "tests/support/FullDatabase.h"
 #include "database/Crc32.h"
+#include "tests/support/FullDatabase.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/crc.hpp>

@@ -1,10 +1,10 @@
 // export-csv, import-csv, dump and build of a full-capacity database, each beside one open of the
 // same file: every figure includes reading and decoding the file, as the commands do, but not
 // writing their output.
-#include "tests/support/FullDatabase.h"
 #include "database/DatabaseJson.h"
 #include "database/RegularFile.h"
 #include "database/ServiceCsv.h"
+#include "tests/support/FullDatabase.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,10 @@
 #include "app/CMainFrame.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"
-#include "tests/support/FullDatabase.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "pages/CPage2.h"
+#include "tests/support/FullDatabase.h"
 
 #include <QAbstractItemView>
 #include <QAction>

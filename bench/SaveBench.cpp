@@ -2,9 +2,9 @@
 // save (read back, compared, opened as the editor opens files), and the two halves of a recovery
 // copy: encoding it on the window's thread and writing it on the worker. The files go to
 // VELMOR2_BENCH_DIR, or the temporary folder.
-#include "tests/support/FullDatabase.h"
 #include "database/AtomicFile.h"
 #include "database/DocumentFile.h"
+#include "tests/support/FullDatabase.h"
 
 #include <benchmark/benchmark.h>
 

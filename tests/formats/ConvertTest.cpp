@@ -1,9 +1,9 @@
 // convert: a database moved to another receiver model and back.
-#include "tests/support/FullDatabase.h"
 #include "database/ModelConversion.h"
 #include "database/NameCodec.h"
 #include "tests/formats/RandomDatabase.h"
 #include "tests/support/Files.h"
+#include "tests/support/FullDatabase.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TempDir.h"
 

@@ -3,9 +3,9 @@
 // file. Whatever the file holds, the import either refuses it or leaves a database whose counts
 // agree and stay within the model, that saves and opens again, and whose every group member that
 // named a service still does.
-#include "tests/support/FullDatabase.h"
 #include "database/ImageCheck.h"
 #include "database/ServiceCsv.h"
+#include "tests/support/FullDatabase.h"
 #include "tools/demo/DemoDatabase.h"
 
 #include <memory>

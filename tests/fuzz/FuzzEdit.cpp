@@ -2,9 +2,9 @@
 // demo database, on a table-full database and on an empty one. After every operation the counts agree, stay
 // within the model, and every reference and group member names an entry in use; at the end the database saves
 // and opens again unchanged.
-#include "tests/support/FullDatabase.h"
 #include "database/NameCodec.h"
 #include "tests/edit/EditFixture.h"
+#include "tests/support/FullDatabase.h"
 #include "tools/demo/DemoDatabase.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Opening an .ird file: any bytes, any length. Half of the inputs are laid over a valid image
 // (header, settings block with its counts, records) so that the decoder's deep paths are reached,
 // not only its refusals.
-#include "tests/support/FullDatabase.h"
 #include "database/ImageCheck.h"
+#include "tests/support/FullDatabase.h"
 
 #include <cstring>
 #include <vector>
