@@ -208,11 +208,25 @@ class TextEvents
     QStringList told_;
 };
 
+// A control of one of the pages (0 "Satellite/Transponder", 1 "Group/Channel") and the name a
+// screen reader says for it.
+struct NamedControl
+{
+    int page;
+    const char* control;
+    const char* name;
+};
+
 class Accessibility : public Page2Test
 {
   protected:
     CSheet& Sheet() const { return *Sheets().value(0); }
     CPage1& Page1() const { return Sheet().Page1(); }
+    template <typename T = QWidget> T* Find(const NamedControl& c) const
+    {
+        const QWidget* page = c.page == 0 ? static_cast<const QWidget*>(&Page1()) : &Page();
+        return page->findChild<T*>(QString::fromLatin1(c.control));
+    }
 };
 
 TEST_F(Accessibility, EveryControlOfTheWindowAndBothPagesHasAName)
@@ -314,13 +328,7 @@ TEST_F(Accessibility, EveryControlOfEveryDialogHasAName)
 TEST_F(Accessibility, TheFormsFieldsAreNamedByTheirLabels)
 {
     Load();
-    struct Case
-    {
-        int page;
-        const char* control;
-        const char* name;
-    };
-    const Case cases[] = {
+    const NamedControl cases[] = {
         {0, "ctl1003", "Satellites"},
         {0, "ctl1004", "Transponders"},
         {0, "ctl1005", "Name"},
@@ -353,11 +361,10 @@ TEST_F(Accessibility, TheFormsFieldsAreNamedByTheirLabels)
         {1, "ctl1032", "Service ID"},
         {1, "ctl1033", "PMT"},
     };
-    const QWidget* pages[] = {&Page1(), &Page()};
-    for (const Case& c : cases)
+    for (const NamedControl& c : cases)
     {
         SCOPED_TRACE(c.control);
-        auto* control = pages[c.page]->findChild<QWidget*>(QString::fromLatin1(c.control));
+        auto* control = Find(c);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(Iface(control)->text(QAccessible::Name), QString::fromUtf8(c.name));
     }
@@ -536,13 +543,7 @@ TEST_F(Accessibility, ADropDownListIsReadByItsValue)
     Sheet().SetActivePage(0);
     Page1().findChild<QTableWidget*>(gui::ControlName(1003))->selectRow(0);
     Sheet().SetActivePage(1);
-    struct Case
-    {
-        int page;
-        const char* control;
-        const char* name;
-    };
-    const Case cases[] = {
+    const NamedControl cases[] = {
         {0, "ctl1007", "LNB Type"},
         {0, "ctl1008", "Diseqc Port"},
         {1, "ctl1053", "TV/Radio List"},
@@ -550,12 +551,11 @@ TEST_F(Accessibility, ADropDownListIsReadByItsValue)
         {1, "satelliteFilter", "Satellite Filter"},
         {1, "ctl1018", "Favorite Group"},
     };
-    const QWidget* pages[] = {&Page1(), &Page()};
-    for (const Case& c : cases)
+    for (const NamedControl& c : cases)
     {
         SCOPED_TRACE(c.control);
         Sheet().SetActivePage(c.page);
-        auto* combo = pages[c.page]->findChild<QComboBox*>(QString::fromLatin1(c.control));
+        auto* combo = Find<QComboBox>(c);
         ASSERT_NE(combo, nullptr);
         const QString value = combo->currentText();
         ASSERT_FALSE(value.isEmpty());
