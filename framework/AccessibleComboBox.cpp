@@ -106,6 +106,16 @@ QString AccessibleComboBox::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+QAccessible::State AccessibleComboBox::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    const QComboBox* combo = Combo();
+    s.expandable = true;
+    s.expanded = combo->view()->isVisible();
+    s.editable = combo->isEditable();
+    return s;
+}
+
 int AccessibleComboBox::childCount() const
 {
     return Combo()->isEditable() ? 2 : 1;

@@ -6,7 +6,8 @@
 // Here the list is named as any other field (its accessible name, else its label), and a list that
 // is not editable carries its current value as its text, read-only and selected, told as the text
 // replaced when the choice changes. An editable list's value is its edit field's text, which the field
-// tells itself. Children (the opened list, the edit field) and actions are as Qt has them.
+// tells itself. Children (the opened list, the edit field), states (expanded while open) and
+// actions are as Qt has them, with the focus action of any control besides.
 #include <QAccessibleWidget>
 
 #include <functional>
@@ -26,6 +27,7 @@ class AccessibleComboBox final : public QAccessibleWidget, public QAccessibleTex
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

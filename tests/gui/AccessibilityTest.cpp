@@ -535,7 +535,7 @@ TEST_F(Accessibility, ARowIsReadWithItsChannelNumber)
 
 // A drop-down list is named by its label and read by its value: its text, selected as a whole as
 // the choice it is, the caret after it; an editable one's value is its edit field's text. Its
-// actions open the list and take the focus.
+// actions open the list (which it tells as expanded) and take the focus.
 TEST_F(Accessibility, ADropDownListIsReadByItsValue)
 {
     Load();
@@ -580,8 +580,12 @@ TEST_F(Accessibility, ADropDownListIsReadByItsValue)
         EXPECT_EQ(text->offsetAtPoint(last.center()), text->characterCount() - 1);
         // The opened list is its first child, opened and closed by the list's action.
         EXPECT_EQ(list->child(0), Iface(combo->view()));
+        EXPECT_TRUE(list->state().expandable);
+        EXPECT_FALSE(list->state().expanded);
+        EXPECT_FALSE(list->state().editable);
         list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
         EXPECT_TRUE(combo->view()->isVisible());
+        EXPECT_TRUE(list->state().expanded);
         list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
         EXPECT_FALSE(combo->view()->isVisible());
         // A screen reader can put the focus on it.
@@ -602,6 +606,7 @@ TEST_F(Accessibility, ADropDownListIsReadByItsValue)
     ASSERT_TRUE(typed->isEditable());
     typed->setEditText(QStringLiteral("/dev/ttyUSB7"));
     QAccessibleInterface* portList = Iface(typed);
+    EXPECT_TRUE(portList->state().editable);
     EXPECT_EQ(portList->textInterface(), nullptr);
     EXPECT_EQ(portList->text(QAccessible::Value), QStringLiteral("/dev/ttyUSB7"));
     ASSERT_EQ(portList->childCount(), 2);
