@@ -7,6 +7,7 @@
 #include "app/CompareCommands.h"
 #include "app/DocumentSession.h"
 #include "app/FormatCommands.h"
+#include "app/PrintCommands.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
@@ -69,7 +70,10 @@ constexpr CommandText kCommands[] = {
      "Write the services of a list to a CSV file\nExport"},
     {Cmd::FileImportCsv, "&Import Services from CSV...", "",
      "Take the changes of a CSV file into the services of a list\nImport"},
-    {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
+    {Cmd::FileExportPdf, "Export List as P&DF...", "", "Write a list as a printed table to a PDF file"},
+    {Cmd::FileExportHtml, "Export List as &HTML...", "", "Write a list as a table to a web page"},
+    {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print a list of the database\nPrint"},
+    {Cmd::FilePrintPreview, "Print Pre&view...", "", "Show the pages a list prints on\nPrint Preview"},
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
     {Cmd::EditRedo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "Redo the previously undone action\nRedo"},
@@ -113,6 +117,10 @@ constexpr Route kRoutes[] = {
     {Cmd::TakeOrderFrom, &CMainFrame::OnTakeOrderFrom},
     {Cmd::FileExportCsv, &CMainFrame::OnFileExportCsv},
     {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
+    {Cmd::FileExportPdf, &CMainFrame::OnFileExportPdf},
+    {Cmd::FileExportHtml, &CMainFrame::OnFileExportHtml},
+    {Cmd::FilePrint, &CMainFrame::OnFilePrint},
+    {Cmd::FilePrintPreview, &CMainFrame::OnFilePrintPreview},
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
     {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
@@ -141,9 +149,10 @@ struct MenuSpec
 
 const MenuSpec kMenus[] = {
     {"&File",
-     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv,
-      kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator,
-      kRecentFiles, kSeparator, Cmd::AppExit}},
+     {Cmd::FileOpen,         Cmd::FileSave,      Cmd::FileSaveAs,     kSeparator,         Cmd::FileExportCsv,
+      Cmd::FileImportCsv,    Cmd::FileExportPdf, Cmd::FileExportHtml, kSeparator,         Cmd::FilePrint,
+      Cmd::FilePrintPreview, kSeparator,         Cmd::CompareWith,    Cmd::TakeOrderFrom, kSeparator,
+      Cmd::ReceivedLists,    kSeparator,         kRecentFiles,        kSeparator,         Cmd::AppExit}},
     {"&Edit", {Cmd::EditUndo, Cmd::EditRedo}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
@@ -440,6 +449,8 @@ void CMainFrame::UpdateCommandUi()
     actions_.at(Cmd::TakeOrderFrom)->setEnabled(canSave);
     actions_.at(Cmd::FileExportCsv)->setEnabled(canSave);
     actions_.at(Cmd::FileImportCsv)->setEnabled(canSave);
+    for (int id : {Cmd::FileExportPdf, Cmd::FileExportHtml, Cmd::FilePrint, Cmd::FilePrintPreview})
+        actions_.at(id)->setEnabled(canSave);
 
     // "Undo Delete Satellite": the step each would take, greyed when there is none.
     const velmor2::EditHistory& history = session_.Doc().History();
@@ -540,6 +551,26 @@ void CMainFrame::OnFileExportCsv()
 void CMainFrame::OnFileImportCsv()
 {
     ImportServicesFromCsv(session_, this);
+}
+
+void CMainFrame::OnFileExportPdf()
+{
+    ExportListsAsPdf(session_, this);
+}
+
+void CMainFrame::OnFileExportHtml()
+{
+    ExportListsAsHtml(session_, this);
+}
+
+void CMainFrame::OnFilePrint()
+{
+    PrintLists(session_, this);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    PreviewLists(session_, this);
 }
 
 void CMainFrame::OnAppExit()

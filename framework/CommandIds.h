@@ -16,6 +16,7 @@ inline constexpr int FileSave = 57603;
 inline constexpr int FileSaveAs = 57604;
 inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
+inline constexpr int FilePrintPreview = 57609;
 inline constexpr int FileMru1 = 57616; // the recent files are 57616 to 57619
 inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
@@ -43,6 +44,8 @@ inline constexpr int CompareWith = 32800;
 inline constexpr int TakeOrderFrom = 32801;
 inline constexpr int FileExportCsv = 32790;
 inline constexpr int FileImportCsv = 32791;
+inline constexpr int FileExportPdf = 32792;
+inline constexpr int FileExportHtml = 32793;
 inline constexpr int KeepBackup = 32820;
 inline constexpr int ReceivedLists = 32821;
 } // namespace Cmd

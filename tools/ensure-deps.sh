@@ -12,6 +12,7 @@ packages=(
   openbox xdotool
   libcli11-dev
   desktop-file-utils appstream man-db file bash-completion
+  poppler-utils fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

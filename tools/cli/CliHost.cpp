@@ -1,5 +1,7 @@
 #include "tools/cli/CliHost.h"
+#include "database/AtomicFile.h"
 #include "database/DocumentFile.h"
+#include "database/ServiceCsv.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -52,6 +54,26 @@ bool SaveDocument(CVelmor2Doc& doc, const std::string& path)
     if (!result)
         PrintError(path, result.message);
     return result.ok;
+}
+
+std::optional<ServiceList> ListOption(const std::string& text)
+{
+    const auto list = ServiceList::Parse(text);
+    if (!list)
+        std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
+                     Printable(text).c_str());
+    return list;
+}
+
+bool WriteText(const std::string& path, std::string_view text)
+{
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (std::string error = WriteFileAtomically(path, bytes, {.keepBackup = gKeepBackups}); !error.empty())
+    {
+        PrintError(path, error);
+        return false;
+    }
+    return true;
 }
 
 void SetKeepBackups(bool on)

@@ -1,7 +1,6 @@
 // export-csv, import-csv, build and convert: a database to and from a spreadsheet, from JSON, and
 // to another receiver model. Each reads and checks everything before OUT is written, and writes
 // OUT only through an atomic save.
-#include "database/AtomicFile.h"
 #include "database/DatabaseJson.h"
 #include "database/ModelConversion.h"
 #include "database/RegularFile.h"
@@ -36,33 +35,11 @@ std::string_view View(const std::vector<std::uint8_t>& bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// The service list that --list names (all by default); nullopt, with the reason printed, for a
-// text that names none.
-std::optional<ServiceList> ListOption(const Args& args)
-{
-    const auto list = ServiceList::Parse(args.list);
-    if (!list)
-        std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
-                     Printable(args.list).c_str());
-    return list;
-}
-
-bool WriteText(const std::string& path, std::string_view text)
-{
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (std::string error = WriteFileAtomically(path, bytes, {.keepBackup = KeepBackups()}); !error.empty())
-    {
-        PrintError(path, error);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int CmdExportCsv(const Args& args)
 {
-    const auto list = ListOption(args);
+    const auto list = ListOption(args.list);
     if (!list)
         return 2;
     const std::string& in = args.files[0];
@@ -79,7 +56,7 @@ int CmdExportCsv(const Args& args)
 
 int CmdImportCsv(const Args& args)
 {
-    const auto list = ListOption(args);
+    const auto list = ListOption(args.list);
     if (!list)
         return 2;
     const std::string& in = args.files[0];

@@ -13,8 +13,12 @@ struct Args
 {
     // The file arguments, in their order (receive and send: `file`).
     std::vector<std::string> files;
-    // export-csv, import-csv: tv, radio, all or group:N.
+    // export-csv, import-csv, export-html, export-pdf: tv, radio, all or group:N.
     std::string list = "all";
+    // export-html, export-pdf: every list, one after another, in place of --list.
+    bool allLists = false;
+    // export-pdf: a4 or letter.
+    std::string paper = "a4";
     // convert: the model id as given, in hex or decimal.
     std::string model;
     bool json = false;          // diff
@@ -47,5 +51,7 @@ int CmdExportCsv(const Args& args);
 int CmdImportCsv(const Args& args);
 int CmdBuild(const Args& args);
 int CmdConvert(const Args& args);
+int CmdExportHtml(const Args& args);
+int CmdExportPdf(const Args& args);
 
 } // namespace velmor2::cli

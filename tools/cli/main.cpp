@@ -33,6 +33,8 @@ enum Takes : unsigned
     kReceive = 1U << 5,        // --no-keep
     kSend = 1U << 6,           // --connect-timeout
     kWrites = 1U << 7,         // writes a file: --backup is shown in its help
+    kAllLists = 1U << 8,       // --all-lists, in place of --list
+    kPaper = 1U << 9,          // --page
 };
 
 struct Operand
@@ -114,6 +116,24 @@ const std::vector<Command>& Commands()
          "The changes of the CSV file taken into the services of a list of IN, saved as OUT. Nothing is\n"
          "imported while a row cannot be used, unless --skip-bad-rows.",
          "import-csv IN CSV OUT [--list tv|radio|all|group:N] [--delete-missing] [--skip-bad-rows]"},
+        {"export-html",
+         CmdExportHtml,
+         {kIn, {"OUT.html", "the web page to write"}},
+         kList | kAllLists | kWrites,
+         "export-html IN OUT.html [--list L|--all-lists]   the lists as a table in a web page",
+         "The services of a list (or of every list, one after another) as the printed table in one\n"
+         "self-contained web page (UTF-8, inline style, no script) that narrows to a phone's screen.",
+         "export-html IN OUT.html [--list tv|radio|all|group:N|--all-lists]"},
+        {"export-pdf",
+         CmdExportPdf,
+         {kIn, {"OUT.pdf", "the PDF file to write"}},
+         kList | kAllLists | kPaper | kWrites,
+         "export-pdf IN OUT.pdf [--list L|--all-lists] [--page a4|letter]   the lists as a printed table "
+         "in a PDF",
+         "The services of a list (or of every list, one after another, each from a new page) as the\n"
+         "editor prints them: a PDF of portrait pages with the title, the column header and the page\n"
+         "numbers on each. Needs no display.",
+         "export-pdf IN OUT.pdf [--list tv|radio|all|group:N|--all-lists] [--page a4|letter]"},
         {"convert",
          CmdConvert,
          {kIn, kOut},
@@ -331,8 +351,19 @@ class Parser
                 sub->add_option(c.files[i].name, args_.files[i], c.files[i].help)->required()->type_name("");
         }
         if (c.takes & kList)
-            sub->add_option("--list", args_.list, "the list: tv, radio, all or group:N (from 0)")
-                ->type_name("L")
+        {
+            CLI::Option* list =
+                sub->add_option("--list", args_.list, "the list: tv, radio, all or group:N (from 0)")
+                    ->type_name("L")
+                    ->capture_default_str();
+            if (c.takes & kAllLists)
+                sub->add_flag("--all-lists", args_.allLists,
+                              "every list, one after another: TV, radio, all services, each further group")
+                    ->excludes(list);
+        }
+        if (c.takes & kPaper)
+            sub->add_option("--page", args_.paper, "the paper: a4 or letter, portrait")
+                ->type_name("SIZE")
                 ->capture_default_str();
         if (c.takes & kImportSwitches)
         {
