@@ -24,6 +24,7 @@ constexpr double kLineSpacing = 1.35; // a line of the title block or the footer
 constexpr double kTitleGapPt = 8;     // between the title block and the table
 constexpr double kFooterGapPt = 8;    // between the last row and the footer
 constexpr double kRulePt = 0.8;
+constexpr double kNamesKeptWhenCut = 0.4; // of their width, before the other columns give room
 
 const QColor kBand(0xEE, 0xEE, 0xEE);
 const QColor kQuiet(0x55, 0x55, 0x55);
@@ -122,15 +123,25 @@ void ListPainter::FitColumns(const QPagedPaintDevice& device, double width)
         if (kListColumns[c].names)
             names += columnWidth_[c];
     }
-    // The room left over goes to the name columns, each by its share; room missing (only at the
-    // smallest size) is taken from them the same way, and their texts are cut.
-    const double spare = width - total;
+    // The room left over goes to the name columns, each by its share. Room missing (only at the
+    // smallest size) is taken from the name columns first, down to a part of their width, and only
+    // then from every column alike; the texts that no longer fit are cut.
+    double spare = width - total;
+    double namesGive = 0;
+    if (spare < 0)
+    {
+        namesGive = std::min(-spare, names * (1 - kNamesKeptWhenCut));
+        spare += namesGive;
+    }
+    const double squeeze = spare < 0 ? width / (width - spare) : 1;
     double left = 0;
     for (std::size_t c = 0; c < kListColumnCount; ++c)
     {
+        const double natural = columnWidth_[c];
         if (kListColumns[c].names && names > 0)
-            columnWidth_[c] = std::max(pad, columnWidth_[c] + spare * columnWidth_[c] / names);
-        columnCut_[c] = widest[c] * scale + pad > columnWidth_[c] + 0.5;
+            columnWidth_[c] = natural + (std::max(spare, 0.0) - namesGive) * natural / names;
+        columnWidth_[c] *= squeeze;
+        columnCut_[c] = natural > columnWidth_[c] + 0.5;
         columnLeft_[c] = left;
         left += columnWidth_[c];
     }
@@ -214,16 +225,22 @@ void ListPainter::DrawPage(QPainter& painter, const Page& page, int number) cons
     QString title = QString::fromStdString(table.title);
     if (page.continued)
         title += QStringLiteral(" (continued)");
+    // On a page too narrow for them, the title and the subtitle are cut rather than run off it.
+    const QFontMetricsF titleMetrics(titleFont_, painter.device());
     painter.drawText(QRectF(0, 0, width_, titleHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     title);
+                     titleMetrics.elidedText(title, Qt::ElideRight, width_));
     painter.setFont(subtitleFont_);
     painter.setPen(kQuiet);
+    const QFontMetricsF subtitleMetrics(subtitleFont_, painter.device());
+    const QString count = table.rows.empty() ? QString() : Counted(table.rows.size());
+    const double countWidth =
+        count.isEmpty() ? 0 : subtitleMetrics.horizontalAdvance(count + QStringLiteral("    "));
     const QRectF subtitle(0, titleHeight, width_, subtitleHeight);
     painter.drawText(subtitle, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QString::fromStdString(doc_.Subtitle()));
-    if (!table.rows.empty())
-        painter.drawText(subtitle, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                         Counted(table.rows.size()));
+                     subtitleMetrics.elidedText(QString::fromStdString(doc_.Subtitle()), Qt::ElideRight,
+                                                width_ - countWidth));
+    if (!count.isEmpty())
+        painter.drawText(subtitle, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, count);
     painter.setPen(Qt::black);
 
     if (table.rows.empty())
