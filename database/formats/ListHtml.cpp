@@ -7,7 +7,7 @@ namespace velmor2
 namespace
 {
 
-// Light and dark alike; below 40em each row is a wrapped block with its values labelled, so the
+// Light and dark alike; below 55em each row is a wrapped block with its values labelled, so the
 // page narrows to a phone's screen without sideways scrolling.
 constexpr const char* kStyle = R"(
 :root{color-scheme:light dark;font-family:"DejaVu Sans",Verdana,sans-serif}
@@ -16,17 +16,17 @@ h1{font-size:1.4em;margin:0 0 .2em}
 header p{margin:0 0 1em;color:GrayText}
 h2{font-size:1.15em;margin:1.4em 0 .4em}
 table{border-collapse:collapse;width:100%;font-size:.9em}
-th,td{padding:.2em .5em;text-align:left;white-space:nowrap}
+th,td{padding:.2em .5em;text-align:left;overflow-wrap:anywhere}
 thead th{border-bottom:2px solid;position:sticky;top:0;background:Canvas}
 tbody tr:nth-child(even){background:color-mix(in srgb,CanvasText 7%,Canvas)}
-.r{text-align:right;font-variant-numeric:tabular-nums}
-.c{text-align:center}
+.r{text-align:right;font-variant-numeric:tabular-nums;white-space:nowrap}
+.c{text-align:center;white-space:nowrap}
 .ctl{border:1px dotted;font-size:.8em;padding:0 .1em}
-@media (max-width:40em){
+@media (max-width:55em){
 thead{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0)}
 table,tbody,tr,td{display:block;width:auto}
 tr{display:flex;flex-wrap:wrap;gap:0 .8em;padding:.35em 0;border-bottom:1px solid color-mix(in srgb,CanvasText 25%,Canvas)}
-td{padding:0;white-space:normal;text-align:left}
+td,td.r,td.c{padding:0;white-space:normal;text-align:left}
 td:empty{display:none}
 td.n{font-weight:bold;flex-basis:100%}
 td.n::before{content:attr(data-no) ". "}
