@@ -73,7 +73,7 @@ constexpr CommandText kCommands[] = {
     {Cmd::FileExportPdf, "Export List as P&DF...", "", "Write a list as a printed table to a PDF file"},
     {Cmd::FileExportHtml, "Export List as &HTML...", "", "Write a list as a table to a web page"},
     {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print a list of the database\nPrint"},
-    {Cmd::FilePrintPreview, "Print Pre&view...", "", "Show the pages a list prints on\nPrint Preview"},
+    {Cmd::FilePrintPreview, "Print P&review...", "", "Show the pages a list prints on\nPrint Preview"},
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
     {Cmd::EditRedo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "Redo the previously undone action\nRedo"},

@@ -50,6 +50,8 @@ CPrintListDlg::CPrintListDlg(const velmor2::CVelmor2Doc& doc, const QString& cap
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // Room for a group's name in the list without the caption being cut.
+    setMinimumWidth(fontMetrics().averageCharWidth() * 48);
 }
 
 std::vector<velmor2::ServiceList> CPrintListDlg::Lists() const

@@ -12,10 +12,14 @@
 #include "print/ListPdf.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -105,6 +109,12 @@ bool PreviewLists(DocumentSession& session, QWidget* parent)
     SetUpPrinter(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
+    // Large enough to read a page; Qt's own size shows it as a stamp.
+    if (const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
+    {
+        const QRect room = screen->availableGeometry();
+        preview.resize(std::min(room.width() * 4 / 5, room.height() * 3 / 4), room.height() * 9 / 10);
+    }
     print::ListPainter painter(*lists);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [&painter](QPrinter* target) { painter.Paint(*target); });

@@ -76,7 +76,7 @@ TEST_F(EditorTest, MenuHoldsTheCommandsInOrder)
           {"cmd32793", "Export List as &HTML...", ""},
           {"-", "", ""},
           {"cmd57607", "&Print...", "Ctrl+P"},
-          {"cmd57609", "Print Pre&view...", ""},
+          {"cmd57609", "Print P&review...", ""},
           {"-", "", ""},
           {"cmd32800", "Compare &With...", ""},
           {"cmd32801", "Take Order and Fa&vourites From...", ""},
