@@ -39,23 +39,44 @@ constexpr const char* kHexDigits = "0123456789ABCDEF";
 constexpr std::size_t kNumberColumn = 0;
 constexpr std::size_t kNameColumn = 1;
 
-// A control character's code point at `text[i]` (C0, DEL, or C1 as its two UTF-8 bytes), else -1;
-// `length` receives its bytes.
-int ControlAt(std::string_view text, std::size_t i, std::size_t& length)
+// The bytes of the UTF-8 character at `text[i]`, 0 when they are not one (a byte of another
+// encoding, a sequence cut short, an overlong form or a surrogate).
+std::size_t CharacterLength(std::string_view text, std::size_t i)
+{
+    const auto at = [&](std::size_t k)
+    { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
+    const unsigned char lead = at(0);
+    const auto follows = [&](std::size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF)
+    { return at(k) >= lo && at(k) <= hi; };
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        const bool second = lead == 0xE0   ? follows(1, 0xA0)
+                            : lead == 0xED ? follows(1, 0x80, 0x9F)
+                                           : follows(1);
+        return second && follows(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        const bool second = lead == 0xF0   ? follows(1, 0x90)
+                            : lead == 0xF4 ? follows(1, 0x80, 0x8F)
+                                           : follows(1);
+        return second && follows(2) && follows(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// The code point of a control character of `length` bytes at `text[i]` (C0, DEL, or C1), else -1.
+int ControlAt(std::string_view text, std::size_t i, std::size_t length)
 {
     const auto c = static_cast<unsigned char>(text[i]);
-    length = 1;
-    if (c < 0x20 || c == 0x7F)
+    if (length == 1 && (c < 0x20 || c == 0x7F))
         return c;
-    if (c == 0xC2 && i + 1 < text.size())
-    {
-        const auto next = static_cast<unsigned char>(text[i + 1]);
-        if (next >= 0x80 && next <= 0x9F)
-        {
-            length = 2;
-            return next;
-        }
-    }
+    if (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+        return static_cast<unsigned char>(text[i + 1]);
     return -1;
 }
 
@@ -125,37 +146,46 @@ void AppendHtmlText(std::string& out, std::string_view utf8)
 {
     for (std::size_t i = 0; i < utf8.size();)
     {
-        std::size_t length = 1;
+        const std::size_t length = CharacterLength(utf8, i);
+        if (length == 0)
+        {
+            out += "\uFFFD";
+            ++i;
+            continue;
+        }
         if (const int control = ControlAt(utf8, i, length); control >= 0)
         {
             out += "<span class=\"ctl\">\\x";
             out += kHexDigits[control >> 4];
             out += kHexDigits[control & 0xF];
             out += "</span>";
-            i += length;
-            continue;
         }
-        switch (utf8[i])
+        else if (length > 1)
+            out.append(utf8.substr(i, length));
+        else
         {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += utf8[i];
+            switch (utf8[i])
+            {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += utf8[i];
+            }
         }
-        ++i;
+        i += length;
     }
 }
 

@@ -12,8 +12,9 @@ namespace velmor2
 
 [[nodiscard]] std::string ListDocumentHtml(const ListDocument& doc);
 
-// Text for HTML: & < > " ' as character references, and each control character (which HTML
-// cannot carry as text) as a visible \xHH in a span of class "ctl".
+// Text for HTML: & < > " ' as character references, each control character (which HTML cannot
+// carry as text) as a visible \xHH in a span of class "ctl", and bytes that are not UTF-8 as
+// U+FFFD, so that the page is UTF-8 whatever it is given.
 void AppendHtmlText(std::string& out, std::string_view utf8);
 
 } // namespace velmor2

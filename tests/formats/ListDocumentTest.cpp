@@ -170,6 +170,12 @@ TEST(ListHtml, TextIsEscapedAndControlCharactersShowAsTheirCodes)
         // character references; U+00A0 and up are text.
         {"\u0080\u0085\u009F\u00A0", "<span class=\"ctl\">\\x80</span><span class=\"ctl\">\\x85</span>"
                                      "<span class=\"ctl\">\\x9F</span>\u00A0"},
+        // Bytes that are not UTF-8 (a file name in Latin-1, say) become U+FFFD: the page stays UTF-8.
+        {"caf\xE9.ird", "caf\uFFFD.ird"},
+        {"\xC2", "\uFFFD"},
+        {"\xE2\x9C", "\uFFFD\uFFFD"},
+        {"\xC0\xAF\xED\xA0\x80\xF5\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xF0\x9F\x93\xBA tv", "\xF0\x9F\x93\xBA tv"},
         {"", ""},
     };
     for (const auto& c : cases)
@@ -306,6 +312,18 @@ TEST_F(ListCommands, ExportHtmlWritesThePageOfTheListsChosen)
         const auto got = ReadBytes(dir_ / "out.html");
         EXPECT_EQ(std::string(got.begin(), got.end()), want);
     }
+}
+
+TEST_F(ListCommands, AFileNameThatIsNotUtf8StillGivesAUtf8Page)
+{
+    const std::string latin1 = dir_.File("caf\xE9.ird");
+    std::filesystem::copy_file(in_, latin1);
+    const ToolResult r = RunTool("velmor2-cli", {"export-html", latin1, dir_.File("cafe.html"), "--list", "tv"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json page = ReadPage(dir_.File("cafe.html"));
+    ASSERT_TRUE(page.contains("subtitle"));
+    EXPECT_EQ(page["problems"], nlohmann::json::array());
+    EXPECT_TRUE(page["subtitle"].get<std::string>().starts_with("caf\uFFFD.ird · receiver")) << page["subtitle"];
 }
 
 TEST_F(ListCommands, RefusalsAreOneLineExitTwoAndWriteNothing)
