@@ -5,9 +5,9 @@
 // Each list starts on a page of its own. Every page carries the title block (the list, the file,
 // the receiver model, the date), the column header and "Page N of M". The columns take the
 // width of the device's page: each as wide as its widest text, the room left over going to the
-// name columns; text too wide for the page at the usual size is drawn smaller rather than cut.
-// The heights come from the font sizes alone, not from a font's metrics, so a document takes the
-// same pages whichever platform draws it.
+// name columns; text too wide for the page at the usual size is drawn smaller rather than cut
+// (down to 5 points; below that the names give up room first). The heights come from the font
+// sizes, not from a font's metrics, so a document takes the same pages whichever platform draws it.
 #include "database/formats/ListDocument.h"
 
 #include <QFont>
