@@ -8,6 +8,7 @@
 #include "app/CompareCommands.h"
 #include "app/DocumentSession.h"
 #include "app/FormatCommands.h"
+#include "app/PrintCommands.h"
 #include "app/TidyCommands.h"
 #include "app/UpdateTransponders.h"
 #include "app/transfer/CPortSettingDlg.h"
@@ -81,7 +82,10 @@ constexpr CommandText kCommands[] = {
      "Take the changes of a CSV file into the services of a list\nImport"},
     {Cmd::UpdateTransponders, "Update &Transponders from satellites.xml...", "",
      "Update the transponders of the satellites from a satellites.xml file or the published list"},
-    {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
+    {Cmd::FileExportPdf, "Export List as P&DF...", "", "Write a list as a printed table to a PDF file"},
+    {Cmd::FileExportHtml, "Export List as &HTML...", "", "Write a list as a table to a web page"},
+    {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print a list of the database\nPrint"},
+    {Cmd::FilePrintPreview, "Print P&review...", "", "Show the pages a list prints on\nPrint Preview"},
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
     {Cmd::EditRedo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "Redo the previously undone action\nRedo"},
@@ -140,6 +144,10 @@ constexpr Route kRoutes[] = {
     {Cmd::FileExportCsv, &CMainFrame::OnFileExportCsv},
     {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
     {Cmd::UpdateTransponders, &CMainFrame::OnUpdateTransponders},
+    {Cmd::FileExportPdf, &CMainFrame::OnFileExportPdf},
+    {Cmd::FileExportHtml, &CMainFrame::OnFileExportHtml},
+    {Cmd::FilePrint, &CMainFrame::OnFilePrint},
+    {Cmd::FilePrintPreview, &CMainFrame::OnFilePrintPreview},
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
     {Cmd::EditFind, &CMainFrame::OnEditFind},
@@ -178,10 +186,13 @@ struct MenuSpec
 };
 
 const MenuSpec kMenus[] = {
-    {"&File",
-     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv,
-      Cmd::UpdateTransponders, kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator,
-      Cmd::ReceivedLists, kSeparator, kRecentFiles, kSeparator, Cmd::AppExit}},
+    {"&File", {Cmd::FileOpen,      Cmd::FileSave,       Cmd::FileSaveAs,
+               kSeparator,         Cmd::FileExportCsv,  Cmd::FileImportCsv,
+               Cmd::FileExportPdf, Cmd::FileExportHtml, Cmd::UpdateTransponders,
+               kSeparator,         Cmd::FilePrint,      Cmd::FilePrintPreview,
+               kSeparator,         Cmd::CompareWith,    Cmd::TakeOrderFrom,
+               kSeparator,         Cmd::ReceivedLists,  kSeparator,
+               kRecentFiles,       kSeparator,          Cmd::AppExit}},
     {"&Edit",
      {Cmd::EditUndo, Cmd::EditRedo, kSeparator, Cmd::EditClear, Cmd::EditSelectAll, kSeparator, Cmd::EditFind,
       kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition,
@@ -542,6 +553,8 @@ void CMainFrame::UpdateCommandUi()
     for (const int id : {Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany})
         actions_.at(id)->setEnabled(canSave);
     actions_.at(Cmd::UpdateTransponders)->setEnabled(canSave);
+    for (int id : {Cmd::FileExportPdf, Cmd::FileExportHtml, Cmd::FilePrint, Cmd::FilePrintPreview})
+        actions_.at(id)->setEnabled(canSave);
 
     // "Undo Delete Satellite": the step each would take, greyed when there is none.
     const velmor2::EditHistory& history = session_.Doc().History();
@@ -737,6 +750,26 @@ void CMainFrame::OnRenameMany()
 void CMainFrame::OnUpdateTransponders()
 {
     UpdateTransponders(this, session_, *view_);
+}
+
+void CMainFrame::OnFileExportPdf()
+{
+    ExportListsAsPdf(session_, this);
+}
+
+void CMainFrame::OnFileExportHtml()
+{
+    ExportListsAsHtml(session_, this);
+}
+
+void CMainFrame::OnFilePrint()
+{
+    PrintLists(session_, this);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    PreviewLists(session_, this);
 }
 
 void CMainFrame::OnAppExit()

@@ -65,6 +65,11 @@ class CMainFrame : public QMainWindow
     void OnFileImportCsv();
     // "Update Transponders from satellites.xml...".
     void OnUpdateTransponders();
+    // "Export List as PDF...", "Export List as HTML...", "Print..." and "Print Preview...".
+    void OnFileExportPdf();
+    void OnFileExportHtml();
+    void OnFilePrint();
+    void OnFilePrintPreview();
     // Edit > Undo and Redo: a step of the document's history, shown where it was made.
     void OnEditUndo();
     void OnEditRedo();

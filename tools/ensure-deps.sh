@@ -14,6 +14,7 @@ packages=(
   libcli11-dev libpugixml-dev
   desktop-file-utils appstream man-db file bash-completion lintian
   libreoffice-calc-nogui gnumeric
+  poppler-utils fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -39,6 +39,12 @@ for f in \
     fi
 done
 
+# velmor2-cli's PDF drawing, a module in the program's own folder of the library directory.
+if ! grep -qE '^\./usr/lib/([^/]+/)?velmor2/velmor2-pdf\.so$' <<<"$contents"; then
+    echo "check-package: $(basename "$deb") lacks /usr/lib/.../velmor2/velmor2-pdf.so" >&2
+    status=1
+fi
+
 # The dependencies come from the libraries the programs link (dpkg-shlibdeps).
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
@@ -103,6 +109,13 @@ else
         status=1
     fi
     grep -E '^[IPX]: ' "$out/lintian.log" | sed 's/^/check-package: lintian note: /' || true
+fi
+
+# The packaged velmor2-cli finds its PDF drawing where the package put it, and draws without a display.
+if ! env -u DISPLAY -u WAYLAND_DISPLAY SOURCE_DATE_EPOCH=0 "$root/usr/bin/velmor2-cli" export-pdf "$src/samples/demo.ird" \
+    "$out/demo.pdf" --list tv >"$out/pdf.log" 2>&1 || [ "$(head -c 5 "$out/demo.pdf")" != "%PDF-" ]; then
+    echo "check-package: the packaged velmor2-cli export-pdf made no PDF: $(cat "$out/pdf.log")" >&2
+    status=1
 fi
 
 [ $status = 0 ] && echo "check-package: $(basename "$deb") holds every file; Depends: $depends"

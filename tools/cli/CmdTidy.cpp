@@ -155,7 +155,7 @@ int CmdRename(const Args& args)
                              "satellites\n");
         return 2;
     }
-    const auto list = ListOption(args, "all");
+    const auto list = ListOption(args.list, "all");
     if (!list)
         return 2;
     const std::string& in = args.files[0];

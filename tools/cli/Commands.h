@@ -19,6 +19,10 @@ struct Args
     // export-csv, import-csv: tv, radio, all or group:N; empty when not given (export-csv: all,
     // import-csv: the list the file names).
     std::string list;
+    // export-html, export-pdf: every list, one after another, in place of --list.
+    bool allLists = false;
+    // export-pdf: a4 or letter.
+    std::string paper = "a4";
     // convert: the model id as given, in hex or decimal.
     std::string model;
     bool json = false;          // diff
@@ -70,10 +74,9 @@ int CmdDedupe(const Args& args);
 int CmdRemoveUnused(const Args& args);
 int CmdRename(const Args& args);
 
-// The service list that --list names (`fallback` when it is not given); nullopt, with the reason
-// printed, for a text that names none.
-std::optional<ServiceList> ListOption(const Args& args, std::string_view fallback);
 int CmdImportSatxml(const Args& args);
 int CmdExportSatxml(const Args& args);
+int CmdExportHtml(const Args& args);
+int CmdExportPdf(const Args& args);
 
 } // namespace velmor2::cli

@@ -38,6 +38,8 @@ enum Takes : unsigned
     kSatellites = 1U << 9,     // --satellites
     kRename = 1U << 10,        // --find, --replace (required), --regex, --ignore-case, --dry-run
     kSatxml = 1U << 11,        // --position, --add-satellites, --delete-missing, --all-systems
+    kAllLists = 1U << 12,      // --all-lists, in place of --list
+    kPaper = 1U << 13,         // --page
 };
 
 // What a file argument holds. An output is refused over an input of another kind (export-csv X X
@@ -155,6 +157,24 @@ const std::vector<Command>& Commands()
          "Every satellite of IN with an orbital position in its name, with its transponders, as a\n"
          "satellites.xml file; the satellites without one are listed on stderr and left out.",
          "export-satxml IN OUT.xml"},
+        {"export-html",
+         CmdExportHtml,
+         {kIn, {"OUT.html", "the web page to write"}},
+         kList | kAllLists | kWrites,
+         "export-html IN OUT.html [--list L|--all-lists]   the lists as a table in a web page",
+         "The services of a list (or of every list, one after another) as the printed table in one\n"
+         "self-contained web page (UTF-8, inline style, no script) that narrows to a phone's screen.",
+         "export-html IN OUT.html [--list tv|radio|all|group:N|--all-lists]"},
+        {"export-pdf",
+         CmdExportPdf,
+         {kIn, {"OUT.pdf", "the PDF file to write"}},
+         kList | kAllLists | kPaper | kWrites,
+         "export-pdf IN OUT.pdf [--list L|--all-lists] [--page a4|letter]   the lists as a printed table "
+         "in a PDF",
+         "The services of a list (or of every list, one after another, each from a new page) as the\n"
+         "editor prints them: a PDF of portrait pages with the title, the column header and the page\n"
+         "numbers on each. Needs no display.",
+         "export-pdf IN OUT.pdf [--list tv|radio|all|group:N|--all-lists] [--page a4|letter]"},
         {"convert",
          CmdConvert,
          {kIn, kOut},
@@ -447,12 +467,23 @@ class Parser
                 sub->add_option(c.files[i].name, args_.files[i], c.files[i].help)->required()->type_name("");
         }
         if (c.takes & kList)
-            sub->add_option(
-                   "--list", args_.list,
-                   c.takes & kImportSwitches
-                       ? "the list: tv, radio, all or group:N (from 0); the list the file names by default"
-                       : "the list: tv, radio, all or group:N (from 0); all by default")
-                ->type_name("L");
+        {
+            CLI::Option* list =
+                sub->add_option("--list", args_.list,
+                                c.takes & kImportSwitches
+                                    ? "the list: tv, radio, all or group:N (from 0); the list the file names "
+                                      "by default"
+                                    : "the list: tv, radio, all or group:N (from 0); all by default")
+                    ->type_name("L");
+            if (c.takes & kAllLists)
+                sub->add_flag("--all-lists", args_.allLists,
+                              "every list, one after another: TV, radio, all services, each further group")
+                    ->excludes(list);
+        }
+        if (c.takes & kPaper)
+            sub->add_option("--page", args_.paper, "the paper: a4 or letter, portrait")
+                ->type_name("SIZE")
+                ->capture_default_str();
         if (c.takes & kImportSwitches)
         {
             sub->add_flag("--delete-missing", args_.deleteMissing,
