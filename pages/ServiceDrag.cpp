@@ -74,7 +74,7 @@ bool ServiceDrag::OnPress(ServiceView* view, const QMouseEvent& mouse)
     const bool plain = mouse.button() == Qt::LeftButton && index.isValid() &&
                        (mouse.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0;
     pressedView_ = view;
-    pressedRow_ = plain ? index.row() : -1;
+    pressedRow_ = plain ? view->RowOf(index) : -1;
     pressedAt_ = mouse.position().toPoint();
     pressedInSelection_ = plain && list->selectionModel()->isSelected(index) &&
                           list->selectionModel()->selectedIndexes().size() > 1;
@@ -91,7 +91,7 @@ bool ServiceDrag::OnMove(ServiceView* view, const QMouseEvent& mouse)
         return false;
     // A press whose row the page did not take (the user stayed with the service shown) drags
     // nothing.
-    if (!list->selectionModel()->isSelected(list->model()->index(pressedRow_, 0)))
+    if (!list->selectionModel()->isSelected(view->IndexOf(pressedRow_)))
     {
         pressedRow_ = -1;
         return false;
@@ -117,8 +117,7 @@ bool ServiceDrag::OnRelease(ServiceView* view)
     if (!inSelection)
         return false;
     QAbstractItemView* list = view->Widget();
-    list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
-                                            QItemSelectionModel::ClearAndSelect);
+    list->selectionModel()->setCurrentIndex(view->IndexOf(row), QItemSelectionModel::ClearAndSelect);
     return true;
 }
 
@@ -126,7 +125,7 @@ void ServiceDrag::Start(ServiceView* view, int row, const QPoint& globalPos)
 {
     // The image of the dragged row follows the pointer, its corner below and right of it.
     QAbstractItemView* list = view->Widget();
-    const QRect rowRect = list->visualRect(list->model()->index(row, 0));
+    const QRect rowRect = list->visualRect(view->IndexOf(row));
     image_ = new QLabel(host_, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
     image_->setObjectName(QStringLiteral("dragImage"));
     image_->setPixmap(list->viewport()->grab(rowRect));
@@ -177,7 +176,7 @@ void ServiceDrag::Track(const QPoint& globalPos)
     MarkDropRow(dropRow_, false);
     QAbstractItemView* list = source_->Widget();
     const QModelIndex index = list->indexAt(list->viewport()->mapFromGlobal(globalPos));
-    dropRow_ = index.isValid() ? index.row() : -1;
+    dropRow_ = index.isValid() ? source_->RowOf(index) : -1;
     MarkDropRow(dropRow_, true);
     list->viewport()->repaint();
 }

@@ -136,7 +136,7 @@ void ServiceListPane::CreateActions()
                    [this, widget]
                    {
                        const QModelIndex current = widget->currentIndex();
-                       if (current.isValid() && !view_->RowHidden(current.row()))
+                       if (current.isValid() && !view_->RowHidden(view_->RowOf(current)))
                            widget->selectionModel()->setCurrentIndex(current,
                                                                      QItemSelectionModel::ClearAndSelect);
                    });
@@ -290,7 +290,7 @@ void ServiceListPane::ApplyFilter()
             continue;
         state = show ? 1 : 0;
         view_->SetRowHidden(r, !show);
-        const QModelIndex index = widget->model()->index(r, 0);
+        const QModelIndex index = view_->IndexOf(r);
         if (!show && widget->selectionModel()->isSelected(index))
             hiddenSelected.select(index, index);
     }
@@ -347,7 +347,7 @@ std::vector<int> ServiceListPane::SelectedRows() const
     std::vector<int> rows;
     for (const QModelIndex& index : Widget()->selectionModel()->selectedIndexes())
     {
-        const int row = index.row();
+        const int row = view_->RowOf(index);
         if (row < static_cast<int>(shown_.size()) && shown_[static_cast<std::size_t>(row)] != 0)
             rows.push_back(row);
     }
@@ -358,18 +358,18 @@ std::vector<int> ServiceListPane::SelectedRows() const
 int ServiceListPane::SelectedRow() const
 {
     const QModelIndexList selected = Widget()->selectionModel()->selectedIndexes();
-    return selected.size() == 1 ? selected.front().row() : -1;
+    return selected.size() == 1 ? view_->RowOf(selected.front()) : -1;
 }
 
 void ServiceListPane::SelectRow(int row)
 {
     view_->SetCurrentRow(row);
-    Widget()->scrollTo(Widget()->model()->index(row, 0));
+    Widget()->scrollTo(view_->IndexOf(row));
 }
 
 QRect ServiceListPane::RowOnScreen(int row) const
 {
-    const QRect rect = Widget()->visualRect(Widget()->model()->index(row, 0));
+    const QRect rect = Widget()->visualRect(view_->IndexOf(row));
     return {Widget()->viewport()->mapToGlobal(rect.topLeft()), rect.size()};
 }
 
@@ -431,11 +431,11 @@ void ServiceListPane::ShowMoved(const ReorderResult& result)
         QItemSelectionModel* selection = widget->selectionModel();
         QItemSelection moved;
         for (const int row : result.placed)
-            moved.select(widget->model()->index(row, 0), widget->model()->index(row, 0));
-        const QModelIndex first = widget->model()->index(result.placed.front(), 0);
+            moved.select(view_->IndexOf(row), view_->IndexOf(row));
+        const QModelIndex first = view_->IndexOf(result.placed.front());
         selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
         selection->select(moved, QItemSelectionModel::ClearAndSelect);
-        widget->scrollTo(widget->model()->index(result.placed.back(), 0));
+        widget->scrollTo(view_->IndexOf(result.placed.back()));
         widget->scrollTo(first);
     }
     rememberedRow_ = result.placed.front();

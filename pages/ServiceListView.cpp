@@ -32,6 +32,16 @@ QAbstractItemView* ServiceListView::Widget() const
     return list_;
 }
 
+QModelIndex ServiceListView::IndexOf(int row) const
+{
+    return list_->model()->index(row, 0);
+}
+
+int ServiceListView::RowOf(const QModelIndex& index) const
+{
+    return index.row();
+}
+
 void ServiceListView::SetRows(const QStringList& texts)
 {
     list_->clear();

@@ -20,6 +20,8 @@ class ServiceListView final : public ServiceView
     static constexpr int kDropHighlightRole = Qt::UserRole + 1;
 
     [[nodiscard]] QAbstractItemView* Widget() const override;
+    [[nodiscard]] QModelIndex IndexOf(int row) const override;
+    [[nodiscard]] int RowOf(const QModelIndex& index) const override;
     void SetRows(const QStringList& texts) override;
     void SetRowText(int row, const QString& text) override;
     void SetRowHidden(int row, bool hidden) override;
