@@ -1,8 +1,5 @@
 #include "pages/ServiceFilter.h"
 
-#include "database/Endian.h"
-#include "database/NameCodec.h"
-
 namespace velmor2::gui
 {
 
@@ -26,26 +23,6 @@ ServiceFilter::ServiceFilter(const ChannelDatabase& db, std::string_view typed, 
                 inFavourite_[group.members[static_cast<std::size_t>(p)]] = 1;
         }
     }
-}
-
-bool ServiceFilter::Passes(int service) const
-{
-    if (!typed_)
-        return false;
-    if (all_)
-        return true;
-    if (service < 0 || service >= db_.ServicesInUse())
-        return false;
-    const auto& svc = db_.services[static_cast<std::size_t>(service)];
-    if (!needle_.empty() && FoldedName(NameBytes(svc.name)).find(needle_) == std::string::npos)
-        return false;
-    if (quick_.satellite >= 0 && SatelliteOf(db_, service) != quick_.satellite)
-        return false;
-    const bool scrambled = GetBits(svc.flags, SvcFlags::scramble) == kScrambled;
-    if ((quick_.scramble == QuickFilter::kFreeToAir && scrambled) ||
-        (quick_.scramble == QuickFilter::kScrambledOnly && !scrambled))
-        return false;
-    return !quick_.noFavourite || inFavourite_[static_cast<std::size_t>(service)] == 0;
 }
 
 int ServiceFilter::SatelliteOf(const ChannelDatabase& db, int service)

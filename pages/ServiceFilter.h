@@ -4,6 +4,8 @@
 // filters keep (one satellite, free-to-air or scrambled, in no favourite group). Made once per
 // filtering, so the work that does not depend on the service is done once for all rows.
 #include "database/ChannelDatabase.h"
+#include "database/Endian.h"
+#include "database/NameCodec.h"
 
 #include <optional>
 #include <string>
@@ -52,5 +54,26 @@ class ServiceFilter
     // Per service, with "In no favourite group": a member of a favourite group.
     std::vector<char> inFavourite_;
 };
+
+// Inline: it runs for every row of a list at every key typed into its find field.
+inline bool ServiceFilter::Passes(int service) const
+{
+    if (!typed_)
+        return false;
+    if (all_)
+        return true;
+    if (service < 0 || service >= db_.ServicesInUse())
+        return false;
+    const auto& svc = db_.services[static_cast<std::size_t>(service)];
+    if (!needle_.empty() && FoldedName(NameBytes(svc.name)).find(needle_) == std::string::npos)
+        return false;
+    if (quick_.satellite >= 0 && SatelliteOf(db_, service) != quick_.satellite)
+        return false;
+    const bool scrambled = GetBits(svc.flags, SvcFlags::scramble) == kScrambled;
+    if ((quick_.scramble == QuickFilter::kFreeToAir && scrambled) ||
+        (quick_.scramble == QuickFilter::kScrambledOnly && !scrambled))
+        return false;
+    return !quick_.noFavourite || inFavourite_[static_cast<std::size_t>(service)] == 0;
+}
 
 } // namespace velmor2::gui
