@@ -77,6 +77,9 @@ void MakeDigitsOnly(QLineEdit* field)
     static const QRegularExpression digits(QStringLiteral("[0-9]*"));
     field->setValidator(new QRegularExpressionValidator(digits, field));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A number reads left to right and stands right-aligned in every language, a form read right
+    // to left included.
+    field->setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace velmor2::gui

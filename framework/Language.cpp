@@ -23,10 +23,10 @@ namespace
 {
 
 constexpr LanguageInfo kLanguages[] = {
-    {"en", "English", false},     {"de", "Deutsch", false},  {"fr", "Français", false},
-    {"it", "Italiano", false},    {"es", "Español", false},  {"pt", "Português", false},
-    {"nl", "Nederlands", false},  {"pl", "Polski", false},   {"cs", "Čeština", false},
-    {"tr", "Türkçe", false},      {"ru", "Русский", false},  {"el", "Ελληνικά", false},
+    {"en", "English", false},    {"de", "Deutsch", false}, {"fr", "Français", false},
+    {"it", "Italiano", false},   {"es", "Español", false}, {"pt", "Português", false},
+    {"nl", "Nederlands", false}, {"pl", "Polski", false},  {"cs", "Čeština", false},
+    {"tr", "Türkçe", false},     {"ru", "Русский", false}, {"el", "Ελληνικά", false},
     {"ar", "العربية", true},
 };
 
@@ -42,7 +42,8 @@ QLocale QtLocaleOf(const QString& code)
 class Catalogues final : public QTranslator
 {
   public:
-    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
     {
         const std::shared_lock lock(mutex_);
         for (const auto& part : parts_)
@@ -181,7 +182,7 @@ bool SetLanguage(const QString& code)
     gCatalogues->Replace(std::move(parts));
     gCurrent = language != nullptr ? code : QStringLiteral("en");
     QGuiApplication::setLayoutDirection(language != nullptr && language->rightToLeft ? Qt::RightToLeft
-                                                                                    : Qt::LeftToRight);
+                                                                                     : Qt::LeftToRight);
     QEvent changed(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &changed);
     return language != nullptr;
@@ -200,8 +201,8 @@ QString CurrentLanguage()
 
 QString TranslationsFolder()
 {
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral(VELMOR2_TRANSLATIONS_FROM_BIN)));
+    return QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VELMOR2_TRANSLATIONS_FROM_BIN)));
 }
 
 } // namespace velmor2::gui

@@ -14,9 +14,9 @@ namespace velmor2::gui
 
 struct LanguageInfo
 {
-    const char* code;     // "de": velmor2_de.qm
-    const char* ownName;  // "Deutsch": how the menu lists it, whatever the language shown
-    bool rightToLeft;     // the window mirrors
+    const char* code;    // "de": velmor2_de.qm
+    const char* ownName; // "Deutsch": how the menu lists it, whatever the language shown
+    bool rightToLeft;    // the window mirrors
 };
 
 // English first, then the translations in the order Tools > Language lists them.

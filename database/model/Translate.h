@@ -27,7 +27,8 @@ void SetTranslateHook(TranslateHook hook);
 [[nodiscard]] std::string Translate(const char* context, const char* source);
 
 // "%n service names ..." or "%n services name ...", with %n the count, in the user's language.
-[[nodiscard]] std::string TranslateCount(const char* context, const char* singular, const char* plural, int n);
+[[nodiscard]] std::string TranslateCount(const char* context, const char* singular, const char* plural,
+                                         int n);
 
 // Marks `source` for translation where it is written and gives it back unchanged: for texts kept
 // in tables and translated where they are shown, with Translate and the same context.
