@@ -136,12 +136,12 @@ std::optional<bool> AskDeleteMissing(QWidget* parent, const CVelmor2Doc& doc, co
         plan.missing.size() == 1
             ? Texts::tr("1 service of the list is not in %1:").arg(name)
             : Texts::tr("%1 services of the list are not in %2:").arg(plan.missing.size()).arg(name);
-    const QString ask = MissingAreDeleted(plan.list)
-                            ? (plan.missing.size() == 1 ? Texts::tr("Delete it from the database?")
-                                                        : Texts::tr("Delete them from the database?"))
-                            : Texts::tr("Take %1 out of %2?")
-                                  .arg(plan.missing.size() == 1 ? Texts::tr("it") : Texts::tr("them"),
-                                       ListName(doc, plan.list));
+    const QString ask =
+        MissingAreDeleted(plan.list)
+            ? (plan.missing.size() == 1 ? Texts::tr("Delete it from the database?")
+                                        : Texts::tr("Delete them from the database?"))
+            : (plan.missing.size() == 1 ? Texts::tr("Take it out of %1?") : Texts::tr("Take them out of %1?"))
+                  .arg(ListName(doc, plan.list));
     switch (MessageBox::Show(parent, QStringLiteral("%1\n%2\n\n%3").arg(what, Lines(named), ask),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No,
                              QMessageBox::Warning))

@@ -1199,18 +1199,6 @@ About</source>
         <translation>Aus der Datenbank löschen?</translation>
     </message>
     <message>
-        <source>Take %1 out of %2?</source>
-        <translation>%1 aus %2 herausnehmen?</translation>
-    </message>
-    <message>
-        <source>it</source>
-        <translation>Es</translation>
-    </message>
-    <message>
-        <source>them</source>
-        <translation>Sie</translation>
-    </message>
-    <message>
         <source>Export Services as CSV</source>
         <translation>Programme als CSV exportieren</translation>
     </message>
@@ -1271,6 +1259,14 @@ Save it as model %1?</source>
 %2
 
 Als Modell %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Take it out of %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take them out of %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

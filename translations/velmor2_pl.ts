@@ -1178,18 +1178,6 @@ About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Take %1 out of %2?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>them</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export Services as CSV</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1238,6 +1226,14 @@ A spreadsheet may have changed these names:
 %2
 
 Save it as model %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take it out of %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take them out of %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
