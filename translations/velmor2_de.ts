@@ -1168,11 +1168,11 @@ About</source>
     </message>
     <message>
         <source>the TV list</source>
-        <translation>die TV-Liste</translation>
+        <translation>TV-Liste</translation>
     </message>
     <message>
         <source>the radio list</source>
-        <translation>die Radioliste</translation>
+        <translation>Radioliste</translation>
     </message>
     <message>
         <source>group %1</source>
@@ -1262,11 +1262,11 @@ Als Modell %1 speichern?</translation>
     </message>
     <message>
         <source>Take it out of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 herausnehmen?</translation>
     </message>
     <message>
         <source>Take them out of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 herausnehmen?</translation>
     </message>
 </context>
 <context>
