@@ -1,10 +1,18 @@
 #include "framework/FormMirror.h"
 
+#include <QCheckBox>
 #include <QChildEvent>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace velmor2::gui
 {
@@ -51,7 +59,6 @@ void FormMirror::Watch(QWidget* control)
     control->installEventFilter(this);
     const QRect geometry = control->geometry();
     placements_[control] = {control, geometry, geometry};
-    Place(control);
 }
 
 QRect FormMirror::Shown(const QRect& reading) const
@@ -59,10 +66,78 @@ QRect FormMirror::Shown(const QRect& reading) const
     return QStyle::visualRect(form_->layoutDirection(), QRect(QPoint(0, 0), form_->size()), reading);
 }
 
+namespace
+{
+// The width `control` needs for its whole text, or 0 when it has no text that can grow.
+int NeededWidth(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+    {
+        QString text = label->text();
+        if (text.isEmpty() || label->wordWrap() || Qt::mightBeRichText(text))
+            return 0;
+        if (label->buddy() != nullptr)
+            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        const int around = label->width() - label->contentsRect().width() + 2 * label->margin() +
+                           std::max(0, label->indent());
+        return label->fontMetrics().horizontalAdvance(text) + around + 1;
+    }
+    if (const auto* check = qobject_cast<const QCheckBox*>(control))
+        return check->text().isEmpty() ? 0 : check->sizeHint().width();
+    if (const auto* button = qobject_cast<const QPushButton*>(control))
+    {
+        if (button->text().isEmpty())
+            return 0;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QString text = button->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return button->width() - contents.width() + button->fontMetrics().horizontalAdvance(text);
+    }
+    return 0;
+}
+
+constexpr int kGap = 2; // pixels left between a grown control and what stands beside it
+} // namespace
+
+QRect FormMirror::Grown(const QWidget* control, const QRect& reading) const
+{
+    const int needed = NeededWidth(control);
+    if (needed <= reading.width())
+        return reading;
+    // The room reaches to the nearest control that starts beside it, to the inside of a group box
+    // that holds it, and to the form's edge.
+    int room = form_->width();
+    for (const auto& [other, p] : placements_)
+    {
+        if (other == control || p.control.isNull() || p.control->isHidden())
+            continue;
+        const QRect r = p.reading;
+        if (qobject_cast<const QGroupBox*>(other) != nullptr && r.contains(reading))
+        {
+            room = std::min(room, r.right() - kGap * 2);
+            continue;
+        }
+        const bool beside = r.top() <= reading.bottom() && r.bottom() >= reading.top();
+        if (beside && r.left() > reading.left() && r.left() >= reading.right() - 1)
+            room = std::min(room, r.left() - kGap);
+    }
+    QRect grown = reading;
+    grown.setWidth(std::max(reading.width(), std::min(needed, room - reading.left())));
+    return grown;
+}
+
 void FormMirror::Place(QWidget* control)
 {
     Placement& p = placements_.at(control);
-    p.shown = Shown(p.reading);
+    // A geometry set since the control was last placed is its new place in reading order, whether
+    // or not the control has heard of it yet (a hidden control hears when it is shown).
+    if (control->geometry() != p.shown)
+        p.reading = control->geometry();
+    p.shown = Shown(Grown(control, p.reading));
     if (control->geometry() == p.shown)
         return;
     const QScopedValueRollback<bool> placing(placing_, true);
@@ -85,11 +160,8 @@ void FormMirror::PlaceAll()
 
 void FormMirror::Follow(QWidget* control)
 {
-    const auto it = placements_.find(control);
-    if (it == placements_.end() || placing_ || control->geometry() == it->second.shown)
-        return;
-    it->second.reading = control->geometry();
-    Place(control);
+    if (!placing_ && placements_.contains(control))
+        Place(control);
 }
 
 bool FormMirror::eventFilter(QObject* watched, QEvent* event)
@@ -109,6 +181,11 @@ bool FormMirror::eventFilter(QObject* watched, QEvent* event)
         else if (type == QEvent::Resize || type == QEvent::LayoutDirectionChange || type == QEvent::Show)
         {
             PlaceAll();
+        }
+        else if (type == QEvent::LanguageChange)
+        {
+            // The texts change once the form and its controls have had the event.
+            QMetaObject::invokeMethod(this, &FormMirror::PlaceAll, Qt::QueuedConnection);
         }
     }
     else if (type == QEvent::Move || type == QEvent::Resize)

@@ -8,6 +8,12 @@
 // The positions the code gives are kept as each control's reading-order place: a control's
 // geometry set again (a growing form's DynamicLayout, WidenToShow) is taken as its new place, and
 // the form mirrors all of them again when it is resized or its direction changes.
+//
+// A label, check box or button whose text is wider than the place it was given (a translation
+// runs longer than English) grows towards its reading end, into the room up to the next control
+// beside it, the edge of the group box around it or the form's edge; it never covers another
+// control, and never shrinks below its place. It is placed again when its form is shown, resized
+// or its language changes.
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -37,11 +43,13 @@ class FormMirror final : public QObject
   private:
     explicit FormMirror(QWidget* form);
     void Watch(QWidget* control);
-    // The control's geometry was set from outside: its new place in reading order.
+    // The control was moved or resized: placed again, from its new place when that came from outside.
     void Follow(QWidget* control);
     void Place(QWidget* control);
     void PlaceAll();
     [[nodiscard]] QRect Shown(const QRect& reading) const;
+    // `reading` widened for the control's text, as far as the room beside it allows.
+    [[nodiscard]] QRect Grown(const QWidget* control, const QRect& reading) const;
 
     struct Placement
     {

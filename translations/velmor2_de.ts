@@ -742,7 +742,7 @@ About</source>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Vergangen</translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Expected</source>
@@ -762,7 +762,7 @@ About</source>
     </message>
     <message>
         <source>Sending</source>
-        <translation>Gesendet</translation>
+        <translation>Gesandt</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1014,7 +1014,7 @@ About</source>
     </message>
     <message>
         <source>%1, %2, %3 TV + %4 radio services</source>
-        <translation>%1, %2, %3 TV- + %4 Radioprogramme</translation>
+        <translation>%1, %2, %3 TV + %4 Radio</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
