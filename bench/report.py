@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """One table of ratios from the outputs bench/run collects in a directory: database.json,
 edit.json, compare.json, formats.json and tidy.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh),
-gui.txt
-(gui_load_bench), print.txt (print_bench). Prints Markdown, with the machine it ran on."""
+gui.txt and gui_de.txt (gui_load_bench in English and in German), print.txt (print_bench). Prints Markdown, with
+the machine it ran on."""
 import json, os, re, subprocess, sys
 
 d = sys.argv[1]
@@ -29,6 +29,7 @@ fm = times('formats.json')
 td = times('tidy.json')
 transfer = open(os.path.join(d, 'transfer.txt')).read()
 gui = open(os.path.join(d, 'gui.txt')).read()
+gui_de = open(os.path.join(d, 'gui_de.txt')).read() if os.path.exists(os.path.join(d, 'gui_de.txt')) else ''
 printed = open(os.path.join(d, 'print.txt')).read() if os.path.exists(os.path.join(d, 'print.txt')) else ''
 
 rows = []
@@ -123,6 +124,24 @@ if m:
         f'{ms:.1f} ms (best {float(m.group(2)):.1f} ms)', '< 150 ms', ms < 150)
 else:
     row('Full-capacity image into the editor window (offscreen)', 'not built (VELMOR2_GUI off)', '< 150 ms', None)
+
+m_de = re.search(r'gui_load_ms ([\d.]+) ([\d.]+)', gui_de)
+if m and m_de:
+    ratio = float(m_de.group(1)) / float(m.group(1))
+    row('The same in German', f'{float(m_de.group(1)):.1f} ms ({ratio:.2f} of English)', 'within 10% of English',
+        ratio <= 1.10)
+starts = {lang: (float(med), float(best)) for med, best, lang in re.findall(r'gui_start_ms ([\d.]+) ([\d.]+) (\w+)', gui)}
+if 'en' in starts:
+    row('The editor started, window shown, in English (offscreen)',
+        f"{starts['en'][0]:.1f} ms (best {starts['en'][1]:.1f} ms)", 'for reference', None)
+if 'en' in starts and 'de' in starts:
+    ratio = starts['de'][0] / starts['en'][0]
+    row('The same in German (the two started by turns)', f"{starts['de'][0]:.1f} ms ({ratio:.2f} of English)",
+        'within 10% of English', ratio <= 1.10)
+m = re.search(r'gui_language_ms ([\d.]+) ([\d.]+)', gui)
+if m:
+    row('A change of language with a full-capacity database open, every text given again (offscreen)',
+        f'{float(m.group(1)):.1f} ms (worst {float(m.group(2)):.1f} ms)', '< 200 ms', float(m.group(2)) < 200)
 
 m = re.search(r'gui_filter_key_ms ([\d.]+) ([\d.]+)', gui)
 if m:
