@@ -25,6 +25,9 @@ inline constexpr std::uint8_t kReceiverDegree = 0xBA;
 // character is reported through `bad` when given).
 [[nodiscard]] std::optional<std::string> Utf8ToName(std::string_view utf8, std::string* bad = nullptr);
 
+// A Latin-1 character in lower case (A-Z and the accented capitals; the rest as they are).
+[[nodiscard]] std::uint8_t LowerLatin1(std::uint8_t b);
+
 // What the user reads in a stored name, one Latin-1 byte per character (the degree pair as 0xB0),
 // with letters in lower case: names compared or searched through it ignore case.
 [[nodiscard]] std::string FoldedName(std::string_view bytes);
