@@ -8,6 +8,9 @@
 #include "app/CompareCommands.h"
 #include "app/DocumentSession.h"
 #include "app/FormatCommands.h"
+#include "app/PrintCommands.h"
+#include "app/TidyCommands.h"
+#include "app/UpdateTransponders.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
@@ -77,7 +80,12 @@ constexpr CommandText kCommands[] = {
      "Write the services of a list to a CSV file\nExport"},
     {Cmd::FileImportCsv, "&Import Services from CSV...", "",
      "Take the changes of a CSV file into the services of a list\nImport"},
-    {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print the active document\nPrint"},
+    {Cmd::UpdateTransponders, "Update &Transponders from satellites.xml...", "",
+     "Update the transponders of the satellites from a satellites.xml file or the published list"},
+    {Cmd::FileExportPdf, "Export List as P&DF...", "", "Write a list as a printed table to a PDF file"},
+    {Cmd::FileExportHtml, "Export List as &HTML...", "", "Write a list as a table to a web page"},
+    {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print a list of the database\nPrint"},
+    {Cmd::FilePrintPreview, "Print P&review...", "", "Show the pages a list prints on\nPrint Preview"},
     {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
     {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
     {Cmd::EditRedo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "Redo the previously undone action\nRedo"},
@@ -89,6 +97,11 @@ constexpr CommandText kCommands[] = {
     {Cmd::MoveToTop, "Move to &Top", "Ctrl+Home", "Move the selected programs to the top of the list"},
     {Cmd::MoveToBottom, "Move to &Bottom", "Ctrl+End", "Move the selected programs to the end of the list"},
     {Cmd::MoveToPosition, "Move to &Position...", "Ctrl+G", "Move the selected programs to a channel number"},
+    {Cmd::FindDuplicates, "Find &Duplicates...", "",
+     "List the services the database holds more than once, and remove the others of a group"},
+    {Cmd::RemoveUnused, "Remove Unused &Transponders...", "",
+     "Remove the transponders no service uses, and the satellites left with none"},
+    {Cmd::RenameMany, "Rename &Many...", "", "Find and replace in many names at once, with a preview"},
     {Cmd::EditCut, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
     {Cmd::EditCopy, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
     {Cmd::EditPaste, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
@@ -130,9 +143,17 @@ constexpr Route kRoutes[] = {
     {Cmd::TakeOrderFrom, &CMainFrame::OnTakeOrderFrom},
     {Cmd::FileExportCsv, &CMainFrame::OnFileExportCsv},
     {Cmd::FileImportCsv, &CMainFrame::OnFileImportCsv},
+    {Cmd::UpdateTransponders, &CMainFrame::OnUpdateTransponders},
+    {Cmd::FileExportPdf, &CMainFrame::OnFileExportPdf},
+    {Cmd::FileExportHtml, &CMainFrame::OnFileExportHtml},
+    {Cmd::FilePrint, &CMainFrame::OnFilePrint},
+    {Cmd::FilePrintPreview, &CMainFrame::OnFilePrintPreview},
     {Cmd::EditUndo, &CMainFrame::OnEditUndo},
     {Cmd::EditRedo, &CMainFrame::OnEditRedo},
     {Cmd::EditFind, &CMainFrame::OnEditFind},
+    {Cmd::FindDuplicates, &CMainFrame::OnFindDuplicates},
+    {Cmd::RemoveUnused, &CMainFrame::OnRemoveUnused},
+    {Cmd::RenameMany, &CMainFrame::OnRenameMany},
     {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
     {Cmd::ViewMessages, &CMainFrame::OnViewMessages},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
@@ -165,13 +186,17 @@ struct MenuSpec
 };
 
 const MenuSpec kMenus[] = {
-    {"&File",
-     {Cmd::FileOpen, Cmd::FileSave, Cmd::FileSaveAs, kSeparator, Cmd::FileExportCsv, Cmd::FileImportCsv,
-      kSeparator, Cmd::CompareWith, Cmd::TakeOrderFrom, kSeparator, Cmd::ReceivedLists, kSeparator,
-      kRecentFiles, kSeparator, Cmd::AppExit}},
+    {"&File", {Cmd::FileOpen,      Cmd::FileSave,       Cmd::FileSaveAs,
+               kSeparator,         Cmd::FileExportCsv,  Cmd::FileImportCsv,
+               Cmd::FileExportPdf, Cmd::FileExportHtml, Cmd::UpdateTransponders,
+               kSeparator,         Cmd::FilePrint,      Cmd::FilePrintPreview,
+               kSeparator,         Cmd::CompareWith,    Cmd::TakeOrderFrom,
+               kSeparator,         Cmd::ReceivedLists,  kSeparator,
+               kRecentFiles,       kSeparator,          Cmd::AppExit}},
     {"&Edit",
      {Cmd::EditUndo, Cmd::EditRedo, kSeparator, Cmd::EditClear, Cmd::EditSelectAll, kSeparator, Cmd::EditFind,
-      kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition}},
+      kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition,
+      kSeparator, Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany}},
     {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar, kSeparator, Cmd::ViewMessages}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting, kSeparator, Cmd::KeepBackup}},
@@ -525,6 +550,11 @@ void CMainFrame::UpdateCommandUi()
     actions_.at(Cmd::FileExportCsv)->setEnabled(canSave);
     actions_.at(Cmd::FileImportCsv)->setEnabled(canSave);
     actions_.at(Cmd::EditFind)->setEnabled(canSave);
+    for (const int id : {Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany})
+        actions_.at(id)->setEnabled(canSave);
+    actions_.at(Cmd::UpdateTransponders)->setEnabled(canSave);
+    for (int id : {Cmd::FileExportPdf, Cmd::FileExportHtml, Cmd::FilePrint, Cmd::FilePrintPreview})
+        actions_.at(id)->setEnabled(canSave);
 
     // "Undo Delete Satellite": the step each would take, greyed when there is none.
     const velmor2::EditHistory& history = session_.Doc().History();
@@ -697,6 +727,49 @@ void CMainFrame::OnFileExportCsv()
 void CMainFrame::OnFileImportCsv()
 {
     ImportServicesFromCsv(session_, this);
+}
+
+void CMainFrame::OnFindDuplicates()
+{
+    FindDuplicates(this, session_, *view_);
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnRemoveUnused()
+{
+    RemoveUnusedTransponders(this, session_, *view_);
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnRenameMany()
+{
+    RenameMany(this, session_, *view_);
+    UpdateCommandUi();
+}
+
+void CMainFrame::OnUpdateTransponders()
+{
+    UpdateTransponders(this, session_, *view_);
+}
+
+void CMainFrame::OnFileExportPdf()
+{
+    ExportListsAsPdf(session_, this);
+}
+
+void CMainFrame::OnFileExportHtml()
+{
+    ExportListsAsHtml(session_, this);
+}
+
+void CMainFrame::OnFilePrint()
+{
+    PrintLists(session_, this);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    PreviewLists(session_, this);
 }
 
 void CMainFrame::OnAppExit()

@@ -63,11 +63,22 @@ class CMainFrame : public QMainWindow
     void OnTakeOrderFrom();
     void OnFileExportCsv();
     void OnFileImportCsv();
+    // "Update Transponders from satellites.xml...".
+    void OnUpdateTransponders();
+    // "Export List as PDF...", "Export List as HTML...", "Print..." and "Print Preview...".
+    void OnFileExportPdf();
+    void OnFileExportHtml();
+    void OnFilePrint();
+    void OnFilePrintPreview();
     // Edit > Undo and Redo: a step of the document's history, shown where it was made.
     void OnEditUndo();
     void OnEditRedo();
     // Edit > Find: the filter of a list on "Group/Channel".
     void OnEditFind();
+    // Edit > "Find Duplicates...", "Remove Unused Transponders...", "Rename Many...": one step each.
+    void OnFindDuplicates();
+    void OnRemoveUnused();
+    void OnRenameMany();
     // "Received From Box...": the kept copies of received lists; one opens as a received list.
     void OnReceivedLists();
     // View > Messages: the messages of this run again.

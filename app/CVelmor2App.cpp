@@ -6,7 +6,7 @@
 #include "app/RecoveryKeeper.h"
 #include "app/transfer/LinkContext.h"
 #include "app/transfer/PortChoice.h"
-#include "framework/AccessibleTabBar.h"
+#include "framework/AccessibleInterfaces.h"
 #include "framework/AppSettings.h"
 #include "framework/FileName.h"
 #include "framework/RecentFileList.h"
@@ -35,7 +35,7 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
     QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     recent_ = std::make_unique<RecentFileList>(kRecentFileCount);
     recent_->Load();
-    AccessibleTabBar::Install();
+    InstallAccessibleInterfaces();
 
     // The single document with its frame and view.
     session_ = std::make_unique<DocumentSession>(*recent_);
@@ -80,5 +80,6 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
         RecallPortChoice(link_->port);
     if (!device.isEmpty())
         link_->port.device = EncodeFileName(device).toStdString();
+    RecallConnectTimeout(link_->port);
     return true;
 }

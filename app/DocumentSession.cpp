@@ -128,14 +128,11 @@ bool DocumentSession::TakeReceivedImage(ConstBytes image)
     // anything.
     if (CVelmor2Doc::CheckImage(image))
     {
-        if (const std::vector<std::string> faults = DescribeImageFaults(image); !faults.empty())
+        if (const std::string faults = ImageFaultsText(image); !faults.empty())
         {
-            QStringList words;
-            for (const std::string& f : faults)
-                words << QString::fromStdString(f);
             const QString text =
                 QStringLiteral("The list received from the box has faults: %1.\n\nOpen it anyway?")
-                    .arg(words.join(QStringLiteral("; ")));
+                    .arg(QString::fromStdString(faults));
             if (MessageBox::Choose(dialogParent_, text,
                                    {{QMessageBox::Yes, QStringLiteral("Open Anyway")},
                                     {QMessageBox::No, QStringLiteral("Do Not Open")}},

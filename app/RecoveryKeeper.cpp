@@ -38,7 +38,7 @@ extern "C" void OnStopSignal(int sig)
 {
     const int savedErrno = errno;
     const auto byte = static_cast<unsigned char>(sig);
-    static_cast<void>(::write(gSignalPipe[1], &byte, 1));
+    [[maybe_unused]] const ssize_t sent = ::write(gSignalPipe[1], &byte, 1);
     errno = savedErrno;
 }
 

@@ -2,13 +2,15 @@
 // the open command's path (read, check, decode, refresh of both pages) and the events it posts.
 // Prints "gui_load_ms MEDIAN MIN" over a few runs after one warm-up; then, on the loaded lists,
 // "gui_filter_key_ms MEDIAN MAX" for one key in the filter field and "gui_move500_ms MEDIAN MAX"
-// for moving 500 selected services to the top of the TV list.
+// for moving 500 selected services to the top of the TV list; then "gui_rename_key_ms MEDIAN MAX"
+// for one key typed into Rename Many's find field, the preview of 3900 names planned and painted.
 #include "app/CMainFrame.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "pages/CPage2.h"
+#include "pages/CRenameManyDlg.h"
 #include "tests/support/FullDatabase.h"
 
 #include <QAbstractItemView>
@@ -131,9 +133,39 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // Rename Many over every service: each key plans the rename of all 3900 names (most of them
+    // match "Service") and the preview shows the rows in view.
+    CRenameManyDlg rename(app.Session().Doc(), app.MainFrame());
+    rename.show();
+    QApplication::processEvents();
+    auto* find = rename.findChild<QLineEdit*>(QStringLiteral("renameFind"));
+    auto* preview = rename.Preview();
+    std::vector<double> renameKeys;
+    for (int round = 0; round < 3; ++round)
+    {
+        for (const QChar c : QStringLiteral("Service 1"))
+        {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            const auto t0 = std::chrono::steady_clock::now();
+            QApplication::sendEvent(find, &press);
+            QApplication::processEvents();
+            preview->viewport()->repaint();
+            renameKeys.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        if (rename.Plan().changes.size() < 1000)
+        {
+            std::fprintf(stderr, "the preview did not list the names (%zu)\n", rename.Plan().changes.size());
+            return 1;
+        }
+        find->clear();
+        QApplication::processEvents();
+    }
     std::sort(keys.begin(), keys.end());
     std::sort(moves.begin(), moves.end());
+    std::sort(renameKeys.begin(), renameKeys.end());
     std::printf("gui_filter_key_ms %.2f %.2f\n", keys[keys.size() / 2], keys.back());
     std::printf("gui_move500_ms %.2f %.2f\n", moves[moves.size() / 2], moves.back());
+    std::printf("gui_rename_key_ms %.2f %.2f\n", renameKeys[renameKeys.size() / 2], renameKeys.back());
     return 0;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """One table of ratios from the outputs bench/run collects in a directory: database.json,
-edit.json, compare.json and formats.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh),
+edit.json, compare.json, formats.json and tidy.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh),
 gui.txt
-(gui_load_bench). Prints Markdown, with the machine it ran on."""
+(gui_load_bench), print.txt (print_bench). Prints Markdown, with the machine it ran on."""
 import json, os, re, subprocess, sys
 
 d = sys.argv[1]
@@ -26,8 +26,10 @@ db = times('database.json')
 ed = times('edit.json')
 cmp = times('compare.json')
 fm = times('formats.json')
+td = times('tidy.json')
 transfer = open(os.path.join(d, 'transfer.txt')).read()
 gui = open(os.path.join(d, 'gui.txt')).read()
+printed = open(os.path.join(d, 'print.txt')).read() if os.path.exists(os.path.join(d, 'print.txt')) else ''
 
 rows = []
 
@@ -75,6 +77,21 @@ for name, what in [('BM_ExportCsvFull', 'export-csv: open + CSV of every service
     t = fm[name]
     row(f'{what}, full-capacity database', f'{t:.1f} ms (one open of the file {opened:.1f} ms)', '< 50 ms', t < 50)
 
+opened = td['BM_OpenFullFile']
+for name, what in [('BM_DuplicatesFull', 'duplicates: open + find + text lines'),
+                   ('BM_DedupeFull', 'dedupe --likely: open + find + merge + encode'),
+                   ('BM_RenameRegexFull', 'rename --regex: open + 3900 names through the expression + encode')]:
+    t = td[name]
+    row(f'{what}, full-capacity database with duplicates', f'{t:.1f} ms (one open of the file {opened:.2f} ms)',
+        '< 20 ms', t < 20)
+opened = fm['BM_OpenSatxmlFile']
+for name, what, target in [('BM_ImportSatxmlFull', 'import-satxml: open + a 1.5 MB list of 200 satellites and 3,400 '
+                            'transponders parsed, matched, applied (--delete-missing) + encode', 50),
+                           ('BM_ExportSatxmlFull', 'export-satxml: open + satellites.xml of every satellite', 20)]:
+    t = fm[name]
+    row(f'{what}, full-capacity database', f'{t:.1f} ms (one open of the file {opened:.1f} ms)', f'< {target} ms',
+        t < target)
+
 for direction in ('receive', 'send'):
     # The box's account of the line (stb-sim --line-report), then the command's own time.
     m = re.search(rf'^{direction}\s+on the line:\s+([\d.]+) s\s+efficiency\s+([\d.]+)%', transfer, re.M)
@@ -115,6 +132,26 @@ m = re.search(r'gui_move500_ms ([\d.]+) ([\d.]+)', gui)
 if m:
     row('500 selected services to the top of the TV list, list shown again (offscreen)',
         f'{float(m.group(1)):.1f} ms (worst {float(m.group(2)):.1f} ms)', '< 20 ms', float(m.group(2)) < 20)
+
+m = re.search(r'gui_rename_key_ms ([\d.]+) ([\d.]+)', gui)
+if m:
+    row('One key in Rename Many\'s find field over 3900 services, preview planned and painted (offscreen)',
+        f'{float(m.group(1)):.1f} ms (worst {float(m.group(2)):.1f} ms)', '< 16 ms', float(m.group(2)) < 16)
+pages = re.search(r'print_pdf_pages (\d+) (\d+)', printed)
+for key, what, target, limit in [
+        ('print_pdf_ms', 'PDF of all 3,900 services of a full-capacity database, in memory', '< 2000 ms', 2000),
+        ('print_pdf_cli_ms', 'velmor2-cli export-pdf of the same, start to exit (open, Qt offscreen, draw, save)',
+         '< 2000 ms', 2000),
+        ('print_html_ms', 'HTML of all 3,900 services of a full-capacity database', '< 50 ms', 50),
+        ('print_preview_ms', 'Print preview of the same list, from the command to its pages shown (offscreen)',
+         '< 1000 ms', 1000)]:
+    m = re.search(rf'{key} ([\d.]+) ([\d.]+)', printed)
+    if m:
+        extra = f', {pages.group(1)} pages, {int(pages.group(2)) / 1e3:.0f} KB' if key == 'print_pdf_ms' and pages else ''
+        ms = float(m.group(1))
+        row(what, f'{ms:.1f} ms (best {float(m.group(2)):.1f} ms{extra})', target, ms < limit)
+    else:
+        row(what, 'not built (VELMOR2_GUI off)', target, None)
 
 lscpu = subprocess.run(['lscpu'], capture_output=True, text=True).stdout
 model = re.search(r'Model name:\s+(.*)', lscpu)

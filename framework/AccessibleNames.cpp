@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace velmor2::gui
 {
@@ -76,6 +78,21 @@ QString LabelOf(const QWidget* field)
     return {};
 }
 
+// The opened list and the edit field of each drop-down list of `form` take the list's name.
+void NameListParts(QWidget* form)
+{
+    for (QComboBox* combo : form->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly))
+    {
+        const QString label = LabelOf(combo);
+        const QString name = label.isEmpty() ? combo->accessibleName() : label;
+        if (name.isEmpty())
+            continue;
+        combo->view()->setAccessibleName(name);
+        if (QLineEdit* edit = combo->lineEdit())
+            edit->setAccessibleName(name);
+    }
+}
+
 } // namespace
 
 QString WithoutMnemonic(QString text)
@@ -122,20 +139,7 @@ void NameFormControls(QWidget* form)
         if (QWidget* under = JustUnder(label, widgets, named))
             Pair(label, under, named);
 
-    for (QComboBox* combo : form->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly))
-    {
-        const QString label = LabelOf(combo);
-        const QString name = label.isEmpty() ? combo->accessibleName() : label;
-        if (name.isEmpty())
-            continue;
-        // On Linux a drop-down list's name is its value and a label comes as the one it is
-        // labelled by; a name without a label is told as its description.
-        if (label.isEmpty() && combo->accessibleDescription().isEmpty())
-            combo->setAccessibleDescription(name);
-        combo->view()->setAccessibleName(name);
-        if (QLineEdit* edit = combo->lineEdit())
-            edit->setAccessibleName(name);
-    }
+    NameListParts(form);
     for (QLineEdit* edit : form->findChildren<QLineEdit*>())
     {
         if (!edit->isClearButtonEnabled())
@@ -143,6 +147,21 @@ void NameFormControls(QWidget* form)
         for (QToolButton* button : edit->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
             button->setAccessibleName(QStringLiteral("Clear"));
     }
+}
+
+void NameFileDialogControls(QFileDialog* dialog)
+{
+    // The labels stand beside the lists they name, in Qt's own names for them.
+    const std::pair<const char*, const char*> pairs[] = {{"lookInLabel", "lookInCombo"},
+                                                         {"fileTypeLabel", "fileTypeCombo"}};
+    for (const auto& [labelName, comboName] : pairs)
+    {
+        auto* label = dialog->findChild<QLabel*>(QLatin1String(labelName), Qt::FindDirectChildrenOnly);
+        auto* combo = dialog->findChild<QComboBox*>(QLatin1String(comboName), Qt::FindDirectChildrenOnly);
+        if (label != nullptr && combo != nullptr && label->buddy() == nullptr)
+            label->setBuddy(combo);
+    }
+    NameListParts(dialog);
 }
 
 } // namespace velmor2::gui

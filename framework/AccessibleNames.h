@@ -1,10 +1,11 @@
 #pragma once
 // What a screen reader says for the controls of a form. The forms place each label beside its
 // control by position rather than in a layout, so the label that names a control is found where
-// it stands. Qt then reads the label's text as the control's name; for a drop-down list, whose
-// name on Linux is its value, it hands the label on as the one the list is labelled by.
+// it stands. Qt then reads the label's text as the control's name and hands the label on as the
+// one the control is labelled by.
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace velmor2::gui
@@ -20,9 +21,13 @@ namespace velmor2::gui
 // labels right of it on its line, the one that starts just under it (less than a line lower).
 // A check box, which Qt names by its own text ("On"), takes the label's text as its name. Then
 // the opened list and edit field of every drop-down list take the list's label or accessible
-// name; a list with a name and no label takes it as its description too, since on Linux its
-// name is its value. Every clear button of an edit box is named "Clear". Call it once the
-// form's controls and their names are in place.
+// name. Every clear button of an edit box is named "Clear". Call it once the form's controls and
+// their names are in place.
 void NameFormControls(QWidget* form);
+
+// Names the drop-down lists of Qt's own file dialog ("Look in:", "Files of type:"), whose labels
+// stand beside them without being their buddies, and their opened lists. A native dialog, which
+// has none of these controls, is left as it is.
+void NameFileDialogControls(QFileDialog* dialog);
 
 } // namespace velmor2::gui

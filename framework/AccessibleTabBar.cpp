@@ -94,12 +94,6 @@ class AccessibleTab final : public QAccessibleInterface, public QAccessibleActio
     int index_;
 };
 
-QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
-{
-    auto* bar = qobject_cast<QTabBar*>(object);
-    return className == QLatin1String("QTabBar") && bar != nullptr ? new AccessibleTabBar(bar) : nullptr;
-}
-
 // The bar's scroll buttons, after the tabs.
 QList<QToolButton*> Buttons(const QTabBar* bar)
 {
@@ -114,16 +108,6 @@ AccessibleTabBar::~AccessibleTabBar()
 {
     for (const QAccessible::Id id : std::as_const(tabs_))
         QAccessible::deleteAccessibleInterface(id);
-}
-
-void AccessibleTabBar::Install()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    // The factory installed last is asked first, before Qt's own.
-    QAccessible::installFactory(&MakeInterface);
 }
 
 QTabBar* AccessibleTabBar::Bar() const

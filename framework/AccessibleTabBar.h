@@ -18,10 +18,6 @@ class AccessibleTabBar final : public QAccessibleWidget
     explicit AccessibleTabBar(QTabBar* bar);
     ~AccessibleTabBar() override;
 
-    // Makes every tab bar of the application use this interface. Once is enough; again does
-    // nothing.
-    static void Install();
-
     [[nodiscard]] QTabBar* Bar() const;
 
     int childCount() const override;

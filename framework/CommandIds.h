@@ -16,6 +16,7 @@ inline constexpr int FileSave = 57603;
 inline constexpr int FileSaveAs = 57604;
 inline constexpr int FilePrintSetup = 57606;
 inline constexpr int FilePrint = 57607;
+inline constexpr int FilePrintPreview = 57609;
 inline constexpr int FileMru1 = 57616;  // the recent files are 57616 to 57619
 inline constexpr int EditClear = 57632; // "Delete"
 inline constexpr int EditCopy = 57634;
@@ -46,6 +47,8 @@ inline constexpr int CompareWith = 32800;
 inline constexpr int TakeOrderFrom = 32801;
 inline constexpr int FileExportCsv = 32790;
 inline constexpr int FileImportCsv = 32791;
+inline constexpr int FileExportPdf = 32792;
+inline constexpr int FileExportHtml = 32793;
 inline constexpr int KeepBackup = 32820;
 inline constexpr int ReceivedLists = 32821;
 inline constexpr int ViewMessages = 32840;
@@ -55,6 +58,10 @@ inline constexpr int MoveDown = 32842;
 inline constexpr int MoveToTop = 32843;
 inline constexpr int MoveToBottom = 32844;
 inline constexpr int MoveToPosition = 32845;
+inline constexpr int FindDuplicates = 32850;
+inline constexpr int RemoveUnused = 32851;
+inline constexpr int RenameMany = 32852;
+inline constexpr int UpdateTransponders = 32853;
 } // namespace Cmd
 
 namespace Ctl

@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -46,6 +47,10 @@ bool SpeedFor(int rate, speed_t& speed)
 
 using Clock = std::chrono::steady_clock;
 
+// The device numbers of the pseudo-terminals' far sides (/dev/pts/N).
+constexpr unsigned kPtySlaveMajor = 136;
+constexpr unsigned kPtySlaveMajors = 8;
+
 } // namespace
 
 CSerialPort::CSerialPort()
@@ -68,11 +73,16 @@ CSerialPort::~CSerialPort()
 
 std::string CSerialPort::DevicePath(const std::string& name)
 {
-    int number = 0;
-    char rest = 0;
-    if (std::sscanf(name.c_str(), "COM%d%c", &number, &rest) == 1 && number >= 1)
-        return "/dev/ttyS" + std::to_string(number - 1);
-    return name;
+    // "COM" and digits is a port by number, whatever the digits: one out of range names no line
+    // (read as a machine integer it would wrap round to another port).
+    if (name.size() <= 3 || !name.starts_with("COM") ||
+        !std::all_of(name.begin() + 3, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return name;
+    const std::size_t first = std::min(name.find_first_not_of('0', 3), name.size());
+    const std::string digits = name.substr(first);
+    if (digits.empty() || digits.size() > 3 || std::stoi(digits) > kMaxComPort)
+        return {};
+    return "/dev/ttyS" + std::to_string(std::stoi(digits) - 1);
 }
 
 int CSerialPort::SettingsBaud(const std::string& settings)
@@ -135,12 +145,14 @@ int CSerialPort::Open(const std::string& name, const std::string& settings, cons
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
-        const bool named = path != name && !reason.starts_with(path + ":");
+        const bool named = !path.empty() && path != name && !reason.starts_with(path + ":");
         if (report)
             report(name + " Open Error!\n" + reason + (named ? " (" + path + ")" : std::string()));
         return 0;
     };
 
+    if (path.empty())
+        return fail("no such COM port: COM1 to COM" + std::to_string(kMaxComPort));
     path_ = path;
     lost_ = -1;
     fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -152,6 +164,11 @@ int CSerialPort::Open(const std::string& name, const std::string& settings, cons
     termios tio{};
     if (::tcgetattr(fd_, &tio) != 0)
         return fail(OpenFailureReason(ENOTTY, path));
+    struct stat st
+    {
+    };
+    pty_ = ::fstat(fd_, &st) == 0 && S_ISCHR(st.st_mode) && ::major(st.st_rdev) >= kPtySlaveMajor &&
+           ::major(st.st_rdev) < kPtySlaveMajor + kPtySlaveMajors;
     speed_t speed{};
     if (!SpeedFor(SettingsBaud(settings), speed))
         return fail("no such line setting: " + settings);
@@ -213,9 +230,10 @@ std::string CSerialPort::LostReason() const
     const int error = lost_.load();
     if (error < 0)
         return {};
+    // A pty has no adapter: a program at its other end held it, and that program closed it.
     return "The line was lost: " + path_ +
            (error == 0 ? std::string(" hung up") : ": " + std::string(std::strerror(error))) +
-           ". Was the adapter unplugged?";
+           (pty_ ? ": the program at its other end closed it." : ". Was the adapter unplugged?");
 }
 
 int CSerialPort::PurgeRx()

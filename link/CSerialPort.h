@@ -54,7 +54,11 @@ class CSerialPort final : public SerialLine
     // then on reads and writes fail at once, until the next Open.
     [[nodiscard]] std::string LostReason() const override;
 
-    // "COM3" -> "/dev/ttyS2"; any other name is taken as the device path.
+    // COM1 to COM256 stand for /dev/ttyS0 to /dev/ttyS255.
+    static constexpr int kMaxComPort = 256;
+
+    // "COM3" -> "/dev/ttyS2"; "COM" and a number out of range (COM0, COM4294967297) -> empty,
+    // which Open refuses; any other name is taken as the device path.
     [[nodiscard]] static std::string DevicePath(const std::string& name);
     // Why a device could not be opened, in the user's words, for an errno value. When it names the
     // device itself (permission denied), the caller adds nothing more.
@@ -77,6 +81,7 @@ class CSerialPort final : public SerialLine
     std::uint32_t pendingEnd_ = 0;
     int fd_ = -1;
     std::string path_;
+    bool pty_ = false; // the line is a pseudo-terminal, not a device
     // The worker sets it; any thread may read it.
     std::atomic<int> lost_{-1}; // -1 while the line is there, else the errno (0: hung up)
     int wake_[2] = {-1, -1};    // a pipe whose read end turns readable on Interrupt

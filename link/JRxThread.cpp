@@ -60,6 +60,33 @@ void JRxThread::Cancel()
     worker_.Cancel();
 }
 
+std::string JRxThread::SilenceReason() const
+{
+    // Where in the image the box fell silent.
+    const RxState state = state_.load();
+    const std::uint32_t packets = lastPacketIndex_ + 1;
+    if (state == STATUS_WAIT_DATA_RCV_NACK)
+        return (cutShort_ ? "The box stopped sending in " : "The box stopped answering after ") +
+               PacketOf(packetIndex_, packets) + ".";
+    // After an accepted packet the index is the next one's, but for the last.
+    if (state == STATUS_WAIT_DATA_RCV_ACK)
+        return "The box stopped answering after " +
+               PacketOf(session_.rxLastPacket.load() ? packetIndex_ : packetIndex_ - 1, packets) + ".";
+    if (state == STATUS_WAIT_TERMINATE_ACK)
+        return "Every packet is in; the box did not confirm the end.";
+    return {};
+}
+
+bool JRxThread::Connecting(RxState state) const
+{
+    return state == STATUS_WAIT_CONNECT_REQ;
+}
+
+std::string JRxThread::NotConnected(const std::string& port, const std::string& seconds) const
+{
+    return "No box started sending on " + port + " within " + seconds + " s.";
+}
+
 std::span<const std::uint8_t> JRxThread::Image() const
 {
     if (!succeeded_.load() || !worker_.IsParked())
@@ -73,28 +100,34 @@ namespace
 using Row = StateRow<RxState>;
 
 // One row per state, in the order of RxState.
+constexpr const char* kReceiving = "Receiving packet {k} of {n}";
+constexpr const char* kDamaged = "Packet {k} of {n} damaged, asking for it again";
+constexpr const char* kEnding = "Every packet is in, ending the transfer";
 constexpr Row kRows[] = {
-    {"STATUS_WAIT_CONNECT_REQ", Step::Wait, CONNECT_REQ, STATUS_SEND_CONNECT_ACK},
-    {"STATUS_SEND_CONNECT_ACK", Step::Send, CONNECT_ACK, STATUS_WAIT_CONNECT_RE_ACK},
-    {"STATUS_WAIT_CONNECT_RE_ACK", Step::Wait, CONNECT_RE_ACK, STATUS_SEND_HEADER_REQ},
-    {"STATUS_SEND_HEADER_REQ", Step::Send, HEADER_REQ, STATUS_WAIT_HEADER},
-    {"STATUS_WAIT_HEADER", Step::Header, 0, STATUS_SEND_HEADER_ACK},
-    {"STATUS_SEND_HEADER_ACK", Step::Send, HEADER_ACK, STATUS_WAIT_HEADER_RCV_ACK},
-    {"STATUS_SEND_HEADER_NACK", Step::Send, HEADER_NACK, STATUS_WAIT_HEADER_RCV_NACK},
-    {"STATUS_WAIT_HEADER_RCV_ACK", Step::Wait, HEADER_RCV_ACK, STATUS_SEND_DATA_REQ},
-    {"STATUS_WAIT_HEADER_RCV_NACK", Step::Wait, HEADER_RCV_ACK, STATUS_SEND_HEADER_REQ},
-    {"STATUS_SEND_DATA_REQ", Step::Send, DATA_REQ, STATUS_WAIT_DATA},
-    {"STATUS_WAIT_DATA", Step::Data, 0, STATUS_SEND_DATA_ACK},
-    {"STATUS_SEND_DATA_ACK", Step::Send, DATA_ACK, STATUS_WAIT_DATA_RCV_ACK},
-    {"STATUS_SEND_DATA_NACK", Step::Send, DATA_NACK, STATUS_WAIT_DATA_RCV_NACK},
+    {"STATUS_WAIT_CONNECT_REQ", "Waiting for the box to start sending", Step::Wait, CONNECT_REQ,
+     STATUS_SEND_CONNECT_ACK},
+    {"STATUS_SEND_CONNECT_ACK", "Connecting", Step::Send, CONNECT_ACK, STATUS_WAIT_CONNECT_RE_ACK},
+    {"STATUS_WAIT_CONNECT_RE_ACK", "Connecting", Step::Wait, CONNECT_RE_ACK, STATUS_SEND_HEADER_REQ},
+    {"STATUS_SEND_HEADER_REQ", "Asking for the header", Step::Send, HEADER_REQ, STATUS_WAIT_HEADER},
+    {"STATUS_WAIT_HEADER", "Receiving the header", Step::Header, 0, STATUS_SEND_HEADER_ACK},
+    {"STATUS_SEND_HEADER_ACK", "Header accepted", Step::Send, HEADER_ACK, STATUS_WAIT_HEADER_RCV_ACK},
+    {"STATUS_SEND_HEADER_NACK", "Header refused, asking for it again", Step::Send, HEADER_NACK,
+     STATUS_WAIT_HEADER_RCV_NACK},
+    {"STATUS_WAIT_HEADER_RCV_ACK", "Header accepted", Step::Wait, HEADER_RCV_ACK, STATUS_SEND_DATA_REQ},
+    {"STATUS_WAIT_HEADER_RCV_NACK", "Header refused, asking for it again", Step::Wait, HEADER_RCV_ACK,
+     STATUS_SEND_HEADER_REQ},
+    {"STATUS_SEND_DATA_REQ", kReceiving, Step::Send, DATA_REQ, STATUS_WAIT_DATA},
+    {"STATUS_WAIT_DATA", kReceiving, Step::Data, 0, STATUS_SEND_DATA_ACK},
+    {"STATUS_SEND_DATA_ACK", kReceiving, Step::Send, DATA_ACK, STATUS_WAIT_DATA_RCV_ACK},
+    {"STATUS_SEND_DATA_NACK", kDamaged, Step::Send, DATA_NACK, STATUS_WAIT_DATA_RCV_NACK},
     // After the last packet the next state is STATUS_SEND_TERMINATE_REQ instead.
-    {"STATUS_WAIT_DATA_RCV_ACK", Step::Wait, DATA_RCV_ACK, STATUS_SEND_DATA_REQ},
-    {"STATUS_WAIT_DATA_RCV_NACK", Step::Wait, DATA_RCV_ACK, STATUS_SEND_DATA_REQ},
-    {nullptr, Step::Send, SUCCESS_TERMINATE_REQ, STATUS_WAIT_TERMINATE_ACK},
-    {nullptr, Step::Wait, TERMINATE_ACK, STATUS_RCV_END},
-    {"STATUS_RCV_END", Step::End, 0, STATUS_RCV_NULL},
-    {"STATUS_RCV_END", Step::End, 0, STATUS_RCV_NULL}, // a failed end reads the same
-    {"STATUS_RCV_NULL", Step::Idle, 0, STATUS_RCV_NULL},
+    {"STATUS_WAIT_DATA_RCV_ACK", kReceiving, Step::Wait, DATA_RCV_ACK, STATUS_SEND_DATA_REQ},
+    {"STATUS_WAIT_DATA_RCV_NACK", kDamaged, Step::Wait, DATA_RCV_ACK, STATUS_SEND_DATA_REQ},
+    {nullptr, kEnding, Step::Send, SUCCESS_TERMINATE_REQ, STATUS_WAIT_TERMINATE_ACK},
+    {nullptr, kEnding, Step::Wait, TERMINATE_ACK, STATUS_RCV_END},
+    {"STATUS_RCV_END", nullptr, Step::End, 0, STATUS_RCV_NULL},
+    {"STATUS_RCV_END", nullptr, Step::End, 0, STATUS_RCV_NULL}, // a failed end reads the same
+    {"STATUS_RCV_NULL", nullptr, Step::Idle, 0, STATUS_RCV_NULL},
 };
 static_assert(std::size(kRows) == static_cast<std::size_t>(STATUS_RCV_NULL) + 1);
 
@@ -145,11 +178,25 @@ bool JRxThread::Pass(std::stop_token stop)
     const RxState state = state_.load();
     const Row& row = RowOf(state);
     // A failed end without a message of its own says why beside its fixed text, which reads the
-    // same as a success.
+    // same as a success; in words it is a failure. (After the no-response message the reason has
+    // been told, and the words stay as that message left them.)
     if (state == STATUS_RCV_ERREND && outcome_.load() != STATUS_RCV_ERREND)
+    {
         Observer().ShowStatus(WithReason(row.status));
+        if (!EndReason().empty())
+            Observer().ShowState(WithReason(kDownloadFail));
+    }
     else if (row.status != nullptr)
+    {
         Observer().ShowStatus(row.status);
+    }
+    if (row.words != nullptr)
+    {
+        std::string words = StateWords(row.words, packetIndex_ + 1, lastPacketIndex_ + 1);
+        if (state == STATUS_WAIT_CONNECT_REQ && HasConnectTimeout())
+            words += ", " + std::to_string(ConnectSecondsLeft()) + " s left";
+        Observer().ShowState(words);
+    }
     RxState next = row.next;
     if (state == STATUS_WAIT_DATA_RCV_ACK && session_.rxLastPacket.load())
         next = STATUS_SEND_TERMINATE_REQ;
@@ -160,6 +207,10 @@ bool JRxThread::Pass(std::stop_token stop)
         break;
     case Step::Wait:
         Wait(row.byte, next);
+        // With a connect time-out the box is waited for by the clock: the user may still be
+        // starting the transfer on it, which is no failed step.
+        if (state == STATUS_WAIT_CONNECT_REQ && HasConnectTimeout() && state_.load() == state)
+            ClearRetries();
         break;
     case Step::Header:
         HeaderStep(stop);
@@ -185,19 +236,27 @@ void JRxThread::Wait(std::uint8_t expected, RxState next)
     if (byte == TERMINATE_ACK)
         Advance(STATUS_RCV_ERREND);
     else
-        Retry();
+        Stray(byte, expected);
 }
 
 std::optional<std::size_t> JRxThread::ReadPacket(std::span<std::uint8_t> packet, std::stop_token stop)
 {
-    // A byte that never comes reads as 0, never as a byte of an earlier packet.
+    // A byte that never comes reads as 0, never as a byte of an earlier packet. Once the line has
+    // been silent for a while the rest of the packet is not coming either: the positions left
+    // stay 0 without a poll each.
     std::fill(packet.begin(), packet.end(), std::uint8_t{0});
     std::size_t came = 0;
+    std::size_t silentInARow = 0;
+    const std::size_t giveUp = SilentReadsEndingAPacket();
     for (auto& b : packet)
     {
         if (stop.stop_requested())
             return std::nullopt;
-        came += static_cast<std::size_t>(port_.ReadByte(b));
+        const int got = port_.ReadByte(b);
+        came += static_cast<std::size_t>(got);
+        silentInARow = got != 0 ? 0 : silentInARow + 1;
+        if (silentInARow >= giveUp)
+            break;
     }
     port_.PurgeRx();
     port_.PurgeRx();
@@ -251,6 +310,7 @@ RxState JRxThread::JudgeHeaderPacket()
     imageSize_ = HeaderImageSize(header_);
     lastPacketIndex_ = LastPacketIndex(imageSize_);
     Observer().SetProgressRange(static_cast<int>(lastPacketIndex_ + 1));
+    Observer().ShowTotal(static_cast<int>(imageSize_));
     // A size above the largest image is refused like a wrong checksum, rather than allocating
     // whatever the line asks for.
     if (verdict != HeaderVerdict::Accepted)
@@ -277,6 +337,7 @@ void JRxThread::DataStep(std::stop_token stop)
     const auto came = ReadPacket(packet_, stop);
     if (!came || TerminateInPlaceOf(packet_, *came, "data packet " + std::to_string(packetIndex_)))
         return;
+    cutShort_ = *came < kDataPacketSize;
     if (!JudgeDataPacket(packet_))
     {
         // One lost packet is asked for again as before; when the same packet fails again, its
@@ -316,8 +377,13 @@ void JRxThread::EndStep(std::stop_token stop)
     if (outcome == STATUS_RCV_END || outcome == STATUS_RCV_ERREND)
     {
         const std::string text = WithReason(outcome == STATUS_RCV_END ? kDownloadEnd : kDownloadFail);
-        Observer().ShowStatus(text);
+        Tell(text);
+        AnnounceEnd(success);
         Observer().ShowMessage(text, stop);
+    }
+    else
+    {
+        AnnounceEnd(success);
     }
     state_ = STATUS_RCV_NULL;
     outcome_ = STATUS_RCV_NULL;

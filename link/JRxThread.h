@@ -38,6 +38,10 @@ class JRxThread final : public TransferMachine<RxState>
 
   private:
     bool Pass(std::stop_token stop) override;
+    [[nodiscard]] bool Connecting(RxState state) const override;
+    [[nodiscard]] std::string SilenceReason() const override;
+    [[nodiscard]] std::string NotConnected(const std::string& port,
+                                           const std::string& seconds) const override;
     void Wait(std::uint8_t expected, RxState next);
     // Reads a whole packet; the number of positions whose byte came, nothing when stopped.
     std::optional<std::size_t> ReadPacket(std::span<std::uint8_t> packet, std::stop_token stop);
@@ -55,6 +59,8 @@ class JRxThread final : public TransferMachine<RxState>
     std::uint32_t imageSize_ = 0;
     std::uint32_t lastPacketIndex_ = 0;
     std::atomic<bool> succeeded_{false};
+    // The last packet read ended in silence before its 1024 bytes.
+    bool cutShort_ = false;
 };
 
 } // namespace velmor2::link

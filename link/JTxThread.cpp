@@ -81,6 +81,7 @@ StartResult JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8
     ResetCounting();
     headerRefusals_ = 0;
     packetIndex_ = 0;
+    unanswered_ = false;
     try
     {
         image_.assign(image.begin(), image.end());
@@ -127,27 +128,36 @@ namespace
 using Row = StateRow<TxState>;
 
 // One row per state, in the order of TxState.
+constexpr const char* kWaitingForTheBox = "Waiting for the box to answer";
+constexpr const char* kSending = "Sending packet {k} of {n}";
+constexpr const char* kSaving = "Please wait for saving";
 constexpr Row kRows[] = {
-    {"Sending connect request", Step::Send, CONNECT_REQ, STATUS_WAIT_CONNECT_ACK},
-    {"Waiting connect request ack", Step::Wait, CONNECT_ACK, STATUS_SEND_CONNECT_RE_ACK},
-    {"Sending connect request re ack", Step::Send, CONNECT_RE_ACK, STATUS_WAIT_HEADER_REQ},
-    {"Waiting header request", Step::Wait, HEADER_REQ, STATUS_SEND_HEADER},
-    {"Sending header request", Step::Header, 0, STATUS_WAIT_HEADER_ACK},
-    {"Waiting header ACK", Step::Wait, HEADER_ACK, STATUS_SEND_HEADER_RCV_ACK},
-    {"Sending header transfer ACK", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_DATA_REQ},
-    {"Sending header transfer NACK", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_HEADER_REQ},
-    {"Waiting data request", Step::Wait, DATA_REQ, STATUS_SEND_DATA},
-    {"Sendig data packet", Step::Data, 0, STATUS_WAIT_DATA_ACK},
-    {"Waiting data ACK", Step::Wait, DATA_ACK, STATUS_SEND_DATA_RCV_ACK},
+    {"Sending connect request", kWaitingForTheBox, Step::Send, CONNECT_REQ, STATUS_WAIT_CONNECT_ACK},
+    {"Waiting connect request ack", kWaitingForTheBox, Step::Wait, CONNECT_ACK, STATUS_SEND_CONNECT_RE_ACK},
+    {"Sending connect request re ack", "Connecting", Step::Send, CONNECT_RE_ACK, STATUS_WAIT_HEADER_REQ},
+    {"Waiting header request", "Connected, waiting for the box to ask for the header", Step::Wait, HEADER_REQ,
+     STATUS_SEND_HEADER},
+    {"Sending header request", "Sending the header", Step::Header, 0, STATUS_WAIT_HEADER_ACK},
+    {"Waiting header ACK", "Waiting for the box to take the header", Step::Wait, HEADER_ACK,
+     STATUS_SEND_HEADER_RCV_ACK},
+    {"Sending header transfer ACK", "Header accepted", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_DATA_REQ},
+    {"Sending header transfer NACK", "Header refused, sending it again", Step::Send, HEADER_RCV_ACK,
+     STATUS_WAIT_HEADER_REQ},
+    {"Waiting data request", kSending, Step::Wait, DATA_REQ, STATUS_SEND_DATA},
+    {"Sendig data packet", kSending, Step::Data, 0, STATUS_WAIT_DATA_ACK},
+    {"Waiting data ACK", kSending, Step::Wait, DATA_ACK, STATUS_SEND_DATA_RCV_ACK},
     // After the last packet: "Please wait for saving", then STATUS_WAIT_TERMINATE_REQ.
-    {"Sending data transfer ACK", Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
-    {"Sending data transfer NACK", Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
-    {"Waiting terminate request", Step::Wait, SUCCESS_TERMINATE_REQ, STATUS_SEND_SUCCESS_TERMINATE_ACK},
-    {"Sending success terminate ACK", Step::Send, TERMINATE_ACK, STATUS_END},
-    {"Sending fail terminate ACK", Step::Send, TERMINATE_ACK, STATUS_ERREND},
-    {nullptr, Step::End, 0, STATUS_NULL},
-    {nullptr, Step::End, 0, STATUS_NULL},
-    {nullptr, Step::Idle, 0, STATUS_NULL},
+    {"Sending data transfer ACK", kSending, Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
+    {"Sending data transfer NACK", "Packet {k} of {n} refused, sending it again", Step::Send, DATA_RCV_ACK,
+     STATUS_WAIT_DATA_REQ},
+    {"Waiting terminate request", kSaving, Step::Wait, SUCCESS_TERMINATE_REQ,
+     STATUS_SEND_SUCCESS_TERMINATE_ACK},
+    {"Sending success terminate ACK", "Ending the transfer", Step::Send, TERMINATE_ACK, STATUS_END},
+    {"Sending fail terminate ACK", "The box ends the transfer with a failure", Step::Send, TERMINATE_ACK,
+     STATUS_ERREND},
+    {nullptr, nullptr, Step::End, 0, STATUS_NULL},
+    {nullptr, nullptr, Step::End, 0, STATUS_NULL},
+    {nullptr, nullptr, Step::Idle, 0, STATUS_NULL},
 };
 static_assert(std::size(kRows) == static_cast<std::size_t>(STATUS_NULL) + 1);
 
@@ -172,6 +182,7 @@ bool JTxThread::Pass(std::stop_token stop)
     const Row& row = RowOf(state);
     if (const char* text = StatusText(state, lastPacket))
         Observer().ShowStatus(text);
+    ShowWords(state, lastPacket);
     TxState next = row.next;
     if (state == STATUS_SEND_DATA_RCV_ACK && lastPacket)
         next = STATUS_WAIT_TERMINATE_REQ;
@@ -220,13 +231,14 @@ void JTxThread::Wait(std::uint8_t expected, TxState next)
         Observer().ShowAck(byte);
     if (heard == Heard::Other && !Unexpected(byte))
     {
-        Retry();
+        Stray(byte, expected, PacketWaitedFor(waiting), lastPacketIndex_ + 1);
         heard = Heard::Nothing;
     }
     // The box took a unit: the transfer is further.
     if (heard != Heard::Nothing && (byte == HEADER_ACK || byte == DATA_ACK))
     {
         Progressed();
+        unanswered_ = false;
         if (byte == HEADER_ACK)
             headerRefusals_ = 0;
     }
@@ -234,6 +246,44 @@ void JTxThread::Wait(std::uint8_t expected, TxState next)
     // takes: the window's Cancel ends that.
     if (heard == Heard::Nothing && waiting == STATUS_WAIT_CONNECT_ACK)
         state_ = STATUS_SEND_CONNECT_REQ;
+}
+
+void JTxThread::ShowWords(TxState state, bool lastPacket)
+{
+    const char* pattern = RowOf(state).words;
+    if (pattern == nullptr)
+        return;
+    if (state == STATUS_SEND_DATA_RCV_ACK && lastPacket)
+        pattern = kSaving;
+    // While a packet waits for its verdict the words name that packet, else the one that goes next.
+    const bool written = state == STATUS_WAIT_DATA_ACK || state == STATUS_SEND_DATA_RCV_ACK;
+    const std::int64_t packet = written ? PacketWaitedFor(STATUS_WAIT_DATA_ACK) : std::int64_t{packetIndex_};
+    std::string words = StateWords(pattern, static_cast<std::uint32_t>(packet + 1), lastPacketIndex_ + 1);
+    if (Connecting(state) && HasConnectTimeout())
+        words += ", " + std::to_string(ConnectSecondsLeft()) + " s left";
+    Observer().ShowState(words);
+}
+
+bool JTxThread::Connecting(TxState state) const
+{
+    return state == STATUS_SEND_CONNECT_REQ || state == STATUS_WAIT_CONNECT_ACK;
+}
+
+std::string JTxThread::NotConnected(const std::string& port, const std::string& seconds) const
+{
+    return "No box answered on " + port + " within " + seconds + " s.";
+}
+
+std::int64_t JTxThread::PacketWaitedFor(TxState waiting) const
+{
+    if (waiting == STATUS_WAIT_DATA_REQ)
+        return packetIndex_;
+    if (waiting != STATUS_WAIT_DATA_ACK)
+        return -1;
+    // The packet just written.
+    if (session_.txLastPacket.load())
+        return lastPacketIndex_;
+    return packetIndex_ > 0 ? std::int64_t{packetIndex_} - 1 : 0;
 }
 
 // The answers the box may give in any wait state; true when `byte` is one of them.
@@ -260,11 +310,17 @@ bool JTxThread::Unexpected(std::uint8_t byte)
         break;
     case DATA_NACK:
         next = STATUS_SEND_DATA_RCV_NACK;
-        // The box wants the packet just written again.
-        if (session_.txLastPacket.load())
-            packetIndex_ = lastPacketIndex_;
-        else if (packetIndex_ > 0)
-            --packetIndex_;
+        // The box wants the packet just written again. A refusal with no packet written since the
+        // last verdict (its DATA_REQ was lost and it waited for a packet in vain) is of the packet
+        // it asked for, which goes next as it is: going back then would send the packet before
+        // it, which the box would take in that one's place.
+        if (unanswered_)
+        {
+            if (session_.txLastPacket.load())
+                packetIndex_ = lastPacketIndex_;
+            else if (packetIndex_ > 0)
+                --packetIndex_;
+        }
         break;
     case SUCCESS_TERMINATE_REQ:
         next = STATUS_SEND_SUCCESS_TERMINATE_ACK;
@@ -278,6 +334,8 @@ bool JTxThread::Unexpected(std::uint8_t byte)
         return false;
     }
     state_ = next;
+    if (byte == DATA_ACK || byte == DATA_NACK)
+        unanswered_ = false;
     // A refused header has a limit of its own (see Pass), as on the receiver's side.
     if (byte == DATA_NACK)
         Refused(packetIndex_);
@@ -297,6 +355,14 @@ std::string JTxThread::SilenceReason() const
                " times and ended the transfer.";
     if (state == STATUS_WAIT_HEADER_ACK)
         return "The box did not answer the header: it refused it and ended the transfer.";
+    // Where in the image the box fell silent.
+    const std::int64_t packet = PacketWaitedFor(state);
+    if (state == STATUS_WAIT_DATA_REQ)
+        return "The box stopped asking for packets; " + PacketOf(packet, lastPacketIndex_ + 1) + " was next.";
+    if (state == STATUS_WAIT_DATA_ACK)
+        return "The box did not answer " + PacketOf(packet, lastPacketIndex_ + 1) + ".";
+    if (state == STATUS_WAIT_TERMINATE_REQ)
+        return "The box took the last packet and did not end the transfer.";
     return {};
 }
 
@@ -325,6 +391,7 @@ void JTxThread::DataStep()
         return;
     }
     ClearRetries();
+    unanswered_ = true;
     const bool last = i == lastPacketIndex_;
     packetIndex_ = last ? 0 : i + 1;
     session_.txLastPacket = last;
@@ -337,6 +404,8 @@ void JTxThread::DataStep()
 
 void JTxThread::EndStep(std::stop_token stop)
 {
+    // Cancel after an end finds the machine idle: nothing has ended now.
+    const bool running = state_.load() != STATUS_NULL;
     retry_ = 0;
     // The elapsed time stays where the transfer ended, not where its message was dismissed.
     Observer().StopClock();
@@ -344,13 +413,20 @@ void JTxThread::EndStep(std::stop_token stop)
     if (outcome == STATUS_END || outcome == STATUS_ERREND)
     {
         const std::string text = WithReason(outcome == STATUS_END ? kDownloadEnd : kDownloadFail);
-        Observer().ShowStatus(text);
+        Tell(text);
+        AnnounceEnd(outcome == STATUS_END);
         Observer().ShowMessage(text, stop);
     }
-    else if (!EndReason().empty())
+    else
     {
         // An end without a message of its own (a line that could not be opened) says why.
-        Observer().ShowStatus(EndReason());
+        if (!EndReason().empty())
+        {
+            Observer().ShowStatus(EndReason());
+            Observer().ShowState(WithReason(kDownloadFail));
+        }
+        if (running)
+            AnnounceEnd(false);
     }
     state_ = STATUS_NULL;
     outcome_ = STATUS_NULL;

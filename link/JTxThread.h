@@ -46,8 +46,14 @@ class JTxThread final : public TransferMachine<TxState>
 
   private:
     bool Pass(std::stop_token stop) override;
+    [[nodiscard]] bool Connecting(TxState state) const override;
+    [[nodiscard]] std::string NotConnected(const std::string& port,
+                                           const std::string& seconds) const override;
+    void ShowWords(TxState state, bool lastPacket);
     void Wait(std::uint8_t expected, TxState next);
     bool Unexpected(std::uint8_t byte);
+    // The data packet a wait in `waiting` concerns, -1 for none.
+    [[nodiscard]] std::int64_t PacketWaitedFor(TxState waiting) const;
     [[nodiscard]] std::string SilenceReason() const override;
     void HeaderStep();
     void DataStep();
@@ -61,6 +67,8 @@ class JTxThread final : public TransferMachine<TxState>
     std::uint32_t packetIndex_ = 0;
     std::uint32_t imageSize_ = 0;
     std::uint32_t lastPacketIndex_ = 0;
+    // A data packet was written and the box has given no verdict on it yet.
+    bool unanswered_ = false;
     // HEADER_NACKs since the header was last accepted.
     std::uint32_t headerRefusals_ = 0;
 };

@@ -4,10 +4,64 @@
 #include "database/model/ModelTable.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace velmor2::link
 {
+
+namespace
+{
+
+struct ControlByteName
+{
+    std::uint8_t byte;
+    const char* name;
+    const char* words; // what it says, for a user
+};
+
+constexpr ControlByteName kControlBytes[] = {
+    {CONNECT_REQ, "CONNECT_REQ", "asks to connect"},
+    {CONNECT_ACK, "CONNECT_ACK", "ready"},
+    {CONNECT_RE_ACK, "CONNECT_RE_ACK", "connected"},
+    {HEADER_REQ, "HEADER_REQ", "asks for the header"},
+    {HEADER_ACK, "HEADER_ACK", "header accepted"},
+    {HEADER_NACK, "HEADER_NACK", "header refused"},
+    {HEADER_RCV_ACK, "HEADER_RCV_ACK", "saw the verdict on the header"},
+    {DATA_REQ, "DATA_REQ", "asks for a packet"},
+    {DATA_ACK, "DATA_ACK", "packet accepted"},
+    {DATA_NACK, "DATA_NACK", "packet refused"},
+    {DATA_RCV_ACK, "DATA_RCV_ACK", "saw the verdict on the packet"},
+    {SUCCESS_TERMINATE_REQ, "SUCCESS_TERMINATE_REQ", "everything received"},
+    {FAIL_TERMINATE_REQ, "FAIL_TERMINATE_REQ", "ends with a failure"},
+    {TERMINATE_ACK, "TERMINATE_ACK", "end confirmed"},
+};
+
+} // namespace
+
+std::string ControlByteText(std::uint8_t byte, bool withCode)
+{
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(byte));
+    for (const ControlByteName& c : kControlBytes)
+    {
+        if (c.byte == byte)
+            return withCode ? std::string(c.name) + " (" + code + ")" : std::string(c.name);
+    }
+    return code;
+}
+
+std::string ControlByteWords(std::uint8_t byte)
+{
+    for (const ControlByteName& c : kControlBytes)
+    {
+        if (c.byte == byte)
+            return c.words;
+    }
+    char code[32];
+    std::snprintf(code, sizeof code, "a stray byte (0x%02X)", static_cast<unsigned>(byte));
+    return code;
+}
 
 std::uint32_t HeaderChecksum(std::span<const std::uint8_t, kHeaderPacketSize> header)
 {

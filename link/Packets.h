@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace velmor2::link
 {
@@ -25,6 +26,13 @@ inline constexpr std::uint8_t DATA_RCV_ACK = 0xEA;
 inline constexpr std::uint8_t SUCCESS_TERMINATE_REQ = 0xEB;
 inline constexpr std::uint8_t FAIL_TERMINATE_REQ = 0xEC;
 inline constexpr std::uint8_t TERMINATE_ACK = 0xED;
+
+// A control byte as a failure reason names it: "TERMINATE_ACK (0xED)", its name alone without
+// `withCode`, and "0x55" for a byte that is none.
+[[nodiscard]] std::string ControlByteText(std::uint8_t byte, bool withCode = true);
+// What a control byte says, in a user's words ("asks for a packet"); "a stray byte (0x55)" for
+// a byte that is none.
+[[nodiscard]] std::string ControlByteWords(std::uint8_t byte);
 
 inline constexpr std::size_t kHeaderPacketSize = 64;
 inline constexpr std::size_t kDataPacketSize = 1024;

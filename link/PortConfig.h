@@ -12,6 +12,10 @@ inline constexpr std::int32_t kDefaultPortIndex = 0; // COM1
 inline constexpr std::int32_t kDefaultBaudIndex = 4; // 115200
 inline constexpr int kBaudRates[] = {9600, 19200, 38400, 57600, 115200};
 inline constexpr std::int32_t kBaudCount = 5;
+// How long a transfer waits for the box to take up the connection, in seconds.
+inline constexpr std::int32_t kDefaultConnectTimeout = 60;
+inline constexpr std::int32_t kMinConnectTimeout = 5;
+inline constexpr std::int32_t kMaxConnectTimeout = 3600;
 
 struct PortConfig
 {
@@ -21,6 +25,9 @@ struct PortConfig
     // When set, the transfers open this device instead of "COM%d" (a Linux machine may have its
     // box on /dev/ttyUSB0).
     std::string device;
+    // Seconds a transfer waits for the box to take up the connection before it says what to
+    // check (the editor's setting; "ird.cfg" does not hold it).
+    std::int32_t connectTimeout = kDefaultConnectTimeout;
 
     // "COM%d" with port index + 1, or the device override.
     [[nodiscard]] std::string PortName() const;

@@ -3,13 +3,17 @@
 // counter and the two step rules every state is built from.
 #include "link/CSerialPort.h"
 #include "link/MachineWorker.h"
+#include "link/Packets.h"
 #include "link/PortConfig.h"
 #include "link/TransferObserver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 namespace velmor2::link
 {
@@ -29,10 +33,25 @@ enum class Step : std::uint8_t
 template <class State> struct StateRow
 {
     const char* status; // shown before each step; nullptr leaves the field as it is
+    // The state in words for the window ({k}: the packet, counted from 1, {n}: the packets);
+    // nullptr leaves them as they are.
+    const char* words;
     Step step;
     std::uint8_t byte;
     State next;
 };
+
+// `pattern` with {k} and {n} replaced by `k` and `n`.
+[[nodiscard]] inline std::string StateWords(const char* pattern, std::uint32_t k, std::uint32_t n)
+{
+    std::string words = pattern;
+    for (const auto& [key, value] : {std::pair{"{k}", k}, std::pair{"{n}", n}})
+    {
+        if (const auto at = words.find(key); at != std::string::npos)
+            words.replace(at, 3, std::to_string(value));
+    }
+    return words;
+}
 
 // What Start did with a transfer.
 enum class StartResult
@@ -48,6 +67,8 @@ inline constexpr const char* kDownloadEnd = "Download end successfully.";
 inline constexpr const char* kNowTransfering = "Now Transfering.";
 inline constexpr const char* kMallocError = "Malloc Error!";
 inline constexpr const char* kNoData = "No Data";
+// What a user checks when no box takes up the connection.
+inline constexpr const char* kWhatToCheck = "Is the receiver on, in its download mode, and on this cable?";
 
 template <class State> class TransferMachine
 {
@@ -67,7 +88,15 @@ template <class State> class TransferMachine
     [[nodiscard]] bool IsParked() const { return worker_.IsParked(); }
     bool WaitParked(std::chrono::milliseconds timeout) const { return worker_.WaitParked(timeout); }
     // Tests shorten the port's poll; only while the worker is parked.
-    void SetPollBudget(std::chrono::milliseconds budget) { port_.SetPollBudget(budget); }
+    void SetPollBudget(std::chrono::milliseconds budget)
+    {
+        port_.SetPollBudget(budget);
+        pollBudget_ = budget;
+    }
+    // How long the machine waits for the box to take up the connection before it ends the
+    // transfer saying what to check; negative (the default), for as long as the machine's own
+    // rules say. Only while the worker is parked.
+    void SetConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
 
   protected:
     // `line`, when given, replaces the serial port (tests and fuzzers); it outlives the machine.
@@ -79,6 +108,28 @@ template <class State> class TransferMachine
 
     // One pass of the worker loop; false parks the worker.
     virtual bool Pass(std::stop_token stop) = 0;
+    // Whether `state` waits for the box to take up the connection, and what the end says when it
+    // never does (without the advice that follows).
+    [[nodiscard]] virtual bool Connecting(State state) const = 0;
+    [[nodiscard]] virtual std::string NotConnected(const std::string& port,
+                                                   const std::string& seconds) const = 0;
+
+    using Clock = std::chrono::steady_clock;
+    [[nodiscard]] bool HasConnectTimeout() const { return connectTimeout_.count() >= 0; }
+    // Whole seconds left of the connect time-out, for the status.
+    [[nodiscard]] long ConnectSecondsLeft() const
+    {
+        const auto left = connectTimeout_ -
+                          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startedAt_);
+        return std::max(0L, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(left).count()));
+    }
+    // The status of a state in words, and at an end its text: for the command line and for the
+    // window alike.
+    void Tell(const std::string& text)
+    {
+        Observer().ShowStatus(text);
+        Observer().ShowState(text);
+    }
 
     TransferObserver& Observer() { return observer_ != nullptr ? *observer_ : silent_; }
 
@@ -108,6 +159,8 @@ template <class State> class TransferMachine
         }
         if (byte == expected)
         {
+            // The box says what it should again: what it said out of place before is old news.
+            stray_ = {};
             Advance(next);
             return Heard::Expected;
         }
@@ -122,22 +175,47 @@ template <class State> class TransferMachine
     }
 
     // The retry counter is the failed steps in a row since a step worked, on top of what a packet
-    // that keeps being refused carries from round to round: each refusal, and the silent positions
-    // of the packet when it had been refused before. A round that brings the packet no further
-    // does not wipe that, or a packet refused for ever would keep the transfer going for ever;
-    // the ordinary waits within a round that got their answer still count for nothing.
+    // that keeps being refused carries from round to round: each refusal, and, when it had been
+    // refused before, the failed steps of the round (silent waits, bytes nobody asked for) and the
+    // silent positions of the packet. A round that brings the packet no further does not wipe
+    // that, or a packet refused for ever would keep the transfer going for ever (a box that
+    // answers a byte of its own where it should ask for the packet, then refuses the packet it
+    // never got, costs one round of silence each time); the waits of a round that ends with the
+    // packet accepted still count for nothing.
     [[nodiscard]] std::uint32_t Carried() const { return refusals_ + silentCarried_; }
     // A step that failed for want of an answer (silence, a byte nobody asked for, a write the
     // line did not take).
-    void Retry() { ++retry_; }
+    void Retry()
+    {
+        ++retry_;
+        ++roundFailures_;
+    }
+    // A byte the machine has no use for where `expected` belongs (`packet` is the data packet it
+    // concerns, -1 for none, of `packets`): a failed step, remembered so that the end can say what
+    // the box did.
+    void Stray(std::uint8_t byte, std::uint8_t expected, std::int64_t packet = -1, std::uint32_t packets = 0)
+    {
+        if (stray_.count > 0 && stray_.byte == byte && stray_.expected == expected && stray_.packet == packet)
+            ++stray_.count;
+        else
+            stray_ = {byte, expected, packet, packets, 1};
+        Retry();
+    }
+    // "packet 6 of 899" for packet 5 (counted from 0 on the line, from 1 for a user).
+    [[nodiscard]] static std::string PacketOf(std::int64_t packet, std::uint32_t packets)
+    {
+        return "packet " + std::to_string(packet + 1) + " of " + std::to_string(packets);
+    }
     // A step that worked.
     void ClearRetries() { retry_ = Carried(); }
     // Data packet `packet` was refused and goes again. The first time, a lost packet is simply
-    // asked for again; when it fails again, the `silent` positions of it that never came count.
+    // asked for again; when it fails again, the round's failed steps and the `silent` positions
+    // of it that never came count.
     void Refused(std::uint32_t packet, std::uint32_t silent = 0)
     {
         if (refusals_ > 0)
-            silentCarried_ += silent;
+            silentCarried_ += silent + roundFailures_;
+        roundFailures_ = 0;
         ++refusals_;
         refusedPacket_ = packet;
         retry_ = Carried();
@@ -147,11 +225,15 @@ template <class State> class TransferMachine
     {
         refusals_ = 0;
         silentCarried_ = 0;
+        roundFailures_ = 0;
         retry_ = 0;
+        stray_ = {};
     }
-    // Before a transfer starts (the worker is parked).
+    // Before a transfer starts (the worker is parked); the connect time-out runs from here.
     void ResetCounting()
     {
+        startedAt_ = Clock::now();
+        announced_ = false;
         Progressed();
         endReason_.clear();
     }
@@ -168,19 +250,32 @@ template <class State> class TransferMachine
         if (stop.stop_requested())
             return false;
         // A line that went away mid-transfer (an adapter pulled out) will not come back: the
-        // transfer ends now, as a failure that says why, not after the retry limit.
+        // transfer ends now, as a failure that says why, not after the retry limit. What the box
+        // said out of place before it went comes first: it is usually why it went.
         if (const State now = state_.load(); now != idle && now != successEnd && now != failureEnd)
         {
             if (std::string lost = port_.LostReason(); !lost.empty())
             {
-                SetEndReason(std::move(lost));
+                const std::string stray = StrayText();
+                SetEndReason(stray.empty() ? std::move(lost) : stray + " Then " + Uncapitalised(lost));
                 outcome_ = failureEnd;
                 state_ = failureEnd;
                 Observer().ShowRetry(retry_.load());
                 return !stop.stop_requested();
             }
         }
-        if (state_.load() != idle && retry_.load() > retryLimit_.load())
+        // No box took up the connection in time: said with what to check.
+        if (const State now = state_.load();
+            HasConnectTimeout() && Connecting(now) && Clock::now() - startedAt_ > connectTimeout_)
+        {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g",
+                          std::chrono::duration<double>(connectTimeout_).count());
+            SetEndReason(NotConnected(portName_, seconds) + " " + kWhatToCheck);
+            state_ = failureEnd;
+            NoResponse(stop);
+        }
+        if (state_.load() != idle && state_.load() != failureEnd && retry_.load() > retryLimit_.load())
         {
             // Refused more often than the line was silent: the line is alive, the packet fails.
             const bool refused = std::uint64_t{refusals_} * 2 > retry_.load();
@@ -192,17 +287,66 @@ template <class State> class TransferMachine
             }
             else if (endReason_.empty())
             {
-                SetEndReason(SilenceReason());
+                // What the box said out of place is the most it told; else where it fell silent.
+                std::string why = StrayText();
+                SetEndReason(why.empty() ? SilenceReason() : std::move(why));
             }
             state_ = failureEnd;
             if (!refused)
-            {
-                Observer().ShowMessage(WithReason(kNoResponse), stop);
-                endReason_.clear(); // told
-            }
+                NoResponse(stop);
         }
         Observer().ShowRetry(retry_.load());
         return !stop.stop_requested();
+    }
+
+    // The no-response end: its message with the reason, as status and as message box. The
+    // outcome stays, so the end step that follows shows nothing more.
+    void NoResponse(std::stop_token stop)
+    {
+        const std::string text = WithReason(kNoResponse);
+        Tell(text);
+        AnnounceEnd(false); // before the message, which waits until it is dismissed
+        Observer().ShowMessage(text, stop);
+        endReason_.clear(); // told
+    }
+    // Tells the observer, once a transfer, that it has ended.
+    void AnnounceEnd(bool success)
+    {
+        if (!announced_)
+            Observer().Ended(success);
+        announced_ = true;
+    }
+
+    // How many silent reads in a row end the reading of a packet: about 200 ms of silence. The
+    // sender writes a packet in one go, so by then the rest of it is not coming, and a position
+    // that stayed silent has refused the packet already (the bytes after it would land one place
+    // early). Waiting a poll for each of the 1024 positions would cost 51 s before the refusal.
+    [[nodiscard]] std::size_t SilentReadsEndingAPacket() const
+    {
+        const auto budget = std::max<std::int64_t>(1, pollBudget_.count());
+        return static_cast<std::size_t>(std::max<std::int64_t>(3, (200 + budget - 1) / budget));
+    }
+
+    // What the box last said out of place and had not put right since, in words; empty when
+    // nothing.
+    [[nodiscard]] std::string StrayText() const
+    {
+        if (stray_.count == 0)
+            return {};
+        std::string text = "The box answered " + ControlByteText(stray_.byte) + " where " +
+                           ControlByteText(stray_.expected, false);
+        if (stray_.packet >= 0)
+            text += " for " + PacketOf(stray_.packet, stray_.packets);
+        text += " belongs";
+        if (stray_.count > 1)
+            text += ", " + std::to_string(stray_.count) + " times";
+        return text + ".";
+    }
+    [[nodiscard]] static std::string Uncapitalised(std::string text)
+    {
+        if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+            text[0] = static_cast<char>(text[0] - 'A' + 'a');
+        return text;
     }
 
     // Why the transfer ends, shown on a line of its own after the fixed text of the end.
@@ -218,6 +362,7 @@ template <class State> class TransferMachine
     void OpenPort(const std::string& portName, int baudRate)
     {
         portFailure_.clear();
+        portName_ = portName;
         port_.Open(portName, SettingsText(baudRate),
                    [this](const std::string& text)
                    {
@@ -256,12 +401,26 @@ template <class State> class TransferMachine
     std::atomic<std::uint32_t> retryLimit_{kDefaultRetryLimit};
     std::atomic<State>& outcome_;
     std::string portFailure_;
+    std::string portName_;
+    std::chrono::milliseconds connectTimeout_{-1};
+    std::chrono::milliseconds pollBudget_{CSerialPort::kReadPolls};
+    Clock::time_point startedAt_ = Clock::now();
 
   private:
     // The worker's own, and the caller's while the worker is parked.
     std::uint32_t refusals_ = 0;
     std::uint32_t silentCarried_ = 0;
     std::uint32_t refusedPacket_ = 0;
+    std::uint32_t roundFailures_ = 0;
+    bool announced_ = false;
+    struct StrayByte
+    {
+        std::uint8_t byte = 0;
+        std::uint8_t expected = 0;
+        std::int64_t packet = -1;
+        std::uint32_t packets = 0;
+        std::uint32_t count = 0;
+    } stray_;
     std::string endReason_;
 
   protected:

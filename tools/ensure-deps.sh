@@ -5,15 +5,16 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsimdjson-dev libcsv-dev libboost-dev libisal-dev
+  nlohmann-json3-dev libsimdjson-dev libcsv-dev libpcre2-dev libboost-dev libisal-dev
   clang libclang-rt-14-dev clang-format
   libx11-dev
   xvfb xauth imagemagick x11-utils lrzsz python3
   openbox xdotool
   dbus at-spi2-core python3-pyatspi
-  libcli11-dev
-  desktop-file-utils appstream man-db file bash-completion
+  libcli11-dev libpugixml-dev
+  desktop-file-utils appstream man-db file bash-completion lintian
   libreoffice-calc-nogui gnumeric
+  poppler-utils fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QVariant>
 
 #include <algorithm>
@@ -110,6 +112,17 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<SerialDev
     // "115200 bps" shows whole; the dialog grows with the box.
     WidenToShow(this, baud_);
 
+    // How long Send and Receive wait for the box to take up the connection.
+    QLabel* wait = form.Label(QStringLiteral("Wait for the box"), 10, 52, 80, 8);
+    connectTimeout_ = new QSpinBox(this);
+    wait->setBuddy(connectTimeout_);
+    connectTimeout_->setObjectName(QStringLiteral("connectTimeout"));
+    connectTimeout_->setGeometry(units.Rect(95, 50, 48, FormControls::kClosedComboHeight));
+    connectTimeout_->setRange(velmor2::link::kMinConnectTimeout, velmor2::link::kMaxConnectTimeout);
+    connectTimeout_->setSuffix(QStringLiteral(" s"));
+    connectTimeout_->setValue(config.connectTimeout);
+    connectTimeout_->setToolTip(QStringLiteral("How long Send and Receive wait for the box to answer"));
+
     port_->setCurrentIndex(port_->findData(ItemOf(config)));
     TabLeavesDropDownLists(this);
     NameFormControls(this);
@@ -139,5 +152,6 @@ int CPortSettingDlg::DoModal(PortConfig& config)
     }
     if (baud_->currentIndex() >= 0)
         config.baudIndex = baud_->currentIndex();
+    config.connectTimeout = connectTimeout_->value();
     return result;
 }

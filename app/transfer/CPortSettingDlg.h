@@ -1,5 +1,6 @@
 #pragma once
-// "COM port Setting" (dialog 136): the port and the rate of the next transfers. The port list
+// "COM port Setting" (dialog 136): the port and the rate of the next transfers, and how long they
+// wait for the box to answer. The port list
 // holds COM1 to COM4 (COMn is /dev/ttyS(n-1)), after them every other serial line of the machine
 // with what it is ("ttyUSB0: FT232R USB UART"), and always the line chosen now; a device path may
 // also be typed.
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QComboBox;
+class QSpinBox;
 
 class CPortSettingDlg final : public QDialog
 {
@@ -44,4 +46,5 @@ class CPortSettingDlg final : public QDialog
   private:
     QComboBox* port_;
     QComboBox* baud_;
+    QSpinBox* connectTimeout_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // "Receive From STB" (dialog 139): receives the box's database with the receive machine and
-// shows its progress. OK is enabled by a successful end; the image then waits in Image().
+// shows its progress in words and bytes. OK is enabled by a successful end; the image then waits
+// in Image().
 #include "app/transfer/TransferDialog.h"
 #include "link/JRxThread.h"
 
@@ -24,6 +25,7 @@ class CReceiveDlg final : public velmor2::gui::TransferDialog
 
   protected:
     void ParkWorker() override;
+    void OnEnded(bool success) override;
 
   private:
     QPushButton* ok_ = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // "Send To STB" (dialog 138): sends the document's database with the send machine and shows its
-// progress, the last byte heard, the elapsed time (timer 2313) and the estimate. Cancel is the
-// only way out.
+// progress in words and bytes, what the box said last, the time since the start (timer 2313) and
+// the estimate. Cancel is the only way out; it reads "Close" once the transfer has ended.
 #include "app/transfer/TransferDialog.h"
 #include "link/JTxThread.h"
 
@@ -33,6 +33,7 @@ class CSendDlg final : public velmor2::gui::TransferDialog
 
   protected:
     void ParkWorker() override;
+    void OnEnded(bool success) override;
 
   private:
     void StartClock();

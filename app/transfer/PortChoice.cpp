@@ -10,8 +10,9 @@ namespace velmor2::gui
 namespace
 {
 constexpr const char* kSection = "Port Setting";
-constexpr const char* kLine = "Line"; // "COM3" or a device path
-constexpr const char* kBaud = "Baud"; // the rate, 115200
+constexpr const char* kLine = "Line";                     // "COM3" or a device path
+constexpr const char* kBaud = "Baud";                     // the rate, 115200
+constexpr const char* kConnectTimeout = "ConnectTimeout"; // seconds
 } // namespace
 
 void RememberPortChoice(const link::PortConfig& config)
@@ -20,6 +21,19 @@ void RememberPortChoice(const link::PortConfig& config)
     settings->beginGroup(QString::fromLatin1(kSection));
     settings->setValue(QString::fromLatin1(kLine), QString::fromStdString(config.PortName()));
     settings->setValue(QString::fromLatin1(kBaud), config.BaudRate());
+    settings->setValue(QString::fromLatin1(kConnectTimeout), config.connectTimeout);
+}
+
+void RecallConnectTimeout(link::PortConfig& config)
+{
+    auto settings = OpenSettings();
+    settings->beginGroup(QString::fromLatin1(kSection));
+    bool number = false;
+    const int seconds = settings->value(QString::fromLatin1(kConnectTimeout)).toInt(&number);
+    config.connectTimeout =
+        number && seconds >= link::kMinConnectTimeout && seconds <= link::kMaxConnectTimeout
+            ? seconds
+            : link::kDefaultConnectTimeout;
 }
 
 bool RecallPortChoice(link::PortConfig& config)

@@ -124,6 +124,14 @@ void TransferBridge::ShowStatus(const std::string& text)
 {
     Post([this, text = QString::fromStdString(text)] { emit StatusShown(text); });
 }
+void TransferBridge::ShowState(const std::string& words)
+{
+    Post([this, words = QString::fromStdString(words)] { emit StateShown(words); });
+}
+void TransferBridge::Ended(bool success)
+{
+    Post([this, success] { emit TransferEnded(success); });
+}
 void TransferBridge::ShowRetry(std::uint32_t count)
 {
     Post([this, count] { emit RetryShown(count); });

@@ -38,6 +38,8 @@ class TransferBridge final : public QObject, public link::TransferObserver
     // TransferObserver, from any thread.
     void ShowMessage(const std::string& text, std::stop_token cancelled) override;
     void ShowStatus(const std::string& text) override;
+    void ShowState(const std::string& words) override;
+    void Ended(bool success) override;
     void ShowRetry(std::uint32_t count) override;
     void SetProgressRange(int upper) override;
     void SetProgressPos(int pos) override;
@@ -51,6 +53,8 @@ class TransferBridge final : public QObject, public link::TransferObserver
 
   signals:
     void StatusShown(const QString& text);
+    void StateShown(const QString& words);
+    void TransferEnded(bool success);
     void RetryShown(quint32 count);
     void ProgressRangeSet(int upper);
     void ProgressPosSet(int pos);

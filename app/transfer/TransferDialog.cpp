@@ -5,21 +5,48 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include <algorithm>
 
 namespace velmor2::gui
 {
 
-TransferDialog::TransferDialog(LinkContext& link, const char* captionStart, QWidget* parent)
-    : QDialog(parent), link_(link), bridge_(new TransferBridge(this))
+TransferDialog::TransferDialog(LinkContext& link, const char* command, QWidget* parent)
+    : QDialog(parent), link_(link), bridge_(new TransferBridge(this)), command_(command)
 {
-    setWindowTitle(QString::fromLatin1(captionStart) + QString::fromLatin1(kWebAddress));
+    setWindowTitle(QString::fromLatin1(command));
+}
+
+QString TransferDialog::Caption(const char* command, const link::PortConfig& port)
+{
+    return QStringLiteral("%1 (%2, %3 bps)")
+        .arg(QString::fromLatin1(command), QString::fromStdString(port.PortName()))
+        .arg(port.BaudRate());
+}
+
+void TransferDialog::NameTheLine()
+{
+    setWindowTitle(Caption(command_, link_.port));
+}
+
+QString TransferDialog::ProgressText(qint64 done, qint64 total, qint64 sinceFirst, qint64 doneAtFirst)
+{
+    QString text = QStringLiteral("%1 KB of %2 KB").arg(done / 1024).arg(total / 1024);
+    // The rate only once it means something: a second of the image on the line.
+    if (sinceFirst < 1000 || done <= doneAtFirst || done >= total)
+        return text;
+    const double msPerByte = static_cast<double>(sinceFirst) / static_cast<double>(done - doneAtFirst);
+    const auto left = static_cast<qint64>(msPerByte * static_cast<double>(total - done) / 1000.0 + 0.999);
+    if (left < 60)
+        return text + QStringLiteral(", %1 s left").arg(left);
+    return text + QStringLiteral(", %1 min %2 s left").arg(left / 60).arg(left % 60);
 }
 
 void TransferDialog::AddTransferControls(const FormControls& form, const QRect& status, const QRect& retry,
-                                         const QRect& progress)
+                                         const QRect& progress, const QRect& progressLine, QPushButton* close)
 {
+    close_ = close;
     status_ = form.Label(QString(), status.x(), status.y(), status.width(), status.height());
     status_->setObjectName(ControlName(1039));
     // An end may say why on further lines: the field keeps its first line where a single line
@@ -37,10 +64,15 @@ void TransferDialog::AddTransferControls(const FormControls& form, const QRect& 
     progress_->setObjectName(ControlName(1038));
     progress_->setGeometry(
         form.Units().Rect(progress.x(), progress.y(), progress.width(), progress.height()));
-    progress_->setTextVisible(false);
     progress_->setRange(0, 100);
     progress_->setValue(0);
-    connect(bridge_, &TransferBridge::StatusShown, status_,
+    progress_->setFormat(QStringLiteral("%p%"));
+    progress_->setTextVisible(true);
+    progressLine_ = form.Label(QString(), progressLine.x(), progressLine.y(), progressLine.width(),
+                               progressLine.height());
+    progressLine_->setObjectName(QStringLiteral("progressLine"));
+    // The state in words; the machine's own status texts are for the command line.
+    connect(bridge_, &TransferBridge::StateShown, status_,
             [this](const QString& text)
             {
                 status_->setText(text);
@@ -51,6 +83,38 @@ void TransferDialog::AddTransferControls(const FormControls& form, const QRect& 
     connect(bridge_, &TransferBridge::ProgressRangeSet, progress_,
             [this](int upper) { progress_->setRange(0, upper); });
     connect(bridge_, &TransferBridge::ProgressPosSet, progress_, &QProgressBar::setValue);
+    connect(bridge_, &TransferBridge::TotalShown, this,
+            [this](int bytes)
+            {
+                total_ = bytes;
+                ShowBytes(0);
+            });
+    connect(bridge_, &TransferBridge::TransferEnded, this, &TransferDialog::OnEnded);
+}
+
+void TransferDialog::ShowBytes(qint64 done)
+{
+    if (total_ <= 0)
+        return;
+    done = std::min(done, total_);
+    done_ = done;
+    if (done > 0 && !sinceFirst_.isValid())
+    {
+        sinceFirst_.start();
+        doneAtFirst_ = done;
+    }
+    progressLine_->setText(
+        ProgressText(done, total_, sinceFirst_.isValid() ? sinceFirst_.elapsed() : -1, doneAtFirst_));
+}
+
+void TransferDialog::OnEnded(bool /*success*/)
+{
+    ended_ = true;
+    // Nothing is left to wait for.
+    if (total_ > 0)
+        progressLine_->setText(ProgressText(done_, total_, -1, 0));
+    if (close_ != nullptr)
+        close_->setText(QStringLiteral("Close"));
 }
 
 void TransferDialog::showEvent(QShowEvent* event)

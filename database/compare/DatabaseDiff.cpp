@@ -40,23 +40,16 @@ class Keys
         return Text(v_.Satellite(s).name);
     }
 
-    [[nodiscard]] std::string Transponder(int t) const
-    {
-        const int s = v_.SatelliteOfTransponder(t);
-        const TransponderEntry& tp = v_.Transponder(t);
-        return (s < 0 ? std::string("(no satellite)") : Satellite(s)) + " " + std::to_string(tp.frequency) +
-               " " + PolarisationText(tp);
-    }
+    [[nodiscard]] std::string Transponder(int t) const { return TransponderKey(v_, t); }
 
     [[nodiscard]] std::string Service(int v, MatchRule rule = MatchRule::ServiceId) const
     {
         const ServiceEntry& svc = v_.Service(v);
-        const std::string id = " SID " + std::to_string(svc.serviceId);
         if (rule == MatchRule::Name || rule == MatchRule::NameAndServiceId)
             return Satellite(v_.SatelliteOfService(v)) + ": " + Text(svc.name) +
-                   (rule == MatchRule::NameAndServiceId ? id : std::string());
-        const int t = v_.TransponderOfService(v);
-        return (t < 0 ? std::string("(no transponder)") : Transponder(t)) + id;
+                   (rule == MatchRule::NameAndServiceId ? " SID " + std::to_string(svc.serviceId)
+                                                        : std::string());
+        return ServiceKey(v_, v);
     }
 
     [[nodiscard]] std::string Group(int g, MatchRule rule = MatchRule::Name) const
@@ -480,22 +473,34 @@ std::string FieldsText(const std::vector<FieldChange>& fields)
     return out;
 }
 
-namespace
+std::string TransponderKey(const DatabaseView& view, int t)
 {
-std::string Label(const std::string& name, const std::string& key)
+    const int s = view.SatelliteOfTransponder(t);
+    const TransponderEntry& tp = view.Transponder(t);
+    return (s < 0 ? std::string("(no satellite)") : Text(view.Satellite(s).name)) + " " +
+           std::to_string(tp.frequency) + " " + PolarisationText(tp);
+}
+
+std::string ServiceKey(const DatabaseView& view, int v)
+{
+    const int t = view.TransponderOfService(v);
+    return (t < 0 ? std::string("(no transponder)") : TransponderKey(view, t)) + " SID " +
+           std::to_string(view.Service(v).serviceId);
+}
+
+std::string EntryLabel(const std::string& name, const std::string& key)
 {
     return name.empty() || name == key ? key : name + " [" + key + "]";
 }
-} // namespace
 
 std::string EntryLabel(const DiffEntry& entry)
 {
-    return Label(entry.name, entry.key);
+    return EntryLabel(entry.name, entry.key);
 }
 
 std::string EntryLabel(const MovedEntry& entry)
 {
-    return Label(entry.name, entry.key);
+    return EntryLabel(entry.name, entry.key);
 }
 
 std::string MoveText(const MovedEntry& entry)

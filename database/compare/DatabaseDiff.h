@@ -88,6 +88,11 @@ struct DatabaseDiff
 
 [[nodiscard]] DatabaseDiff DiffDatabases(const CVelmor2Doc& a, const CVelmor2Doc& b);
 
+// How the lists and the diff name a transponder and a service by what identifies them:
+// `Astra 19.2°E 11494 H`, `Astra 19.2°E 11494 H SID 28`.
+[[nodiscard]] std::string TransponderKey(const DatabaseView& view, int t);
+[[nodiscard]] std::string ServiceKey(const DatabaseView& view, int v);
+
 // --- Text, one change a line (velmor2-cli diff and the editor's Compare window) ---------------
 // A value as it reads: a name in quotes, a number, a list of numbers separated by commas.
 [[nodiscard]] std::string ValueText(const DiffValue& value);
@@ -96,6 +101,7 @@ struct DatabaseDiff
 // `News 24 [Astra 19.2°E 11494 H SID 28]`, or the key alone when it is the name or there is none.
 [[nodiscard]] std::string EntryLabel(const DiffEntry& entry);
 [[nodiscard]] std::string EntryLabel(const MovedEntry& entry);
+[[nodiscard]] std::string EntryLabel(const std::string& name, const std::string& key);
 // `4 -> 2 (2 places up)`.
 [[nodiscard]] std::string MoveText(const MovedEntry& entry);
 // The whole diff: a heading per part that has changes, one indented line per change.

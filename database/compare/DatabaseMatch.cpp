@@ -94,54 +94,25 @@ TableMatch MatchSatellites(const DatabaseView& a, const DatabaseView& b)
 
 TableMatch MatchTransponders(const DatabaseView& a, const DatabaseView& b, const TableMatch& satellites)
 {
-    TableMatch m(a.Transponders(), b.Transponders());
-    struct Slot
+    // Per satellite (B's index) and shown polarisation.
+    const auto keys = [&satellites](const DatabaseView& side, bool isA)
     {
-        std::vector<int> a, b;
-        std::size_t aNext = 0, bNext = 0;
-    };
-    // Per satellite (B's index) and shown polarisation: the transponders of both sides by frequency.
-    std::unordered_map<std::int64_t, std::map<int, Slot>> buckets;
-    const auto bucket = [](int satelliteB, const TransponderEntry& t)
-    { return std::int64_t{satelliteB} * 2 + (GetBits(t.flags, TpFlags::polarisation) != 0 ? 1 : 0); };
-    for (int t = 0; t < a.Transponders(); ++t)
-    {
-        const int s = a.SatelliteOfTransponder(t);
-        if (s >= 0 && satellites.aToB[static_cast<std::size_t>(s)] >= 0)
-            buckets[bucket(satellites.aToB[static_cast<std::size_t>(s)], a.Transponder(t))]
-                   [a.Transponder(t).frequency]
-                       .a.push_back(t);
-    }
-    for (int t = 0; t < b.Transponders(); ++t)
-    {
-        const int s = b.SatelliteOfTransponder(t);
-        if (s >= 0 && satellites.bToA[static_cast<std::size_t>(s)] >= 0)
-            buckets[bucket(s, b.Transponder(t))][b.Transponder(t).frequency].b.push_back(t);
-    }
-    const auto pairUp = [&m](Slot& withA, Slot& withB)
-    {
-        while (withA.aNext < withA.a.size() && withB.bNext < withB.b.size())
-            m.Pair(withA.a[withA.aNext++], withB.b[withB.bNext++], MatchRule::Frequency);
-    };
-    for (auto& [key, byFrequency] : buckets)
-    {
-        for (auto& [frequency, slot] : byFrequency)
-            pairUp(slot, slot);
-        // What is left at one frequency is all on one side; it pairs with the other side's
-        // leftovers d MHz higher, the nearest distance first and the lower frequencies first.
-        for (int d = 1; d <= 3; ++d)
+        std::vector<FrequencyKey> out(static_cast<std::size_t>(side.Transponders()));
+        for (int t = 0; t < side.Transponders(); ++t)
         {
-            for (auto& [frequency, slot] : byFrequency)
-            {
-                const auto upper = byFrequency.find(frequency + d);
-                if (upper == byFrequency.end())
-                    continue;
-                pairUp(slot, upper->second);
-                pairUp(upper->second, slot);
-            }
+            const int s = side.SatelliteOfTransponder(t);
+            if (s < 0)
+                continue;
+            const int satelliteB = isA ? satellites.aToB[static_cast<std::size_t>(s)] : s;
+            if (satelliteB < 0 || (!isA && satellites.bToA[static_cast<std::size_t>(s)] < 0))
+                continue;
+            out[static_cast<std::size_t>(t)] = {
+                FrequencyBucket(satelliteB, ShownVertical(side.Transponder(t))),
+                side.Transponder(t).frequency};
         }
-    }
-    return m;
+        return out;
+    };
+    return PairByFrequency(keys(a, true), keys(b, false));
 }
 
 TableMatch MatchServices(const DatabaseView& a, const DatabaseView& b, const DatabaseMatch& found)
@@ -234,6 +205,62 @@ void TableMatch::Pair(int a, int b, MatchRule how)
 int TableMatch::Matched() const
 {
     return static_cast<int>(std::count_if(aToB.begin(), aToB.end(), [](int b) { return b >= 0; }));
+}
+
+std::int64_t FrequencyBucket(int satellite, bool vertical)
+{
+    return std::int64_t{satellite} * 2 + (vertical ? 0 : 1);
+}
+
+bool ShownVertical(const TransponderEntry& t)
+{
+    return GetBits(t.flags, TpFlags::polarisation) == 0;
+}
+
+TableMatch PairByFrequency(std::span<const FrequencyKey> a, std::span<const FrequencyKey> b)
+{
+    TableMatch m(static_cast<int>(a.size()), static_cast<int>(b.size()));
+    struct Slot
+    {
+        std::vector<int> a, b;
+        std::size_t aNext = 0, bNext = 0;
+    };
+    // Per bucket: the records of both sides by frequency.
+    std::unordered_map<std::int64_t, std::map<int, Slot>> buckets;
+    for (std::size_t t = 0; t < a.size(); ++t)
+    {
+        if (a[t].bucket >= 0)
+            buckets[a[t].bucket][a[t].frequency].a.push_back(static_cast<int>(t));
+    }
+    for (std::size_t t = 0; t < b.size(); ++t)
+    {
+        if (b[t].bucket >= 0)
+            buckets[b[t].bucket][b[t].frequency].b.push_back(static_cast<int>(t));
+    }
+    const auto pairUp = [&m](Slot& withA, Slot& withB)
+    {
+        while (withA.aNext < withA.a.size() && withB.bNext < withB.b.size())
+            m.Pair(withA.a[withA.aNext++], withB.b[withB.bNext++], MatchRule::Frequency);
+    };
+    for (auto& [key, byFrequency] : buckets)
+    {
+        for (auto& [frequency, slot] : byFrequency)
+            pairUp(slot, slot);
+        // What is left at one frequency is all on one side; it pairs with the other side's
+        // leftovers d MHz higher, the nearest distance first and the lower frequencies first.
+        for (int d = 1; d <= kFrequencyTolerance; ++d)
+        {
+            for (auto& [frequency, slot] : byFrequency)
+            {
+                const auto upper = byFrequency.find(frequency + d);
+                if (upper == byFrequency.end())
+                    continue;
+                pairUp(slot, upper->second);
+                pairUp(upper->second, slot);
+            }
+        }
+    }
+    return m;
 }
 
 DatabaseView::DatabaseView(const ChannelDatabase& db)

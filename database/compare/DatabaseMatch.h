@@ -38,6 +38,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,6 +126,22 @@ class DatabaseView
 };
 
 [[nodiscard]] DatabaseMatch MatchDatabases(const DatabaseView& a, const DatabaseView& b);
+
+// Rule 3 on its own, for any two lists of transponders: records pair only within one bucket (a
+// satellite and a shown polarisation), by frequencies at most kFrequencyTolerance MHz apart, the
+// same frequency first, then the nearest, the lower frequencies first; in table order where
+// several share a frequency. A record whose bucket is negative takes no part.
+inline constexpr int kFrequencyTolerance = 3;
+struct FrequencyKey
+{
+    std::int64_t bucket = -1;
+    int frequency = 0; // MHz
+};
+[[nodiscard]] TableMatch PairByFrequency(std::span<const FrequencyKey> a, std::span<const FrequencyKey> b);
+// The bucket of a satellite (its index on the side that names the buckets) and a polarisation.
+[[nodiscard]] std::int64_t FrequencyBucket(int satellite, bool vertical);
+// Polarisation as the lists show it: 0 is vertical, any other value horizontal.
+[[nodiscard]] bool ShownVertical(const TransponderEntry& t);
 
 // The comparison form of a stored name (rule 1).
 [[nodiscard]] std::string NormalisedName(std::string_view nameBytes);

@@ -1,6 +1,9 @@
 #include "database/edit/EditOpTable.h"
 
 #include "database/edit/GroupEdits.h"
+#include "database/edit/MergeServices.h"
+#include "database/edit/RenameMany.h"
+#include "database/edit/UnusedRecords.h"
 
 #include <algorithm>
 #include <limits>
@@ -34,9 +37,13 @@ ArgSpec Name(const char* key, NameField field)
     return {key, ArgKind::Name, 0, 0, ArgTable::None, field};
 }
 
-ArgSpec Rows(const char* key)
+ArgSpec Rows(const char* key, ArgTable table = ArgTable::Member)
 {
-    return {key, ArgKind::Rows, 0, kIntMax, ArgTable::Member};
+    return {key, ArgKind::Rows, 0, kIntMax, table};
+}
+ArgSpec Text(const char* key)
+{
+    return {key, ArgKind::Text};
 }
 ArgSpec OptionalRows(const char* key)
 {
@@ -261,6 +268,38 @@ const std::vector<EditOp>& EditOpTable()
          [](CVelmor2Doc& d, const ArgValues& v) {
              return Reordered(
                  d.SortGroup(Int(v, "group"), kSortKeys[static_cast<std::size_t>(Int(v, "key"))]));
+         }},
+        {"MergeServices",
+         {Index("keep", ArgTable::Service), Rows("remove", ArgTable::Service)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             const ServiceMerge merge{Int(v, "keep"), IntList(v, "remove")};
+             return Bool(!MergeServices(d, std::span(&merge, 1)).empty());
+         }},
+        {"RemoveUnused",
+         {Flag("satellites")},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             const UnusedRecords unused = FindUnusedRecords(d.db, IsSet(v, "satellites"));
+             RemoveUnusedRecords(d, unused);
+             return Bool(!unused.Empty());
+         }},
+        {"RenameMany",
+         {Text("find"), Text("replace"), Index("group", ArgTable::Group), Flag("regex"), Flag("ignoreCase"),
+          Flag("satellites")},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             const RenameOptions options{Text(v, "find"),        Text(v, "replace"), Int(v, "group"),
+                                         IsSet(v, "satellites"), IsSet(v, "regex"),  IsSet(v, "ignoreCase")};
+             const RenamePlan plan = PlanRename(d, options);
+             OpResult out = Bool(ApplyRename(d, plan));
+             out.refusal = plan.error;
+             if (out.refusal.empty() && plan.refused > 0)
+                 for (const RenameChange& c : plan.changes)
+                     if (!c.refusal.empty())
+                         out.refusal += (out.refusal.empty() ? "" : "; ") +
+                                        ("\"" + c.oldName + "\" -> \"" + c.newName + "\": " + c.refusal);
+             return out;
          }},
         {"UpdateSatellite", UpdateArgs(ArgTable::Satellite, NameField::Satellite, SatelliteUpdateFields()),
          [](CVelmor2Doc& d, const ArgValues& v)

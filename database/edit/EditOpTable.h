@@ -22,8 +22,10 @@ enum class ArgKind
     Name,    // stored name bytes
     Hex,     // exactly `size` bytes, given in hex by the command line
     Numbers, // at most `size` integers, each from `lo` to `hi`
-    Rows,    // any number of integers, each from `lo` to `hi`: rows of the group named by "group"
+    Rows,    // any number of integers, each from `lo` to `hi`: indices into the table `table` names
+             // (for Member, rows of the group named by "group")
     Choice,  // one of the texts of `choices`; its position in them is the value
+    Text,    // UTF-8 text as given (a pattern, not a name to store)
 };
 
 // What an Index argument names: the record the random generators aim near.

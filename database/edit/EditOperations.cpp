@@ -478,6 +478,22 @@ void CVelmor2Doc::DeleteTransponder(int t)
     DeleteTranspondersAscending(*this, deleted);
 }
 
+void CVelmor2Doc::DeleteTransponders(std::vector<int> transponders)
+{
+    const int inUse = db.TranspondersInUse();
+    std::erase_if(transponders, [inUse](int t) { return t < 0 || t >= inUse; });
+    std::sort(transponders.begin(), transponders.end());
+    transponders.erase(std::unique(transponders.begin(), transponders.end()), transponders.end());
+    if (transponders.empty())
+        return;
+    EditRecord record(*this, "Delete Transponder");
+    record.TouchEntries(db.transponders, transponders.front(), inUse)
+        .TouchEntries(db.services, 0, db.ServicesInUse())
+        .TouchAllMembers()
+        .TouchCounts();
+    DeleteTranspondersAscending(*this, transponders);
+}
+
 void CVelmor2Doc::DeleteService(int v)
 {
     if (v < 0 || v >= db.ServicesInUse())

@@ -630,7 +630,10 @@ std::string Prepare(Temporary& temp, const SaveTarget& target, const std::string
     // The old file's owner, where allowed; the permissions only now that the bytes are all there.
     if (step == nullptr && target.exists && !options.ownerOnly &&
         (target.st.st_uid != ::geteuid() || target.st.st_gid != ::getegid()))
-        static_cast<void>(::fchown(fd, target.st.st_uid, target.st.st_gid));
+    {
+        // Not allowed for most users: the file then stays theirs, as a new file would be.
+        [[maybe_unused]] const int owned = ::fchown(fd, target.st.st_uid, target.st.st_gid);
+    }
     if (step == nullptr && ::fchmod(fd, FinalMode(target, options)) != 0)
         failed("setting its permissions failed");
     if (step == nullptr && ::fsync(fd) != 0)

@@ -148,6 +148,10 @@ class CVelmor2Doc
     // --- Edit operations ---------------------------------------------------------------------
     void DeleteSatellite(int s);
     void DeleteTransponder(int t);
+    // Deletes several transponders (indices in use, in any order) with their services, as
+    // DeleteTransponder would one by one, lowest index first, with one pass over the services and
+    // the groups.
+    void DeleteTransponders(std::vector<int> transponders);
     void DeleteService(int v);
     // Deletes several services (indices in use, in any order) as DeleteService would one by one,
     // highest index first, with one pass over the groups.

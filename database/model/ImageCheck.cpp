@@ -195,4 +195,12 @@ std::vector<std::string> DescribeImageFaults(ConstBytes buffer)
     return DescribeFindings(findings);
 }
 
+std::string ImageFaultsText(ConstBytes buffer)
+{
+    std::string text;
+    for (const std::string& f : DescribeImageFaults(buffer))
+        text += (text.empty() ? "" : "; ") + f;
+    return text;
+}
+
 } // namespace velmor2

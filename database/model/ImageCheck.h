@@ -44,5 +44,8 @@ struct Finding
 [[nodiscard]] std::vector<std::string> DescribeFindings(const std::vector<Finding>& findings);
 // The CRC words and the references of a buffer that CVelmor2Doc::CheckImage accepts, in words.
 [[nodiscard]] std::vector<std::string> DescribeImageFaults(ConstBytes buffer);
+// The same joined into one sentence's part: "3 services name ...; the CRC word of ... does not
+// match"; empty when there is none.
+[[nodiscard]] std::string ImageFaultsText(ConstBytes buffer);
 
 } // namespace velmor2

@@ -30,6 +30,20 @@ Utf8Char DecodeUtf8(std::string_view text, std::size_t at)
     return {code, length};
 }
 
+bool DecodeUtf8(std::string_view text, std::u32string& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < text.size();)
+    {
+        const Utf8Char c = DecodeUtf8(text, i);
+        if (c.length == 0)
+            return false;
+        out += c.code;
+        i += c.length;
+    }
+    return true;
+}
+
 void AppendUtf8(std::string& out, char32_t code)
 {
     if (code < 0x80)

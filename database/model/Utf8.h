@@ -21,6 +21,9 @@ struct Utf8Char
 // The character that starts at `at` (< text.size()).
 [[nodiscard]] Utf8Char DecodeUtf8(std::string_view text, std::size_t at);
 
+// The whole text as code points; false when it is not UTF-8.
+[[nodiscard]] bool DecodeUtf8(std::string_view text, std::u32string& out);
+
 // `code` (at most U+10FFFF) as UTF-8.
 void AppendUtf8(std::string& out, char32_t code);
 

@@ -27,6 +27,48 @@ TEST(Demo, GeneratorReproducesTheBundledFile)
         << "samples/demo.ird is out of date: run build/bin/make-demo samples/demo.ird";
 }
 
+// Options are options: "--help" is no file name (it used to get a demo database written into it).
+TEST(Demo, GeneratorTakesItsOptionsAndWritesOnlyTheFileNamed)
+{
+    TempDir dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    struct Case
+    {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* out;     // stdout starts with this
+        const char* written; // the one file in the folder afterwards, or nullptr
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "usage: make-demo [--rescan] OUT.ird | make-demo --satxml OUT.xml\n", nullptr},
+        {{"-h"}, 0, "usage: make-demo", nullptr},
+        {{"--version"}, 0, "make-demo " VELMOR2_VERSION "\n", nullptr},
+        {{"--rescan", "--frobnicate", "x.ird"}, 2, "", nullptr},
+        {{}, 2, "", nullptr},
+        {{"a.ird", "b.ird"}, 2, "", nullptr},
+        {{"--", "--help"}, 0, "", "--help"},
+        {{"--rescan", "r.ird"}, 0, "", "r.ird"},
+        {{"--satxml", "s.xml"}, 0, "", "s.xml"},
+        {{"--rescan", "--satxml", "x.ird"}, 2, "", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.empty() ? std::string("no argument") : c.args.front());
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            std::filesystem::remove(entry.path());
+        const ToolResult r = RunTool("make-demo", c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_TRUE(r.out.starts_with(c.out)) << r.out;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files,
+                  c.written != nullptr ? std::vector<std::string>{c.written} : std::vector<std::string>{});
+    }
+    std::filesystem::current_path(before);
+}
+
 TEST(Cli, InfoAndCheckOnTheDemo)
 {
     const std::string demo = SourcePath("samples/demo.ird");
@@ -180,6 +222,12 @@ TEST(Cli, OutputThatCannotBeWrittenIsExitTwo)
         EXPECT_EQ(r.exitCode, 2) << args[0];
         EXPECT_NE(r.err.find("the output could not be written: No space left on device"), std::string::npos)
             << args[0] << ": " << r.err;
+        // A command that saved its OUT says so: exit 2 alone reads as nothing written.
+        if (args[0] == "edit")
+        {
+            EXPECT_TRUE(std::filesystem::exists(args[2]));
+            EXPECT_NE(r.err.find("; " + args[2] + " was written all the same\n"), std::string::npos) << r.err;
+        }
     }
 }
 

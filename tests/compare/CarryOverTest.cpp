@@ -52,11 +52,12 @@ TEST(CarryOver, TheDemoOntoItsRescanGivesTheOrderAndGroupsTheUserHad)
     EXPECT_EQ(CarryReportLines(carried.report),
               (Names{"Not carried: \"Music Hits TV\" on Hotbird 13.0\u00B0E (TV)",
                      "Not carried: \"Nordic Pop\" on Thor 0.8\u00B0W (Radio)",
+                     "Not carried: \"Nordic News\" on Thor 0.8\u00B0W (TV, Favourites)",
                      "TV: 8 in the reference's order, 2 new behind them",
                      "Radio: 3 in the reference's order, 1 new behind them",
-                     "Favourite group \"Favourites\": 4 of 4 members (new)",
+                     "Favourite group \"Favourites\": 4 of 5 members (new)",
                      "Favourite group \"News\": 3 of 3 members (new)",
-                     "Summary: 2 services not carried; 2 favourite groups carried, 0 kept, 0 cut"}));
+                     "Summary: 3 services not carried; 2 favourite groups carried, 0 kept, 0 cut"}));
 }
 
 TEST(CarryOver, OfADatabaseOntoItselfChangesNothing)

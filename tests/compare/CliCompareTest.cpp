@@ -163,8 +163,8 @@ TEST(CliDiff, TextIsOneChangeALineWithASummary)
         r.out.find("Radio order\n  moved    Jazz FM [Astra 19.2\u00B0E: Jazz FM]: 2 -> 1 (1 place up)\n"),
         std::string::npos);
     EXPECT_NE(
-        r.out.find("\nSummary: satellites 0 added, 0 removed, 1 changed; transponders 0 added, 0 removed, 1 "
-                   "changed; services 3 added, 2 removed, 3 changed; moved 5 TV, 1 radio; groups 0 added, 2 "
+        r.out.find("\nSummary: satellites 0 added, 0 removed, 1 changed; transponders 0 added, 2 removed, 1 "
+                   "changed; services 3 added, 3 removed, 3 changed; moved 5 TV, 1 radio; groups 0 added, 2 "
                    "removed, 0 changed\n"),
         std::string::npos);
 }
@@ -177,18 +177,24 @@ TEST(CliApplyOrder, TheDemoOntoItsRescanAndOntoItself)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("TV:")),
               "Not carried: \"Music Hits TV\" on Hotbird 13.0\u00B0E (TV)\n"
-              "Not carried: \"Nordic Pop\" on Thor 0.8\u00B0W (Radio)\n");
+              "Not carried: \"Nordic Pop\" on Thor 0.8\u00B0W (Radio)\n"
+              "Not carried: \"Nordic News\" on Thor 0.8\u00B0W (TV, Favourites)\n");
     auto out = MakeDoc();
     ASSERT_TRUE(LoadDocumentFile(*out, dir.File("out.ird")).ok);
     EXPECT_EQ(MemberTexts(*out, 0),
               (Names{"News 24", "Velmor One HD", "Cinema Plus", "Sport Live", "Kids Zone", "Docu World",
                      "Weather Now", "Nordic News", "Astra Info", "Velmor Two"}));
     EXPECT_EQ(MemberTexts(*out, 3), (Names{"Velmor One HD", "Sport Live", "Radio Classic", "Docu World"}));
-    // What apply-order leaves between the rescan and the demo: the records, nothing of the order.
+    // What apply-order leaves between the rescan and the demo: the records, nothing of the order;
+    // Favourites lacks only the second Nordic News, which the rescan does not hold.
     const ToolResult left = RunTool("velmor2-cli", {"diff", DemoFile(), dir.File("out.ird"), "--json"});
-    const Json summary = Json::parse(left.out)["summary"];
-    EXPECT_EQ(summary["moved"], (Json{{"tv", 0}, {"radio", 0}}));
-    EXPECT_EQ(summary["groups"], (Json{{"added", 0}, {"removed", 0}, {"changed", 0}}));
+    const Json diff = Json::parse(left.out);
+    EXPECT_EQ(diff["summary"]["moved"], (Json{{"tv", 0}, {"radio", 0}}));
+    EXPECT_EQ(diff["summary"]["groups"], (Json{{"added", 0}, {"removed", 0}, {"changed", 1}}));
+    ASSERT_EQ(diff["groups"]["changed"].size(), 1u);
+    EXPECT_EQ(diff["groups"]["changed"][0]["removed"],
+              (Json{{{"a", 13}, {"key", "Thor 0.8\u00B0W 10874 V SID 12"}, {"name", "Nordic News"}}}));
+    EXPECT_EQ(diff["groups"]["changed"][0]["added"], Json::array());
 
     ASSERT_EQ(RunTool("velmor2-cli", {"apply-order", DemoFile(), DemoFile(), dir.File("self.ird")}).exitCode,
               0);

@@ -71,7 +71,10 @@ TEST(Diff, KnowsWhatTheRescanOfTheDemoChanged)
     ASSERT_EQ(d.transponders.changed.size(), 1u);
     EXPECT_EQ(FieldsText(d.transponders.changed[0].fields), "frequency 10992 -> 10994");
     EXPECT_TRUE(d.satellites.added.empty() && d.satellites.removed.empty());
-    EXPECT_TRUE(d.transponders.added.empty() && d.transponders.removed.empty());
+    EXPECT_TRUE(d.transponders.added.empty());
+    // The rescan finds neither the second Thor transponder nor the one that carries nothing.
+    EXPECT_EQ(Labels(d.transponders.removed),
+              (std::vector<std::string>{"Thor 0.8\u00B0W 10874 V", "Hotbird 13.0\u00B0E 11200 H"}));
 
     EXPECT_EQ(Labels(d.services.added),
               (std::vector<std::string>{"Velmor Two [Astra 19.2\u00B0E 11494 H SID 30]",
@@ -79,7 +82,8 @@ TEST(Diff, KnowsWhatTheRescanOfTheDemoChanged)
                                         "Astra Info [Astra 28.2\u00B0E 11426 H SID 6]"}));
     EXPECT_EQ(Labels(d.services.removed),
               (std::vector<std::string>{"Music Hits TV [Hotbird 13.0\u00B0E 11034 V SID 91]",
-                                        "Nordic Pop [Thor 0.8\u00B0W 11247 H SID 43]"}));
+                                        "Nordic Pop [Thor 0.8\u00B0W 11247 H SID 43]",
+                                        "Nordic News [Thor 0.8\u00B0W 10874 V SID 12]"}));
     std::vector<std::string> changed;
     for (const DiffEntry& e : d.services.changed)
         changed.push_back(e.name + ": " + FieldsText(e.fields));

@@ -24,8 +24,8 @@ void WriteText(const std::string& path, const std::string& text)
 }
 
 // The demo (model 0x00300005): satellites "Astra 19.2°E", "Hotbird 13.0°E", "Astra 28.2°E",
-// "Thor 0.8°W"; 8 transponders (0-2 on Astra 19.2°E, 3-4 on Hotbird, 5 on Astra 28.2°E, 6-7 on
-// Thor); 13 services; groups TV, Radio, All, Favourites, News.
+// "Thor 0.8°W"; 10 transponders (0-2 on Astra 19.2°E, 3-4 on Hotbird, 5 on Astra 28.2°E, 6-7 on
+// Thor, then 8 on Thor and 9 on Hotbird); 14 services; groups TV, Radio, All, Favourites, News.
 TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
 {
     TempDir dir;
@@ -34,15 +34,15 @@ TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
     ASSERT_TRUE(LoadDocumentFile(*before, demo).ok);
     ASSERT_EQ(before->db.settings.satelliteCount, 4);
     ASSERT_EQ(SatelliteName(*before, 3), "Thor 0.8\xA1\xC6W");
-    ASSERT_EQ(before->db.settings.transponderCount, 8);
-    ASSERT_EQ(before->db.settings.serviceCount, 13);
+    ASSERT_EQ(before->db.settings.transponderCount, 10);
+    ASSERT_EQ(before->db.settings.serviceCount, 14);
     ASSERT_EQ(before->db.settings.groupCount, 5);
 
     WriteText(dir.File("ops.json"), R"([
         {"op":"DeleteSatellite","index":3},
         {"op":"AddSatellite","name":"Eutelsat 5°W"},
         {"op":"SetTransponder","frequency":11494,"symbolRate":22000,"polarisation":1,"satellite":3,"index":-1},
-        {"op":"AddService","transponder":6,"name":"Météo","type":1,"ageLimit":12,"cas":true,"lock":false,
+        {"op":"AddService","transponder":7,"name":"Météo","type":1,"ageLimit":12,"cas":true,"lock":false,
          "videoPid":101,"audioPid":102,"pcrPid":101,"teletextPid":0,"pmtPid":100,"serviceId":28},
         {"op":"AddToGroup","group":3,"service":11},
         {"op":"AddToGroup","group":3,"service":11},
@@ -61,21 +61,21 @@ TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
     auto after = MakeDoc();
     ASSERT_TRUE(LoadDocumentFile(*after, dir.File("out.ird")).ok);
     const auto& st = after->db.settings;
-    // Thor went with transponders 6-7 and their services Nordic News (8) and Nordic Pop (12).
+    // Thor went with transponders 6-8 and their services Nordic News (8 and 13) and Nordic Pop (12).
     ASSERT_EQ(st.satelliteCount, 4);
     EXPECT_EQ(SatelliteName(*after, 3), "Eutelsat 5\xA1\xC6W");
     EXPECT_EQ(GetBits(after->db.satellites[3].flags, SatFlags::active), 1u);
-    ASSERT_EQ(st.transponderCount, 7);
-    EXPECT_EQ(after->db.transponders[6].frequency, 11494);
-    EXPECT_EQ(SatelliteOf(*after, 6), 3);
-    // 13 - 2 deleted + 1 added - DeleteService 0 = 11.
+    ASSERT_EQ(st.transponderCount, 8);
+    EXPECT_EQ(after->db.transponders[7].frequency, 11494);
+    EXPECT_EQ(SatelliteOf(*after, 7), 3);
+    // 14 - 3 deleted + 1 added - DeleteService 0 = 11.
     ASSERT_EQ(st.serviceCount, 11);
     EXPECT_EQ(ServiceNames(*after),
               (std::vector<std::string>{"Velmor One", "Cinema Plus", "Sport Live", "Kids Zone", "Docu World",
                                         "Music Hits TV", "Weather Now", "Radio Classic", "Jazz FM",
                                         "Talk Radio", "M\xE9t\xE9o"}));
     const auto& added = after->db.services[10];
-    EXPECT_EQ(TransponderOf(*after, 10), 6);
+    EXPECT_EQ(TransponderOf(*after, 10), 7);
     EXPECT_EQ(GetBits(added.flags, SvcFlags::serviceType), 1u);
     EXPECT_EQ(GetBits(added.flags, SvcFlags::scramble), 2u);
     EXPECT_EQ(GetBits(added.flags, SvcFlags::ageLimit), 12u);
@@ -91,7 +91,8 @@ TEST(CliEdit, AppliesTheOperationsAndSavesTheResult)
                                         "Music Hits TV", "Weather Now", "M\xE9t\xE9o"}));
     EXPECT_EQ(MemberNames(*after, 1), (std::vector<std::string>{"Radio Classic", "Jazz FM", "Talk Radio"}));
     EXPECT_EQ(MemberNames(*after, 2).back(), "M\xE9t\xE9o");
-    // Favourites was Velmor One, Sport Live, Radio Classic, Docu World; the new service was
+    // Favourites was Velmor One, Sport Live, Radio Classic, Docu World (and the second Nordic News,
+    // gone with Thor); the new service was
     // added at the end and moved to the front.
     EXPECT_EQ(MemberNames(*after, 3), (std::vector<std::string>{"M\xE9t\xE9o", "Velmor One", "Sport Live",
                                                                 "Radio Classic", "Docu World"}));
@@ -382,7 +383,7 @@ TEST(CliEdit, UpdatesSetTheFieldsDumpNames)
     const std::string demo = SourcePath("samples/demo.ird");
     WriteText(dir.File("ops.json"), R"([
         {"op":"UpdateService","index":3,"name":"News 24","videoPid":101,"scramble":2},
-        {"op":"UpdateService","index":13,"videoPid":1},
+        {"op":"UpdateService","index":14,"videoPid":1},
         {"op":"UpdateSatellite","index":1,"name":"Hotbird 13°E","lnbFreqHigh":10600,"tone22k":1,"diseqcPort":2},
         {"op":"UpdateSatellite","index":-1,"motor":1},
         {"op":"UpdateService","index":0,"audioPids":[201,202]}

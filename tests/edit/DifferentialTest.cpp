@@ -1,5 +1,6 @@
 // The fast cascades against the one-record-at-a-time reference, on random databases that include
 // dangling references, groups listing a service twice and current positions out of range.
+#include "database/edit/UnusedRecords.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/edit/ReferenceEdits.h"
 
@@ -20,8 +21,8 @@ struct Step
     std::function<void(CVelmor2Doc&)> literal;
 };
 
-// The deletions and RemoveFromGroup have a one-at-a-time reference; the other operations are run
-// the same way on both documents, so that the cascades meet databases grown and shrunk by them.
+// The deletions, RemoveFromGroup and RemoveUnused have a one-at-a-time reference; the other operations are
+// run the same way on both documents, so that the cascades meet databases grown and shrunk by them.
 using Reference = std::function<void(CVelmor2Doc&, const ArgValues&)>;
 Reference ReferenceOf(std::string_view op)
 {
@@ -35,6 +36,16 @@ Reference ReferenceOf(std::string_view op)
     if (op == "RemoveFromGroup")
         return [i](CVelmor2Doc& d, const ArgValues& v)
         { reference::RemoveFromGroup(d, i(v, "group"), i(v, "service"), v.at("renumber").flag); };
+    if (op == "RemoveUnused")
+        return [](CVelmor2Doc& d, const ArgValues& v)
+        {
+            // What nothing uses, deleted one record at a time, highest first.
+            const UnusedRecords unused = FindUnusedRecords(d.db, v.at("satellites").flag);
+            for (auto t = unused.transponders.rbegin(); t != unused.transponders.rend(); ++t)
+                reference::DeleteTransponder(d, *t);
+            for (auto s = unused.satellites.rbegin(); s != unused.satellites.rend(); ++s)
+                reference::DeleteSatellite(d, *s);
+        };
     return {};
 }
 
@@ -94,6 +105,43 @@ TEST(EditDifferential, ManyRepeatedMembers)
 TEST(EditDifferential, LargerTablesOutOfOrderCascades)
 {
     RunAgainstReference(3, OutOfOrderCascadeShape(), 12, 25);
+}
+
+// Several transponders at once, given in any order and with repeats and indices outside the
+// table: the same as deleting them one at a time from the lowest, and one step to undo.
+TEST(EditDifferential, DeleteTranspondersAsOneAtATimeLowestFirst)
+{
+    std::mt19937 rng(5);
+    for (const RandomShape& shape : {RandomShape{}, RepeatedMembersShape(), OutOfOrderCascadeShape()})
+    {
+        for (int n = 0; n < 60; ++n)
+        {
+            auto fast = RandomDoc(rng, shape);
+            auto literal = std::make_unique<CVelmor2Doc>();
+            CopyDoc(*fast, *literal);
+            auto before = std::make_unique<CVelmor2Doc>();
+            CopyDoc(*fast, *before);
+            const int inUse = fast->db.TranspondersInUse();
+            std::vector<int> chosen;
+            for (int k = std::uniform_int_distribution<int>(0, inUse + 2)(rng); k > 0; --k)
+                chosen.push_back(std::uniform_int_distribution<int>(-1, inUse)(rng));
+            fast->DeleteTransponders(chosen);
+
+            std::vector<int> ascending;
+            std::copy_if(chosen.begin(), chosen.end(), std::back_inserter(ascending),
+                         [inUse](int t) { return t >= 0 && t < inUse; });
+            std::sort(ascending.begin(), ascending.end());
+            ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
+            for (std::size_t k = 0; k < ascending.size(); ++k)
+                reference::DeleteTransponder(*literal, ascending[k] - static_cast<int>(k));
+            ASSERT_EQ(Difference(*fast, *literal), "")
+                << "database " << n << ", " << ascending.size() << " deleted";
+
+            ASSERT_EQ(fast->History().Size(), ascending.empty() ? 0U : 1U);
+            fast->Undo();
+            ASSERT_EQ(Difference(*fast, *before), "") << "database " << n << " after the undo";
+        }
+    }
 }
 
 TEST(EditDifferential, SoundDatabasesStaySound)

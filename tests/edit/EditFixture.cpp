@@ -1,5 +1,7 @@
 #include "tests/edit/EditFixture.h"
 
+#include "database/model/NameCodec.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -351,6 +353,10 @@ ArgValues ChooseArgs(const EditOp& op, const CVelmor2Doc& doc, ArgChooser& choos
             break;
         case ArgKind::Name:
             v.bytes = choose.Name();
+            break;
+        case ArgKind::Text:
+            // A pattern or a replacement: the text of a name, as typed.
+            v.bytes = NameToUtf8(choose.Name());
             break;
         case ArgKind::Hex:
             for (std::size_t i = 0; i < arg.size; ++i)

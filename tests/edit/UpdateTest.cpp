@@ -167,7 +167,7 @@ TEST(EditUpdate, RefusedUpdatesChangeNothing)
         RecordFields fields;
     };
     const std::vector<Case> cases = {
-        {"service index past the table", false, 13, {NumberField("videoPid", 1)}},
+        {"service index past the table", false, 14, {NumberField("videoPid", 1)}},
         {"negative index", true, -1, {NumberField("motor", 1)}},
         {"satellite index past the table", true, 4, {NumberField("motor", 1)}},
         {"unknown field", false, 0, {NumberField("videoPid", 1), NumberField("colour", 1)}},

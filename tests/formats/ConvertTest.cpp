@@ -214,7 +214,7 @@ TEST(ModelConversion, WhatDoesNotFitIsListedBeforeAnythingChanges)
     ASSERT_EQ(toWide.changes.size(), 1u);
     EXPECT_EQ(toWide.changes[0],
               "services.secondLanguage: model 0x00300005 does not carry it as it is; dropped "
-              "from 2 of 13 services (\"Sport Live\", \"Kids Zone\")");
+              "from 2 of 14 services (\"Sport Live\", \"Kids Zone\")");
 }
 
 TEST(ModelConversion, CountsAboveTheTargetsCapacityRefuseIt)

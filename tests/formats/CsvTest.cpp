@@ -144,7 +144,7 @@ TEST(ServiceCsv, ExportWritesWhatASpreadsheetOpensAsItIs)
         std::string::npos);
     // Radio services are not in the TV list; group 4 of the demo lists three services.
     auto demo = Demo();
-    EXPECT_EQ(Split(ExportServicesCsv(*demo, ServiceList{kTvGroup})).size(), 10u);
+    EXPECT_EQ(Split(ExportServicesCsv(*demo, ServiceList{kTvGroup})).size(), 11u);
     EXPECT_EQ(Split(ExportServicesCsv(*demo, ServiceList{kRadioGroup})).size(), 5u);
     EXPECT_EQ(Split(ExportServicesCsv(*demo, ServiceList{4})).size(), 4u);
 }
@@ -191,7 +191,7 @@ TEST(ServiceCsv, ImportTakesTheChangesItMayMake)
              EXPECT_EQ(ServiceNames(a)[0], ServiceNames(b)[2]);
              EXPECT_EQ(ServiceNames(a)[2], ServiceNames(b)[0]);
              // The lists follow their services to the new places.
-             EXPECT_EQ(Members(a, 0), (std::vector<int>{2, 1, 0, 3, 4, 5, 6, 7, 8}));
+             EXPECT_EQ(Members(a, 0), (std::vector<int>{2, 1, 0, 3, 4, 5, 6, 7, 8, 13}));
          }},
         {"the order by renumbered positions",
          [](Table& t)
@@ -219,8 +219,8 @@ TEST(ServiceCsv, ImportTakesTheChangesItMayMake)
              EXPECT_EQ(a.NumGroups(), b.NumGroups() + 1);
              EXPECT_EQ(NameBytes(a.db.groups[5].name), "Kinder");
              EXPECT_EQ(Members(a, 5), (std::vector<int>{2, 5}));
-             EXPECT_EQ(Members(a, 4), (std::vector<int>{7, 8}));       // News
-             EXPECT_EQ(Members(a, 3), (std::vector<int>{1, 3, 9, 2})); // Favourites
+             EXPECT_EQ(Members(a, 4), (std::vector<int>{7, 8}));           // News
+             EXPECT_EQ(Members(a, 3), (std::vector<int>{1, 3, 9, 13, 2})); // Favourites
          }},
     };
     for (const Edit& e : edits)
@@ -262,7 +262,7 @@ TEST(ServiceCsv, MissingRowsDeleteOnlyWhenAsked)
     ApplyServicesCsv(*doc, plan, false);
     EXPECT_EQ(SavedBytes(*doc), saved);
     ApplyServicesCsv(*doc, plan, true);
-    EXPECT_EQ(doc->NumServices(), 12);
+    EXPECT_EQ(doc->NumServices(), 13);
     const auto names = ServiceNames(*doc);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Jazz FM"), 0);
 }
@@ -329,7 +329,7 @@ TEST(ServiceCsv, EveryProblemRowIsNamedAndTheImportIsAllOrNothing)
          "line 2: position \"first\" is not a number"},
         {"a group name", [](Table& t) { Cell(t, 1, "favourites") = "ABCDEFGHIJK"; },
          "line 2: favourite group \"ABCDEFGHIJK\" is 11 bytes long, more than the 10 a group name holds"},
-        {"a service twice", [](Table& t) { t.push_back(t[1]); }, "line 15: names the same service as line 2"},
+        {"a service twice", [](Table& t) { t.push_back(t[1]); }, "line 16: names the same service as line 2"},
         {"a field too many", [](Table& t) { t[1].push_back("x"); }, "line 2: holds 20 fields, the header 19"},
     };
     for (const BadRow& c : cases)
@@ -593,7 +593,7 @@ TEST(ServiceCsv, DeletingWhatAGroupListLeavesOutTakesItOutOfThatGroupOnly)
     const CsvApplied applied = ApplyServicesCsv(*doc, plan, true);
     EXPECT_EQ(applied.removed, 1u);
     EXPECT_EQ(applied.deleted, 0u);
-    EXPECT_EQ(doc->NumServices(), 13);
+    EXPECT_EQ(doc->NumServices(), 14);
     EXPECT_EQ(Members(*doc, 4), (std::vector<int>{before[0], before[2]}));
     EXPECT_EQ(Members(*doc, kTvGroup), tv);
 }
@@ -663,8 +663,8 @@ TEST(ServiceCsv, ARowWithoutAKeyAddsAServiceOnTheTransponderItNames)
         const auto tv = Members(*doc, kTvGroup);
         const CsvApplied applied = ApplyServicesCsv(*doc, plan, false);
         EXPECT_EQ(applied.added, 1u);
-        ASSERT_EQ(doc->NumServices(), 14);
-        const ServiceEntry& svc = doc->db.services[13];
+        ASSERT_EQ(doc->NumServices(), 15);
+        const ServiceEntry& svc = doc->db.services[14];
         EXPECT_EQ(NameBytes(svc.name), "New One");
         EXPECT_EQ(svc.serviceId, 77);
         EXPECT_EQ(svc.videoPid, 1001);
@@ -673,10 +673,10 @@ TEST(ServiceCsv, ARowWithoutAKeyAddsAServiceOnTheTransponderItNames)
         EXPECT_EQ(GetBits(svc.flags, SvcFlags::transponderIndex),
                   GetBits(doc->db.services[0].flags, SvcFlags::transponderIndex));
         std::vector<int> expected = tv;
-        expected.insert(expected.begin() + 2, 13);
+        expected.insert(expected.begin() + 2, 14);
         EXPECT_EQ(Members(*doc, kTvGroup), expected);
-        EXPECT_EQ(Members(*doc, kAllServicesGroup).back(), 13);
-        EXPECT_EQ(Members(*doc, 4).back(), 13); // News, as its favourites cell says
+        EXPECT_EQ(Members(*doc, kAllServicesGroup).back(), 14);
+        EXPECT_EQ(Members(*doc, 4).back(), 14); // News, as its favourites cell says
     }
 }
 
@@ -737,7 +737,7 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadBytes(dir.File("same.ird")), ReadBytes(demo));
     EXPECT_EQ(r.out,
-              "9 rows read, 9 applied, 0 skipped; 0 services of the list not in the CSV, kept; 0 services "
+              "10 rows read, 10 applied, 0 skipped; 0 services of the list not in the CSV, kept; 0 services "
               "changed, 0 moved, 0 added, 0 favourite groups created\n");
 
     const std::vector<std::uint8_t> bytes = ReadBytes(dir.File("tv.csv"));
@@ -775,7 +775,7 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
     EXPECT_EQ(r.out,
               "line 5: name \"Sport Live\" -> \"Renamed\"\n"
               "not in the CSV: \"Kids Zone\" (Astra 19.2\u00B0E 12188 H, SID 17), kept\n"
-              "8 rows read, 7 applied, 1 skipped; 1 service of the list not in the CSV, kept; 1 service "
+              "9 rows read, 8 applied, 1 skipped; 1 service of the list not in the CSV, kept; 1 service "
               "changed, 0 moved, 0 added, 0 favourite groups created\n");
     Cell(t, 2, "age_limit") = "0";
     write("good.csv");
@@ -787,7 +787,7 @@ TEST(CliCsv, ImportWritesOutOnlyWhenEveryRowIsGood)
         << r.out;
     CVelmor2Doc out;
     ASSERT_TRUE(LoadDocumentFile(out, dir.File("out.ird")).ok);
-    EXPECT_EQ(out.NumServices(), 12);
+    EXPECT_EQ(out.NumServices(), 13);
 
     // Arguments and inputs that cannot be used.
     EXPECT_EQ(RunTool("velmor2-cli", {"export-csv", demo, dir.File("x.csv"), "--list", "films"}).exitCode, 2);

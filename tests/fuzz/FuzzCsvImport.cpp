@@ -5,8 +5,8 @@
 // named a service still does.
 #include "database/formats/ServiceCsv.h"
 #include "database/model/ImageCheck.h"
+#include "tests/fuzz/FuzzImages.h"
 #include "tests/support/FullDatabase.h"
-#include "tools/demo/DemoDatabase.h"
 
 #include <memory>
 
@@ -15,12 +15,6 @@ namespace
 
 const std::vector<std::uint8_t>& Image(int which)
 {
-    static const std::vector<std::uint8_t> demo = []
-    {
-        velmor2::CVelmor2Doc doc;
-        velmor2::BuildDemoDatabase(doc);
-        return doc.EncodeImage();
-    }();
     static const std::vector<std::uint8_t> full = []
     {
         auto doc = velmor2::test::MakeFullDatabase(0x00600009);
@@ -30,16 +24,12 @@ const std::vector<std::uint8_t>& Image(int which)
             g.count = 120;
         return doc->EncodeImage();
     }();
-    return which == 0 ? demo : full;
-}
-
-void Fail(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    __builtin_trap();
+    return which == 0 ? velmor2::fuzz::DemoImage() : full;
 }
 
 } // namespace
+
+using velmor2::fuzz::Fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

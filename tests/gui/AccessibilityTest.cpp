@@ -8,11 +8,15 @@
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
 #include "database/compare/DatabaseDiff.h"
+#include "framework/AccessibleComboBox.h"
+#include "framework/AccessibleInterfaces.h"
 #include "framework/AccessibleNames.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/DialogUnits.h"
+#include "framework/FileDialog.h"
 #include "framework/FormControls.h"
+#include "framework/MessageBox.h"
 #include "pages/CCompareDlg.h"
 #include "pages/CNameDlg.h"
 #include "pages/CPage1.h"
@@ -31,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -89,21 +94,23 @@ QString Describe(QAccessibleInterface* iface)
         .arg(iface->text(QAccessible::Name));
 }
 
-// The label relation's text, as AT-SPI hands it on ("labelled by").
+// The label relation's text, as AT-SPI hands it on ("labelled by"); a screen reader prefers it to
+// the name.
 QString LabelOf(QAccessibleInterface* iface)
 {
     const auto labels = iface->relations(QAccessible::Label);
     return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
 }
 
-// What a screen reader says the control is: its name, and for a drop-down list, whose name is its
-// value on Linux, the label it is labelled by or else its description.
-QString SpokenLabel(QAccessibleInterface* iface)
+// What a screen reader reads as a drop-down list's value: the list's text, or its edit field's
+// when it is editable.
+QString ReadValue(QAccessibleInterface* iface)
 {
-    if (iface->role() != QAccessible::ComboBox)
-        return iface->text(QAccessible::Name);
-    const QString label = LabelOf(iface);
-    return label.isEmpty() ? iface->text(QAccessible::Description) : label;
+    QAccessibleTextInterface* text = iface->textInterface();
+    for (int i = 0; text == nullptr && i < iface->childCount(); ++i)
+        if (QAccessibleInterface* child = iface->child(i); child->role() == QAccessible::EditableText)
+            text = child->textInterface();
+    return text == nullptr ? QString() : text->text(0, text->characterCount());
 }
 
 // Every interactive or focusable object under `root` that a screen reader could not name.
@@ -121,9 +128,10 @@ void CollectUnnamed(QAccessibleInterface* iface, QStringList& unnamed, std::set<
     {
         if (!Speakable(iface->text(QAccessible::Name)))
             unnamed.append(Describe(iface));
-        // A drop-down list's name is its value on Linux; what it is comes from its label.
-        else if (iface->role() == QAccessible::ComboBox && !Speakable(SpokenLabel(iface)))
-            unnamed.append(Describe(iface) + QStringLiteral(" has no label"));
+        // A drop-down list is read by its name and its value.
+        else if (const auto* combo = qobject_cast<const QComboBox*>(iface->object());
+                 combo != nullptr && ReadValue(iface) != combo->currentText())
+            unnamed.append(Describe(iface) + QStringLiteral(" has a value a screen reader cannot read"));
     }
     for (int i = 0; i < iface->childCount(); ++i)
         CollectUnnamed(iface->child(i), unnamed, seen);
@@ -150,17 +158,81 @@ QAccessibleInterface* FreshIface(QObject* object)
     return Iface(object);
 }
 
+// The text events a drop-down list tells while this lives, as a screen reader attached is told
+// them: each insertion with the text selected at the time (a screen reader speaks an insertion
+// that is selected).
+class TextEvents
+{
+  public:
+    TextEvents()
+    {
+        gui::AccessibleComboBox::ObserveEvents([this](QAccessibleEvent& event) { Record(event); });
+    }
+    ~TextEvents() { gui::AccessibleComboBox::ObserveEvents({}); }
+    TextEvents(const TextEvents&) = delete;
+    TextEvents& operator=(const TextEvents&) = delete;
+
+    [[nodiscard]] QStringList Told() const { return told_; }
+
+  private:
+    void Record(QAccessibleEvent& event)
+    {
+        switch (event.type())
+        {
+        case QAccessible::TextInserted:
+        {
+            const auto& inserted = static_cast<QAccessibleTextInsertEvent&>(event);
+            int start = 0;
+            int end = 0;
+            QAccessibleTextInterface* text = event.accessibleInterface()->textInterface();
+            if (text != nullptr && text->selectionCount() == 1)
+                text->selection(0, &start, &end);
+            told_.append(
+                QStringLiteral("insert %1 \"%2\" selected \"%3\"")
+                    .arg(inserted.changePosition())
+                    .arg(inserted.textInserted(), text == nullptr ? QString() : text->text(start, end)));
+            break;
+        }
+        case QAccessible::TextRemoved:
+        {
+            const auto& removed = static_cast<QAccessibleTextRemoveEvent&>(event);
+            told_.append(
+                QStringLiteral("remove %1 \"%2\"").arg(removed.changePosition()).arg(removed.textRemoved()));
+            break;
+        }
+        default:
+            told_.append(QStringLiteral("event 0x%1").arg(static_cast<int>(event.type()), 0, 16));
+        }
+    }
+
+    QStringList told_;
+};
+
+// A control of one of the pages (0 "Satellite/Transponder", 1 "Group/Channel") and the name a
+// screen reader says for it.
+struct NamedControl
+{
+    int page;
+    const char* control;
+    const char* name;
+};
+
 class Accessibility : public Page2Test
 {
   protected:
     CSheet& Sheet() const { return *Sheets().value(0); }
     CPage1& Page1() const { return Sheet().Page1(); }
+    template <typename T = QWidget> T* Find(const NamedControl& c) const
+    {
+        const QWidget* page = c.page == 0 ? static_cast<const QWidget*>(&Page1()) : &Page();
+        return page->findChild<T*>(QString::fromLatin1(c.control));
+    }
 };
 
 TEST_F(Accessibility, EveryControlOfTheWindowAndBothPagesHasAName)
 {
     Load();
-    // A drop-down list without a choice is named by its label alone.
+    // A drop-down list without a choice is named all the same.
     Combo(1018)->setCurrentIndex(-1);
     EXPECT_EQ(Unnamed(&Frame()), QStringList());
     Sheet().SetActivePage(0);
@@ -251,18 +323,12 @@ TEST_F(Accessibility, EveryControlOfEveryDialogHasAName)
     EXPECT_EQ(moveDialog, QStringList());
 }
 
-// The labels beside the form's fields name them; the check boxes that read "On" and the arrow
-// buttons get names of their own.
+// The labels beside the form's fields name them, the drop-down lists too; the check boxes that
+// read "On" and the arrow buttons get names of their own.
 TEST_F(Accessibility, TheFormsFieldsAreNamedByTheirLabels)
 {
     Load();
-    struct Case
-    {
-        int page;
-        const char* control;
-        const char* name;
-    };
-    const Case cases[] = {
+    const NamedControl cases[] = {
         {0, "ctl1003", "Satellites"},
         {0, "ctl1004", "Transponders"},
         {0, "ctl1005", "Name"},
@@ -295,13 +361,12 @@ TEST_F(Accessibility, TheFormsFieldsAreNamedByTheirLabels)
         {1, "ctl1032", "Service ID"},
         {1, "ctl1033", "PMT"},
     };
-    const QWidget* pages[] = {&Page1(), &Page()};
-    for (const Case& c : cases)
+    for (const NamedControl& c : cases)
     {
         SCOPED_TRACE(c.control);
-        auto* control = pages[c.page]->findChild<QWidget*>(QString::fromLatin1(c.control));
+        auto* control = Find(c);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(SpokenLabel(Iface(control)), QString::fromUtf8(c.name));
+        EXPECT_EQ(Iface(control)->text(QAccessible::Name), QString::fromUtf8(c.name));
     }
 
     // Each field of "Program Info" is named by the label left of it, the port's by the one above.
@@ -312,10 +377,10 @@ TEST_F(Accessibility, TheFormsFieldsAreNamedByTheirLabels)
         {1063, "Service ID"}, {1064, "TText PID"},   {1065, "PMT"},
     };
     for (const auto& [id, name] : infoFields)
-        EXPECT_EQ(SpokenLabel(Iface(Control(info, id))), QString::fromLatin1(name)) << id;
+        EXPECT_EQ(Iface(Control(info, id))->text(QAccessible::Name), QString::fromLatin1(name)) << id;
     CPortSettingDlg port(app_->Link().port, {});
-    EXPECT_EQ(SpokenLabel(Iface(Control(port, 1036))), QStringLiteral("Port"));
-    EXPECT_EQ(SpokenLabel(Iface(Control(port, 1037))), QStringLiteral("Baud Rate"));
+    EXPECT_EQ(Iface(Control(port, 1036))->text(QAccessible::Name), QStringLiteral("Port"));
+    EXPECT_EQ(Iface(Control(port, 1037))->text(QAccessible::Name), QStringLiteral("Baud Rate"));
 }
 
 // A label names the control it stands before: the nearest one right of it on its line, or the
@@ -466,6 +531,225 @@ TEST_F(Accessibility, ARowIsReadWithItsChannelNumber)
     // The favourite group's rows too, numbered in the group.
     EXPECT_EQ(FreshIface(List(1017))->tableInterface()->cellAt(2, 0)->text(QAccessible::Name),
               QStringLiteral("3  [C]"));
+}
+
+// A drop-down list is named by its label and read by its value: its text, selected as a whole as
+// the choice it is, the caret after it; an editable one's value is its edit field's text. Its
+// actions open the list (which it tells as expanded) and take the focus.
+TEST_F(Accessibility, ADropDownListIsReadByItsValue)
+{
+    Load();
+    ClickRow(1016, 1);
+    Sheet().SetActivePage(0);
+    Page1().findChild<QTableWidget*>(gui::ControlName(1003))->selectRow(0);
+    Sheet().SetActivePage(1);
+    const NamedControl cases[] = {
+        {0, "ctl1007", "LNB Type"},
+        {0, "ctl1008", "Diseqc Port"},
+        {1, "ctl1053", "TV/Radio List"},
+        {1, "ctl1026", "Age Limit"},
+        {1, "satelliteFilter", "Satellite Filter"},
+        {1, "ctl1018", "Favorite Group"},
+    };
+    for (const NamedControl& c : cases)
+    {
+        SCOPED_TRACE(c.control);
+        Sheet().SetActivePage(c.page);
+        auto* combo = Find<QComboBox>(c);
+        ASSERT_NE(combo, nullptr);
+        const QString value = combo->currentText();
+        ASSERT_FALSE(value.isEmpty());
+        QAccessibleInterface* list = Iface(combo);
+        EXPECT_EQ(list->text(QAccessible::Name), QString::fromLatin1(c.name));
+        EXPECT_EQ(list->text(QAccessible::Value), value);
+        QAccessibleTextInterface* text = list->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->characterCount(), value.size());
+        EXPECT_EQ(text->text(0, text->characterCount()), value);
+        ASSERT_EQ(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, static_cast<int>(value.size())));
+        EXPECT_EQ(text->cursorPosition(), value.size());
+        // Each character stands in the list's box, where a reader's pointer finds it again.
+        const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        const QRect last = text->characterRect(text->characterCount() - 1);
+        EXPECT_TRUE(box.contains(last))
+            << last.x() << "," << last.y() << " " << last.width() << "x" << last.height();
+        EXPECT_EQ(text->offsetAtPoint(last.center()), text->characterCount() - 1);
+        // The opened list is its first child, opened and closed by the list's action.
+        EXPECT_EQ(list->child(0), Iface(combo->view()));
+        EXPECT_TRUE(list->state().expandable);
+        EXPECT_FALSE(list->state().expanded);
+        EXPECT_FALSE(list->state().editable);
+        list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_TRUE(combo->view()->isVisible());
+        EXPECT_TRUE(list->state().expanded);
+        list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_FALSE(combo->view()->isVisible());
+        // A screen reader can put the focus on it.
+        list->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        EXPECT_EQ(QApplication::focusWidget(), combo);
+    }
+
+    // Without a choice there is no text and nothing selected.
+    Combo(1018)->setCurrentIndex(-1);
+    QAccessibleTextInterface* empty = Iface(Combo(1018))->textInterface();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->characterCount(), 0);
+    EXPECT_EQ(empty->selectionCount(), 0);
+
+    // The port is typed: its edit field, the list's second child, holds the value and tells it.
+    CPortSettingDlg port(app_->Link().port, {});
+    auto* typed = Control<QComboBox>(port, 1036);
+    ASSERT_TRUE(typed->isEditable());
+    typed->setEditText(QStringLiteral("/dev/ttyUSB7"));
+    QAccessibleInterface* portList = Iface(typed);
+    EXPECT_TRUE(portList->state().editable);
+    EXPECT_EQ(portList->textInterface(), nullptr);
+    EXPECT_EQ(portList->text(QAccessible::Value), QStringLiteral("/dev/ttyUSB7"));
+    ASSERT_EQ(portList->childCount(), 2);
+    EXPECT_EQ(portList->child(1), Iface(typed->lineEdit()));
+    EXPECT_EQ(ReadValue(portList), QStringLiteral("/dev/ttyUSB7"));
+}
+
+// A change of choice is told as the list's text replaced: the new value goes in, selected, then
+// the old one goes; a change that leaves the text as it was tells nothing, and an editable list
+// leaves the telling to its edit field.
+TEST(AccessibleComboBox, AChangeOfChoiceIsToldAsItsTextReplaced)
+{
+    gui::InstallAccessibleInterfaces();
+    struct Case
+    {
+        const char* what;
+        QStringList items;
+        int from;
+        std::function<void(QComboBox&)> change;
+        QStringList told;
+    };
+    const auto down = [](QComboBox& combo) { QTest::keyClick(&combo, Qt::Key_Down); };
+    const Case cases[] = {
+        {"the next entry, by the keyboard",
+         {QStringLiteral("Standard"), QStringLiteral("Universal")},
+         0,
+         down,
+         {QStringLiteral("insert 0 \"Universal\" selected \"Universal\""),
+          QStringLiteral("remove 9 \"Standard\"")}},
+        {"one character for another",
+         {QStringLiteral("0"), QStringLiteral("1")},
+         0,
+         down,
+         {QStringLiteral("insert 0 \"1\" selected \"1\""), QStringLiteral("remove 1 \"0\"")}},
+        {"a choice where there was none",
+         {QStringLiteral("A"), QStringLiteral("B")},
+         -1,
+         [](QComboBox& combo) { combo.setCurrentIndex(1); },
+         {QStringLiteral("insert 0 \"B\" selected \"B\"")}},
+        {"no choice any more",
+         {QStringLiteral("A"), QStringLiteral("B")},
+         0,
+         [](QComboBox& combo) { combo.setCurrentIndex(-1); },
+         {QStringLiteral("remove 0 \"A\"")}},
+        {"an entry of the same text", {QStringLiteral("Port 1"), QStringLiteral("Port 1")}, 0, down, {}},
+        {"the text of the entry chosen",
+         {QStringLiteral("Off"), QStringLiteral("On")},
+         0,
+         [](QComboBox& combo) { combo.setItemText(0, QStringLiteral("Of")); },
+         {QStringLiteral("insert 0 \"Of\" selected \"Of\""), QStringLiteral("remove 2 \"Off\"")}},
+        {"an editable list",
+         {QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyS1")},
+         0,
+         [](QComboBox& combo)
+         {
+             combo.setEditable(true);
+             QTest::keyClick(&combo, Qt::Key_Down);
+         },
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        QComboBox combo;
+        combo.addItems(c.items);
+        combo.setCurrentIndex(c.from);
+        // A screen reader has the list's interface once it has seen the list.
+        ASSERT_NE(Iface(&combo), nullptr);
+        const TextEvents events;
+        c.change(combo);
+        EXPECT_EQ(events.Told(), c.told);
+    }
+}
+
+// The message boxes and file dialogs are Qt's own, walked as the editor shows them: an error, a
+// question, a question with buttons of its own texts, the open and the save dialog.
+TEST_F(Accessibility, EveryMessageBoxAndFileDialogHasAName)
+{
+    Load();
+    struct Shown
+    {
+        Shown()
+        {
+            gui::MessageBox::SetUnattended(false);
+            gui::FileDialog::SetUnattended(false);
+        }
+        ~Shown()
+        {
+            gui::MessageBox::SetUnattended(true);
+            gui::FileDialog::SetUnattended(true);
+        }
+    } shown;
+    struct Window
+    {
+        const char* what;
+        std::function<void()> open;
+        QStringList lists; // the names of its drop-down lists
+    };
+    const QStringList fileLists{QStringLiteral("Look in:"), QStringLiteral("Files of type:")};
+    const Window windows[] = {
+        {"error",
+         [this]
+         {
+             gui::MessageBox::Show(&Frame(), QStringLiteral("x.ird is not a channel list."), QMessageBox::Ok,
+                                   QMessageBox::Ok, QMessageBox::Critical);
+         },
+         {}},
+        {"question",
+         [this] { gui::MessageBox::AskYesNoCancel(&Frame(), QStringLiteral("Save the changes?")); },
+         {}},
+        {"choice",
+         [this]
+         {
+             gui::MessageBox::Choose(&Frame(), QStringLiteral("Restore the changes?"),
+                                     {{QMessageBox::Yes, QStringLiteral("Restore")},
+                                      {QMessageBox::No, QStringLiteral("Discard")}},
+                                     QMessageBox::Yes);
+         },
+         {}},
+        // The file dialogs' lists are named by the labels beside them.
+        {"open", [this] { Command(gui::Cmd::FileOpen)->trigger(); }, fileLists},
+        {"save as", [this] { Command(gui::Cmd::FileSaveAs)->trigger(); }, fileLists},
+    };
+    for (const Window& w : windows)
+    {
+        SCOPED_TRACE(w.what);
+        QStringList unnamed{QStringLiteral("<not opened>")};
+        QStringList lists;
+        QTimer::singleShot(0, &Frame(),
+                           [&]
+                           {
+                               auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                               if (window == nullptr)
+                                   return;
+                               unnamed = Unnamed(window);
+                               for (QComboBox* list : window->findChildren<QComboBox*>())
+                                   lists.append(Iface(list)->text(QAccessible::Name));
+                               window->reject();
+                           });
+        w.open();
+        EXPECT_EQ(unnamed, QStringList());
+        EXPECT_EQ(lists, w.lists);
+    }
 }
 
 } // namespace

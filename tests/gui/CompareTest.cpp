@@ -109,27 +109,29 @@ TEST_F(CompareTest, TheWindowListsWhatTheFileChangesAndADoubleClickShowsTheServi
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
                 parts.append(tree->topLevelItem(i)->text(0));
             EXPECT_EQ(parts,
-                      (QStringList{"Satellites (1)", "Transponders (1)", "Services (8)", "TV order (5 moved)",
+                      (QStringList{"Satellites (1)", "Transponders (3)", "Services (9)", "TV order (5 moved)",
                                    "Radio order (1 moved)", "Favourite groups (2)"}));
             QTreeWidgetItem* services = tree->topLevelItem(2);
-            EXPECT_EQ(Texts(services), (QStringList{"Added (3)", "Removed (2)", "Changed (3)"}));
+            EXPECT_EQ(Texts(services), (QStringList{"Added (3)", "Removed (3)", "Changed (3)"}));
             EXPECT_EQ(Texts(services->child(0)),
                       (QStringList{"Velmor Two [Astra 19.2\u00B0E 11494 H SID 30]",
                                    "Smooth Radio [Hot Bird 13\u00B0E 10994 V SID 44]",
                                    "Astra Info [Astra 28.2\u00B0E 11426 H SID 6]"}));
             EXPECT_EQ(Texts(services->child(1)),
                       (QStringList{"Music Hits TV [Hotbird 13.0\u00B0E 11034 V SID 91]",
-                                   "Nordic Pop [Thor 0.8\u00B0W 11247 H SID 43]"}));
+                                   "Nordic Pop [Thor 0.8\u00B0W 11247 H SID 43]",
+                                   "Nordic News [Thor 0.8\u00B0W 10874 V SID 12]"}));
             EXPECT_EQ(services->child(2)->child(0)->text(1), "name \"Velmor One\" -> \"Velmor One HD\"");
             EXPECT_EQ(Texts(tree->topLevelItem(5)), QStringList{"Removed (2)"});
             EXPECT_EQ(Texts(tree->topLevelItem(5)->child(0)), (QStringList{"Favourites", "News"}));
-            EXPECT_EQ(tree->topLevelItem(1)->child(0)->child(0)->text(1), "frequency 10992 -> 10994");
+            EXPECT_EQ(tree->topLevelItem(1)->child(1)->child(0)->text(1), "frequency 10992 -> 10994");
             // Jazz FM changed two fields: its tooltip gives one a line.
             QTreeWidgetItem* jazz = services->child(2)->child(2);
             ASSERT_TRUE(jazz->text(0).startsWith("Jazz FM")) << jazz->text(0).toStdString();
             EXPECT_EQ(jazz->toolTip(1),
                       "serviceId 41 -> 141\ntransponderIndex Astra 19.2\u00B0E 11836 H -> Astra 19.2\u00B0E "
                       "12188 H");
+            EXPECT_EQ(Texts(tree->topLevelItem(1)), (QStringList{"Removed (2)", "Changed (1)"}));
             EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("compareSummary"))
                             ->text()
                             .startsWith("Summary: satellites 0 added, 0 removed, 1 changed;"));
@@ -194,7 +196,8 @@ TEST_F(CompareTest, TakingTheOrderOverIsOneChangeWithAReport)
     EXPECT_TRUE(MessageBox::Shown().front().startsWith(
         "Not carried: \"Music Hits TV\" on Hotbird 13.0\u00B0E (TV)\nNot carried: \"Nordic Pop\" on Thor "
         "0.8\u00B0W "
-        "(Radio)\nTV: 8 in the reference's order, 2 new behind them\n"))
+        "(Radio)\nNot carried: \"Nordic News\" on Thor 0.8\u00B0W (TV, Favourites)\nTV: 8 in the reference's "
+        "order, 2 new behind them\n"))
         << MessageBox::Shown().front().toStdString();
     EXPECT_TRUE(Session().Doc().IsModified());
     EXPECT_EQ(Rows(1016), (QStringList{"[News 24]", "[Velmor One HD]", "[Cinema Plus]", "[Sport Live]",

@@ -124,14 +124,14 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     // The import ends with what it changed.
     EXPECT_EQ(
         MessageBox::Shown().back().toStdString(),
-        "tv.csv imported into the TV list: 8 rows read, 8 applied, 0 skipped; 1 service of the list not in "
+        "tv.csv imported into the TV list: 9 rows read, 9 applied, 0 skipped; 1 service of the list not in "
         "the CSV, kept; 1 service changed, 1 moved, 0 added, 0 favourite groups created.\n\nline 2: name "
         "\"News 24\" -> \"Breaking\"");
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(Doc().NumServices(), 13);
+    EXPECT_EQ(Doc().NumServices(), 14);
     const QStringList after = ChannelRows();
     EXPECT_EQ(after, (QStringList{"[Breaking]", before[2], before[3], before[4], before[5], before[6],
-                                  before[7], before[1], before[8]}));
+                                  before[7], before[8], before[1], before[9]}));
 
     // A file with a problem row changes nothing unless the user takes the other rows.
     MessageBox::ClearShown();
@@ -143,7 +143,7 @@ TEST_F(FormatsTest, ExportAndImportThroughTheFileMenu)
     Import(csv, kTvList, QMessageBox::No);
     ASSERT_EQ(MessageBox::Shown().size(), 1);
     EXPECT_EQ(MessageBox::Shown().front(),
-              "1 of the 9 rows of tv.csv cannot be imported:\nLine 2: age_limit \"77\" is "
+              "1 of the 10 rows of tv.csv cannot be imported:\nLine 2: age_limit \"77\" is "
               "not a number from 0 to 20\n\nImport the other rows?");
     EXPECT_EQ(Saved(), saved);
     text.replace(text.find(",TV,0,0,77,"), 11, ",TV,0,0,7,");

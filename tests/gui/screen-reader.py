@@ -3,12 +3,14 @@
 
 Started by screen-reader.sh inside a session bus on a real X server. Starts the editor on the
 demo file, walks its accessible tree as a screen reader does, and checks: every control and
-item a user works has a name that can be spoken; the fields are named by their labels and the
-drop-down lists labelled by them; the page tab showing is Selected and a change of page is told
-as a change of that state; the rows a user selects with the mouse are the rows the list reports
-selected; each row is read with its channel number; and the dialogs opened from the keyboard
-have names for all their controls. Prints what it counted; exits 1 on the first check that
-fails.
+item a user works has a name that can be spoken; the fields and drop-down lists are named by
+their labels (and labelled by them), each list read by its value, the text of one of its entries;
+the page tab showing is Selected and a change of page is told as a change of that state; the rows
+a user selects with the mouse are the rows the list reports selected; each row is read with its
+channel number; a drop-down list changed from the keyboard tells its new value as text inserted
+and selected (what a screen reader speaks); and the dialogs, file dialog and message box opened
+from the keyboard have names for all their controls. Prints what it counted; exits 1 on the first
+check that fails.
 
     screen-reader.py EDITOR FILE WORK_DIR
 """
@@ -74,18 +76,35 @@ def walk(node, found=None):
     return found
 
 
+def blank_cell(node):
+    """An empty cell right of its row's first one: blank as it shows (a folder's size)."""
+    if node.name or node.getRole() not in ITEMS or "Table" not in pyatspi.listInterfaces(node.parent):
+        return False
+    return node.parent.queryTable().getColumnAtIndex(node.getIndexInParent()) > 0
+
+
 def unnamed(nodes):
     """The controls and items a user works that have no name to speak."""
     missing = []
     for node in nodes:
         role = node.getRole()
-        if role not in INTERACTIVE and not node.getState().contains(pyatspi.STATE_FOCUSABLE):
+        if role not in INTERACTIVE and not node.getState().contains(pyatspi.STATE_FOCUSABLE) or blank_cell(node):
             continue
         if not speakable(node.name):
             missing.append("%s %r under %r" % (node.getRoleName(), node.name, node.parent.name))
-        elif role == pyatspi.ROLE_COMBO_BOX and not speakable(labelled_by(node) or node.description):
-            missing.append("combo box %r with neither label nor description" % node.name)
     return missing
+
+
+def text_of(node):
+    if "Text" not in pyatspi.listInterfaces(node):
+        fail("the %s %r has no text to read" % (node.getRoleName(), node.name))
+    return node.queryText().getText(0, -1)
+
+
+def entries_of(combo):
+    """The entries of a drop-down list, as its opened list holds them."""
+    entries = combo.getChildAtIndex(0)
+    return [entries.getChildAtIndex(i).name for i in range(entries.childCount)]
 
 
 def check_named(what, root):
@@ -105,6 +124,11 @@ def showing(node):
 
 def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "120"] + list(keys), check=True)
+    time.sleep(0.5)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
     time.sleep(0.5)
 
 
@@ -162,6 +186,16 @@ try:
             fail("no drop-down list is labelled %r" % combo)
     print("fields named by their labels: yes")
 
+    # The drop-down lists: named as they are labelled, read by their value (no choice, none).
+    combos = [n for n in nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+    for combo in combos:
+        label, value = labelled_by(combo), text_of(combo)
+        if label and combo.name != label:
+            fail("the drop-down list labelled %r is named %r" % (label, combo.name))
+        if value and value not in entries_of(combo):
+            fail("the drop-down list %r reads %r, none of its entries %s" % (combo.name, value, entries_of(combo)))
+    print("drop-down lists read: %s" % ", ".join("%s = %r" % (c.name, text_of(c)) for c in combos))
+
     # The page tabs: the one showing is Selected, and pressing the other tells the change.
     tabs = [n for n in nodes if n.getRole() == pyatspi.ROLE_PAGE_TAB]
     if len(tabs) != 2:
@@ -201,19 +235,81 @@ try:
     if reported != [1, 3] or states != [1, 3]:
         fail("the selection a screen reader reads is not the one made")
 
-    # Dialogs opened from the keyboard, as a user without a mouse opens them.
-    def dialog_showing():
-        return next((w for w in app if w.getRole() == pyatspi.ROLE_DIALOG and showing(w)), None)
+    # A drop-down list changed from the keyboard: its text is the entry next to the one it had,
+    # told as that text inserted (and selected while told, so a screen reader speaks it), then
+    # the old one removed.
+    next(t for t in tabs if t.name != other.name).queryAction().doAction(0)
+    lnb = wait_for("no showing drop-down list 'LNB Type'", lambda: next(
+        (n for n in walk(frame) if n.getRole() == pyatspi.ROLE_COMBO_BOX and n.name == "LNB Type" and showing(n)),
+        None))
+    entries, before = entries_of(lnb), text_of(lnb)
+    if before not in entries:
+        fail("LNB Type reads %r, none of its entries %s" % (before, entries))
+    lnb.queryComponent().grabFocus()
+    wait_for("LNB Type did not take the focus", lambda: lnb.getState().contains(pyatspi.STATE_FOCUSED), 5)
+    told = []
 
+    def on_text(event):
+        if event.source.name == "LNB Type" and event.source.getRole() == pyatspi.ROLE_COMBO_BOX:
+            text = event.source.queryText()
+            selected = text.getText(*text.getSelection(0)) if text.getNSelections() else ""
+            told.append((event.type.split(":")[-1], event.detail1, event.any_data, selected))
+
+    pyatspi.Registry.registerEventListener(on_text, "object:text-changed")
+    step = 1 if entries.index(before) + 1 < len(entries) else -1
+    run_loop(lambda: subprocess.run(["xdotool", "key", "Down" if step > 0 else "Up"], check=True), 3)
+    pyatspi.Registry.deregisterEventListener(on_text, "object:text-changed")
+    after = text_of(lnb)
+    print("LNB Type: %r, then %r after %s; told: %s" % (before, after, "Down" if step > 0 else "Up", told))
+    expected = entries[entries.index(before) + step]
+    if after != expected or lnb.name != "LNB Type":
+        fail("after the key LNB Type reads %r and is named %r; expected %r" % (after, lnb.name, expected))
+    if not told or told[0][:3] != ("insert", 0, expected) or ("delete", len(expected), before) not in [t[:3] for t in told]:
+        fail("the change was not told as the text replaced")
+    if told[0][3] != expected:
+        fail("the new value was not selected as it was told, so a screen reader would not speak it")
+
+    def dialog_showing():
+        return next((w for w in app if w.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) and showing(w)),
+                    None)
+
+    # Leaving the page with the list changed asks whether to keep the change: a question box.
+    click(other)
+    question = wait_for("no question on leaving a changed page", dialog_showing, 10)
+    named = check_named("question (%r)" % question.name, question)
+    no = next((n for n in named if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "No"), None)
+    if no is None:
+        fail("the question has no button named 'No'")
+    no.queryAction().doAction(0)
+    wait_for("the question did not close", lambda: dialog_showing() is None, 10)
+    wait_for("the page did not change", lambda: other.getState().contains(pyatspi.STATE_SELECTED), 5)
+
+    # Dialogs opened from the keyboard, as a user without a mouse opens them; opening a file
+    # that is no channel list ends in a message box.
+    bad = os.path.join(work, "no-list.ird")
+    with open(bad, "wb") as junk:
+        junk.write(b"not a channel list\n" * 10)
     for what, keys in [("About", ["alt+h", "a"]), ("Port Setting", ["alt+t", "Return"]),
-                       ("Program Info", ["Menu", "Down", "Return"])]:
+                       ("Program Info", ["Menu", "Down", "Return"]), ("Open", ["ctrl+o"]), ("message", [])]:
         if what == "Program Info":
             click(rows[0])
+        if what == "message":
+            type_text(bad)
+            keys = ["Return"]
         key(*keys)
-        dialog = wait_for("the %s dialog did not open" % what, dialog_showing, 10)
-        check_named("%s dialog (%r)" % (what, dialog.name), dialog)
+        dialog = wait_for("the %s window did not open" % what, dialog_showing, 10)
+        named = check_named("%s window (%r)" % (what, dialog.name), dialog)
+        if what == "message":
+            print("message: %s" % [n.name for n in named if n.getRole() == pyatspi.ROLE_LABEL and n.name])
+        if what == "Open":
+            lists = sorted(n.name for n in named if n.getRole() == pyatspi.ROLE_COMBO_BOX)
+            print("file dialog lists: %s" % lists)
+            if lists != ["Files of type:", "Look in:"]:
+                fail("the file dialog's lists are not named by their labels")
+            # The file name is typed next; its box has the focus.
+            continue
         key("Escape")
-        wait_for("the %s dialog did not close" % what, lambda: dialog_showing() is None, 10)
+        wait_for("the %s window did not close" % what, lambda: dialog_showing() is None, 10)
     print("screen reader checks passed")
 finally:
     process.terminate()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader learns of the editor over AT-SPI, with a session bus on a real X server and
-# window manager: screen-reader.py walks the window, both pages and the dialogs opened from the
-# keyboard, clicks rows and presses a page tab, and checks what the accessibility bus reports.
+# window manager: screen-reader.py walks the window, both pages and the dialogs, file dialog and
+# message boxes opened from the keyboard, clicks rows, presses a page tab and changes a drop-down
+# list with a key, and checks what the accessibility bus reports.
 # The offscreen tests read Qt's interfaces directly; this reads them as a screen reader does.
 #
 #   tests/gui/screen-reader.sh [BUILD_DIR]     exit 0 when it passes, 77 when the tools are missing

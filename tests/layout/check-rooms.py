@@ -16,7 +16,7 @@ ALLOWED = {
     'database/edit': {'database/model'},
     'database/io': {'database/model', 'database/edit'},
     'database/compare': {'database/model', 'database/edit'},
-    'database/formats': {'database/model', 'database/edit', 'database/compare'},
+    'database/formats': {'database/model', 'database/edit', 'database/compare', 'database/io'},
     'link': {'database/model', 'database/edit', 'database/io'},
     'framework': {'database/model', 'database/edit'},
     'pages': {'framework', 'database/model', 'database/edit', 'database/compare'},

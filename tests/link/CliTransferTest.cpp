@@ -289,6 +289,8 @@ TEST_F(CliTransfer, BadArgumentsAndUnusableFilesExit2)
         {"send", "--port", "/dev/velmor2-no-such-line", SourcePath("samples/demo.ird")},
         {"send", "--port", "/dev/null", (dir_ / "missing.ird").string()},
         {"send", "--port", "/dev/null", "--connect-timeout", "-1", SourcePath("samples/demo.ird")},
+        {"send", "--port", "COM4294967297", SourcePath("samples/demo.ird")},
+        {"receive", "--port", "COM0", out},
     };
     for (const auto& args : cases)
     {
@@ -299,6 +301,11 @@ TEST_F(CliTransfer, BadArgumentsAndUnusableFilesExit2)
             EXPECT_TRUE(
                 Has(cli.Stderr(), "/dev/velmor2-no-such-line Open Error!\nNo such file or directory\n"))
                 << cli.Stderr();
+        }
+        // A COM number out of range is refused, not wrapped round to COM1 (/dev/ttyS0).
+        if (args.size() > 2 && args[2].starts_with("COM"))
+        {
+            EXPECT_EQ(cli.Stderr(), args[2] + " Open Error!\nno such COM port: COM1 to COM256\n");
         }
     }
     EXPECT_FALSE(std::filesystem::exists(out));
@@ -428,13 +435,17 @@ TEST_F(CliTransfer, SendWithNoBoxGivesUpAfterTheConnectTimeout)
     int master = -1, slave = -1;
     ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     const auto t0 = Clock::now();
-    Child cli(BinPath("velmor2-cli"), {"send", "--port", ::ttyname(slave), "--connect-timeout", "0.5",
-                                       SourcePath("samples/demo.ird")});
+    const std::string line = ::ttyname(slave);
+    Child cli(BinPath("velmor2-cli"),
+              {"send", "--port", line, "--connect-timeout", "0.5", SourcePath("samples/demo.ird")});
     EXPECT_EQ(cli.Wait(), 1);
     const double took = std::chrono::duration<double>(Clock::now() - t0).count();
     EXPECT_GE(took, 0.5);
     EXPECT_LT(took, 3.0);
-    EXPECT_TRUE(Has(cli.Stderr(), "no box answered")) << cli.Stderr();
+    EXPECT_TRUE(Has(cli.Stderr(), "IRD No response: Retry download.\nNo box answered on " + line +
+                                      " within 0.5 s. Is the receiver on, in its download mode, and on "
+                                      "this cable?\n"))
+        << cli.Stderr();
     ::close(slave);
     ::close(master);
 }

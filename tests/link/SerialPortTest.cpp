@@ -123,7 +123,9 @@ TEST_F(PtyLine, AFarEndThatClosedIsALostLine)
     EXPECT_EQ(port_.ReadByte(b), 0);
     EXPECT_LT(Ms(Clock::now() - t0), 20.0);
     EXPECT_EQ(b, 0x42);
-    EXPECT_TRUE(port_.LostReason().starts_with("The line was lost: " + device_)) << port_.LostReason();
+    // A pty has no adapter to unplug: the program that held its other end closed it.
+    EXPECT_EQ(port_.LostReason(),
+              "The line was lost: " + device_ + " hung up: the program at its other end closed it.");
     EXPECT_EQ(port_.WriteByte(0xE1), 0);
 
     // A line opened afresh is not lost.
@@ -257,9 +259,23 @@ TEST(SerialPort, MissingComPortReportsOpenErrorAndStaysClosed)
 
 TEST(SerialPort, NamesAndSettings)
 {
-    EXPECT_EQ(CSerialPort::DevicePath("COM1"), "/dev/ttyS0");
-    EXPECT_EQ(CSerialPort::DevicePath("COM12"), "/dev/ttyS11");
-    EXPECT_EQ(CSerialPort::DevicePath("/dev/ttyUSB0"), "/dev/ttyUSB0");
+    // A COM number out of range names no line; read as an int it wrapped round to another port.
+    const std::pair<const char*, const char*> names[] = {
+        {"COM1", "/dev/ttyS0"},
+        {"COM12", "/dev/ttyS11"},
+        {"COM007", "/dev/ttyS6"},
+        {"COM256", "/dev/ttyS255"},
+        {"COM257", ""},
+        {"COM0", ""},
+        {"COM000", ""},
+        {"COM4294967297", ""},
+        {"COM99999999999999999999", ""},
+        {"COM-1", "COM-1"},
+        {"COM", "COM"},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+    };
+    for (const auto& [name, path] : names)
+        EXPECT_EQ(CSerialPort::DevicePath(name), path) << name;
     EXPECT_EQ(CSerialPort::SettingsBaud("9600,N,8,1"), 9600);
     EXPECT_EQ(CSerialPort::SettingsBaud("115200,N,8,1"), 115200);
     EXPECT_EQ(CSerialPort::SettingsBaud("115200,E,8,1"), 0);

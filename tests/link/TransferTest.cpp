@@ -262,15 +262,19 @@ TEST_F(Transfer, ReceiveTerminateAckOutOfPlaceFails)
 
 TEST_F(Transfer, ReceiveSilenceEndsAtTheRetryLimitWithOneMessage)
 {
-    const Strings cases[] = {
-        {"--silent-at", "header-rcv-ack"}, {"--drop-byte", "0"}, {"--silent-at", "terminate-ack"}};
-    for (const auto& faults : cases)
+    // Where the box fell silent, when the machine can tell.
+    const std::pair<Strings, std::string> cases[] = {
+        {{"--silent-at", "header-rcv-ack"}, kNoResponse},
+        {{"--drop-byte", "0"}, kNoResponse},
+        {{"--silent-at", "terminate-ack"},
+         kNoResponse + "\nEvery packet is in; the box did not confirm the end."}};
+    for (const auto& [faults, message] : cases)
     {
         obs_.Reset();
         const Outcome r = Receive(test::MakeIrd(2042), faults, {10, 10ms});
         ASSERT_TRUE(r.parked) << faults[1];
         EXPECT_FALSE(r.succeeded) << faults[1];
-        EXPECT_EQ(obs_.Messages(), Strings{kNoResponse}) << faults[1];
+        EXPECT_EQ(obs_.Messages(), Strings{message}) << faults[1];
         EXPECT_EQ(obs_.maxRetry_.load(), 11u) << faults[1];
         EXPECT_FALSE(obs_.okEnabled_) << faults[1];
     }
@@ -401,7 +405,7 @@ TEST_F(Transfer, ALineThatVanishesMidTransferEndsItAtOnce)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].starts_with(std::string(kFailText) + "\nThe line was lost: " + device))
             << messages[0];
-        EXPECT_TRUE(messages[0].ends_with("Was the adapter unplugged?")) << messages[0];
+        EXPECT_TRUE(messages[0].ends_with("the program at its other end closed it.")) << messages[0];
         EXPECT_FALSE(obs.okEnabled_);
         EXPECT_TRUE(rx.Image().empty());
         EXPECT_LT(obs.maxRetry_.load(), 10u);
@@ -454,16 +458,17 @@ TEST_F(Transfer, CancelReceiveInsideADataPacket)
 {
     const auto path = dir_ / "box.ird";
     test::WriteBytes(path, test::MakeIrd(5105));
-    Box box({"--send", path.string(), "--silent-at", "data:1", "--timeout", "5"});
+    // At 9600 baud a packet takes 1.07 s on the line: 300 ms after packet 0 the machine is reading
+    // packet 1.
+    Box box({"--send", path.string(), "--baud", "9600", "--timeout", "5"});
     JRxThread rx(session_);
-    rx.Open(&obs_, box.Device(), 115200);
+    rx.Open(&obs_, box.Device(), 9600);
     rx.Start();
-    // Packet 1 never comes: the machine reads 1024 silent positions of 50 ms each.
     const auto deadline = Clock::now() + 5s;
     while (obs_.maxPos_ < 1 && Clock::now() < deadline)
         std::this_thread::sleep_for(5ms);
     ASSERT_EQ(obs_.maxPos_, 1);
-    std::this_thread::sleep_for(150ms);
+    std::this_thread::sleep_for(300ms);
     const auto t0 = Clock::now();
     rx.Cancel();
     EXPECT_LT(Ms(Clock::now() - t0), 300.0);
@@ -672,8 +677,11 @@ TEST_F(Transfer, SendEndsAsTheBoxSays)
     };
     const Case cases[] = {
         {{"--fail-terminate"}, {kFail}, "Sending fail terminate ACK"},
-        {{"--silent-at", "data-ack:1"}, {kNoResponse}, nullptr},
-        {{"--corrupt-byte", "3"}, {kNoResponse}, nullptr}, // DATA_REQ garbled: both sides wait
+        {{"--silent-at", "data-ack:1"}, {kNoResponse + "\nThe box did not answer packet 2 of 6."}, nullptr},
+        // DATA_REQ garbled: both sides wait, and the end says what came instead.
+        {{"--corrupt-byte", "3"},
+         {kNoResponse + "\nThe box answered 0xBD where DATA_REQ for packet 1 of 6 belongs."},
+         nullptr},
         // The box refuses the header and ends: said so, at once after its last refusal.
         {{"--header-nack", "20"}, {kFail + "\nThe box refused the header 20 times."}, nullptr},
         {{"--header-nack", "3", "--silent-at", "header-req:3"},

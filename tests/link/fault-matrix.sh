@@ -5,7 +5,7 @@
 # output file (receive) and the sent file (send) untouched when it fails, and never outlast the
 # retry limit. Prints one row per transfer: fault, position, direction, expected end, observed end.
 #
-#   tests/link/fault-matrix.sh [BUILD_DIR]     the whole matrix (about two minutes)
+#   tests/link/fault-matrix.sh [BUILD_DIR]     the whole matrix (about half a minute)
 #   QUICK=1 tests/link/fault-matrix.sh         one row of each kind (what the test suite runs)
 # Exit 0 when every row ends as expected.
 set -uo pipefail
@@ -18,14 +18,15 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # The editor's side waits 5 ms for a byte and gives up after 100 silent waits in a row (half a
-# second, room for a loaded machine); a dropped packet still costs 1024 waits (5 s), so the box
-# waits longer than that for the editor.
+# second, room for a loaded machine); a packet that goes silent is given up after 200 ms, and the
+# box waits longer than all that for the editor.
 cli_opts=(--retry-limit 100 --poll-ms 5)
 hang_limit=40 # seconds: far past the retry limit
 # A fault that repeats for ever (the same packet damaged every time, a TERMINATE_ACK in its place)
-# must end about as soon as a silent line does: a packet of silent reads and the retry limit's
-# silent waits, 5.6 s here; three times that leaves room for a loaded machine.
-bounded_limit=$(awk 'BEGIN { printf "%.1f", 3 * (1024 + 100) * 0.005 }')
+# must end about as soon as a silent line does: a packet's 200 ms of silence and the retry limit's
+# silent waits, 0.7 s here; 4 s leaves room for a loaded machine (reading a silent packet a poll a
+# position took 5 s alone).
+bounded_limit=4
 
 # A small image for receiving: the demo's header with its size and checksum set for 9700 bytes,
 # ten packets (0..9), then bytes of a fixed pattern.
@@ -45,11 +46,19 @@ tx_image=samples/demo.ird # a real database: the editor opens what it sends
 # Byte positions the box writes as sender, counted from its CONNECT_RE_ACK (byte 0): the header
 # is bytes 1..64, HEADER_RCV_ACK 65, then packet k is 1024 bytes from 66 + k * 1025.
 pkt() { echo $((66 + $1 * 1025 + 500)); }
+# As receiver it writes CONNECT_ACK, HEADER_REQ and HEADER_ACK (bytes 0..2), then DATA_REQ and
+# DATA_ACK for each packet.
+datareq() { echo $((3 + 2 * $1)); }
 
 # direction | position | expected | stb-sim fault arguments | quick | bounded (ends within
 # $bounded_limit s)
 # The sender's side knows no TERMINATE_ACK (only the editor sends one): from the box it is a
-# stray byte, and the send ends at the retry limit.
+# stray byte, and the send ends at the retry limit. In place of a DATA_REQ it leaves the box
+# waiting for a packet that does not come and refusing it; a box that gives up on that sooner
+# than the editor's retry limit (--timeout 0.2 here, as a real box's 10 s against the editor's 50)
+# repeats the round for ever unless the rounds count. A DATA_REQ lost once is the same round
+# once: the packet the box asked for goes next, not the one before it. The box that gives up on
+# its DATA_RCV_ACK and leaves the line makes a lost line, named with what the box said before.
 rows=(
     "receive|header|image|--bad-magic 1|q"
     "receive|header|fail:-|--bad-magic 20|"
@@ -92,6 +101,11 @@ rows=(
     "send|middle packet|fail:IRD No response: Retry download.|--silent-at data-ack:449|q"
     "send|middle packet|fail:IRD No response: Retry download.|--terminate-ack-at data-ack:449|"
     "send|middle packet|fail:Download Fail.|--corrupt-packet-always 449|q|b"
+    "send|first packet|fail:IRD No response: Retry download.|--terminate-ack-at data-req:0 --timeout 0.2|q|b"
+    "send|middle packet|fail:IRD No response: Retry download.|--terminate-ack-at data-req:5 --timeout 0.2||b"
+    "send|last packet|fail:IRD No response: Retry download.|--terminate-ack-at data-req:898 --timeout 0.2||b"
+    "send|middle packet|image|--drop-byte $(datareq 5) --timeout 0.2|q"
+    "send|middle packet|fail:Download Fail.|--terminate-ack-at data-ack:449 --timeout 0.2||b"
     "send|last packet|image|--nack-packet 898|"
     "send|last packet|fail:IRD No response: Retry download.|--silent-at data-ack:898|"
     "send|end|fail:Download Fail.|--fail-terminate|q"

@@ -57,5 +57,15 @@ expect "the models of convert --model" "$models" "$(offered "velmor2-cli convert
 expect "the rates of --baud" "$(printf '%s\n' 9600 19200 38400 57600 115200 | sort -u)" \
     "$(offered "velmor2-cli send --baud ")"
 
+# --port: lines and ptys only; /dev/pts/ptmx, where new ptys come from, is no line.
+ports=$(offered "velmor2-cli send --port /dev/")
+[ -n "$ports" ] || { echo "check-completion: --port offers no line under /dev" >&2; status=1; }
+for port in $ports; do
+    if [[ $port == /dev/pts/ptmx ]] || [ ! -c "$port" ]; then
+        echo "check-completion: --port offers $port, which is no serial line or pty" >&2
+        status=1
+    fi
+done
+
 [ $status = 0 ] && echo "check-completion: the completion matches velmor2-cli"
 exit $status

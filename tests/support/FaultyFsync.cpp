@@ -52,11 +52,11 @@ void Misbehave(int fd)
         if (::pread(rw, &byte, 1, at) == 1)
         {
             byte = static_cast<unsigned char>(~byte);
-            static_cast<void>(::pwrite(rw, &byte, 1, at));
+            [[maybe_unused]] const ssize_t written = ::pwrite(rw, &byte, 1, at);
         }
     }
-    if (cut != nullptr)
-        static_cast<void>(::ftruncate(rw, std::atoll(cut)));
+    if (cut != nullptr) [[maybe_unused]]
+        const int cutDone = ::ftruncate(rw, std::atoll(cut));
     ::close(rw);
 }
 

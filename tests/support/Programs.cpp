@@ -66,8 +66,14 @@ std::string SourcePath(const std::string& relative)
 
 ToolResult RunTool(const std::string& tool, const std::vector<std::string>& args, const RunOptions& options)
 {
+    return RunProgram(BinPath(tool), args, options);
+}
+
+ToolResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const RunOptions& options)
+{
     const std::string errFile = ErrFile();
-    std::string command = Quote(BinPath(tool));
+    std::string command = Quote(program);
     if (options.timeoutSeconds > 0)
         command = "timeout -s KILL " + std::to_string(options.timeoutSeconds) + " " + command;
     for (const auto& a : args)

@@ -35,6 +35,9 @@ struct RunOptions
 // Runs build/bin/<tool> with `args` to its end.
 ToolResult RunTool(const std::string& tool, const std::vector<std::string>& args,
                    const RunOptions& options = {});
+// Runs `program` (a path, or a name looked up in PATH) with `args` to its end.
+ToolResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                      const RunOptions& options = {});
 
 struct ChildOptions
 {

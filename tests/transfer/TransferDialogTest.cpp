@@ -28,6 +28,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -67,11 +69,24 @@ QProgressBar* Progress(const QDialog& d)
 {
     return d.findChild<QProgressBar*>(gui::ControlName(1038));
 }
+QString ProgressLine(const QDialog& d)
+{
+    auto* label = d.findChild<QLabel*>("progressLine");
+    return label != nullptr ? label->text() : QStringLiteral("<missing progress line>");
+}
+// The caption of a transfer over `device` at 115200 bps.
+QString Caption(const char* command, const std::string& device)
+{
+    return QStringLiteral("%1 (%2, 115200 bps)")
+        .arg(QString::fromLatin1(command), QString::fromStdString(device));
+}
 
-// What a dialog's bridge handed to the window, in order.
+// What a dialog's bridge handed to the window, in order: the machine's status texts, the state
+// in words (what the Status field shows), the messages, bytes sent and bar positions.
 struct Seen
 {
     QStringList statuses;
+    QStringList words;
     QStringList messages;
     QList<QPair<int, int>> sent;
     QList<int> positions;
@@ -83,6 +98,12 @@ struct Seen
                          {
                              if (statuses.isEmpty() || statuses.back() != s)
                                  statuses.append(s);
+                         });
+        QObject::connect(&b, &gui::TransferBridge::StateShown, &b,
+                         [this](const QString& s)
+                         {
+                             if (words.isEmpty() || words.back() != s)
+                                 words.append(s);
                          });
         QObject::connect(&b, &gui::TransferBridge::MessageShown, &b,
                          [this](const QString& s) { messages.append(s); });
@@ -148,17 +169,29 @@ TEST_F(TransferDialogTest, ReceivesTheDemoDatabaseAndOkLoadsIt)
         [&](CReceiveDlg& d)
         {
             seen.Watch(d);
-            EXPECT_EQ(d.windowTitle(), "Receive :: https://velmor2.example.org");
+            // The caption names the line, not a web address.
+            EXPECT_EQ(d.windowTitle(), Caption("Receive From STB", box.Device()));
             EXPECT_FALSE(Button(d, 1)->isEnabled());
+            EXPECT_EQ(Button(d, 2)->text(), "Cancel");
             ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 1)->isEnabled(); }, kLongWaitMs));
             ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, 5000));
             EXPECT_EQ(Progress(d)->maximum(), 899);
             EXPECT_EQ(Progress(d)->value(), 899); // every packet in: the bar ends full
+            EXPECT_EQ(Progress(d)->text(), "100%");
             EXPECT_EQ(Text(d, 1040), "0");
+            EXPECT_EQ(ProgressLine(d), "896 KB received. OK opens the list in the editor.");
+            EXPECT_EQ(Button(d, 2)->text(), "Close");
             ClickOk(d);
         });
     EXPECT_EQ(box.Wait(), 0) << box.Stderr();
-    EXPECT_TRUE(seen.statuses.contains("STATUS_WAIT_DATA"));
+    // The state in words, never the machine's names for it.
+    EXPECT_EQ(seen.words.front(), "Waiting for the box to start sending, 60 s left");
+    for (const char* words :
+         {"Receiving the header", "Receiving packet 1 of 899", "Receiving packet 412 of 899",
+          "Receiving packet 899 of 899", "Every packet is in, ending the transfer"})
+        EXPECT_TRUE(seen.words.contains(words)) << words;
+    for (const QString& w : seen.words)
+        EXPECT_FALSE(w.contains("STATUS_")) << w.toStdString();
     EXPECT_EQ(seen.messages, QStringList{"Download end successfully."});
 
     CVelmor2Doc fromFile(nullptr);
@@ -192,9 +225,9 @@ TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
         bool okFirst; // the transfer ended well, then Cancel
     };
     const Case cases[] = {
-        {"connect-req", "STATUS_WAIT_CONNECT_REQ", false, false},
-        {"header", "STATUS_WAIT_HEADER", true, false},
-        {"data:3", "STATUS_WAIT_DATA", false, false},
+        {"connect-req", "Waiting for the box to start sending", false, false},
+        {"header", "Receiving the header", true, false},
+        {"data:3", "4 of 899", false, false},
         {"terminate-ack", nullptr, true, false},
         {nullptr, "Download end successfully.", false, true},
     };
@@ -211,7 +244,8 @@ TEST_F(TransferDialogTest, ReceiveClosesAtOnceInEveryPhaseAndLeavesTheDocument)
             [&](CReceiveDlg& d)
             {
                 if (c.status != nullptr)
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == c.status; }, kLongWaitMs));
+                    ASSERT_TRUE(
+                        QTest::qWaitFor([&] { return Text(d, 1039).contains(c.status); }, kLongWaitMs));
                 else
                     ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(d)->value() == 899; }, kLongWaitMs));
                 QTest::qWait(150);
@@ -257,6 +291,7 @@ TEST_F(TransferDialogTest, ALineThatCannotBeOpenedSaysWhyOnTopAndEndsTheTransfer
         QTest::qWait(100);
         EXPECT_EQ(Text(d, 1039), status);
         EXPECT_EQ(Text(d, 1040), ""); // not one retry
+        EXPECT_EQ(Button(d, 2)->text(), "Close");
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_TRUE(box.isNull() || !box->isVisible());
         ClickCancel(d);
@@ -266,15 +301,16 @@ TEST_F(TransferDialogTest, ALineThatCannotBeOpenedSaysWhyOnTopAndEndsTheTransfer
         [&](CReceiveDlg& d)
         {
             check(d, d.Machine(),
-                  "STATUS_RCV_END\n/dev/velmor2-no-such-line Open Error! No such file or directory");
+                  "Download Fail.\n/dev/velmor2-no-such-line Open Error! No such file or directory");
             EXPECT_FALSE(Button(d, 1)->isEnabled());
         });
     Run<CSendDlg>(Cmd::SendToStb,
                   [&](CSendDlg& d)
                   {
-                      check(d, d.Machine(),
-                            "/dev/velmor2-no-such-line Open Error! No such file or directory");
-                      EXPECT_EQ(Text(d, 1041), ""); // the clock never ran
+                      check(
+                          d, d.Machine(),
+                          "Download Fail.\n/dev/velmor2-no-such-line Open Error! No such file or directory");
+                      EXPECT_EQ(Text(d, 1041), "00:00"); // the clock stopped at once
                   });
     EXPECT_EQ(MessageBox::Shown(), (QStringList{error, error}));
 }
@@ -302,10 +338,11 @@ TEST_F(TransferDialogTest, ReceiveSaysWhichHeaderTestFailed)
                          [&](CReceiveDlg& d)
                          {
                              ASSERT_TRUE(QTest::qWaitFor(
-                                 [&] { return Text(d, 1039).startsWith("STATUS_RCV_END"); }, kLongWaitMs));
+                                 [&] { return Text(d, 1039).startsWith("Download Fail."); }, kLongWaitMs));
                              ASSERT_TRUE(QTest::qWaitFor([&] { return d.Machine().IsParked(); }, 2000));
                              QTest::qWait(50);
-                             EXPECT_EQ(Text(d, 1039), "STATUS_RCV_END\n" + why);
+                             EXPECT_EQ(Text(d, 1039), "Download Fail.\n" + why);
+                             EXPECT_EQ(Button(d, 2)->text(), "Close");
                              EXPECT_FALSE(Button(d, 1)->isEnabled());
                              ClickCancel(d);
                          });
@@ -322,6 +359,7 @@ TEST_F(TransferDialogTest, ClosesWhileTheWorkersMessageBoxIsUp)
     int slave = -1;
     ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0); // a line nobody answers on
     Link().port.device = ::ttyname(slave);
+    Link().port.connectTimeout = 1;
     Link().retryLimit = 3;
     Link().pollBudget = std::chrono::milliseconds(5);
     for (const bool escape : {false, true})
@@ -335,7 +373,7 @@ TEST_F(TransferDialogTest, ClosesWhileTheWorkersMessageBoxIsUp)
                                  {
                                      for (auto* b : d.findChildren<QMessageBox*>())
                                          if (b->isVisible() &&
-                                             b->text() == "IRD No response: Retry download.")
+                                             b->text().startsWith("IRD No response: Retry download."))
                                              box = b;
                                      return !box.isNull();
                                  },
@@ -371,8 +409,9 @@ TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
         [&](CSendDlg& d)
         {
             seen.Watch(d);
-            EXPECT_EQ(d.windowTitle(), "Send :: https://velmor2.example.org");
+            EXPECT_EQ(d.windowTitle(), Caption("Send To STB", box.Device()));
             EXPECT_EQ(Button(d, 1), nullptr);
+            EXPECT_EQ(Button(d, 2)->text(), "Cancel");
             ASSERT_TRUE(
                 QTest::qWaitFor([&] { return Text(d, 1039) == "Download end successfully."; }, kLongWaitMs));
             // The worker's message follows the status text; on a slow machine it may come a little later.
@@ -384,8 +423,14 @@ TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
             EXPECT_EQ(Text(d, 1047), "899");
             EXPECT_EQ(Progress(d)->maximum(), 899);
             EXPECT_EQ(Progress(d)->value(), 899);
-            EXPECT_EQ(Text(d, 1043), "0xeb"); // SUCCESS_TERMINATE_REQ was the last byte heard
+            // SUCCESS_TERMINATE_REQ was the last byte heard: its words, the byte in the tooltip.
+            EXPECT_EQ(Text(d, 1043), "everything received");
+            EXPECT_EQ(d.findChild<QLabel*>(gui::ControlName(1043))->toolTip(), "0xeb SUCCESS_TERMINATE_REQ");
             EXPECT_EQ(Text(d, 1040), "0");
+            EXPECT_EQ(ProgressLine(d), "896 KB of 896 KB");
+            EXPECT_EQ(Progress(d)->text(), "100%");
+            // After the end only one way out, and it says so.
+            EXPECT_EQ(Button(d, 2)->text(), "Close");
             ClickCancel(d);
         });
     EXPECT_EQ(box.Wait(), 0) << box.Stderr();
@@ -395,6 +440,12 @@ TEST_F(TransferDialogTest, SendsTheDocumentWithProgressAndEndsWell)
     EXPECT_EQ(seen.sent.back(), qMakePair(917504, 899));
     EXPECT_EQ(seen.positions.front(), 1);
     EXPECT_TRUE(seen.statuses.contains("Please wait for saving"));
+    EXPECT_EQ(seen.words.front(), "Waiting for the box to answer, 60 s left");
+    for (const char* words :
+         {"Connected, waiting for the box to ask for the header", "Sending the header",
+          "Sending packet 1 of 899", "Sending packet 412 of 899", "Sending packet 899 of 899",
+          "Please wait for saving", "Download end successfully."})
+        EXPECT_TRUE(seen.words.contains(words)) << words;
     EXPECT_EQ(seen.messages, QStringList{"Download end successfully."});
     // Cancel after the end shows no second message.
     EXPECT_EQ(MessageBox::Shown(), QStringList{"Download end successfully."});
@@ -456,10 +507,10 @@ TEST_F(TransferDialogTest, SendClosesAtOnceInEveryPhase)
         const char* status;
     };
     const Case cases[] = {
-        {"connect-ack", "Waiting connect request ack"},
-        {"header-ack", "Waiting header ACK"},
-        {"data-ack:4", "Waiting data ACK"},
-        {"terminate-req", "Waiting terminate request"},
+        {"connect-ack", "Waiting for the box to answer"},
+        {"header-ack", "Waiting for the box to take the header"},
+        {"data-ack:4", "Sending packet 5 of 899"},
+        {"terminate-req", "Please wait for saving"},
     };
     for (const Case& c : cases)
     {
@@ -467,24 +518,65 @@ TEST_F(TransferDialogTest, SendClosesAtOnceInEveryPhase)
         test::TempDir scratch;
         Box box({"--receive", (scratch / "got.ird").string(), "--silent-at", c.silentAt, "--timeout", "2"});
         Link().port.device = box.Device();
-        Run<CSendDlg>(Cmd::SendToStb,
-                      [&](CSendDlg& d)
-                      {
-                          ASSERT_TRUE(
-                              QTest::qWaitFor([&] { return Text(d, 1039) == c.status; }, kLongWaitMs));
-                          QTest::qWait(150);
-                          CloseAtOnce(d, [&] { ClickCancel(d); });
-                      });
+        Run<CSendDlg>(
+            Cmd::SendToStb,
+            [&](CSendDlg& d)
+            {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039).startsWith(c.status); }, kLongWaitMs));
+                QTest::qWait(150);
+                CloseAtOnce(d, [&] { ClickCancel(d); });
+            });
         EXPECT_EQ(Doc().EncodeImage(), before);
     }
     EXPECT_TRUE(MessageBox::Shown().isEmpty());
 }
 
-TEST_F(TransferDialogTest, ElapsedClockTicksFromTheConnection)
+// On a line paced like a real one: the bar shows the percentage, the line under it the bytes and
+// the time left, and the Box field what the box said, in words.
+TEST_F(TransferDialogTest, ProgressShowsBytesPercentAndTimeLeft)
+{
+    const std::string demo = test::SourcePath("samples/demo.ird");
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(demo)));
+    // Paced at 2 Mbaud: the demo takes about 5 s each way, long enough for a rate.
+    const auto check = [&](gui::TransferDialog& d)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ProgressLine(d).contains(" s left"); }, 20000))
+            << ProgressLine(d).toStdString();
+        EXPECT_TRUE(QRegularExpression("^\\d+ KB of 896 KB, \\d s left$").match(ProgressLine(d)).hasMatch())
+            << ProgressLine(d).toStdString();
+        EXPECT_TRUE(QRegularExpression("^\\d+%$").match(Progress(d)->text()).hasMatch())
+            << Progress(d)->text().toStdString();
+        EXPECT_TRUE(
+            QRegularExpression("^(Receiving|Sending) packet \\d+ of 899$").match(Text(d, 1039)).hasMatch())
+            << Text(d, 1039).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Button(d, 2)->text() == "Close"; }, 30000));
+        ClickCancel(d);
+    };
+    test::TempDir scratch;
+    {
+        Box box({"--send", demo, "--baud", "2000000"});
+        Link().port.device = box.Device();
+        Run<CReceiveDlg>(Cmd::ReceiveFromStb, [&](CReceiveDlg& d) { check(d); });
+    }
+    Box box({"--receive", (scratch / "got.ird").string(), "--baud", "2000000"});
+    Link().port.device = box.Device();
+    Run<CSendDlg>(Cmd::SendToStb,
+                  [&](CSendDlg& d)
+                  {
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1043) == "packet accepted"; }, 10000))
+                          << Text(d, 1043).toStdString();
+                      EXPECT_EQ(d.findChild<QLabel*>(gui::ControlName(1043))->toolTip(), "0xe8 DATA_ACK");
+                      check(d);
+                  });
+}
+
+// The elapsed time counts from the start, the wait for the box included (it stood blank until the
+// box answered).
+TEST_F(TransferDialogTest, ElapsedClockTicksFromTheStart)
 {
     ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(test::SourcePath("samples/demo.ird"))));
     test::TempDir scratch;
-    Box box({"--receive", (scratch / "got.ird").string(), "--silent-at", "header-ack", "--timeout", "5"});
+    Box box({"--receive", (scratch / "got.ird").string(), "--silent-at", "connect-ack", "--timeout", "5"});
     Link().port.device = box.Device();
     Run<CSendDlg>(Cmd::SendToStb,
                   [&](CSendDlg& d)
@@ -492,9 +584,10 @@ TEST_F(TransferDialogTest, ElapsedClockTicksFromTheConnection)
                       auto* timer = d.findChild<QTimer*>("timer2313");
                       ASSERT_NE(timer, nullptr);
                       EXPECT_EQ(timer->interval(), 1000);
-                      ASSERT_TRUE(QTest::qWaitFor([&] { return timer->isActive(); }, kLongWaitMs));
-                      EXPECT_EQ(Text(d, 1041), "");
+                      EXPECT_TRUE(timer->isActive());
+                      EXPECT_EQ(Text(d, 1041), "00:00");
                       ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1041) == "00:01"; }, 3000));
+                      EXPECT_TRUE(Text(d, 1039).startsWith("Waiting for the box to answer")); // no box yet
                       for (int i = 1; i < 59; ++i)
                           d.OnTimer();
                       EXPECT_EQ(Text(d, 1041), "00:59");
@@ -503,6 +596,71 @@ TEST_F(TransferDialogTest, ElapsedClockTicksFromTheConnection)
                       ClickCancel(d);
                       EXPECT_FALSE(timer->isActive());
                   });
+}
+
+// A Send or a Receive that no box answers ends at the connect time-out (a setting, 1 s here), says
+// what to check, and leaves only Close.
+TEST_F(TransferDialogTest, ATransferNoBoxAnswersEndsAtTheConnectTimeoutSayingWhatToCheck)
+{
+    ASSERT_TRUE(Session().OpenDocumentFile(QString::fromStdString(test::SourcePath("samples/demo.ird"))));
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0); // a line nobody answers on
+    const QString line = QString::fromLatin1(::ttyname(slave));
+    Link().port.device = line.toStdString();
+    Link().port.connectTimeout = 1;
+    const QString check = " within 1 s. Is the receiver on, in its download mode, and on this cable?";
+    const auto ends = [&](gui::TransferDialog& d, const QString& said)
+    {
+        QElapsedTimer t;
+        t.start();
+        const QString text = "IRD No response: Retry download.\n" + said + line + check;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Text(d, 1039) == text; }, 5000))
+            << Text(d, 1039).toStdString();
+        EXPECT_GE(t.elapsed(), 900);
+        EXPECT_LT(t.elapsed(), 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return MessageBox::Shown().contains(text); }, 2000));
+        EXPECT_EQ(Button(d, 2)->text(), "Close");
+        ClickCancel(d);
+    };
+    Run<CSendDlg>(Cmd::SendToStb, [&](CSendDlg& d) { ends(d, "No box answered on "); });
+    Run<CReceiveDlg>(Cmd::ReceiveFromStb,
+                     [&](CReceiveDlg& d)
+                     {
+                         ends(d, "No box started sending on ");
+                         EXPECT_FALSE(Button(d, 1)->isEnabled());
+                     });
+    EXPECT_EQ(MessageBox::Shown().size(), 2);
+    ::close(slave);
+    ::close(master);
+}
+
+// A box that stops in the middle of a packet is told within the retry limit's time (20 silent
+// steps of 50 ms here): the rest of the packet is not waited for a poll a position.
+TEST_F(TransferDialogTest, ABoxThatStopsMidTransferIsToldWithinTheRetryLimit)
+{
+    Link().retryLimit = 20;
+    Box box({"--send", test::SourcePath("samples/demo.ird"), "--silent-at", "data:3", "--timeout", "30"});
+    Link().port.device = box.Device();
+    Run<CReceiveDlg>(Cmd::ReceiveFromStb,
+                     [&](CReceiveDlg& d)
+                     {
+                         ASSERT_TRUE(QTest::qWaitFor([&] { return Progress(d)->value() == 3; }, kLongWaitMs));
+                         QElapsedTimer t;
+                         t.start();
+                         ASSERT_TRUE(QTest::qWaitFor(
+                             [&]
+                             {
+                                 return Text(d, 1039) == "IRD No response: Retry download.\nThe box stopped "
+                                                         "sending in packet 4 of 899.";
+                             },
+                             10000))
+                             << Text(d, 1039).toStdString();
+                         EXPECT_LT(t.elapsed(), 20 * 50 + 200 + 1500);
+                         // Nothing is left to wait for: the bytes that came, no time left.
+                         EXPECT_EQ(ProgressLine(d), "2 KB of 896 KB");
+                         ClickCancel(d);
+                     });
 }
 
 TEST_F(TransferDialogTest, SendWithoutADatabaseShowsNothingAndWithoutAnImageSaysNoData)
@@ -548,24 +706,65 @@ TEST_F(TransferDialogTest, PortDialogOkTakesTheChoiceAndCancelDoesNot)
                              EXPECT_EQ(port->currentText(), "/dev/velmor2-adapter");
                              EXPECT_EQ(baud->count(), 5);
                              EXPECT_EQ(baud->currentText(), "115200 bps");
+                             auto* wait = d.findChild<QSpinBox*>("connectTimeout");
+                             ASSERT_NE(wait, nullptr);
+                             EXPECT_EQ(wait->text(), "60 s");
                              port->setCurrentIndex(3);
                              baud->setCurrentIndex(0);
+                             wait->setValue(25);
                              ClickCancel(d);
                          });
     EXPECT_EQ(Link().port.device, "/dev/velmor2-adapter");
     EXPECT_EQ(Link().port.baudIndex, 4);
+    EXPECT_EQ(Link().port.connectTimeout, 60);
 
     Run<CPortSettingDlg>(Cmd::PortSetting,
                          [&](CPortSettingDlg& d)
                          {
                              d.findChild<QComboBox*>("ctl1036")->setCurrentIndex(3);
                              d.findChild<QComboBox*>("ctl1037")->setCurrentIndex(0);
+                             auto* wait = d.findChild<QSpinBox*>("connectTimeout");
+                             wait->selectAll();
+                             QTest::keyClicks(wait, "25");
                              ClickOk(d);
                          });
     EXPECT_EQ(Link().port.device, "");
     EXPECT_EQ(Link().port.portIndex, 3);
     EXPECT_EQ(Link().port.baudIndex, 0);
     EXPECT_EQ(Link().port.PortName(), "COM4");
+    // The time-out is kept in the settings with the port.
+    EXPECT_EQ(Link().port.connectTimeout, 25);
+    link::PortConfig remembered;
+    gui::RecallConnectTimeout(remembered);
+    EXPECT_EQ(remembered.connectTimeout, 25);
+}
+
+// The words under the bar and the caption.
+TEST(TransferTextsTest, ProgressInBytesAndTimeLeftAndTheCaption)
+{
+    using gui::TransferDialog;
+    struct Case
+    {
+        qint64 done, total, sinceFirst, doneAtFirst;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 917504, -1, 0, "0 KB of 896 KB"},
+        {1021, 917504, 100, 1021, "0 KB of 896 KB"},     // no rate yet
+        {421852, 917504, 500, 1021, "411 KB of 896 KB"}, // under a second: no rate yet
+        {421852, 917504, 40000, 1021, "411 KB of 896 KB, 48 s left"},
+        {91890, 917504, 10000, 1021, "89 KB of 896 KB, 1 min 31 s left"},
+        {917504, 917504, 90000, 1021, "896 KB of 896 KB"},
+        {2042, 2042, 3000, 1021, "1 KB of 1 KB"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TransferDialog::ProgressText(c.done, c.total, c.sinceFirst, c.doneAtFirst), c.text)
+            << c.text;
+    link::PortConfig port;
+    EXPECT_EQ(TransferDialog::Caption("Receive From STB", port), "Receive From STB (COM1, 115200 bps)");
+    port.device = "/dev/ttyUSB0";
+    port.baudIndex = 0;
+    EXPECT_EQ(TransferDialog::Caption("Send To STB", port), "Send To STB (/dev/ttyUSB0, 9600 bps)");
 }
 
 TEST(PortItemsTest, ComPortsFirstThenTheLinesFoundAndAlwaysTheOneInUse)
@@ -800,17 +999,24 @@ TEST_F(TransferDialogTest, ALineThatVanishesMidTransferEndsItAtOnce)
 // Start-up reads "ird.cfg" from its directory; --port chooses the line for the run.
 class StartupLinkTest : public EditorTest
 {
+  protected:
+    // Starts the editor with `dir` as its working folder, where it looks for "ird.cfg".
+    bool StartIn(const test::TempDir& dir, const QStringList& arguments = {})
+    {
+        const QString previous = QDir::currentPath();
+        if (!QDir::setCurrent(QString::fromStdString(dir.Path().string())))
+            return false;
+        const bool started = Start(arguments);
+        QDir::setCurrent(previous);
+        return started;
+    }
 };
 
 TEST_F(StartupLinkTest, ReadsIrdCfgAndTakesPortFromTheCommandLine)
 {
     test::TempDir s;
     test::WriteBytes(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0});
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
-    const bool started = Start({"--port", "/dev/ttyUSB3"});
-    QDir::setCurrent(previous);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(StartIn(s, {"--port", "/dev/ttyUSB3"}));
     EXPECT_EQ(app_->Link().port.portIndex, 2);
     EXPECT_EQ(app_->Link().port.baudIndex, 1);
     EXPECT_EQ(app_->Link().port.reserved, 7);
@@ -826,22 +1032,28 @@ TEST_F(StartupLinkTest, TheRememberedPortServesWhenThereIsNoIrdCfg)
     chosen.baudIndex = 2;
     gui::RememberPortChoice(chosen);
     test::TempDir s;
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
-    const bool started = Start();
-    QDir::setCurrent(previous);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(StartIn(s));
     EXPECT_EQ(app_->Link().port.PortName(), "/dev/ttyUSB1");
     EXPECT_EQ(app_->Link().port.baudIndex, 2);
 
     test::WriteBytes(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0});
     app_ = std::make_unique<CVelmor2App>();
-    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(s.Path().string())));
-    const bool again = Start();
-    QDir::setCurrent(previous);
-    ASSERT_TRUE(again);
+    ASSERT_TRUE(StartIn(s));
     EXPECT_EQ(app_->Link().port.PortName(), "COM3");
     EXPECT_EQ(app_->Link().port.baudIndex, 1);
+}
+
+// The connect time-out is the editor's own setting: remembered whatever names the line.
+TEST_F(StartupLinkTest, TheConnectTimeoutIsRememberedEvenWithAnIrdCfg)
+{
+    link::PortConfig chosen;
+    chosen.connectTimeout = 90;
+    gui::RememberPortChoice(chosen);
+    test::TempDir s;
+    test::WriteBytes(s / "ird.cfg", {2, 0, 0, 0, 1, 0, 0, 0});
+    ASSERT_TRUE(StartIn(s));
+    EXPECT_EQ(app_->Link().port.PortName(), "COM3");
+    EXPECT_EQ(app_->Link().port.connectTimeout, 90);
 }
 
 // --- Every list received is kept, and checked before it replaces anything ---------------------

@@ -43,13 +43,13 @@ check() { # dialog-title item
     [ "$2" = 2 ] && keys+=(Down)
     xdotool key "${keys[@]}" Return
     # The first Send of a run reminds that the box's list is replaced: send without receiving.
-    if [ "$1" = Send ]; then
+    if [ "$1" = "Send To STB" ]; then
         await '^Velmor2$' >/dev/null || fail "Send: no reminder"
         sleep 0.3
         xdotool key alt+s
     fi
     local dialog box active top
-    dialog="$(await "^$1 :: ")" || fail "$1: the dialog did not open"
+    dialog="$(await "^$1 [(]")" || fail "$1: the dialog did not open"
     for _ in $(seq 100); do box="$(boxes)"; [ -n "$box" ] && break; sleep 0.05; done
     [ -n "$box" ] || fail "$1: no message"
     # Long enough for a transfer still retrying on the closed line to end with a second message.
@@ -65,8 +65,8 @@ check() { # dialog-title item
     sleep 0.3
     xdotool windowactivate --sync "$dialog" 2>/dev/null
     xdotool key Escape
-    for _ in $(seq 100); do xdotool search --onlyvisible --name "^$1 :: " >/dev/null 2>&1 || break; sleep 0.05; done
+    for _ in $(seq 100); do xdotool search --onlyvisible --name "^$1 [(]" >/dev/null 2>&1 || break; sleep 0.05; done
 }
 
-check Send 1
-check Receive 2
+check "Send To STB" 1
+check "Receive From STB" 2

@@ -1,4 +1,6 @@
 #include "tools/cli/CliHost.h"
+#include "database/formats/ServiceCsv.h"
+#include "database/io/AtomicFile.h"
 #include "database/io/DocumentFile.h"
 #include "database/model/Utf8.h"
 
@@ -60,6 +62,26 @@ bool SaveDocument(CVelmor2Doc& doc, const std::string& path)
     if (!result)
         PrintError(path, result.message);
     return result.ok;
+}
+
+std::optional<ServiceList> ListOption(const std::string& given, std::string_view fallback)
+{
+    const auto list = ServiceList::Parse(given.empty() ? fallback : std::string_view(given));
+    if (!list)
+        std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
+                     Printable(given).c_str());
+    return list;
+}
+
+bool WriteText(const std::string& path, std::string_view text)
+{
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (DocResult written = WriteFileAtomically(path, bytes, {.keepBackup = gKeepBackups}); !written)
+    {
+        PrintError(path, written.message);
+        return false;
+    }
+    return true;
 }
 
 void SetKeepBackups(bool on)

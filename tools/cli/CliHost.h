@@ -4,9 +4,15 @@
 #include "database/model/CVelmor2Doc.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace velmor2
+{
+struct ServiceList;
+}
 
 namespace velmor2::cli
 {
@@ -24,6 +30,14 @@ bool OpenDocument(CVelmor2Doc& doc, const std::string& path);
 
 // Saves as the editor's File > Save does; on failure prints the reason and returns false.
 bool SaveDocument(CVelmor2Doc& doc, const std::string& path);
+
+// The service list that --list names (export-csv, import-csv, rename, export-html, export-pdf),
+// `fallback` when it is not given; nullopt, with the reason printed, for a text that names none.
+[[nodiscard]] std::optional<ServiceList> ListOption(const std::string& given, std::string_view fallback);
+
+// Writes a file a command makes (not a database) as every save is written: atomically, read back
+// and compared, with --backup's NAME.bak. On failure prints the reason and returns false.
+bool WriteText(const std::string& path, std::string_view text);
 
 // --backup: every file a command writes keeps the file it replaces as NAME.bak.
 void SetKeepBackups(bool on);

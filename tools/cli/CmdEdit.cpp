@@ -75,6 +75,11 @@ void ReadParam(const Json& object, const ArgSpec& param, ArgValues& values)
         out.bytes = *stored;
         return;
     }
+    case ArgKind::Text:
+        if (!value.is_string())
+            throw Malformed("\"" + key + "\" must be a string");
+        out.bytes = value.get<std::string>();
+        return;
     case ArgKind::Hex:
     {
         std::vector<std::uint8_t> bytes(param.size);

@@ -44,28 +44,6 @@ std::string_view View(const std::vector<std::uint8_t>& bytes)
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// The service list that --list names (`fallback` when it is not given); nullopt, with the reason
-// printed, for a text that names none.
-std::optional<ServiceList> ListOption(const Args& args, std::string_view fallback)
-{
-    const auto list = ServiceList::Parse(args.list.empty() ? fallback : std::string_view(args.list));
-    if (!list)
-        std::fprintf(stderr, "velmor2-cli: --list %s: give tv, radio, all or group:N\n",
-                     Printable(args.list).c_str());
-    return list;
-}
-
-bool WriteText(const std::string& path, std::string_view text)
-{
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (DocResult error = WriteFileAtomically(path, bytes, {.keepBackup = KeepBackups()}); !error)
-    {
-        PrintError(path, error.message);
-        return false;
-    }
-    return true;
-}
-
 // "line 3: ..." (a problem of the whole file names no line).
 std::string AtLine(const CsvProblem& p)
 {
@@ -94,7 +72,7 @@ std::string LinesOf(const std::vector<CsvProblem>& problems)
 
 int CmdExportCsv(const Args& args)
 {
-    const auto list = ListOption(args, "all");
+    const auto list = ListOption(args.list, "all");
     if (!list)
         return 2;
     const std::string& in = args.files[0];
@@ -114,7 +92,7 @@ int CmdImportCsv(const Args& args)
     CsvImportOptions options{.list = std::nullopt, .otherList = args.forceList};
     if (!args.list.empty())
     {
-        options.list = ListOption(args, "");
+        options.list = ListOption(args.list, "");
         if (!options.list)
             return 2;
     }

@@ -19,6 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -232,6 +233,36 @@ std::string KeepReceived(const std::string& out, std::span<const std::uint8_t> i
     return {};
 }
 
+// What both directions do on the line: the machine set up, the port opened, the transfer started
+// and waited for until the machine parks, its progress drawn; Ctrl+C cancels it. Nothing once the
+// machine has parked, else the exit code the command ends with.
+template <class Machine, class Start>
+std::optional<int> Drive(Machine& machine, CliObserver& observer, const Args& t, bool sending,
+                         const Start& start, const std::string& interrupted)
+{
+    machine.SetRetryLimit(t.retryLimit);
+    machine.SetPollBudget(std::chrono::milliseconds(t.pollMs));
+    if (!machine.Open(&observer, t.port, t.baud) || !machine.PortIsOpen())
+        return kExitUsage;
+    InterruptGuard guard;
+    if (!start())
+        return kExitUsage;
+    while (!machine.WaitParked(std::chrono::milliseconds(100)))
+    {
+        observer.Draw(sending, t.baud);
+        if (gInterrupted != 0)
+        {
+            machine.Cancel();
+            observer.EndLine();
+            std::fprintf(stderr, "%s\n", interrupted.c_str());
+            return kExitInterrupted;
+        }
+    }
+    observer.Draw(sending, t.baud);
+    observer.EndLine();
+    return std::nullopt;
+}
+
 } // namespace
 
 int CmdReceive(const Args& args)
@@ -247,25 +278,14 @@ int CmdReceive(const Args& args)
     LinkSession session;
     CliObserver observer(t->verbose);
     JRxThread rx(session);
-    rx.SetRetryLimit(t->retryLimit);
-    rx.SetPollBudget(std::chrono::milliseconds(t->pollMs));
-    if (!rx.Open(&observer, t->port, t->baud) || !rx.PortIsOpen())
-        return kExitUsage;
-    InterruptGuard guard;
-    rx.Start();
-    while (!rx.WaitParked(std::chrono::milliseconds(100)))
+    const auto start = [&rx]
     {
-        observer.Draw(false, t->baud);
-        if (gInterrupted != 0)
-        {
-            rx.Cancel();
-            observer.EndLine();
-            std::fprintf(stderr, "Interrupted: %s left untouched.\n", t->file.c_str());
-            return kExitInterrupted;
-        }
-    }
-    observer.Draw(false, t->baud);
-    observer.EndLine();
+        rx.Start();
+        return true;
+    };
+    if (const auto ended =
+            Drive(rx, observer, *t, false, start, "Interrupted: " + t->file + " left untouched."))
+        return *ended;
     if (!rx.Succeeded())
         return kExitFailed;
     const auto image = rx.Image();
@@ -305,11 +325,7 @@ int CmdReceive(const Args& args)
         std::fprintf(stderr, "%s: %zu bytes received; the editor can open it.\n", written.c_str(),
                      image.size());
         // What velmor2-cli check would find, in words.
-        const std::vector<std::string> faults = DescribeImageFaults(image);
-        std::string words;
-        for (const std::string& f : faults)
-            words += (words.empty() ? "" : "; ") + f;
-        if (!words.empty())
+        if (const std::string words = ImageFaultsText(image); !words.empty())
             std::fprintf(stderr, "%s: the received list has faults: %s.\n", written.c_str(), words.c_str());
     }
     else
@@ -335,37 +351,13 @@ int CmdSend(const Args& args)
     LinkSession session;
     CliObserver observer(t->verbose);
     JTxThread tx(session);
-    tx.SetRetryLimit(t->retryLimit);
-    tx.SetPollBudget(std::chrono::milliseconds(t->pollMs));
-    if (!tx.Open(&observer, t->port, t->baud) || !tx.PortIsOpen())
-        return kExitUsage;
-    InterruptGuard guard;
-    if (tx.Start(doc) != StartResult::Started)
-        return kExitUsage; // the preparation stopped with its message
-    const auto started = Clock::now();
-    while (!tx.WaitParked(std::chrono::milliseconds(100)))
-    {
-        observer.Draw(true, t->baud);
-        if (gInterrupted != 0)
-        {
-            tx.Cancel();
-            observer.EndLine();
-            std::fprintf(stderr, "Interrupted.\n");
-            return kExitInterrupted;
-        }
-        // Without a box the connect requests would go out for ever.
-        if (!observer.Connected() &&
-            std::chrono::duration<double>(Clock::now() - started).count() > t->connectTimeout)
-        {
-            tx.Cancel();
-            observer.EndLine();
-            std::fprintf(stderr, "velmor2-cli send: no box answered on %s within %g s\n", t->port.c_str(),
-                         t->connectTimeout);
-            return kExitFailed;
-        }
-    }
-    observer.Draw(true, t->baud);
-    observer.EndLine();
+    // Without a box the connect requests would go out for ever: the machine gives up, saying what
+    // to check, as the editor's does.
+    tx.SetConnectTimeout(std::chrono::milliseconds(static_cast<long long>(t->connectTimeout * 1000)));
+    // A preparation that stops has said why.
+    const auto start = [&tx, &doc] { return tx.Start(doc) == StartResult::Started; };
+    if (const auto ended = Drive(tx, observer, *t, true, start, "Interrupted."))
+        return *ended;
     return observer.Saw(kDownloadEnd) ? kExitOk : kExitFailed;
 }
 

@@ -34,6 +34,12 @@ enum Takes : unsigned
     kReceive = 1U << 5,        // --no-keep
     kSend = 1U << 6,           // --connect-timeout
     kWrites = 1U << 7,         // writes a file: --backup is shown in its help
+    kLikely = 1U << 8,         // --likely
+    kSatellites = 1U << 9,     // --satellites
+    kRename = 1U << 10,        // --find, --replace (required), --regex, --ignore-case, --dry-run
+    kSatxml = 1U << 11,        // --position, --add-satellites, --delete-missing, --all-systems
+    kAllLists = 1U << 12,      // --all-lists, in place of --list
+    kPaper = 1U << 13,         // --page
 };
 
 // What a file argument holds. An output is refused over an input of another kind (export-csv X X
@@ -129,6 +135,46 @@ const std::vector<Command>& Commands()
          "used, unless --skip-bad-rows.",
          "import-csv IN CSV OUT [--list tv|radio|all|group:N] [--delete-missing] [--skip-bad-rows] "
          "[--force-list]"},
+        {"import-satxml",
+         CmdImportSatxml,
+         {kIn, {"XML", "the satellites.xml file with the transponders"}, kOut},
+         kSatxml | kWrites,
+         "import-satxml IN XML OUT [--position P]... [--add-satellites] [--delete-missing] [--all-systems]   "
+         "the transponders of IN's satellites updated from a satellites.xml file, saved as OUT",
+         "The transponders of IN's satellites updated from a satellites.xml file, saved as OUT. A satellite\n"
+         "takes the <sat> at the orbital position in its name; a transponder of both (same polarisation,\n"
+         "frequencies within 3 MHz) takes the file's frequency and symbol rate, one only in the file is "
+         "added,\n"
+         "one only in IN is kept. Prints a line per satellite and a summary; exit 2 for a file that cannot "
+         "be\n"
+         "used or an update past the model's capacities, and OUT is not written.",
+         "import-satxml IN XML OUT [--position P]... [--add-satellites] [--delete-missing] [--all-systems]"},
+        {"export-satxml",
+         CmdExportSatxml,
+         {kIn, {"OUT.xml", "the satellites.xml file to write"}},
+         kWrites,
+         "export-satxml IN OUT.xml  the satellites of IN with a position in their name, as satellites.xml",
+         "Every satellite of IN with an orbital position in its name, with its transponders, as a\n"
+         "satellites.xml file; the satellites without one are listed on stderr and left out.",
+         "export-satxml IN OUT.xml"},
+        {"export-html",
+         CmdExportHtml,
+         {kIn, {"OUT.html", "the web page to write"}},
+         kList | kAllLists | kWrites,
+         "export-html IN OUT.html [--list L|--all-lists]   the lists as a table in a web page",
+         "The services of a list (or of every list, one after another) as the printed table in one\n"
+         "self-contained web page (UTF-8, inline style, no script) that narrows to a phone's screen.",
+         "export-html IN OUT.html [--list tv|radio|all|group:N|--all-lists]"},
+        {"export-pdf",
+         CmdExportPdf,
+         {kIn, {"OUT.pdf", "the PDF file to write"}},
+         kList | kAllLists | kPaper | kWrites,
+         "export-pdf IN OUT.pdf [--list L|--all-lists] [--page a4|letter]   the lists as a printed table "
+         "in a PDF",
+         "The services of a list (or of every list, one after another, each from a new page) as the\n"
+         "editor prints them: a PDF of portrait pages with the title, the column header and the page\n"
+         "numbers on each. Needs no display.",
+         "export-pdf IN OUT.pdf [--list tv|radio|all|group:N|--all-lists] [--page a4|letter]"},
         {"convert",
          CmdConvert,
          {kIn, kOut},
@@ -161,6 +207,44 @@ const std::vector<Command>& Commands()
          "OUT",
          "NEW with the TV and radio order and the favourite groups of REF, saved as OUT.",
          "apply-order NEW REF OUT"},
+        {"duplicates",
+         CmdDuplicates,
+         {kIn},
+         kJson,
+         "duplicates IN [--json]    the services listed twice; exit 1 when there are some",
+         "The services IN lists more than once, in groups: the same service (the same service ID on the\n"
+         "same transponder, or on one within 3 MHz on the same satellite and polarisation) and likely the\n"
+         "same (equal names but for case, spaces and a trailing HD or SD, on the same satellite, with\n"
+         "other service IDs), each with the member kept. Exit 0 when there are none, 1 when there are some.",
+         "duplicates IN [--json]"},
+        {"dedupe",
+         CmdDedupe,
+         {kIn, kOut},
+         kLikely | kWrites,
+         "dedupe IN OUT [--likely]  IN without the services it lists twice, saved as OUT",
+         "IN without the other members of every group of the same service (and with --likely of every\n"
+         "group likely the same), saved as OUT. The kept service takes their places in the groups that\n"
+         "do not list it.",
+         "dedupe IN OUT [--likely]"},
+        {"remove-unused",
+         CmdRemoveUnused,
+         {kIn, kOut},
+         kSatellites | kWrites,
+         "remove-unused IN OUT [--satellites]   IN without the transponders no service uses, saved as OUT",
+         "IN without the transponders that no service uses (and with --satellites the satellites left\n"
+         "with no transponder), saved as OUT.",
+         "remove-unused IN OUT [--satellites]"},
+        {"rename",
+         CmdRename,
+         {kIn, kOut},
+         kRename | kList | kSatellites | kWrites,
+         "rename IN OUT --find P --replace T [--list L] [--regex] [--ignore-case] [--dry-run] [--satellites]"
+         "   many names at once",
+         "Every match of P in the service names of a list (or with --satellites the satellite names)\n"
+         "replaced by T, saved as OUT. A new name that is empty, too long or holds a character the\n"
+         "receiver cannot store refuses the whole rename, with every such name listed.",
+         "rename IN OUT --find P --replace T [--list tv|radio|all|group:N] [--regex] [--ignore-case] "
+         "[--dry-run] [--satellites]"},
         {"receive",
          CmdReceive,
          {{"OUT", "where the received database is written, atomically", Kind::Database, true}},
@@ -195,8 +279,9 @@ void PrintUsage(std::FILE* to)
 }
 
 // What a command printed on stdout must have reached it: a write that failed (a full disk, a
-// closed pipe, /dev/full) turns any result into exit code 2.
-int FinishOutput(const char* command, int code)
+// closed pipe, /dev/full) turns any result into exit code 2. `written` is the file the command
+// saved, when it did: the exit code alone would leave the user thinking it was not.
+int FinishOutput(const char* command, int code, const std::string& written = {})
 {
     errno = 0;
     const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
@@ -204,8 +289,11 @@ int FinishOutput(const char* command, int code)
         return code;
     // A failed flush says why; a write that failed earlier said it then.
     const int error = errno != 0 ? errno : velmor2::cli::OutputError();
-    std::fprintf(stderr, "velmor2-cli %s: the output could not be written%s%s\n", command,
-                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+    const std::string saved = written.empty()
+                                  ? std::string()
+                                  : "; " + velmor2::cli::Printable(written) + " was written all the same";
+    std::fprintf(stderr, "velmor2-cli %s: the output could not be written%s%s%s\n", command,
+                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "", saved.c_str());
     return 2;
 }
 
@@ -315,10 +403,14 @@ class Parser
             if (const int refused = RefuseOutputOverInput(*command, args_); refused != 0)
                 return refused;
         }
+        if (command->takes & kList)
+            args_.listGiven = app_.get_subcommand(command->name)->get_option("--list")->count() > 0;
         velmor2::cli::SetKeepBackups(backup_);
         try
         {
-            return FinishOutput(command->name, command->run(args_));
+            const int code = command->run(args_);
+            // A command that ended well has saved its OUT.
+            return FinishOutput(command->name, code, code == 0 ? OutFile(*command) : std::string());
         }
         catch (const std::exception& e)
         {
@@ -375,12 +467,23 @@ class Parser
                 sub->add_option(c.files[i].name, args_.files[i], c.files[i].help)->required()->type_name("");
         }
         if (c.takes & kList)
-            sub->add_option(
-                   "--list", args_.list,
-                   c.takes & kImportSwitches
-                       ? "the list: tv, radio, all or group:N (from 0); the list the file names by default"
-                       : "the list: tv, radio, all or group:N (from 0); all by default")
-                ->type_name("L");
+        {
+            CLI::Option* list =
+                sub->add_option("--list", args_.list,
+                                c.takes & kImportSwitches
+                                    ? "the list: tv, radio, all or group:N (from 0); the list the file names "
+                                      "by default"
+                                    : "the list: tv, radio, all or group:N (from 0); all by default")
+                    ->type_name("L");
+            if (c.takes & kAllLists)
+                sub->add_flag("--all-lists", args_.allLists,
+                              "every list, one after another: TV, radio, all services, each further group")
+                    ->excludes(list);
+        }
+        if (c.takes & kPaper)
+            sub->add_option("--page", args_.paper, "the paper: a4 or letter, portrait")
+                ->type_name("SIZE")
+                ->capture_default_str();
         if (c.takes & kImportSwitches)
         {
             sub->add_flag("--delete-missing", args_.deleteMissing,
@@ -390,15 +493,64 @@ class Parser
             sub->add_flag("--force-list", args_.forceList,
                           "import into --list even where the file names another list");
         }
+        if (c.takes & kSatxml)
+        {
+            sub->add_option("--position", args_.positions,
+                            "only the satellites at this position (19.2E, 0.8W, 192, -8); repeatable")
+                ->type_name("P")
+                ->take_all() // each --position adds one
+                ->expected(1);
+            sub->add_flag("--add-satellites", args_.addSatellites,
+                          "add each <sat> at a position no satellite of IN has, with its transponders");
+            sub->add_flag("--delete-missing", args_.deleteMissing,
+                          "delete the transponders the file does not list, with their services");
+            sub->add_flag("--all-systems", args_.allSystems, "take the DVB-S2 transponders too");
+        }
         if (c.takes & kModel)
             sub->add_option("--model", args_.model, "the model id, in hex (0x00600009) or decimal")
                 ->required()
                 ->type_name("ID");
         if (c.takes & kJson)
-            sub->add_flag("--json", args_.json, "the differences as one JSON document");
+            sub->add_flag("--json", args_.json,
+                          c.run == velmor2::cli::CmdDiff ? "the differences as one JSON document"
+                                                         : "the groups as one JSON document");
+        if (c.takes & kLikely)
+            sub->add_flag("--likely", args_.likely, "remove the services likely the same as well");
+        if (c.takes & kSatellites)
+            sub->add_flag("--satellites", args_.satellites,
+                          c.takes & kRename ? "rename the satellites instead of services"
+                                            : "remove the satellites left with no transponder as well");
+        if (c.takes & kRename)
+        {
+            sub->add_option("--find", args_.find, "the text to find (with --regex, a regular expression)")
+                ->required()
+                ->type_name("P");
+            sub->add_option("--replace", args_.replace,
+                            "what takes its place (with --regex, $1 for the first group)")
+                ->required()
+                ->type_name("T");
+            sub->add_flag("--regex", args_.regex, "P is an ECMAScript regular expression");
+            sub->add_flag("--ignore-case", args_.ignoreCase, "upper and lower case letters match alike");
+            sub->add_flag("--dry-run", args_.dryRun, "print each change and write nothing");
+        }
         CLI::Option* backup = sub->add_flag("--backup", backup_, "keep the file a save replaces as NAME.bak");
         if (!(c.takes & kWrites))
             backup->group("");
+    }
+
+    // The file a command saves (its OUT operand), empty for a command that saves none.
+    [[nodiscard]] std::string OutFile(const Command& c) const
+    {
+        if (!(c.takes & kWrites))
+            return {};
+        if (c.takes & kTransfer)
+            return args_.file;
+        for (std::size_t i = 0; i < c.files.size(); ++i)
+        {
+            if (std::string_view(c.files[i].name).starts_with("OUT"))
+                return args_.files[i];
+        }
+        return {};
     }
 
     // A check that remembers which option it refused, for receive and send to name it.

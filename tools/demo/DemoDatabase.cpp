@@ -59,6 +59,13 @@ constexpr DemoService kServices[] = {
     {1, "Jazz FM", 2, 0, 1201, 41, false, "eng"},        {3, "Talk Radio", 2, 0, 1301, 42, false, "ita"},
     {7, "Nordic Pop", 2, 0, 1401, 43, false, "nor"}};
 
+// A list scanned more than once holds what the tidy-up commands take away: a second transponder
+// 2 MHz from another with the same service on it (found by the second scan, listed last), and a
+// transponder that carries nothing. They come behind everything else, so that the rest of the demo
+// keeps its indices; the rescan below finds neither.
+constexpr DemoTransponder kExtraTransponders[] = {{3, 10874, 25000, 0}, {1, 11200, 27500, 1}};
+constexpr DemoService kExtraServices[] = {{8, "Nordic News", 1, 901, 902, 12, false, "nor"}};
+
 // What the receiver finds when it scans the demo's satellites again: its own name for one
 // satellite, one service renamed by its broadcaster, one transponder found 2 MHz higher, two
 // services on other transponders (one with a new service ID), two gone, three new.
@@ -130,7 +137,11 @@ ServiceEntry MakeService(const DemoService& d)
 
 } // namespace
 
-void BuildDemoDatabase(CVelmor2Doc& doc)
+namespace
+{
+
+// The demo as one scan finds it: without the extras.
+void BuildScannedDemo(CVelmor2Doc& doc)
 {
     constexpr std::uint32_t kModel = 0x00300005;
     doc.SelectModel(kModel);
@@ -192,6 +203,39 @@ void BuildDemoDatabase(CVelmor2Doc& doc)
     }
 
     doc.hasDatabase = true;
+}
+
+void Append(FavouriteGroup& g, int member)
+{
+    g.members[g.count++] = static_cast<std::uint16_t>(member);
+}
+
+} // namespace
+
+void BuildDemoDatabase(CVelmor2Doc& doc)
+{
+    BuildScannedDemo(doc);
+    ChannelDatabase& db = doc.db;
+    SystemSettings& s = db.settings;
+    for (const auto& d : kExtraTransponders)
+    {
+        TransponderEntry& t = db.transponders[s.transponderCount++];
+        SetBits(t.flags, TpFlags::satelliteIndex, static_cast<std::uint32_t>(d.satellite));
+        SetBits(t.flags, TpFlags::polarisation, static_cast<std::uint32_t>(d.polarisation));
+        t.frequency = static_cast<std::uint16_t>(d.frequency);
+        t.symbolRate = static_cast<std::uint16_t>(d.symbolRate);
+        t.tag = {' ', 0};
+    }
+    for (const auto& d : kExtraServices)
+    {
+        const int v = s.serviceCount++;
+        db.services[static_cast<std::size_t>(v)] = MakeService(d);
+        // The second scan appended it to the TV list and the list of every service; the user put
+        // it in a favourite group.
+        Append(db.groups[kTvGroup], v);
+        Append(db.groups[kAllServicesGroup], v);
+        Append(db.groups[3], v);
+    }
 }
 
 namespace
@@ -268,8 +312,8 @@ void BuildRescanDatabase(CVelmor2Doc& doc)
 {
     // The same receiver (model, header, settings, satellites and their LNBs) scanned again.
     auto first = std::make_unique<CVelmor2Doc>();
-    BuildDemoDatabase(*first);
-    BuildDemoDatabase(doc);
+    BuildScannedDemo(*first);
+    BuildScannedDemo(doc);
     const ChannelDatabase& was = first->db;
     ChannelDatabase& db = doc.db;
     SystemSettings& s = db.settings;
@@ -334,6 +378,36 @@ void BuildRescanDatabase(CVelmor2Doc& doc)
     s.groupCount = 3;
     for (std::size_t g = 0; g < kGroupSlots; ++g)
         s.groupHalf[g] = static_cast<std::uint16_t>(g < 3 ? 1 : 0);
+}
+
+std::string DemoSatellitesXml()
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- A small transponder list in the form of satellites.xml, for trying import-satxml on demo.ird. -->
+<satellites>
+	<sat name="19.2E Astra 1N/1P" flags="1" position="192">
+		<transponder frequency="10744000" symbol_rate="22000000" polarization="1" fec_inner="5" system="0" modulation="1" />
+		<transponder frequency="11494000" symbol_rate="22000000" polarization="0" fec_inner="5" system="0" modulation="1" />
+		<transponder frequency="11837000" symbol_rate="27500000" polarization="0" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="12603000" symbol_rate="22000000" polarization="0" fec_inner="5" system="1" modulation="2" />
+	</sat>
+	<sat name="13.0E Hot Bird 13B/13C/13G" flags="1" position="130">
+		<transponder frequency="10992000" symbol_rate="27500000" polarization="1" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="11034000" symbol_rate="29900000" polarization="1" fec_inner="5" system="0" modulation="1" />
+		<transponder frequency="11054000" symbol_rate="27500000" polarization="3" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="11096000" symbol_rate="29900000" polarization="0" fec_inner="3" system="1" modulation="2" />
+	</sat>
+	<sat name="0.8W Thor 5/6/7 &amp; Intelsat 10-02" flags="1" position="3592">
+		<transponder frequency="10872000" symbol_rate="25000000" polarization="1" fec_inner="7" system="0" modulation="1" />
+		<transponder frequency="11247000" symbol_rate="24500000" polarization="0" fec_inner="7" system="0" modulation="1" />
+		<transponder frequency="11325000" symbol_rate="" polarization="0" fec_inner="7" system="0" modulation="1" />
+	</sat>
+	<sat name="30.0W Hispasat 30W-5/30W-6" flags="1" position="-300">
+		<transponder frequency="11731000" symbol_rate="27500000" polarization="0" fec_inner="3" system="0" modulation="1" />
+		<transponder frequency="12092000" symbol_rate="27500000" polarization="1" fec_inner="3" system="0" modulation="1" />
+	</sat>
+</satellites>
+)";
 }
 
 } // namespace velmor2

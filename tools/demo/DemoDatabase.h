@@ -1,6 +1,8 @@
 #pragma once
 #include "database/model/CVelmor2Doc.h"
 
+#include <string>
+
 namespace velmor2
 {
 
@@ -13,5 +15,12 @@ void BuildDemoDatabase(CVelmor2Doc& doc);
 // transponder 2 MHz higher, one service renamed, two on other transponders, two gone, three new),
 // the TV and radio lists sorted by name, and no favourite groups.
 void BuildRescanDatabase(CVelmor2Doc& doc);
+
+// A small transponder list in the form of satellites.xml for the demo database's satellites, as a
+// published list gives them today: a transponder moved by 1 MHz, one with another symbol rate, new
+// ones (one circular), one the list no longer has, DVB-S2 transponders, west written as 3600 +
+// position, a transponder without a symbol rate, a satellite the demo does not have and none for
+// one it has.
+[[nodiscard]] std::string DemoSatellitesXml();
 
 } // namespace velmor2

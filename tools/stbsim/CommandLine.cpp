@@ -125,6 +125,7 @@ void Usage(std::FILE* to)
                "                         does not stretch the paced line (for measurements)\n"
                "  --line-report          with --baud, print how the transfer used the line at the end\n"
                "  -h, --help             print this help and exit\n"
+               "  --version              print the version and exit\n"
                "faults:\n"
                "  --drop-byte N | --corrupt-byte N    the N-th byte the box writes (from 0; as sender,\n"
                "                         counted from its CONNECT_RE_ACK)\n"

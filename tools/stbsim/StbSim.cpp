@@ -179,7 +179,12 @@ int main(int argc, char** argv)
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
     {
         Usage(stdout);
-        return kExitSuccess;
+        return std::fflush(stdout) == 0 ? kExitSuccess : kExitUsage;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    {
+        std::printf("stb-sim %s\n", VELMOR2_VERSION);
+        return std::fflush(stdout) == 0 ? kExitSuccess : kExitUsage;
     }
     Options options;
     if (!ParseArgs(argc, argv, options))

@@ -1,0 +1,76 @@
+#include "pages/CRemoveUnusedDlg.h"
+
+#include "database/compare/DatabaseDiff.h"
+#include "database/compare/Duplicates.h"
+#include "database/model/NameCodec.h"
+#include "framework/DialogButtons.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CRemoveUnusedDlg::CRemoveUnusedDlg(const velmor2::ChannelDatabase& db, QWidget* parent)
+    : QDialog(parent), transpondersOnly_(velmor2::FindUnusedRecords(db, false)),
+      withSatellites_(velmor2::FindUnusedRecords(db, true)), list_(new QListWidget(this)),
+      satellites_(new QCheckBox(this)), summary_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("CRemoveUnusedDlg"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    resize(480, 400);
+    const velmor2::DatabaseView view(db);
+    for (const int t : withSatellites_.transponders)
+        transponderLines_
+            << QStringLiteral("Transponder %1").arg(QString::fromStdString(velmor2::TransponderKey(view, t)));
+    for (const int s : withSatellites_.satellites)
+        satelliteLines_ << QStringLiteral("Satellite %1")
+                               .arg(QString::fromStdString(
+                                   velmor2::NameToUtf8(velmor2::NameBytes(view.Satellite(s).name))));
+
+    auto* intro = new QLabel(QStringLiteral("&These go:"), this);
+    intro->setBuddy(list_);
+    list_->setObjectName(QStringLiteral("unusedList"));
+    list_->setAccessibleName(QStringLiteral("Records to remove"));
+    satellites_->setObjectName(QStringLiteral("unusedSatellites"));
+    satellites_->setText(
+        QStringLiteral("Also the &satellites left with no transponder (%1)").arg(satelliteLines_.size()));
+    summary_->setObjectName(QStringLiteral("unusedSummary"));
+    summary_->setAccessibleName(QStringLiteral("What goes"));
+
+    QDialogButtonBox* buttons = velmor2::gui::AddActionButtons(this, QStringLiteral("&Remove"), remove_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(list_, 1);
+    layout->addWidget(satellites_);
+    layout->addWidget(summary_);
+    layout->addWidget(buttons);
+
+    connect(satellites_, &QCheckBox::toggled, this, &CRemoveUnusedDlg::Fill);
+    Fill();
+}
+
+const velmor2::UnusedRecords& CRemoveUnusedDlg::Chosen() const
+{
+    return satellites_->isChecked() ? withSatellites_ : transpondersOnly_;
+}
+
+void CRemoveUnusedDlg::Fill()
+{
+    list_->clear();
+    list_->addItems(transponderLines_);
+    if (satellites_->isChecked())
+        list_->addItems(satelliteLines_);
+    const velmor2::UnusedRecords& chosen = Chosen();
+    if (chosen.Empty())
+        summary_->setText(QStringLiteral("Every transponder carries a service: nothing to remove."));
+    else
+        summary_->setText(QStringLiteral("%1 and %2 will be removed.")
+                              .arg(QString::fromStdString(velmor2::Counted(chosen.transponders.size(),
+                                                                           "transponder", "transponders")),
+                                   QString::fromStdString(velmor2::Counted(chosen.satellites.size(),
+                                                                           "satellite", "satellites"))));
+    remove_->setEnabled(!chosen.Empty());
+}
