@@ -15,6 +15,7 @@ CMessagesDlg::CMessagesDlg(const QStringList& lines, QWidget* parent) : QDialog(
     resize(640, 320);
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("messageLog"));
+    text->setAccessibleName(QStringLiteral("Messages"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text->setPlainText(lines.isEmpty() ? QStringLiteral("No messages yet.") : lines.join(QLatin1Char('\n')));

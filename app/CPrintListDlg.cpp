@@ -1,5 +1,6 @@
 #include "app/CPrintListDlg.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -21,6 +22,7 @@ CPrintListDlg::CPrintListDlg(const velmor2::CVelmor2Doc& doc, const QString& cap
     list_ = new QComboBox(this);
     list_->setObjectName(QStringLiteral("printList"));
     list_->setAccessibleName(QStringLiteral("List"));
+    list_->view()->setAccessibleName(list_->accessibleName());
     // The lists in their printed order (the TV list first, the one offered), then all of them.
     for (const velmor2::ServiceList list : every_)
         list_->addItem(QString::fromStdString(velmor2::ListTitle(doc, list)));
@@ -34,6 +36,7 @@ CPrintListDlg::CPrintListDlg(const velmor2::CVelmor2Doc& doc, const QString& cap
         paper_ = new QComboBox(this);
         paper_->setObjectName(QStringLiteral("printPaper"));
         paper_->setAccessibleName(QStringLiteral("Paper"));
+        paper_->view()->setAccessibleName(paper_->accessibleName());
         paper_->addItem(QStringLiteral("A4"), static_cast<int>(velmor2::Paper::A4));
         paper_->addItem(QStringLiteral("Letter"), static_cast<int>(velmor2::Paper::Letter));
         // Letter where the user's locale measures in inches.

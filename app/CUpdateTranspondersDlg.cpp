@@ -79,6 +79,7 @@ void CUpdateTranspondersDlg::BuildControls()
                              .toString(),
                          this);
     url_->setObjectName(QStringLiteral("updateUrl"));
+    url_->setAccessibleName(QStringLiteral("Address of the list"));
     url_->setToolTip(QStringLiteral("The address Download fetches the list from"));
     downloadButton_ = new QPushButton(QStringLiteral("&Download..."), this);
     downloadButton_->setObjectName(QStringLiteral("updateDownload"));
@@ -103,6 +104,7 @@ void CUpdateTranspondersDlg::BuildControls()
     allSystems_->setObjectName(QStringLiteral("updateAllSystems"));
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QStringLiteral("updateTree"));
+    tree_->setAccessibleName(QStringLiteral("Satellites and transponders that change"));
     tree_->setHeaderLabels({QStringLiteral("Satellite and transponders")});
     tree_->header()->setStretchLastSection(true);
     tree_->setUniformRowHeights(true);

@@ -4,6 +4,7 @@
 #include "framework/DialogButtons.h"
 #include "pages/RenamePreviewModel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -77,6 +78,8 @@ CRenameManyDlg::CRenameManyDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent)
     form->addRow(QStringLiteral("&Find:"), find_);
     form->addRow(QStringLiteral("Replace &with:"), replace_);
     form->addRow(QStringLiteral("In the &names of:"), names_);
+    // The opened list is read by the name of its field, as the field is by its label.
+    names_->view()->setAccessibleName(QStringLiteral("In the names of"));
     auto* options = new QHBoxLayout;
     options->addWidget(regex_);
     options->addWidget(ignoreCase_);

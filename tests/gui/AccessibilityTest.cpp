@@ -2,12 +2,16 @@
 // the window, its pages and its dialogs, the labels that name the form's fields, which rows of a
 // list are selected, which page tab is the selected one, and the channel number of each row.
 #include "app/CAboutDlg.h"
+#include "app/CMessagesDlg.h"
+#include "app/CPrintListDlg.h"
 #include "app/CReceivedListsDlg.h"
 #include "app/CSheet.h"
+#include "app/CUpdateTranspondersDlg.h"
 #include "app/transfer/CPortSettingDlg.h"
 #include "app/transfer/CReceiveDlg.h"
 #include "app/transfer/CSendDlg.h"
 #include "database/compare/DatabaseDiff.h"
+#include "database/compare/Duplicates.h"
 #include "framework/AccessibleComboBox.h"
 #include "framework/AccessibleInterfaces.h"
 #include "framework/AccessibleNames.h"
@@ -18,10 +22,13 @@
 #include "framework/FormControls.h"
 #include "framework/MessageBox.h"
 #include "pages/CCompareDlg.h"
+#include "pages/CDuplicatesDlg.h"
 #include "pages/CNameDlg.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 #include "pages/CProgramInfoDlg.h"
+#include "pages/CRemoveUnusedDlg.h"
+#include "pages/CRenameManyDlg.h"
 #include "pages/CTransponderInfoDlg.h"
 #include "pages/ChannelNumberDelegate.h"
 #include "tests/edit/EditFixture.h"
@@ -301,6 +308,14 @@ TEST_F(Accessibility, EveryControlOfEveryDialogHasAName)
          { return std::make_unique<CPortSettingDlg>(app_->Link().port, std::vector<gui::SerialDevice>{}); }},
         {"receive", [this] { return std::make_unique<CReceiveDlg>(app_->Link()); }},
         {"send", [this] { return std::make_unique<CSendDlg>(app_->Link(), Doc()); }},
+        {"messages",
+         [] { return std::make_unique<CMessagesDlg>(QStringList{QStringLiteral("12:00 Ready")}); }},
+        {"print list",
+         [this] { return std::make_unique<CPrintListDlg>(Doc(), QStringLiteral("Print"), true); }},
+        {"update transponders", [this] { return std::make_unique<CUpdateTranspondersDlg>(Doc()); }},
+        {"duplicates", [this] { return std::make_unique<CDuplicatesDlg>(FindDuplicates(Doc().db)); }},
+        {"remove unused", [this] { return std::make_unique<CRemoveUnusedDlg>(Doc().db); }},
+        {"rename many", [this] { return std::make_unique<CRenameManyDlg>(Doc()); }},
     };
     for (const auto& [name, make] : dialogs)
     {
