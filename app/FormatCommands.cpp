@@ -5,10 +5,10 @@
 #include "database/io/AtomicFile.h"
 #include "database/io/RegularFile.h"
 #include "database/model/ModelConversion.h"
-#include "database/model/NameCodec.h"
 #include "framework/FileDialog.h"
 #include "framework/FileName.h"
 #include "framework/MessageBox.h"
+#include "framework/NameText.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -38,8 +38,7 @@ std::vector<ListChoice> ListChoices(const CVelmor2Doc& doc)
     for (int g = 0; g < std::min<int>(doc.db.settings.groupCount, kGroupSlots); ++g)
     {
         // A filter's text ends at its patterns in parentheses and filters part at ";;".
-        QString name =
-            QString::fromStdString(NameToUtf8(NameBytes(doc.db.groups[static_cast<std::size_t>(g)].name)));
+        QString name = NameFieldToText(doc.db.groups[static_cast<std::size_t>(g)].name);
         name.replace(QRegularExpression(QStringLiteral("[();\\n\\r]")), QStringLiteral(" "));
         const QString kind = g == kTvGroup      ? QStringLiteral("TV list")
                              : g == kRadioGroup ? QStringLiteral("Radio list")
@@ -109,8 +108,7 @@ QString ListName(const CVelmor2Doc& doc, ServiceList list)
         return QStringLiteral("group %1").arg(list.group);
     return QStringLiteral("group %1 \"%2\"")
         .arg(list.group)
-        .arg(QString::fromStdString(
-            NameToUtf8(NameBytes(doc.db.groups[static_cast<std::size_t>(list.group)].name))));
+        .arg(NameFieldToText(doc.db.groups[static_cast<std::size_t>(list.group)].name));
 }
 
 // Asks whether the services of the list that the file leaves out go (named, the first ones);
