@@ -1,8 +1,8 @@
 #include "app/FormatCommands.h"
 
 #include "app/DocumentSession.h"
+#include "app/ExportFile.h"
 #include "database/formats/ServiceCsv.h"
-#include "database/io/AtomicFile.h"
 #include "database/io/RegularFile.h"
 #include "database/model/ModelConversion.h"
 #include "framework/FileDialog.h"
@@ -162,16 +162,7 @@ bool ExportServicesAsCsv(DocumentSession& session, QWidget* parent)
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    const std::string csv = ExportServicesCsv(doc, ChosenList(choices, selected));
-    const DocResult written =
-        WriteFileAtomically(EncodeFileName(path).toStdString(),
-                            std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
-    if (!written)
-    {
-        MessageBox::Information(parent, QString::fromStdString(written.message));
-        return false;
-    }
-    return true;
+    return WriteExportFile(parent, path, ExportServicesCsv(doc, ChosenList(choices, selected)));
 }
 
 bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
