@@ -16,6 +16,8 @@ CSheet::CSheet(velmor2::CVelmor2Doc& doc, QWidget* parent)
     shownPage_ = currentIndex();
     formSizes_ = {page1_->size(), page2_->size()};
     connect(this, &QTabWidget::currentChanged, this, &CSheet::OnCurrentChanged);
+    // What the first page deletes takes services along, which the second page lists.
+    connect(page1_, &CPage1::ServiceListsChanged, page2_, &CPage2::RefreshGroups);
 }
 
 CSheet::~CSheet()

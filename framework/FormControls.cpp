@@ -137,6 +137,11 @@ void TabLeavesDropDownLists(QWidget* form)
 
 void SetTabOrder(std::initializer_list<QWidget*> widgets)
 {
+    SetTabOrder(QList<QWidget*>(widgets));
+}
+
+void SetTabOrder(const QList<QWidget*>& widgets)
+{
     QWidget* before = nullptr;
     for (QWidget* w : widgets)
     {

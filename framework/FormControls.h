@@ -56,6 +56,7 @@ void TabLeavesDropDownLists(QWidget* form);
 // Tab visits `widgets` in the order given, whatever the order they were made in: a form's controls
 // column by column, each column top to bottom, the button that stores them last.
 void SetTabOrder(std::initializer_list<QWidget*> widgets);
+void SetTabOrder(const QList<QWidget*>& widgets);
 
 // "0" to "20": the receiver's age limits.
 [[nodiscard]] QStringList AgeLimitItems();

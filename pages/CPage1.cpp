@@ -12,7 +12,6 @@
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
 #include "pages/CNameDlg.h"
-#include "pages/CPage2.h"
 #include "pages/CTransponderInfoDlg.h"
 #include "pages/InfoFields.h"
 #include "pages/ListKeys.h"
@@ -31,7 +30,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
-#include <QTabWidget>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -39,6 +37,7 @@
 
 using velmor2::gui::ControlName;
 using velmor2::gui::DialogUnits;
+using velmor2::gui::FormControls;
 namespace Cmd = velmor2::gui::Cmd;
 
 const QString CPage1::kNoSatelliteMessage = QStringLiteral("There is no satellite to update.");
@@ -174,79 +173,133 @@ CPage1::~CPage1()
 
 void CPage1::CreateControls()
 {
-    const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 420, 375);
+    const FormControls form(this, DialogUnits::FixForm(*this, kPointSize, 420, 375));
+    // Extra width goes a third to the satellites and two thirds to the transponders, which show
+    // three columns; extra height to both lists, with "Sat. Info" moving down under them.
+    layout_ = std::make_unique<velmor2::gui::DynamicLayout>(size());
+    BuildSatelliteBox(form);
+    BuildTransponderBox(form);
+    QPushButton* update = BuildInfoBox(form);
+    velmor2::gui::NameFormControls(this);
+    // Tab goes down the lists, then "Sat. Info" column by column, Update last.
+    velmor2::gui::SetTabOrder({satellites_, transponders_, name_, selected_, lnbType_, lnbFreqHigh_,
+                               lnbFreqLow_, diseqcPort_, tone22k_, lnb12V_, motor_, update});
+    velmor2::gui::TabLeavesDropDownLists(this);
+}
 
-    auto group = [&](const char* title, QRect rect)
-    {
-        auto* box = new QGroupBox(QString::fromLatin1(title), this);
-        box->setGeometry(rect);
-        return box;
-    };
-    QGroupBox* satelliteBox = group("Satellite", units.Rect(19, 10, 109, 220));
-    satellites_ = MakeList(this, kIdSatellites, units.Rect(30, 25, 85, 197));
+void CPage1::BuildSatelliteBox(const FormControls& form)
+{
+    QGroupBox* box = form.GroupBox(QStringLiteral("Satellite"), 19, 10, 109, 220);
+    satellites_ = MakeList(this, kIdSatellites, form.Units().Rect(30, 25, 85, 197));
     satellites_->setAccessibleName(QStringLiteral("Satellites"));
-    QGroupBox* transponderBox = group("Transponder", units.Rect(140, 10, 210, 220));
-    transponders_ = MakeList(this, kIdTransponders, units.Rect(150, 25, 191, 196));
-    transponders_->setAccessibleName(QStringLiteral("Transponders"));
-    group("Sat. Info", units.Rect(19, 250, 332 + kNameWiden, 106));
+    for (QWidget* w : std::initializer_list<QWidget*>{box, satellites_})
+        layout_->Add(w, {0, 0, kSatelliteShare, 100});
+    new velmor2::gui::ColumnShares(satellites_);
+    connect(satellites_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection&, const QItemSelection& deselected)
+            { OnSatelliteSelectionChanged(deselected); });
 
-    auto edit = [&](int id, QRect rect)
-    {
-        auto* field = new QLineEdit(this);
-        field->setObjectName(ControlName(id));
-        field->setGeometry(rect);
-        return field;
-    };
-    auto combo = [&](int id, int x, int y, int width, const QStringList& items)
+    // The keyboard reaches every command: Delete deletes the satellite shown selected, F2 renames
+    // it in its Name field. The context menu holds these same actions, so it shows their keys.
+    using velmor2::gui::AddListKey;
+    satDelete_ = AddListKey(satellites_, QStringLiteral("Del"),
+                            [this] { velmor2::gui::RunFrameCommand(this, Cmd::DeleteSatellite); });
+    satRename_ = AddListKey(satellites_, QStringLiteral("F2"),
+                            [this]
+                            {
+                                if (!info_->ShowsRecord())
+                                    return;
+                                name_->setFocus(Qt::ShortcutFocusReason);
+                                name_->selectAll();
+                            });
+    satRename_->setText(QStringLiteral("Rename Satellite"));
+    for (QAction* action : {satDelete_, satRename_})
+        action->setShortcutVisibleInContextMenu(true);
+
+    satMenu_ = MakeMenu(QStringLiteral("SatMenu"), QStringLiteral("Satellite"));
+    // A right click on the empty part of the list offers only Add: the others would act on a row
+    // the pointer is not on.
+    connect(satellites_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos)
+            {
+                const bool onRow = satellites_->indexAt(pos).isValid();
+                satRename_->setEnabled(onRow && info_->ShowsRecord());
+                Mirror(satDelete_, Cmd::DeleteSatellite)->setEnabled(onRow && satDelete_->isEnabled());
+                ShowMenu(satMenu_, {Command(Cmd::AddSatellite), satDelete_, satRename_}, satellites_, pos);
+            });
+}
+
+void CPage1::BuildTransponderBox(const FormControls& form)
+{
+    QGroupBox* box = form.GroupBox(QStringLiteral("Transponder"), 140, 10, 210, 220);
+    transponders_ = MakeList(this, kIdTransponders, form.Units().Rect(150, 25, 191, 196));
+    transponders_->setAccessibleName(QStringLiteral("Transponders"));
+    for (QWidget* w : std::initializer_list<QWidget*>{box, transponders_})
+        layout_->Add(w, {kSatelliteShare, 0, 100, 100});
+    new velmor2::gui::ColumnShares(transponders_);
+    connect(transponders_, &QTableWidget::doubleClicked, this, &CPage1::OnEditTransponder);
+
+    // Delete deletes the transponder shown selected, Enter or F2 edits it; the context menu
+    // shows these keys.
+    using velmor2::gui::AddListKey;
+    using velmor2::gui::RunFrameCommand;
+    tpDelete_ = AddListKey(transponders_, QStringLiteral("Del"),
+                           [this] { RunFrameCommand(this, Cmd::DeleteTransponder); });
+    tpEdit_ = AddListKey(transponders_, QStringLiteral("Enter"),
+                         [this] { RunFrameCommand(this, Cmd::EditTransponder); });
+    tpEdit_->setShortcuts(
+        {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_F2)});
+    for (QAction* action : {tpDelete_, tpEdit_})
+        action->setShortcutVisibleInContextMenu(true);
+
+    tpMenu_ = MakeMenu(QStringLiteral("TpMenu"), QStringLiteral("Transponder"));
+    connect(transponders_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos)
+            {
+                const bool onRow = transponders_->indexAt(pos).isValid();
+                for (auto [key, id] :
+                     {std::pair{tpDelete_, Cmd::DeleteTransponder}, std::pair{tpEdit_, Cmd::EditTransponder}})
+                    Mirror(key, id)->setEnabled(onRow && key->isEnabled());
+                ShowMenu(tpMenu_, {Command(Cmd::AddTransponder), tpDelete_, tpEdit_}, transponders_, pos);
+            });
+}
+
+QPushButton* CPage1::BuildInfoBox(const FormControls& form)
+{
+    const DialogUnits& units = form.Units();
+    form.GroupBox(QStringLiteral("Sat. Info"), 19, 250, 332 + kNameWiden, 106);
+    // The box takes no more of a name than the model keeps, so no name is cut on saving.
+    name_ = form.Edit(kIdName, 52, 270, kNameWidth, 14);
+    name_->setValidator(new velmor2::gui::NameValidator(SatelliteNameBytes(), name_));
+    auto combo = [&](int id, int x, int y, const QStringList& items)
     {
         auto* box = new QComboBox(this);
         box->setObjectName(ControlName(id));
         box->addItems(items);
-        box->setGeometry(units.Rect(x, y, width, kComboHeight));
+        box->setGeometry(units.Rect(x, y, 48, kComboHeight));
         return box;
     };
-    auto check = [&](int id, const char* text, QRect rect)
-    {
-        auto* box = new QCheckBox(QString::fromLatin1(text), this);
-        box->setObjectName(ControlName(id));
-        box->setGeometry(rect);
-        return box;
-    };
-
-    // The box takes no more of a name than the model keeps, so no name is cut on saving.
-    name_ = edit(kIdName, units.Rect(52, 270, kNameWidth, 14));
-    name_->setValidator(new velmor2::gui::NameValidator(SatelliteNameBytes(), name_));
-    lnbType_ = combo(kIdLnbType, 170 + kNameWiden, 270, 48,
-                     {QStringLiteral("Standard"), QStringLiteral("Universal")});
+    lnbType_ =
+        combo(kIdLnbType, 170 + kNameWiden, 270, {QStringLiteral("Standard"), QStringLiteral("Universal")});
     diseqcPort_ =
-        combo(kIdDiseqcPort, 285 + kNameWiden, 270, 48,
+        combo(kIdDiseqcPort, 285 + kNameWiden, 270,
               {QStringLiteral("Off"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Port 1"),
                QStringLiteral("Port 2"), QStringLiteral("Port 3"), QStringLiteral("Port 4")});
-    tone22k_ = check(kIdTone22k, "On", units.Rect(285 + kNameWiden, 290, 25, 10));
+    tone22k_ = form.CheckBox(kIdTone22k, QStringLiteral("On"), 285 + kNameWiden, 290, 25, 10);
     // A sorted list: "0 V" before "12 V", so the index is the value.
     QStringList volts{QStringLiteral("12 V"), QStringLiteral("0 V")};
     volts.sort();
-    lnb12V_ = combo(kIdLnb12V, 285 + kNameWiden, 310, 48, volts);
-    lnbFreqHigh_ = edit(kIdLnbFreqHigh, units.Rect(170 + kNameWiden, 295, 40, 14));
-    velmor2::gui::MakeDigitsOnly(lnbFreqHigh_);
-    lnbFreqLow_ = edit(kIdLnbFreqLow, units.Rect(170 + kNameWiden, 320, 40, 14));
-    velmor2::gui::MakeDigitsOnly(lnbFreqLow_);
-    motor_ = check(kIdMotor, "On", units.Rect(285 + kNameWiden, 335, 25, 10));
-    selected_ = check(kIdSelected, "Selected", units.Rect(26, 300, 44, 10));
+    lnb12V_ = combo(kIdLnb12V, 285 + kNameWiden, 310, volts);
+    lnbFreqHigh_ = form.NumberEdit(kIdLnbFreqHigh, 170 + kNameWiden, 295, 40, 14);
+    lnbFreqLow_ = form.NumberEdit(kIdLnbFreqLow, 170 + kNameWiden, 320, 40, 14);
+    motor_ = form.CheckBox(kIdMotor, QStringLiteral("On"), 285 + kNameWiden, 335, 25, 10);
+    selected_ = form.CheckBox(kIdSelected, QStringLiteral("Selected"), 26, 300, 44, 10);
     auto* update = new QPushButton(QStringLiteral("Update"), this);
     update->setObjectName(ControlName(kIdUpdate));
     update->setGeometry(units.Rect(25, 320, 50, 14));
-
     for (const Label& l : kLabels)
-    {
-        auto* label = new QLabel(QString::fromLatin1(l.text), this);
-        label->setGeometry(units.Rect(l.x, l.y, l.controlX - l.x - 2, 10));
-    }
-    velmor2::gui::NameFormControls(this);
-
-    // Tab goes down the lists, then "Sat. Info" column by column, Update last.
-    velmor2::gui::SetTabOrder({satellites_, transponders_, name_, selected_, lnbType_, lnbFreqHigh_,
-                               lnbFreqLow_, diseqcPort_, tone22k_, lnb12V_, motor_, update});
+        form.Label(QString::fromLatin1(l.text), l.x, l.y, l.controlX - l.x - 2, 10);
+    layout_->AddBelow(this, units.Y(240), velmor2::gui::DynamicLayout::kMoveDown);
 
     // The initial control values: boxes off, no choice in the lists, empty name, frequencies 0.
     for (QComboBox* box : {lnbType_, diseqcPort_, lnb12V_})
@@ -263,83 +316,22 @@ void CPage1::CreateControls()
          [this] { ShowSatellite(currentSatellite_); }},
         this);
     info_->Shown(false);
-    connect(satellites_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection&, const QItemSelection& deselected)
-            { OnSatelliteSelectionChanged(deselected); });
-    connect(transponders_, &QTableWidget::doubleClicked, this, &CPage1::OnEditTransponder);
+    return update;
+}
 
-    // The keyboard reaches every command: Delete deletes what the list shows selected, F2 renames
-    // a satellite in its Name field, Enter or F2 edits a transponder. The context menus hold these
-    // same actions, so they show their keys.
-    using velmor2::gui::AddListKey;
-    using velmor2::gui::RunFrameCommand;
-    satDelete_ = AddListKey(satellites_, QStringLiteral("Del"),
-                            [this] { RunFrameCommand(this, Cmd::DeleteSatellite); });
-    satRename_ = AddListKey(satellites_, QStringLiteral("F2"),
-                            [this]
-                            {
-                                if (!info_->ShowsRecord())
-                                    return;
-                                name_->setFocus(Qt::ShortcutFocusReason);
-                                name_->selectAll();
-                            });
-    satRename_->setText(QStringLiteral("Rename Satellite"));
-    tpDelete_ = AddListKey(transponders_, QStringLiteral("Del"),
-                           [this] { RunFrameCommand(this, Cmd::DeleteTransponder); });
-    tpEdit_ = AddListKey(transponders_, QStringLiteral("Enter"),
-                         [this] { RunFrameCommand(this, Cmd::EditTransponder); });
-    tpEdit_->setShortcuts(
-        {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_F2)});
-    for (QAction* action : {satDelete_, satRename_, tpDelete_, tpEdit_})
-        action->setShortcutVisibleInContextMenu(true);
-
-    velmor2::gui::TabLeavesDropDownLists(this);
-
-    // Extra width goes a third to the satellites and two thirds to the transponders, which show
-    // three columns; extra height to both lists, with "Sat. Info" moving down under them.
-    using velmor2::gui::DynamicLayout;
-    layout_ = std::make_unique<DynamicLayout>(size());
-    for (QWidget* w : std::initializer_list<QWidget*>{satelliteBox, satellites_})
-        layout_->Add(w, {0, 0, kSatelliteShare, 100});
-    for (QWidget* w : std::initializer_list<QWidget*>{transponderBox, transponders_})
-        layout_->Add(w, {kSatelliteShare, 0, 100, 100});
-    layout_->AddBelow(this, units.Y(240), DynamicLayout::kMoveDown);
-    new velmor2::gui::ColumnShares(satellites_);
-    new velmor2::gui::ColumnShares(transponders_);
-
-    satMenu_ = new QMenu(QStringLiteral("SatMenu"), this);
-    satMenu_->setObjectName(QStringLiteral("SatMenu"));
-    satMenu_->setAccessibleName(QStringLiteral("Satellite"));
-    tpMenu_ = new QMenu(QStringLiteral("TpMenu"), this);
-    tpMenu_->setObjectName(QStringLiteral("TpMenu"));
-    tpMenu_->setAccessibleName(QStringLiteral("Transponder"));
-    // A right click on the empty part of a list offers only Add: the others would act on a row
-    // the pointer is not on.
-    connect(satellites_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos)
-            {
-                const bool onRow = satellites_->indexAt(pos).isValid();
-                satRename_->setEnabled(onRow && info_->ShowsRecord());
-                Mirror(satDelete_, Cmd::DeleteSatellite)->setEnabled(onRow && satDelete_->isEnabled());
-                ShowMenu(satMenu_, {Command(Cmd::AddSatellite), satDelete_, satRename_}, satellites_, pos);
-            });
-    connect(transponders_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos)
-            {
-                const bool onRow = transponders_->indexAt(pos).isValid();
-                for (auto [key, id] :
-                     {std::pair{tpDelete_, Cmd::DeleteTransponder}, std::pair{tpEdit_, Cmd::EditTransponder}})
-                    Mirror(key, id)->setEnabled(onRow && key->isEnabled());
-                ShowMenu(tpMenu_, {Command(Cmd::AddTransponder), tpDelete_, tpEdit_}, transponders_, pos);
-            });
+QMenu* CPage1::MakeMenu(const QString& name, const QString& accessibleName)
+{
+    auto* menu = new QMenu(name, this);
+    menu->setObjectName(name);
+    menu->setAccessibleName(accessibleName);
     // Closed, the menus give the keys back to their lists.
-    for (QMenu* menu : {satMenu_, tpMenu_})
-        connect(menu, &QMenu::aboutToHide, this,
-                [this]
-                {
-                    for (QAction* key : {satDelete_, satRename_, tpDelete_, tpEdit_})
-                        key->setEnabled(true);
-                });
+    connect(menu, &QMenu::aboutToHide, this,
+            [this]
+            {
+                for (QAction* key : {satDelete_, satRename_, tpDelete_, tpEdit_})
+                    key->setEnabled(true);
+            });
+    return menu;
 }
 
 void CPage1::resizeEvent(QResizeEvent* event)
@@ -660,7 +652,7 @@ void CPage1::OnDeleteSatellite()
     const int before = doc_.db.settings.satelliteCount;
     doc_.DeleteSatellite(currentSatellite_);
     RefreshSatellites();
-    RefreshGroupPage();
+    emit ServiceListsChanged();
     MarkModifiedIf(doc_.db.settings.satelliteCount != before);
 }
 
@@ -694,7 +686,7 @@ void CPage1::OnDeleteTransponder()
     const int before = doc_.db.settings.transponderCount;
     doc_.DeleteTransponder(t);
     FillTransponderList(currentSatellite_);
-    RefreshGroupPage();
+    emit ServiceListsChanged();
     MarkModifiedIf(doc_.db.settings.transponderCount != before);
 }
 
@@ -805,19 +797,4 @@ int CPage1::SatelliteNameBytes() const
 {
     const int model = doc_.limits.satelliteNameLength;
     return model > 0 && model < velmor2::kSatelliteNameSize ? model : velmor2::kSatelliteNameSize;
-}
-
-void CPage1::RefreshGroupPage()
-{
-    // The "Group/Channel" page is the other page of this page's sheet.
-    for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget())
-    {
-        if (auto* sheet = qobject_cast<QTabWidget*>(w))
-        {
-            for (int i = 0; i < sheet->count(); ++i)
-                if (auto* groups = qobject_cast<CPage2*>(sheet->widget(i)))
-                    groups->RefreshGroups();
-            return;
-        }
-    }
 }

@@ -16,6 +16,7 @@ class QComboBox;
 class QItemSelection;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QTableWidget;
 
 namespace velmor2
@@ -24,6 +25,7 @@ class CVelmor2Doc;
 namespace gui
 {
 class DynamicLayout;
+class FormControls;
 class InfoFields;
 } // namespace gui
 } // namespace velmor2
@@ -79,12 +81,25 @@ class CPage1 : public QWidget
     // Button "Update": the "Sat. Info" controls into the current satellite.
     void OnUpdate();
 
+  signals:
+    // A satellite or transponder was deleted and its services with it: the lists of services
+    // (the "Group/Channel" page's) no longer show the database.
+    void ServiceListsChanged();
+
   protected:
     // A larger page gives the room to the two lists; "Sat. Info" keeps its size below them.
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The controls box by box; each builder places its box's controls, registers how they grow
+    // with the page and connects them, a list with its keys and context menu.
     void CreateControls();
+    void BuildSatelliteBox(const velmor2::gui::FormControls& form);
+    void BuildTransponderBox(const velmor2::gui::FormControls& form);
+    // Gives back the Update button, the last in the tab order.
+    QPushButton* BuildInfoBox(const velmor2::gui::FormControls& form);
+    // A list's context menu; closed, it gives the lists' keys back.
+    QMenu* MakeMenu(const QString& name, const QString& accessibleName);
     void OnSatelliteSelectionChanged(const QItemSelection& deselected);
     // "Sat. Info" shows no satellite: the initial values, no input taken.
     void ClearSatellite();
@@ -96,7 +111,6 @@ class CPage1 : public QWidget
     void ShowMenu(QMenu* menu, const QList<QAction*>& actions, QTableWidget* list, const QPoint& pos);
     [[nodiscard]] QAction* Command(int id) const;
     QAction* Mirror(QAction* key, int id) const;
-    void RefreshGroupPage();
     void MarkModifiedIf(bool changed);
     // Bytes of a satellite name the loaded model keeps: what the Name boxes accept.
     [[nodiscard]] int SatelliteNameBytes() const;

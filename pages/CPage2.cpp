@@ -12,30 +12,33 @@
 #include "framework/NameText.h"
 #include "pages/CNameDlg.h"
 #include "pages/CProgramInfoDlg.h"
-#include "pages/ChannelNumberDelegate.h"
 #include "pages/InfoFields.h"
 #include "pages/ListKeys.h"
+#include "pages/ServiceDrag.h"
+#include "pages/ServiceListView.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QMouseEvent>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStatusBar>
 
 #include <algorithm>
 
 using velmor2::gui::DialogUnits;
 using velmor2::gui::FormControls;
 using velmor2::gui::MessageBox;
+using velmor2::gui::ServiceListPane;
 
 const QString CPage2::kNoFavouriteGroupMessage =
     QStringLiteral("There is no favourite group. Add one with \"Add\" first.");
@@ -52,31 +55,9 @@ namespace
 constexpr int kFontPointSize = 8;
 // Where "Info." begins, below the lists' boxes (which end at 265).
 constexpr int kInfoTop = 267;
-
-QListWidget* MakeList(QWidget* parent, int id, const DialogUnits& units, int x, int y, int width, int height)
-{
-    // A list in list mode, one column that scrolls up and down: a list of thousands of services
-    // spread over columns would run far beyond the box sideways.
-    auto* list = new QListWidget(parent);
-    list->setObjectName(velmor2::gui::ControlName(id));
-    list->setGeometry(units.Rect(x, y, width, height));
-    list->setViewMode(QListView::ListMode);
-    list->setFlow(QListView::TopToBottom);
-    list->setWrapping(false);
-    list->setUniformItemSizes(true);
-    list->setTabKeyNavigation(false);
-    // Many rows at once: click, Shift+click, Ctrl+click, Ctrl+A, Shift+arrows.
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setItemDelegate(new velmor2::gui::ChannelNumberDelegate(list));
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setContextMenuPolicy(Qt::CustomContextMenu);
-    return list;
-}
 } // namespace
 
-CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent)
-    : QWidget(parent), doc_(doc), channelMap_(velmor2::kMemberSlots, 0),
-      favouriteMap_(velmor2::kMemberSlots, 0)
+CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent) : QWidget(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("page%1").arg(kId));
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -84,78 +65,160 @@ CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent)
     ClearService();
 }
 
+CPage2::~CPage2() = default;
+
 void CPage2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layout_->Apply(event->size());
 }
 
-CPage2::~CPage2()
-{
-    if (dragging_)
-        EndDrag();
-    // The lists go after this object: what their selections do then reaches it no more.
-    for (QListWidget* list : {channelList_, favouriteList_})
-        QObject::disconnect(list->selectionModel(), nullptr, this, nullptr);
-}
-
 void CPage2::BuildControls()
 {
     const FormControls form(this, DialogUnits::FixForm(*this, kFontPointSize, 419, 375));
-    const DialogUnits& units = form.Units();
+    // Extra width goes half to each list, the buttons between them keeping to the middle; extra
+    // height to both lists, with "Info." moving down under them.
+    layout_ = std::make_unique<velmor2::gui::DynamicLayout>(size());
+    const QList<QWidget*> channelBox = BuildChannelBox(form);
+    const QList<QWidget*> favouriteBox = BuildFavouriteBox(form);
+    const QList<QWidget*> moveButtons = BuildMoveButtons(form);
+    const QList<QWidget*> infoBox = BuildInfoBox(form);
+    // Tab follows the form: the TV/radio list's column, "- >", the favourite group's column, then
+    // "Info." column by column, UPDATE last.
+    velmor2::gui::SetTabOrder(channelBox + moveButtons + favouriteBox + infoBox);
 
-    QGroupBox* channelBox = form.GroupBox(QStringLiteral("TV/Radio"), 20, 5, 100, 260);
+    drag_ = std::make_unique<velmor2::gui::ServiceDrag>(this);
+    connect(drag_.get(), &velmor2::gui::ServiceDrag::DropRequested, this, &CPage2::OnDropRequested);
+    for (const int list : {1, 0})
+    {
+        drag_->Watch(&Pane(list).View());
+        ConnectPane(list);
+    }
+    velmor2::gui::TabLeavesDropDownLists(this);
+    velmor2::gui::NameFormControls(this);
+}
+
+QList<QWidget*> CPage2::BuildChannelBox(const FormControls& form)
+{
+    using velmor2::gui::DynamicLayout;
+    QGroupBox* box = form.GroupBox(QStringLiteral("TV/Radio"), 20, 5, 100, 260);
     listCombo_ = form.DropDownList(1053, 30, 20, 65, 55);
     // The filter field and the quick filters take the top of the list's room, the count the
     // bottom.
-    filters_[0] = form.Edit(0, 30, 36, 80, 12);
+    QLineEdit* filter = form.Edit(0, 30, 36, 80, 12);
     satelliteFilter_ = form.DropDownList(0, 30, 50, 80, 100);
     scrambleFilter_ = form.DropDownList(
         0, 30, 64, 80, 50,
         {QStringLiteral("All programs"), QStringLiteral("Free-to-air"), QStringLiteral("Scrambled")});
     noFavouriteFilter_ = form.CheckBox(0, QStringLiteral("In no favourite group"), 30, 78, 85, 10);
-    channelList_ = MakeList(this, 1016, units, 30, 90, 80, 155);
-    counts_[0] = form.Label(QString(), 30, 248, 80, 10);
+    auto view =
+        std::make_unique<velmor2::gui::ServiceListView>(this, 1016, form.Units().Rect(30, 90, 80, 155));
+    QAbstractItemView* list = view->Widget();
+    QLabel* count = form.Label(QString(), 30, 248, 80, 10);
+    satelliteFilter_->setObjectName(QStringLiteral("satelliteFilter"));
+    scrambleFilter_->setObjectName(QStringLiteral("scrambleFilter"));
+    noFavouriteFilter_->setObjectName(QStringLiteral("noFavouriteFilter"));
+    // No label stands beside these: a screen reader takes their names from here.
+    listCombo_->setAccessibleName(QStringLiteral("TV/Radio List"));
+    list->setAccessibleName(QStringLiteral("TV/Radio List"));
+    filter->setAccessibleName(QStringLiteral("Find in the TV/Radio List"));
+    satelliteFilter_->setAccessibleName(QStringLiteral("Satellite Filter"));
+    scrambleFilter_->setAccessibleName(QStringLiteral("Scrambled Filter"));
+    satelliteFilter_->addItem(QStringLiteral("All satellites"), -1);
+    scrambleFilter_->setCurrentIndex(0);
 
-    QGroupBox* favouriteBox = form.GroupBox(QStringLiteral("Favorite Group"), 175, 5, 215, 260);
+    for (QWidget* w : std::initializer_list<QWidget*>{box, list})
+        layout_->Add(w, {0, 0, 50, 100});
+    // The find field is as wide as its list, and the count stays under it.
+    layout_->Add(filter, {0, 0, 50, 0});
+    layout_->Add(count, {0, 100, 50, 100});
+
+    channelPane_ =
+        std::make_unique<ServiceListPane>(doc_, 1016, std::move(view), filter, count, velmor2::kTvGroup);
+    channelPane_->SetQuickFilter([this] { return QuickFilterChosen(); });
+    // Choosing another list first settles what was typed for the service shown from it; staying
+    // puts the choice back.
+    connect(listCombo_, &QComboBox::activated, this,
+            [this](int entry)
+            {
+                if (!LeaveBeforeRefill(0))
+                {
+                    listCombo_->setCurrentIndex(ChannelGroup());
+                    return;
+                }
+                FillChannelList(entry);
+                FollowSelection(false);
+            });
+    // Filtering as the user picks; the database stays as it is.
+    connect(satelliteFilter_, &QComboBox::currentIndexChanged, this, [this] { channelPane_->ApplyFilter(); });
+    connect(scrambleFilter_, &QComboBox::currentIndexChanged, this, [this] { channelPane_->ApplyFilter(); });
+    connect(noFavouriteFilter_, &QCheckBox::toggled, this, [this] { channelPane_->ApplyFilter(); });
+    return {listCombo_, filter, satelliteFilter_, scrambleFilter_, noFavouriteFilter_, list};
+}
+
+QList<QWidget*> CPage2::BuildFavouriteBox(const FormControls& form)
+{
+    QGroupBox* box = form.GroupBox(QStringLiteral("Favorite Group"), 175, 5, 215, 260);
     groupCombo_ = form.DropDownList(1018, 185, 20, 68, 97);
     QPushButton* addGroup = form.Button(1069, QStringLiteral("Add"), 260, 20, 34, 14);
     QPushButton* renameGroup = form.Button(1070, QStringLiteral("Rename"), 300, 20, 34, 14);
     QPushButton* deleteGroup = form.Button(1072, QStringLiteral("Delete"), 340, 20, 34, 14);
-    filters_[1] = form.Edit(0, 185, 36, 195, 12);
-    favouriteList_ = MakeList(this, 1017, units, 185, 50, 195, 195);
-    counts_[1] = form.Label(QString(), 185, 248, 195, 10);
-    filters_[0]->setObjectName(QStringLiteral("filter1016"));
-    filters_[1]->setObjectName(QStringLiteral("filter1017"));
-    counts_[0]->setObjectName(QStringLiteral("count1016"));
-    counts_[1]->setObjectName(QStringLiteral("count1017"));
-    satelliteFilter_->setObjectName(QStringLiteral("satelliteFilter"));
-    scrambleFilter_->setObjectName(QStringLiteral("scrambleFilter"));
-    // No label stands beside these: a screen reader takes their names from here.
-    listCombo_->setAccessibleName(QStringLiteral("TV/Radio List"));
-    channelList_->setAccessibleName(QStringLiteral("TV/Radio List"));
-    filters_[0]->setAccessibleName(QStringLiteral("Find in the TV/Radio List"));
-    satelliteFilter_->setAccessibleName(QStringLiteral("Satellite Filter"));
-    scrambleFilter_->setAccessibleName(QStringLiteral("Scrambled Filter"));
+    QLineEdit* filter = form.Edit(0, 185, 36, 195, 12);
+    auto view =
+        std::make_unique<velmor2::gui::ServiceListView>(this, 1017, form.Units().Rect(185, 50, 195, 195));
+    QAbstractItemView* list = view->Widget();
+    QLabel* count = form.Label(QString(), 185, 248, 195, 10);
     groupCombo_->setAccessibleName(QStringLiteral("Favorite Group"));
-    favouriteList_->setAccessibleName(QStringLiteral("Favorite Group"));
-    filters_[1]->setAccessibleName(QStringLiteral("Find in the Favorite Group"));
-    noFavouriteFilter_->setObjectName(QStringLiteral("noFavouriteFilter"));
-    satelliteFilter_->addItem(QStringLiteral("All satellites"), -1);
-    scrambleFilter_->setCurrentIndex(0);
-    for (QLineEdit* filter : filters_)
-    {
-        filter->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
-        filter->setClearButtonEnabled(true);
-        filter->installEventFilter(this);
-    }
+    list->setAccessibleName(QStringLiteral("Favorite Group"));
+    filter->setAccessibleName(QStringLiteral("Find in the Favorite Group"));
 
+    for (QWidget* w : std::initializer_list<QWidget*>{box, list})
+        layout_->Add(w, {50, 0, 100, 100});
+    for (QWidget* w : std::initializer_list<QWidget*>{groupCombo_, addGroup, renameGroup, deleteGroup})
+        layout_->Add(w, {50, 0, 50, 0});
+    layout_->Add(filter, {50, 0, 100, 0});
+    layout_->Add(count, {50, 100, 100, 100});
+
+    favouritePane_ = std::make_unique<ServiceListPane>(doc_, 1017, std::move(view), filter, count, -1);
+    // In the favourite list Delete takes the entries out of the group only.
+    favouritePane_->Action(kDelete)->setText(QStringLiteral("Remove from Group"));
+    // Choosing another group first settles what was typed for the service shown from it; staying
+    // puts the choice back.
+    connect(groupCombo_, &QComboBox::activated, this,
+            [this](int entry)
+            {
+                if (!LeaveBeforeRefill(1))
+                {
+                    groupCombo_->setCurrentIndex(currentFavourite_ - firstFavourite_);
+                    return;
+                }
+                currentFavourite_ = firstFavourite_ + entry;
+                FillFavouriteList(entry);
+                FollowSelection(false);
+            });
+    connect(addGroup, &QPushButton::clicked, this, &CPage2::OnAddGroup);
+    connect(renameGroup, &QPushButton::clicked, this, &CPage2::OnRenameGroup);
+    connect(deleteGroup, &QPushButton::clicked, this, &CPage2::OnDeleteGroup);
+    // F2 on the favourite group's list renames the group.
+    velmor2::gui::AddListKey(groupCombo_, QStringLiteral("F2"), [this] { OnRenameGroup(); });
+    return {groupCombo_, addGroup, renameGroup, deleteGroup, filter, list};
+}
+
+QList<QWidget*> CPage2::BuildMoveButtons(const FormControls& form)
+{
     QPushButton* toFavourites = form.Button(1019, QStringLiteral("- >"), 135, 130, 25, 14);
     QPushButton* fromFavourites = form.Button(1020, QStringLiteral("< -"), 135, 165, 25, 14);
     toFavourites->setAccessibleName(QStringLiteral("Add to Favorite Group"));
     fromFavourites->setAccessibleName(QStringLiteral("Remove from Favorite Group"));
     fromFavourites->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{toFavourites, fromFavourites})
+        layout_->Add(w, {50, 50, 50, 50});
+    connect(toFavourites, &QPushButton::clicked, this, &CPage2::OnAddToFavourites);
+    return {toFavourites};
+}
 
+QList<QWidget*> CPage2::BuildInfoBox(const FormControls& form)
+{
     // The box reaches up over the satellite's row, so that row is inside it under its title rather
     // than on its border.
     infoBox_ = form.GroupBox(QStringLiteral("Info."), 20, kInfoTop, 385, 365 - kInfoTop);
@@ -201,34 +264,8 @@ void CPage2::BuildControls()
         *n.edit = form.NumberEdit(n.id, n.x, n.y, 40, 14);
     }
     QPushButton* update = form.Button(1015, QStringLiteral("UPDATE"), 30, 340, 31, 14);
-
-    // Tab follows the form: the TV/radio list's column, "- >", the favourite group's column, then
-    // "Info." column by column, UPDATE last.
-    velmor2::gui::SetTabOrder(
-        {listCombo_,     filters_[0], satelliteFilter_, scrambleFilter_, noFavouriteFilter_, channelList_,
-         toFavourites,   groupCombo_, addGroup,         renameGroup,     deleteGroup,        filters_[1],
-         favouriteList_, casBox_,     lockBox_,         nameEdit_,       typeBox_,           ageBox_,
-         languageBox_,   videoEdit_,  pcrEdit_,         teletextEdit_,   audioEdit_,         serviceIdEdit_,
-         pmtEdit_,       update});
-
-    // Extra width goes half to each list, the buttons between them keeping to the middle; extra
-    // height to both lists, with "Info." moving down under them.
-    using velmor2::gui::DynamicLayout;
-    layout_ = std::make_unique<DynamicLayout>(size());
-    for (QWidget* w : std::initializer_list<QWidget*>{channelBox, channelList_})
-        layout_->Add(w, {0, 0, 50, 100});
-    for (QWidget* w : std::initializer_list<QWidget*>{favouriteBox, favouriteList_})
-        layout_->Add(w, {50, 0, 100, 100});
-    for (QWidget* w : std::initializer_list<QWidget*>{groupCombo_, addGroup, renameGroup, deleteGroup})
-        layout_->Add(w, {50, 0, 50, 0});
-    for (QWidget* w : std::initializer_list<QWidget*>{toFavourites, fromFavourites})
-        layout_->Add(w, {50, 50, 50, 50});
-    // Each find field is as wide as its list, and each count stays under its list.
-    layout_->Add(filters_[0], {0, 0, 50, 0});
-    layout_->Add(filters_[1], {50, 0, 100, 0});
-    layout_->Add(counts_[0], {0, 100, 50, 100});
-    layout_->Add(counts_[1], {50, 100, 100, 100});
-    layout_->AddBelow(this, units.Y(kInfoTop), DynamicLayout::kMoveDown);
+    // Everything from "Info." down keeps its size and moves down with the page.
+    layout_->AddBelow(this, form.Units().Y(kInfoTop), velmor2::gui::DynamicLayout::kMoveDown);
 
     // Editable "Info." controls; Type only shows.
     info_ = new velmor2::gui::InfoFields({nameEdit_, casBox_, lockBox_, ageBox_, videoEdit_, pcrEdit_,
@@ -237,66 +274,62 @@ void CPage2::BuildControls()
                                           [this] { return StoreService(); },
                                           [this] { ShowService(shownService_); }},
                                          this);
-
-    // Choosing another list or group first settles what was typed for the service shown from it;
-    // staying puts the choice back.
-    connect(listCombo_, &QComboBox::activated, this,
-            [this](int entry)
-            {
-                if (!LeaveBeforeRefill(0))
-                {
-                    listCombo_->setCurrentIndex(channelGroup_);
-                    return;
-                }
-                FillChannelList(entry);
-                FollowSelection(false);
-            });
-    connect(groupCombo_, &QComboBox::activated, this,
-            [this](int entry)
-            {
-                if (!LeaveBeforeRefill(1))
-                {
-                    groupCombo_->setCurrentIndex(currentFavourite_ - firstFavourite_);
-                    return;
-                }
-                currentFavourite_ = firstFavourite_ + entry;
-                FillFavouriteList(entry);
-                FollowSelection(false);
-            });
-    connect(channelList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection&, const QItemSelection& deselected)
-            { OnListSelection(0, deselected); });
-    connect(favouriteList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection&, const QItemSelection& deselected)
-            { OnListSelection(1, deselected); });
-    connect(channelList_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { OnContextMenu(channelList_, pos); });
-    connect(favouriteList_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { OnContextMenu(favouriteList_, pos); });
-    connect(toFavourites, &QPushButton::clicked, this, &CPage2::OnAddToFavourites);
     connect(update, &QPushButton::clicked, this, &CPage2::OnUpdate);
-    connect(addGroup, &QPushButton::clicked, this, &CPage2::OnAddGroup);
-    connect(renameGroup, &QPushButton::clicked, this, &CPage2::OnRenameGroup);
-    connect(deleteGroup, &QPushButton::clicked, this, &CPage2::OnDeleteGroup);
-    favouriteList_->viewport()->installEventFilter(this);
-    channelList_->viewport()->installEventFilter(this);
+    return {casBox_,  lockBox_,      nameEdit_,  typeBox_,       ageBox_,  languageBox_, videoEdit_,
+            pcrEdit_, teletextEdit_, audioEdit_, serviceIdEdit_, pmtEdit_, update};
+}
 
-    // Filtering as the user types or picks; the database stays as it is.
-    for (int list : {0, 1})
+void CPage2::ConnectPane(int list)
+{
+    ServiceListPane* pane = &Pane(list);
+    connect(pane, &ServiceListPane::SelectionChanged, this,
+            [this, list](const QItemSelection& deselected) { OnListSelection(list, deselected); });
+    connect(pane, &ServiceListPane::RowsMoved, this,
+            [this, list]
+            {
+                lastList_ = list;
+                FollowSelection(false);
+            });
+    connect(pane, &ServiceListPane::Sorted, this, [this] { FollowSelection(false); });
+    connect(pane, &ServiceListPane::DeleteRequested, this, [this, list] { OnDeleteRequested(list); });
+    connect(pane, &ServiceListPane::RenameRequested, this, &CPage2::OnRenameRequested);
+    // The favourite list is filled again after every change of a group's members: the TV or
+    // radio list's "In no favourite group" follows.
+    if (list == 1)
+        connect(pane, &ServiceListPane::Refilled, this,
+                [this]
+                {
+                    if (noFavouriteFilter_->isChecked())
+                        channelPane_->ApplyFilter();
+                });
+}
+
+void CPage2::OnDropRequested(velmor2::gui::ServiceView* source, velmor2::gui::ServiceView* target, int row)
+{
+    // Within a list the selected rows move to the drop.
+    if (source != target)
+        return;
+    for (const int list : {0, 1})
     {
-        connect(filters_[static_cast<std::size_t>(list)], &QLineEdit::textChanged, this,
-                [this, list] { ApplyFilter(list); });
-        CreateListActions(list);
+        if (&Pane(list).View() == source)
+            Pane(list).DropSelection(row);
     }
-    // F2 on the favourite group's list renames the group.
-    velmor2::gui::AddListKey(groupCombo_, QStringLiteral("F2"), [this] { OnRenameGroup(); });
-    connect(satelliteFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(0); });
-    connect(scrambleFilter_, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(0); });
-    connect(noFavouriteFilter_, &QCheckBox::toggled, this, [this] { ApplyFilter(0); });
-    UpdateCount(0);
-    UpdateCount(1);
-    velmor2::gui::TabLeavesDropDownLists(this);
-    velmor2::gui::NameFormControls(this);
+}
+
+bool CPage2::Dragging() const
+{
+    return drag_->Dragging();
+}
+
+velmor2::gui::ServiceListPane& CPage2::Pane(int list) const
+{
+    return list == 1 ? *favouritePane_ : *channelPane_;
+}
+
+velmor2::gui::QuickFilter CPage2::QuickFilterChosen() const
+{
+    return {satelliteFilter_->currentData().toInt(), scrambleFilter_->currentIndex(),
+            noFavouriteFilter_->isChecked(), firstFavourite_};
 }
 
 void CPage2::ClearService()
@@ -317,8 +350,8 @@ void CPage2::ClearService()
 void CPage2::OnInitDialog()
 {
     firstFavourite_ = velmor2::kDataGroup;
-    channelRow_ = favouriteRow_ = 0;
-    channelRows_ = favouriteRows_ = 0;
+    channelPane_->Reset();
+    favouritePane_->Reset();
 }
 
 // --- Lists -------------------------------------------------------------------------------------
@@ -337,8 +370,8 @@ void CPage2::RefreshGroups()
     listCombo_->addItem(velmor2::gui::NameFieldToText(groups[velmor2::kRadioGroup].name));
     listCombo_->setCurrentIndex(0);
 
-    const std::string group3 = velmor2::NameBytes(groups[velmor2::kDataGroup].name);
-    if (group3.compare(0, 4, "Data") == 0)
+    // A "Data" list moves the favourite groups one on; it is never taken back while the page lives.
+    if (velmor2::FirstFavouriteGroup(doc_.db) > velmor2::kDataGroup)
         firstFavourite_ = velmor2::kDataGroup + 1;
     FillGroupCombo();
     groupCombo_->setCurrentIndex(groupCombo_->count() > 0 ? 0 : -1);
@@ -362,7 +395,7 @@ void CPage2::RestorePlace(int channelGroup, int channelRow, int favourite, int f
         const QSignalBlocker blocker(listCombo_);
         listCombo_->setCurrentIndex(list);
     }
-    channelRow_ = std::max(channelRow, 0);
+    channelPane_->RememberRow(std::max(channelRow, 0));
     FillChannelList(list);
     const int entry = favourite - firstFavourite_;
     if (entry >= 0 && entry < groupCombo_->count())
@@ -371,16 +404,12 @@ void CPage2::RestorePlace(int channelGroup, int channelRow, int favourite, int f
         groupCombo_->setCurrentIndex(entry);
         currentFavourite_ = favourite;
     }
-    favouriteRow_ = std::max(favouriteRow, 0);
+    favouritePane_->RememberRow(std::max(favouriteRow, 0));
     FillFavouriteList(currentFavourite_ - firstFavourite_);
     lastList_ = lastList == 1 ? 1 : 0;
-    QListWidget* shown = ListOf(lastList_);
-    const int row = lastList_ == 1 ? favouriteRow_ : channelRow_;
-    if (row < shown->count())
-    {
-        shown->setCurrentRow(row);
-        shown->scrollToItem(shown->item(row));
-    }
+    ServiceListPane& shown = Pane(lastList_);
+    if (shown.RememberedRow() < shown.Rows())
+        shown.SelectRow(shown.RememberedRow());
     FollowSelection(true);
 }
 
@@ -394,60 +423,13 @@ void CPage2::FillGroupCombo()
 
 void CPage2::FillChannelList(int list)
 {
-    channelGroup_ = list;
-    FillList(channelList_, channelMap_, channelRows_, channelRow_, list);
+    channelPane_->Fill(list);
 }
 
 void CPage2::FillFavouriteList(int entry)
 {
     // With no favourite group there is no entry to give, and no other group's members show.
-    FillList(favouriteList_, favouriteMap_, favouriteRows_, favouriteRow_,
-             entry < 0 ? -1 : firstFavourite_ + entry);
-    // The favourite list is filled again after every change of a group's members: the TV or
-    // radio list's "In no favourite group" follows.
-    if (noFavouriteFilter_->isChecked())
-        ApplyFilter(0);
-}
-
-void CPage2::FillList(QListWidget* list, std::vector<int>& map, int& rows, int& currentRow, int group)
-{
-    // The caller decides what the "Info." box shows afterwards.
-    const QScopedValueRollback<bool> following(following_, true);
-    const int which = list == favouriteList_ ? 1 : 0;
-    std::fill(map.begin(), map.end(), 0);
-    list->clear();
-    rows = 0;
-    // A cleared list shows every row; its filter is applied to the new rows below.
-    shown_[static_cast<std::size_t>(which)].clear();
-    const int count = group < 0 || group >= doc_.db.GroupsInUse()
-                          ? 0
-                          : doc_.db.groups[static_cast<std::size_t>(group)].MembersInUse();
-    if (count == 0)
-    {
-        UpdateCount(which);
-        return;
-    }
-    const velmor2::FavouriteGroup& g = doc_.db.groups[static_cast<std::size_t>(group)];
-
-    QStringList texts;
-    texts.reserve(count);
-    for (int i = 0; i < count; ++i)
-    {
-        map[static_cast<std::size_t>(i)] = g.members[static_cast<std::size_t>(i)];
-        texts.append(RowText(map[static_cast<std::size_t>(i)]));
-    }
-    rows = count;
-    velmor2::gui::ChannelNumberDelegate::AddRows(list, texts);
-    shown_[static_cast<std::size_t>(which)].assign(static_cast<std::size_t>(count), 1);
-    ApplyFilter(which);
-
-    if (currentRow >= rows)
-        currentRow = rows - 1;
-    if (currentRow != 0)
-    {
-        list->setCurrentRow(currentRow);
-        list->scrollToItem(list->item(currentRow));
-    }
+    favouritePane_->Fill(entry < 0 ? -1 : firstFavourite_ + entry);
 }
 
 bool CPage2::ServiceInUse(int service) const
@@ -460,28 +442,6 @@ bool CPage2::FavouriteGroupExists() const
     return currentFavourite_ >= firstFavourite_ && currentFavourite_ < doc_.db.GroupsInUse();
 }
 
-QString CPage2::RowText(int service) const
-{
-    // A member naming no service in use shows an empty name rather than a stale or absent slot.
-    const QString name =
-        ServiceInUse(service)
-            ? velmor2::gui::NameFieldToText(doc_.db.services[static_cast<std::size_t>(service)].name)
-            : QString();
-    return QStringLiteral("[%1]").arg(name);
-}
-
-int CPage2::SelectedRow(const QListWidget* list)
-{
-    // Rows a filter hides are never left selected.
-    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
-    return selected.size() == 1 ? selected.front().row() : -1;
-}
-
-QListWidget* CPage2::ListOf(int list) const
-{
-    return list == 1 ? favouriteList_ : channelList_;
-}
-
 // The "Info." box shows the service selected in the list clicked last, or, when that list has no
 // selection, the one selected in the other list; with neither it shows nothing. UPDATE stores
 // into the service shown and nowhere else.
@@ -489,10 +449,10 @@ CPage2::Selection CPage2::SelectionTarget(int preferred) const
 {
     for (const int list : {preferred, 1 - preferred})
     {
-        const int row = SelectedRow(ListOf(list));
+        const int row = Pane(list).SelectedRow();
         if (row < 0)
             continue;
-        const int service = (list == 1 ? favouriteMap_ : channelMap_)[static_cast<std::size_t>(row)];
+        const int service = Pane(list).ServiceAt(row);
         return {list, row, ServiceInUse(service) ? service : -1};
     }
     return {preferred, -1, -1};
@@ -502,7 +462,7 @@ void CPage2::OnListSelection(int list, const QItemSelection& deselected)
 {
     if (following_)
         return;
-    const bool selected = SelectedRow(ListOf(list)) >= 0;
+    const bool selected = Pane(list).SelectedRow() >= 0;
     // A selection gone from the other list changes nothing shown.
     if (!selected && list != lastList_)
         return;
@@ -510,7 +470,7 @@ void CPage2::OnListSelection(int list, const QItemSelection& deselected)
     if (target.service != shownService_ && !LeaveRecord())
     {
         const QScopedValueRollback<bool> following(following_, true);
-        velmor2::gui::RestoreSelection(ListOf(list), deselected);
+        velmor2::gui::RestoreSelection(Pane(list).Widget(), deselected);
         return;
     }
     Follow(target, false);
@@ -521,7 +481,7 @@ void CPage2::Follow(const Selection& target, bool reshow)
     if (target.row >= 0)
     {
         lastList_ = target.list;
-        (target.list == 1 ? favouriteRow_ : channelRow_) = target.row;
+        Pane(target.list).RememberRow(target.row);
     }
     // The same service selected again keeps what was typed for it.
     if (target.service == shownService_ && !reshow)
@@ -644,10 +604,8 @@ QRect CPage2::SelectService(int service)
         listCombo_->setCurrentIndex(list);
         FillChannelList(list);
         const auto row = static_cast<int>(at - g.members.begin());
-        channelList_->setCurrentRow(row);
-        channelList_->scrollToItem(channelList_->item(row));
-        const QRect rect = channelList_->visualItemRect(channelList_->item(row));
-        return {channelList_->viewport()->mapToGlobal(rect.topLeft()), rect.size()};
+        channelPane_->SelectRow(row);
+        return channelPane_->RowOnScreen(row);
     }
     ShowService(service);
     return {mapToGlobal(infoBox_->geometry().topLeft()), infoBox_->size()};
@@ -702,16 +660,8 @@ bool CPage2::StoreService()
                         NumberField("pmtPid", pmt & 0xFFFFu)});
     MarkModifiedIf(svc != before);
 
-    const QString text = RowText(service);
-    auto rename = [&](QListWidget* list, const std::vector<int>& map, int listRows)
-    {
-        const auto end = map.begin() + listRows;
-        const auto it = std::find(map.begin(), end, service);
-        if (it != end)
-            list->item(static_cast<int>(it - map.begin()))->setText(text);
-    };
-    rename(channelList_, channelMap_, channelRows_);
-    rename(favouriteList_, favouriteMap_, favouriteRows_);
+    channelPane_->ShowRenamed(service);
+    favouritePane_->ShowRenamed(service);
     // What the fields hold now is stored.
     info_->Shown(true);
     return true;
@@ -738,7 +688,7 @@ void CPage2::OnAddToFavourites()
     std::vector<int> services;
     services.reserve(rows.size());
     for (const int row : rows)
-        services.push_back(channelMap_[static_cast<std::size_t>(row)]);
+        services.push_back(channelPane_->ServiceAt(row));
     const velmor2::AddManyResult result = velmor2::AddManyToGroup(doc_, currentFavourite_, services);
     if (result.added > 0)
     {
@@ -827,38 +777,7 @@ void CPage2::OnDeleteGroup()
     FollowSelection(false);
 }
 
-// --- Context menu commands ---------------------------------------------------------------------
-
-void CPage2::OnContextMenu(QListWidget* list, const QPoint& pos)
-{
-    // The entries are the main window's own commands, so they travel through the frame.
-    QMenu menu(QStringLiteral("PopMenu"), window());
-    menu.setObjectName(QStringLiteral("menu143"));
-    menu.setAccessibleName(QStringLiteral("Program"));
-    if (QAction* action = velmor2::gui::CommandAction(this, velmor2::gui::Cmd::AddProgram))
-        menu.addAction(action);
-    // The list's own commands, with the keys that reach them while the list has the focus.
-    const int which = list == favouriteList_ ? 1 : 0;
-    menu.addAction(ListAction(which, kDelete));
-    if (auto* rename =
-            list->findChild<QAction*>(QStringLiteral("list%1.rename").arg(which == 0 ? 1016 : 1017)))
-        menu.addAction(rename);
-    menu.addSeparator();
-    for (const ListCommand command : {kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
-        menu.addAction(ListAction(which, command));
-    QMenu* sort = menu.addMenu(QStringLiteral("Sort"));
-    sort->setAccessibleName(sort->title());
-    for (const ListCommand command : {kSortByName, kSortBySatellite, kSortByServiceId, kSortScrambledLast})
-        sort->addAction(ListAction(which, command));
-    const bool selected = !SelectedRows(which).empty();
-    for (const ListCommand command :
-         {kDelete, kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
-        ListAction(which, command)->setEnabled(selected);
-    menu.exec(list->viewport()->mapToGlobal(pos));
-    for (const ListCommand command :
-         {kDelete, kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
-        ListAction(which, command)->setEnabled(true);
-}
+// --- Commands on the services -----------------------------------------------------------------
 
 void CPage2::OnAddProgram()
 {
@@ -900,8 +819,7 @@ void CPage2::SelectAddedService(int service)
         FillChannelList(group);
         {
             const QScopedValueRollback<bool> following(following_, true);
-            channelList_->setCurrentRow(row);
-            channelList_->scrollToItem(channelList_->item(row));
+            channelPane_->SelectRow(row);
         }
         lastList_ = 0;
         FollowSelection(false);
@@ -915,13 +833,13 @@ void CPage2::OnDeleteProgram()
     const std::vector<int> rows = SelectedRows(list);
     if (rows.empty())
         return;
-    const std::vector<int>& map = list == 1 ? favouriteMap_ : channelMap_;
+    const ServiceListPane& pane = Pane(list);
     // The user sees which services go before they go: a second click never takes the next one
     // unseen.
     QString question;
     if (rows.size() == 1)
     {
-        const int service = map[static_cast<std::size_t>(rows.front())];
+        const int service = pane.ServiceAt(rows.front());
         question = list == 0
                        ? QStringLiteral("Delete %1%2?").arg(ServiceName(service), FavouriteEntriesOf(service))
                        : QStringLiteral("Remove %1 from %2?")
@@ -944,21 +862,70 @@ void CPage2::OnDeleteProgram()
     bool removed = false;
     if (list == 0)
     {
-        channelRow_ = rows.front();
+        channelPane_->RememberRow(rows.front());
         std::vector<int> services;
         for (const int row : rows)
-            services.push_back(map[static_cast<std::size_t>(row)]);
+            services.push_back(pane.ServiceAt(row));
         doc_.DeleteServices(services);
         FillChannelList(listCombo_->currentIndex());
     }
     else if (FavouriteGroupExists())
     {
-        favouriteRow_ = rows.front();
+        favouritePane_->RememberRow(rows.front());
         removed = velmor2::RemoveManyFromGroup(doc_, currentFavourite_, rows) > 0;
     }
     MarkModifiedIf(doc_.db.settings.serviceCount != servicesBefore || removed);
     FillFavouriteList(groupCombo_->currentIndex());
     FollowSelection(list == 0);
+}
+
+void CPage2::OnDeleteRequested(int list)
+{
+    // Delete Program works on the list clicked last: this one.
+    lastList_ = list;
+    if (QAction* frameCommand = velmor2::gui::CommandAction(this, velmor2::gui::Cmd::DeleteProgram);
+        frameCommand != nullptr && frameCommand->isEnabled())
+        frameCommand->trigger();
+    else
+        OnDeleteProgram();
+}
+
+void CPage2::OnRenameRequested()
+{
+    if (!ServiceInUse(shownService_))
+        return;
+    nameEdit_->setFocus(Qt::ShortcutFocusReason);
+    nameEdit_->selectAll();
+}
+
+void CPage2::OnFind(bool byFocus)
+{
+    const bool favourites = byFocus && favouritePane_->HoldsFocus(QApplication::focusWidget());
+    Pane(favourites ? 1 : 0).FocusFilter();
+}
+
+void CPage2::FillSatelliteFilter()
+{
+    // The satellite chosen stays chosen while it is still there.
+    const int chosen =
+        satelliteFilter_->currentData().isValid() ? satelliteFilter_->currentData().toInt() : -1;
+    const QString chosenName = satelliteFilter_->currentText();
+    satelliteFilter_->clear();
+    satelliteFilter_->addItem(QStringLiteral("All satellites"), -1);
+    const int satellites = velmor2::InUse(doc_.db.settings.satelliteCount, velmor2::kSatelliteSlots);
+    for (int s = 0; s < satellites; ++s)
+    {
+        satelliteFilter_->addItem(
+            velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(s)].name), s);
+        if (s == chosen && satelliteFilter_->itemText(s + 1) == chosenName)
+            satelliteFilter_->setCurrentIndex(s + 1);
+    }
+}
+
+void CPage2::ShowStatus(const QString& text)
+{
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(text, 10000);
 }
 
 void CPage2::MarkModifiedIf(bool changed)

@@ -1,20 +1,20 @@
 #pragma once
 // The "Group/Channel" page (dialog 131): the TV or radio list on the left, one favourite group
-// on the right, the chosen service's fields below. The page keeps no copy of the database: it
-// holds row maps (list row to service index) and remembered rows, and changes the database only
-// through the document's edit operations.
+// on the right, the chosen service's fields below. The page keeps no copy of the database: its
+// two lists are service list panes (ServiceListPane), each with its row map, filter, count,
+// selection and commands, and it changes the database only through the document's edit
+// operations.
 //
-// Both lists take many rows at once, each row shows its channel number (its place in its list),
-// and a filter field (with quick filters for the TV or radio list) hides the rows that do not
-// match; every command works on the rows as shown. The selected rows of either list are
-// reordered by dragging them within their list, or with Ctrl+Up/Down/Home/End and "Move to
-// Position...". The page follows a drag itself with the pointer captured (press on a row, move,
-// release), so the drag is the same sequence of mouse events for the user and for a test.
-#include <QPoint>
+// The page holds the choice of list and group (the combo boxes and the group buttons), the
+// "Info." box that follows the selection of the list clicked last, and the commands between the
+// lists ("- >") and on the services (add, delete). The selected rows of either list are
+// reordered by dragging them within their list (ServiceDrag), or with Ctrl+Up/Down/Home/End and
+// "Move to Position...".
+#include "pages/ServiceListPane.h"
+
 #include <QRect>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,18 +24,17 @@ class QComboBox;
 class QItemSelection;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace velmor2
 {
 class CVelmor2Doc;
-enum class SortKey;
-struct ReorderResult;
 namespace gui
 {
 class DynamicLayout;
+class FormControls;
 class InfoFields;
+class ServiceDrag;
+class ServiceView;
 } // namespace gui
 } // namespace velmor2
 
@@ -49,8 +48,6 @@ class CPage2 : public QWidget
 
     static constexpr const char* kCaption = "Group/Channel";
     static constexpr int kId = 131;
-    // The drag image's top-left corner lies this far right of and below the pointer.
-    static constexpr QPoint kDragImageOffset{10, 14};
 
     // Runs once, when the sheet first shows the page.
     void OnInitDialog();
@@ -76,42 +73,30 @@ class CPage2 : public QWidget
     [[nodiscard]] int FirstFavouriteGroup() const { return firstFavourite_; }
     [[nodiscard]] int CurrentFavouriteGroup() const { return currentFavourite_; }
     [[nodiscard]] int LastListClicked() const { return lastList_; }
-    [[nodiscard]] int ChannelGroup() const { return channelGroup_; }
-    [[nodiscard]] int ChannelRow() const { return channelRow_; }
-    [[nodiscard]] int FavouriteRow() const { return favouriteRow_; }
+    // The group list 1016 shows: 0 TV, 1 radio.
+    [[nodiscard]] int ChannelGroup() const { return channelPane_->Group(); }
+    [[nodiscard]] int ChannelRow() const { return channelPane_->RememberedRow(); }
+    [[nodiscard]] int FavouriteRow() const { return favouritePane_->RememberedRow(); }
     // Refills the page with the TV or radio list `channelGroup` and favourite group `favourite`
     // showing, rows `channelRow` and `favouriteRow` current and the one in list `lastList`
     // selected: the place of an edit undone or redone.
     void RestorePlace(int channelGroup, int channelRow, int favourite, int favouriteRow, int lastList);
     // The service whose fields the "Info." box shows, or -1.
     [[nodiscard]] int ShownService() const { return shownService_; }
-    [[nodiscard]] const std::vector<int>& ChannelRowMap() const { return channelMap_; }
-    [[nodiscard]] const std::vector<int>& FavouriteRowMap() const { return favouriteMap_; }
-    [[nodiscard]] bool Dragging() const { return dragging_; }
+    [[nodiscard]] const std::vector<int>& ChannelRowMap() const { return channelPane_->RowMap(); }
+    [[nodiscard]] const std::vector<int>& FavouriteRowMap() const { return favouritePane_->RowMap(); }
+    [[nodiscard]] bool Dragging() const;
     // The selected rows of list 0 (1016) or 1 (1017) that show, in list order.
-    [[nodiscard]] std::vector<int> SelectedRows(int list) const;
-    // The rows of a list that show; the rows of the list as the group holds them.
-    [[nodiscard]] int ShownRows(int list) const;
+    [[nodiscard]] std::vector<int> SelectedRows(int list) const { return Pane(list).SelectedRows(); }
+    // The rows of a list that show.
+    [[nodiscard]] int ShownRows(int list) const { return Pane(list).ShownRows(); }
 
-    // What a list command does; each list has its own action for each, bound to keys that work
-    // while the list has the focus.
-    enum ListCommand
-    {
-        kMoveUp,
-        kMoveDown,
-        kMoveToTop,
-        kMoveToBottom,
-        kMoveToPosition,
-        kDelete,
-        kSortByName,
-        kSortBySatellite,
-        kSortByServiceId,
-        kSortScrambledLast,
-        kListCommands
-    };
+    // What a list command does; each list has its own action for each.
+    using ListCommand = velmor2::gui::ServiceListPane::ListCommand;
+    using enum velmor2::gui::ServiceListPane::ListCommand;
     [[nodiscard]] QAction* ListAction(int list, ListCommand command) const
     {
-        return listActions_[static_cast<std::size_t>(list)][command];
+        return Pane(list).Action(command);
     }
 
     // Messages of the page's own decisions.
@@ -119,7 +104,6 @@ class CPage2 : public QWidget
     static const QString kNoTransponderMessage;
     static const QString kNoServiceMessage;
     static const QString kServiceTableFullMessage;
-    static const QString kMoveToPositionTitle;
 
   public slots:
     // Commands of the page's context menu; they arrive through the main window.
@@ -130,11 +114,8 @@ class CPage2 : public QWidget
     void OnFind(bool byFocus = true);
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // A larger page gives the room to the two lists; "Info." keeps its size below them.
     void resizeEvent(QResizeEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     // A list's selected row and the service it names (-1 for a member naming no service).
@@ -145,8 +126,18 @@ class CPage2 : public QWidget
         int service = -1;
     };
 
-    void MarkModifiedIf(bool changed);
+    // The controls box by box; each builder places its box's controls, registers how they grow
+    // with the page, connects them, and gives them back in their tab order.
     void BuildControls();
+    QList<QWidget*> BuildChannelBox(const velmor2::gui::FormControls& form);
+    QList<QWidget*> BuildFavouriteBox(const velmor2::gui::FormControls& form);
+    QList<QWidget*> BuildMoveButtons(const velmor2::gui::FormControls& form);
+    QList<QWidget*> BuildInfoBox(const velmor2::gui::FormControls& form);
+    // The page's side of list `list`'s pane: what it tells the page, and where a drop goes.
+    void ConnectPane(int list);
+    void OnDropRequested(velmor2::gui::ServiceView* source, velmor2::gui::ServiceView* target, int row);
+
+    void MarkModifiedIf(bool changed);
     // The "Info." box shows no service: the initial values, no input taken.
     void ClearService();
     // A selection the user changed in list `list` (0 or 1).
@@ -162,56 +153,31 @@ class CPage2 : public QWidget
     bool LeaveBeforeRefill(int list);
     // UPDATE's work: false when a value is refused (its message has been shown).
     bool StoreService();
-    [[nodiscard]] QListWidget* ListOf(int list) const;
+    [[nodiscard]] velmor2::gui::ServiceListPane& Pane(int list) const;
     [[nodiscard]] QString ServiceName(int service) const;
     [[nodiscard]] QString GroupName(int group) const;
     // " with its entries in 2 favourite groups": what deleting `service` takes along.
     [[nodiscard]] QString FavouriteEntriesOf(int service) const;
     // Selects the service just added in the TV or radio list it went to.
     void SelectAddedService(int service);
-    void OnContextMenu(QListWidget* list, const QPoint& pos);
     void OnUpdate();
     void OnAddToFavourites();
     void OnAddGroup();
     void OnRenameGroup();
     void OnDeleteGroup();
-    // The list commands on list `list`.
-    void OnListCommand(int list, ListCommand command);
-    void CreateListActions(int list);
-    // Moves the selected rows of `list` as one block to position `to` of the rows that remain
-    // (past their end: the end); they stay selected and in view.
-    void MoveSelection(int list, int to);
-    // Moves each selected row of `list` one place up or down, past the next row shown.
-    void MoveEachSelected(int list, bool down);
-    // After a move: the list again, the moved rows selected where they are now and in view.
-    void ShowMoved(int list, const velmor2::ReorderResult& result);
-    void MoveToPosition(int list);
-    void SortList(int list, velmor2::SortKey key);
-    // The group list `list` shows, or -1.
-    [[nodiscard]] int GroupOfList(int list) const;
-    // Hides the rows of `list` that its filter leaves out, and shows the count.
-    void ApplyFilter(int list);
-    void UpdateCount(int list);
+    // Delete on the selected rows of list `list`: the main window's command, which works on the
+    // list clicked last.
+    void OnDeleteRequested(int list);
+    // F2 in a list: the Name field of the service shown.
+    void OnRenameRequested();
+    // The quick filters' choices, which filter the TV or radio list.
+    [[nodiscard]] velmor2::gui::QuickFilter QuickFilterChosen() const;
     void FillSatelliteFilter();
-    // The satellite of a service's transponder, or -1 when either names nothing in use.
-    [[nodiscard]] int SatelliteOf(int service) const;
     void ShowStatus(const QString& text);
     // Names of the favourite groups into combo 1018.
     void FillGroupCombo();
-    void FillList(QListWidget* list, std::vector<int>& map, int& rows, int& currentRow, int group);
     [[nodiscard]] bool ServiceInUse(int service) const;
     [[nodiscard]] bool FavouriteGroupExists() const;
-    [[nodiscard]] QString RowText(int service) const;
-    [[nodiscard]] static int SelectedRow(const QListWidget* list);
-
-    // Drag and drop within list 1017.
-    void StartDrag(QListWidget* list, int row, const QPoint& globalPos);
-    void TrackDrag(const QPoint& globalPos);
-    void Drop(const QPoint& globalPos);
-    void MoveInGroup(QListWidget* source, QListWidget* target);
-    void SetDropHighlight(int row, bool on);
-    [[nodiscard]] QListWidget* ListUnder(const QPoint& globalPos) const;
-    void EndDrag();
 
     velmor2::CVelmor2Doc& doc_;
 
@@ -219,41 +185,19 @@ class CPage2 : public QWidget
     int firstFavourite_ = 3;
     int currentFavourite_ = 0;
     int lastList_ = 0; // 0 list 1016, 1 list 1017
-    int channelRow_ = 0;
-    int favouriteRow_ = 0;
-    int channelRows_ = 0;
-    int favouriteRows_ = 0;
-    int channelGroup_ = 0; // the group list 1016 shows: 0 TV, 1 radio
-    std::vector<int> channelMap_;
-    std::vector<int> favouriteMap_;
-    // Per row of each list: shown by its filter.
-    std::array<std::vector<char>, 2> shown_;
-    std::array<std::array<QAction*, kListCommands>, 2> listActions_{};
     int shownService_ = -1;
     // Set while the page itself changes a list's selection.
     bool following_ = false;
 
-    // Drag state.
-    bool dragging_ = false;
-    int draggedRow_ = 0;
-    int dropRow_ = -1;
-    QListWidget* sourceList_ = nullptr;
-    QListWidget* pressedList_ = nullptr;
-    // A press on a row already selected among others selects it alone on release, unless a
-    // drag of the selection began.
-    bool pressedInSelection_ = false;
-    QListWidget* hoverList_ = nullptr;
-    QLabel* dragImage_ = nullptr;
-    int pressedRow_ = -1;
-    QPoint pressedAt_;
+    // The two lists (1016, 1017) and the drag within them. They end before the controls they work
+    // on, which the page's QWidget base deletes: nothing a list does as it goes reaches them.
+    std::unique_ptr<velmor2::gui::ServiceListPane> channelPane_;
+    std::unique_ptr<velmor2::gui::ServiceListPane> favouritePane_;
+    std::unique_ptr<velmor2::gui::ServiceDrag> drag_;
 
     // Controls.
-    QComboBox* listCombo_ = nullptr;       // 1053
-    QListWidget* channelList_ = nullptr;   // 1016
-    QComboBox* groupCombo_ = nullptr;      // 1018
-    QListWidget* favouriteList_ = nullptr; // 1017
-    std::array<QLineEdit*, 2> filters_{};  // above 1016 and 1017
-    std::array<QLabel*, 2> counts_{};      // below 1016 and 1017: "120 of 3,412"
+    QComboBox* listCombo_ = nullptr;  // 1053
+    QComboBox* groupCombo_ = nullptr; // 1018
     QComboBox* satelliteFilter_ = nullptr;
     QComboBox* scrambleFilter_ = nullptr;
     QCheckBox* noFavouriteFilter_ = nullptr;

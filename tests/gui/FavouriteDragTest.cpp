@@ -207,6 +207,20 @@ TEST_F(FavouriteDrag, PointerHighlightAndImageFollowTheDrag)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// The editor going while a drag runs (the session ends, the window is closed under it) takes the
+// drag with it: the pointer is free and shaped as before.
+TEST_F(FavouriteDrag, AnEditorThatGoesMidDragGivesThePointerBack)
+{
+    LoadFive();
+    BeginDrag(0);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_NE(QWidget::mouseGrabber(), nullptr);
+    TearDown();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    SetUp();
+}
+
 TEST_F(FavouriteDrag, AShortMoveIsAClickNotADrag)
 {
     LoadFive();

@@ -108,6 +108,18 @@ class ListWork : public Page2Test
         QTest::keyClick(list, static_cast<Qt::Key>(key), modifiers);
     }
     [[nodiscard]] std::vector<std::string> Tv() const { return MemberNames(Doc(), 0); }
+    // The TV list by the first letters of its names, T for "Sat 19.2°E" and B for "BSKYB".
+    [[nodiscard]] std::string TvLetters() const
+    {
+        std::string out;
+        for (const std::string& name : Tv())
+            out += name == "BSKYB" ? 'B'
+                   : name == "Sat 19.2\xA1\xC6"
+                             "E"
+                       ? 'T'
+                       : name.front();
+        return out;
+    }
 };
 
 TEST_F(ListWork, FilterAsYouTypeWithCountAndEscape)
@@ -363,17 +375,6 @@ TEST_F(ListWork, MovesOfSelectionsAndFilters)
         {"Ctrl+End gathers", 0, {0, 2}, Qt::Key_End, "BTNSA", {3, 4}},
         {"Ctrl+Home gathers", 0, {2, 4}, Qt::Key_Home, "ANSBT", {0, 1}},
     };
-    auto letters = [this]
-    {
-        std::string out;
-        for (const std::string& name : Tv())
-            out += name == "BSKYB" ? 'B'
-                   : name == "Sat 19.2\xA1\xC6"
-                             "E"
-                       ? 'T'
-                       : name.front();
-        return out;
-    };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -390,7 +391,7 @@ TEST_F(ListWork, MovesOfSelectionsAndFilters)
         const std::size_t steps = Doc().History().Size();
 
         Key(1016, c.key, Qt::ControlModifier);
-        EXPECT_EQ(letters(), c.tv);
+        EXPECT_EQ(TvLetters(), c.tv);
         EXPECT_EQ(Selected(1016), c.selected);
         const bool moved = std::string(c.tv) != "SBATN";
         EXPECT_EQ(Doc().IsModified(), moved);
@@ -398,8 +399,42 @@ TEST_F(ListWork, MovesOfSelectionsAndFilters)
         if (moved)
         {
             ASSERT_TRUE(Doc().Undo().has_value());
-            EXPECT_EQ(letters(), "SBATN");
+            EXPECT_EQ(TvLetters(), "SBATN");
         }
+    }
+}
+
+// A sort from the list's menu orders the group as one step of the history; the row selected stays
+// selected and the "Info." box shows the service now on it.
+TEST_F(ListWork, ASortOrdersTheGroupAndTheInfoBoxFollowsTheSelectedRow)
+{
+    struct Case
+    {
+        CPage2::ListCommand command;
+        const char* tv;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {CPage2::kSortByName, "ABNTS", "Sky One"},
+        {CPage2::kSortScrambledLast, "SANBT", "Sat 19.2\u00B0E"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tv);
+        Load(Rename);
+        ClickRow(1016, 4);
+        ASSERT_EQ(Edit(1005)->text(), QStringLiteral("News"));
+        const std::size_t steps = Doc().History().Size();
+
+        Page().ListAction(0, c.command)->trigger();
+        EXPECT_EQ(TvLetters(), c.tv);
+        EXPECT_EQ(Selected(1016), (std::vector<int>{4}));
+        EXPECT_EQ(Edit(1005)->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(Page().ShownService(), Page().ChannelRowMap()[4]);
+        EXPECT_TRUE(Doc().IsModified());
+        ASSERT_EQ(Doc().History().Size(), steps + 1);
+        ASSERT_TRUE(Doc().Undo().has_value());
+        EXPECT_EQ(TvLetters(), "SBATN");
     }
 }
 
