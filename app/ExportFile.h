@@ -5,12 +5,15 @@
 
 #include <string>
 
+class DocumentSession;
 class QWidget;
 
 namespace velmor2::gui
 {
 
-// Writes `bytes` to `path`; false, having said why in a message box, when it cannot.
-bool WriteExportFile(QWidget* parent, const QString& path, const std::string& bytes);
+// Writes `bytes` to `path`; false, having said why in an error box, when it cannot. The open
+// database's own file is refused: an export there would put the list in place of the database.
+bool WriteExportFile(QWidget* parent, const DocumentSession& session, const QString& path,
+                     const std::string& bytes);
 
 } // namespace velmor2::gui

@@ -154,15 +154,14 @@ bool ExportServicesAsCsv(DocumentSession& session, QWidget* parent)
         return false;
     const auto choices = ListChoices(doc);
     QString selected = choices.front().filter;
-    const QString base =
-        session.PathName().isEmpty() ? session.Title() : QFileInfo(session.PathName()).completeBaseName();
-    QString path = FileDialog::GetSaveFileName(parent, QStringLiteral("Export Services as CSV"),
-                                               base + QStringLiteral(".csv"), Filters(choices), &selected);
+    QString path =
+        FileDialog::GetSaveFileName(parent, QStringLiteral("Export Services as CSV"),
+                                    session.ExportName(QStringLiteral(".csv")), Filters(choices), &selected);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    return WriteExportFile(parent, path, ExportServicesCsv(doc, ChosenList(choices, selected)));
+    return WriteExportFile(parent, session, path, ExportServicesCsv(doc, ChosenList(choices, selected)));
 }
 
 bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
@@ -172,9 +171,9 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
         return false;
     const auto choices = ListChoices(doc);
     QString selected = kListTheFileHolds;
-    const QString path =
-        FileDialog::GetOpenFileName(parent, QStringLiteral("Import Services from CSV"),
-                                    kListTheFileHolds + QStringLiteral(";;") + Filters(choices), &selected);
+    const QString path = FileDialog::GetOpenFileName(
+        parent, QStringLiteral("Import Services from CSV"),
+        kListTheFileHolds + QStringLiteral(";;") + Filters(choices), &selected, session.OpenFolder());
     if (path.isEmpty())
         return false;
     std::vector<std::uint8_t> bytes;

@@ -56,9 +56,7 @@ void SetUpPrinter(QPrinter& printer)
 QString AskFile(DocumentSession& session, QWidget* parent, const QString& caption, const QString& suffix,
                 const QString& filter)
 {
-    const QString base =
-        session.PathName().isEmpty() ? session.Title() : QFileInfo(session.PathName()).completeBaseName();
-    QString path = FileDialog::GetSaveFileName(parent, caption, base + suffix,
+    QString path = FileDialog::GetSaveFileName(parent, caption, session.ExportName(suffix),
                                                filter + QStringLiteral(";;All Files (*)"));
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += suffix;
@@ -124,7 +122,7 @@ bool ExportListsAsPdf(DocumentSession& session, QWidget* parent)
         MessageBox::Information(parent, QString::fromStdString(error));
         return false;
     }
-    return WriteExportFile(parent, path, pdf);
+    return WriteExportFile(parent, session, path, pdf);
 }
 
 bool ExportListsAsHtml(DocumentSession& session, QWidget* parent)
@@ -136,7 +134,7 @@ bool ExportListsAsHtml(DocumentSession& session, QWidget* parent)
                                  QStringLiteral(".html"), QStringLiteral("Web Pages (*.html *.htm)"));
     if (path.isEmpty())
         return false;
-    return WriteExportFile(parent, path, ListDocumentHtml(*lists));
+    return WriteExportFile(parent, session, path, ListDocumentHtml(*lists));
 }
 
 } // namespace velmor2::gui
