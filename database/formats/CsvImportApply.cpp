@@ -308,7 +308,7 @@ CsvApplied ApplyServicesCsv(CVelmor2Doc& doc, const CsvImportPlan& plan, bool de
     // behind the others, so the missing ones are where they were.
     if (deleteMissing && !plan.missing.empty())
         TakeOutMissing(doc, plan, applied);
-    doc.SetModifiedFlag(true);
+    // The history marks the document modified when the step changed something, and only then.
     return applied;
 }
 

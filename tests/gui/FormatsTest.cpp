@@ -245,5 +245,19 @@ TEST_F(FormatsTest, ExportsStartBesideTheDocumentAndNeverReplaceIt)
     EXPECT_EQ(ReadBytes(ird.toStdString()), before);
 }
 
+// A file that changes nothing leaves the document as it was: not modified, nothing to undo.
+TEST_F(FormatsTest, AnImportThatChangesNothingLeavesTheDocumentUnmodified)
+{
+    StartWithDemo();
+    const QString csv = PathOf(QStringLiteral("same.csv"));
+    FileDialog::SetNextFileName(csv, kTvList);
+    ChooseFromFileMenu(Qt::Key_E);
+    ASSERT_TRUE(QFileInfo::exists(csv));
+    Import(csv, QStringLiteral("The list the file holds (*.csv)"));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().History().Size(), 0U);
+    EXPECT_FALSE(Frame().isWindowModified());
+}
+
 } // namespace
 } // namespace velmor2::test
