@@ -73,6 +73,13 @@ QString DocumentSession::FileFilter()
     return tr(kFilter);
 }
 
+QString DocumentSession::ExportName(const QString& suffix) const
+{
+    const QString base = pathName_.isEmpty() ? Title() : QFileInfo(pathName_).completeBaseName();
+    const QString folder = OpenFolder();
+    return (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + base + suffix;
+}
+
 bool DocumentSession::OnFileOpen()
 {
     const QString path =

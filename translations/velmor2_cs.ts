@@ -1108,6 +1108,13 @@ About</source>
     </message>
 </context>
 <context>
+    <name>ExportFile</name>
+    <message>
+        <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormatCommands</name>
     <message>
         <source>All Files (*)</source>

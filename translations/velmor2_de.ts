@@ -1129,6 +1129,13 @@ About</source>
     </message>
 </context>
 <context>
+    <name>ExportFile</name>
+    <message>
+        <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
+        <translation>Dies ist die Datei der geöffneten Datenbank: Der Export würde sie ersetzen. Es wurde nichts geschrieben; wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
     <name>FormatCommands</name>
     <message>
         <source>All Files (*)</source>
