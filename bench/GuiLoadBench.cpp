@@ -5,9 +5,11 @@
 // for moving 500 selected services to the top of the TV list; then "gui_rename_key_ms MEDIAN MAX"
 // for one key typed into Rename Many's find field, the preview of 3900 names planned and painted.
 // Before all that, "gui_start_ms MEDIAN MIN LANG" twice: the editor started (InitInstance to the
-// window shown) in English and in German; the rest runs in the language of the environment
-// (bench/run runs it in English and once more in German). After it, "gui_language_ms MEDIAN MAX"
-// for a change of language with the full database open, every text of the window given again.
+// window shown) in English and in German, and after "gui_load_ms" the same load just after the
+// window was shown in English and in German, "gui_load_turns_ms ENGLISH GERMAN" (medians; each
+// pair by turns, so that the load of a shared machine falls on both alike); the rest runs in the
+// language of the environment. After it, "gui_language_ms
+// MEDIAN MAX" for a change of language with the full database open, every text given again.
 #include "app/CMainFrame.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"
@@ -128,6 +130,29 @@ int main(int argc, char** argv)
     }
     std::sort(ms.begin(), ms.end());
     std::printf("gui_load_ms %.2f %.2f\n", ms[ms.size() / 2], ms.front());
+
+    // The same load just after the window was shown in English, and in German, by turns (a change
+    // of language leaves the next load more to lay out than a reload in the same language).
+    std::vector<double> turns[2];
+    for (int run = 0; run < 22; ++run)
+    {
+        const int which = run % 2;
+        velmor2::gui::SetLanguage(QString::fromLatin1(startLanguages[which]));
+        QApplication::processEvents();
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!app.Session().OpenDocumentFile(path))
+            return 1;
+        QApplication::processEvents();
+        const auto t1 = std::chrono::steady_clock::now();
+        if (run >= 2)
+            turns[which].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    velmor2::gui::ApplyStartLanguage();
+    QApplication::processEvents();
+    for (auto& times : turns)
+        std::sort(times.begin(), times.end());
+    std::printf("gui_load_turns_ms %.2f %.2f\n", turns[0][turns[0].size() / 2],
+                turns[1][turns[1].size() / 2]);
 
     // On the "Group/Channel" page, with the 3900-service TV list showing: one key typed into the
     // filter field (the rows filtered and the list painted), and 500 selected rows moved to the

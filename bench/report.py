@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """One table of ratios from the outputs bench/run collects in a directory: database.json,
 edit.json, compare.json, formats.json and tidy.json (Google Benchmark), transfer.txt (bench/transfer-efficiency.sh),
-gui.txt and gui_de.txt (gui_load_bench in English and in German), print.txt (print_bench). Prints Markdown, with
-the machine it ran on."""
+gui.txt
+(gui_load_bench), print.txt (print_bench). Prints Markdown, with the machine it ran on."""
 import json, os, re, subprocess, sys
 
 d = sys.argv[1]
@@ -29,7 +29,6 @@ fm = times('formats.json')
 td = times('tidy.json')
 transfer = open(os.path.join(d, 'transfer.txt')).read()
 gui = open(os.path.join(d, 'gui.txt')).read()
-gui_de = open(os.path.join(d, 'gui_de.txt')).read() if os.path.exists(os.path.join(d, 'gui_de.txt')) else ''
 printed = open(os.path.join(d, 'print.txt')).read() if os.path.exists(os.path.join(d, 'print.txt')) else ''
 
 rows = []
@@ -125,11 +124,11 @@ if m:
 else:
     row('Full-capacity image into the editor window (offscreen)', 'not built (VELMOR2_GUI off)', '< 150 ms', None)
 
-m_de = re.search(r'gui_load_ms ([\d.]+) ([\d.]+)', gui_de)
-if m and m_de:
-    ratio = float(m_de.group(1)) / float(m.group(1))
-    row('The same in German', f'{float(m_de.group(1)):.1f} ms ({ratio:.2f} of English)', 'within 10% of English',
-        ratio <= 1.10)
+m = re.search(r'gui_load_turns_ms ([\d.]+) ([\d.]+)', gui)
+if m:
+    en, de = float(m.group(1)), float(m.group(2))
+    row('The same just after a change of language, English and German by turns',
+        f'{de:.1f} ms in German, {en:.1f} ms in English ({de / en:.2f})', 'within 10% of English', de / en <= 1.10)
 starts = {lang: (float(med), float(best)) for med, best, lang in re.findall(r'gui_start_ms ([\d.]+) ([\d.]+) (\w+)', gui)}
 if 'en' in starts:
     row('The editor started, window shown, in English (offscreen)',
