@@ -238,7 +238,10 @@ int main(int argc, char** argv)
     {
         const auto t0 = std::chrono::steady_clock::now();
         velmor2::gui::SetLanguage(round % 2 == 0 ? other : started);
-        QApplication::processEvents();
+        // The windows' LanguageChange is posted, and the texts it gives again post their layouts'
+        // requests: the events run their course before the paint.
+        for (int pass = 0; pass < 4; ++pass)
+            QApplication::processEvents();
         app.MainFrame()->repaint();
         switches.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());

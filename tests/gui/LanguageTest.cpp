@@ -144,6 +144,15 @@ QStringList Clipped(QWidget* top)
     return found;
 }
 
+// The events of a change of language run their course: the windows' LanguageChange is posted, the
+// texts it gives again post their layouts' requests, and a layout that grows posts its parent's;
+// one round of events leaves the window laid out for the texts before.
+void Settle()
+{
+    for (int round = 0; round < 4; ++round)
+        QApplication::processEvents();
+}
+
 class LanguageTest : public EditorTest, public ::testing::WithParamInterface<std::string>
 {
   protected:
@@ -153,13 +162,13 @@ class LanguageTest : public EditorTest, public ::testing::WithParamInterface<std
         ASSERT_TRUE(Start({MakeIrd(QStringLiteral("list.ird"),
                                    {.satellites = 3, .transponders = 4, .services = 6, .groups = 4})}));
         ASSERT_TRUE(gui::SetLanguage(code));
-        QApplication::processEvents();
+        Settle();
     }
     // `dialog` shown in the language, then taken down: every text whole.
     void ExpectWhole(QWidget& dialog)
     {
         dialog.show();
-        QApplication::processEvents();
+        Settle();
         const QStringList clipped = Clipped(&dialog);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
         dialog.close();
@@ -176,7 +185,7 @@ TEST_P(LanguageTest, EveryTextOfTheWindowItsPagesAndItsDialogsShowsWhole)
     for (int page = 0; page < 2; ++page)
     {
         sheet->SetActivePage(page);
-        QApplication::processEvents();
+        Settle();
         const QStringList clipped = Clipped(sheet->currentWidget());
         EXPECT_TRUE(clipped.isEmpty())
             << "page " << page << ": " << clipped.join(QLatin1Char('\n')).toStdString();
