@@ -5,1104 +5,1127 @@
     <name>AccessibleNames</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot save %1: %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível guardar %1: %2 (%3).</translation>
     </message>
     <message>
         <source>Cannot save %1: %2. %1 is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível guardar %1: %2. %1 fica como estava.</translation>
     </message>
     <message>
         <source>its file cannot be examined</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível examinar o seu ficheiro</translation>
     </message>
     <message>
         <source>following its symbolic links failed</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível seguir as suas ligações simbólicas</translation>
     </message>
     <message>
         <source>reading its symbolic link failed</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler a sua ligação simbólica</translation>
     </message>
     <message>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi indicado nenhum ficheiro</translation>
     </message>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível guardar %1: %2</translation>
     </message>
     <message>
         <source>it names a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome corresponde a uma pasta</translation>
     </message>
     <message>
         <source>writing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>a escrita falhou</translation>
     </message>
     <message>
         <source>setting its permissions failed</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível definir as suas permissões</translation>
     </message>
     <message>
         <source>flushing to disk failed</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível escrever os dados no disco</translation>
     </message>
     <message>
         <source>examining the file written failed</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível examinar o ficheiro escrito</translation>
     </message>
     <message>
         <source>Cannot save %1: %2. %1 was not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível guardar %1: %2. %1 não foi criado.</translation>
     </message>
     <message>
         <source>closing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível fechar</translation>
     </message>
     <message>
         <source>the save was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>a gravação foi interrompida</translation>
     </message>
     <message>
         <source>cannot create a temporary file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar um ficheiro temporário na sua pasta</translation>
     </message>
     <message>
         <source>replacing the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível substituir o ficheiro</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmor2 :: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do Velmor2 :: %1</translation>
     </message>
     <message>
         <source>Velmor2 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor2 versão %1</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 The Velmor2 developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Os programadores do Velmor2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um documento novo
+Novo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um documento existente
+Abrir</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar o documento ativo
+Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar o documento ativo com outro nome
+Guardar como</translation>
     </message>
     <message>
         <source>Compare &amp;With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparar com...</translation>
     </message>
     <message>
         <source>List the differences of the database against a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar as diferenças entre a base de dados e um ficheiro</translation>
     </message>
     <message>
         <source>Take Order and Fa&amp;vourites From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adotar &amp;ordem e favoritos de...</translation>
     </message>
     <message>
         <source>Take the TV and radio order and the favourite groups of a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Adotar de um ficheiro a ordem de TV e rádio e os grupos de favoritos</translation>
     </message>
     <message>
         <source>Received From &amp;Box...</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas recebidas do &amp;recetor...</translation>
     </message>
     <message>
         <source>Open one of the lists kept from the receives from a box</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir uma das listas guardadas ao receber de um recetor</translation>
     </message>
     <message>
         <source>&amp;Export Services as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar canais como CSV...</translation>
     </message>
     <message>
         <source>Write the services of a list to a CSV file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever os canais de uma lista num ficheiro CSV
+Exportar</translation>
     </message>
     <message>
         <source>&amp;Import Services from CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar canais de CSV...</translation>
     </message>
     <message>
         <source>Take the changes of a CSV file into the services of a list
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar as alterações de um ficheiro CSV aos canais de uma lista
+Importar</translation>
     </message>
     <message>
         <source>Update &amp;Transponders from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar &amp;transponders a partir de satellites.xml...</translation>
     </message>
     <message>
         <source>Update the transponders of the satellites from a satellites.xml file or the published list</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar os transponders dos satélites a partir de um ficheiro satellites.xml ou da lista publicada</translation>
     </message>
     <message>
         <source>Export List as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lista como P&amp;DF...</translation>
     </message>
     <message>
         <source>Write a list as a printed table to a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever uma lista como tabela impressa num ficheiro PDF</translation>
     </message>
     <message>
         <source>Export List as &amp;HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lista como &amp;HTML...</translation>
     </message>
     <message>
         <source>Write a list as a table to a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever uma lista como tabela numa página web</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir...</translation>
     </message>
     <message>
         <source>Print a list of the database
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir uma lista da base de dados
+Imprimir</translation>
     </message>
     <message>
         <source>Print P&amp;review...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-&amp;visualizar impressão...</translation>
     </message>
     <message>
         <source>Show the pages a list prints on
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar as páginas em que uma lista é impressa
+Pré-visualizar impressão</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da aplicação; pergunta se os documentos devem ser guardados
+Sair</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a última ação
+Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer a última ação desfeita
+Refazer</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Delete the selection
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar a seleção
+Eliminar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecionar tudo</translation>
     </message>
     <message>
         <source>Select every row of the list
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar todas as linhas da lista
+Selecionar tudo</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar...</translation>
     </message>
     <message>
         <source>Find programs by name in the list
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar canais pelo nome na lista
+Localizar</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;cima</translation>
     </message>
     <message>
         <source>Move each selected program one place up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir uma posição cada canal selecionado</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;baixo</translation>
     </message>
     <message>
         <source>Move each selected program one place down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descer uma posição cada canal selecionado</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para o &amp;início</translation>
     </message>
     <message>
         <source>Move the selected programs to the top of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover os canais selecionados para o início da lista</translation>
     </message>
     <message>
         <source>Move to &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para o &amp;fim</translation>
     </message>
     <message>
         <source>Move the selected programs to the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover os canais selecionados para o fim da lista</translation>
     </message>
     <message>
         <source>Move to &amp;Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a &amp;posição...</translation>
     </message>
     <message>
         <source>Move the selected programs to a channel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover os canais selecionados para um número de canal</translation>
     </message>
     <message>
         <source>Find &amp;Duplicates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar d&amp;uplicados...</translation>
     </message>
     <message>
         <source>List the services the database holds more than once, and remove the others of a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar os canais que a base de dados contém mais de uma vez e remover os restantes de um grupo de duplicados</translation>
     </message>
     <message>
         <source>Remove Unused &amp;Transponders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover &amp;transponders não utilizados...</translation>
     </message>
     <message>
         <source>Remove the transponders no service uses, and the satellites left with none</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover os transponders que nenhum canal utiliza e os satélites que ficam sem nenhum</translation>
     </message>
     <message>
         <source>Rename &amp;Many...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear &amp;vários...</translation>
     </message>
     <message>
         <source>Find and replace in many names at once, with a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar e substituir em muitos nomes de uma só vez, com pré-visualização</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar a seleção e colocá-la na área de transferência
+Cortar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a seleção e colocá-la na área de transferência
+Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir o conteúdo da área de transferência
+Colar</translation>
     </message>
     <message>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel seguinte</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar para o painel seguinte da janela
+Painel seguinte</translation>
     </message>
     <message>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel anterior</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao painel anterior da janela
+Painel anterior</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;ferramentas</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a barra de ferramentas
+Mostrar/ocultar barra de ferramentas</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a barra de estado
+Mostrar/ocultar barra de estado</translation>
     </message>
     <message>
         <source>&amp;Messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mensagens...</translation>
     </message>
     <message>
         <source>Show the messages of the status bar again
 Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar a mostrar as mensagens da barra de estado
+Mensagens</translation>
     </message>
     <message>
         <source>Send To STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para o recetor</translation>
     </message>
     <message>
         <source>Receive From STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Receber do recetor</translation>
     </message>
     <message>
         <source>Port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da porta</translation>
     </message>
     <message>
         <source>Keep a .bak of the File a Save Replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter um .bak do ficheiro substituído ao guardar</translation>
     </message>
     <message>
         <source>The first save over a file in a run keeps the file it replaces as NAME.bak</source>
-        <translation type="unfinished"></translation>
+        <translation>Na primeira vez que se guarda sobre um ficheiro em cada sessão, o ficheiro substituído é mantido como NOME.bak</translation>
     </message>
     <message>
         <source>&amp;About Velmor2...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca do Velmor2...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar as informações do programa, o número de versão e o copyright
+Acerca de</translation>
     </message>
     <message>
         <source>Add Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar satélite</translation>
     </message>
     <message>
         <source>Delete Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar satélite</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar transponder</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar transponder</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar transponder</translation>
     </message>
     <message>
         <source>Add Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar canal</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar canal</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiro</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Send/Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar/Receber</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramen&amp;tas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIÚS</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>DESL</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro recente</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir este documento</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menus</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>More Toolbar Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais botões da barra de ferramentas</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer: %1</translation>
     </message>
     <message>
         <source>No copy of the received list could be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível manter uma cópia da lista recebida: %1</translation>
     </message>
     <message>
         <source>A copy of the received list is kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi guardada uma cópia da lista recebida em %1</translation>
     </message>
     <message>
         <source>Receive First</source>
-        <translation type="unfinished"></translation>
+        <translation>Receber primeiro</translation>
     </message>
     <message>
         <source>&amp;Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar agora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CMessagesDlg</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens</translation>
     </message>
     <message>
         <source>No messages yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há mensagens.</translation>
     </message>
 </context>
 <context>
     <name>CPortSettingDlg</name>
     <message>
         <source>COM port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da porta COM</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauds</translation>
     </message>
     <message>
         <source>%1 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bps</translation>
     </message>
     <message>
         <source>Wait for the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de espera</translation>
     </message>
     <message>
         <source>How long Send and Receive wait for the box to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo que Enviar e Receber aguardam a resposta do recetor</translation>
     </message>
 </context>
 <context>
     <name>CPrintListDlg</name>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Every list, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as listas, uma após outra</translation>
     </message>
     <message>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista:</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papel:</translation>
     </message>
 </context>
 <context>
     <name>CReceiveDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tent.</translation>
     </message>
     <message>
         <source>%1 KB received. OK opens the list in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB recebidos. OK abre a lista no editor.</translation>
     </message>
 </context>
 <context>
     <name>CReceivedListsDlg</name>
     <message>
         <source>Received From Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas recebidas do recetor</translation>
     </message>
     <message>
         <source>No list has been received from a box yet. The lists received are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não foi recebida nenhuma lista de um recetor. As listas recebidas são guardadas em %1.</translation>
     </message>
     <message>
         <source>The last %1 lists received from a box, kept in %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>As últimas %1 listas recebidas de um recetor, guardadas em %2:</translation>
     </message>
     <message>
         <source>Received Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas recebidas</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebida</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponders</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir</translation>
     </message>
 </context>
 <context>
     <name>CSendDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsto</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tent.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Recetor</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Packets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacotes</translation>
     </message>
 </context>
 <context>
     <name>CSheet</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
 </context>
 <context>
     <name>CUpdateTranspondersDlg</name>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>&amp;Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir ficheiro...</translation>
     </message>
     <message>
         <source>Address of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço da lista</translation>
     </message>
     <message>
         <source>The address Download fetches the list from</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço de onde Transferir obtém a lista</translation>
     </message>
     <message>
         <source>&amp;Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transferir...</translation>
     </message>
     <message>
         <source>Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a transferência</translation>
     </message>
     <message>
         <source>Open a satellites.xml file, or download the published list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um ficheiro satellites.xml ou transferir a lista publicada.</translation>
     </message>
     <message>
         <source>&amp;Add the satellites of the list that the database does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incluir os satélites da lista que não estão na base de dados</translation>
     </message>
     <message>
         <source>Take the DVB-S&amp;2 transponders too (these receivers tune DVB-S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adotar também os transponders DVB-S&amp;2 (estes recetores sintonizam DVB-S)</translation>
     </message>
     <message>
         <source>Satellites and transponders that change</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites e transponders que mudam</translation>
     </message>
     <message>
         <source>Satellite and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélite e transponders</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>or from:</source>
-        <translation type="unfinished"></translation>
+        <translation>ou de:</translation>
     </message>
     <message>
         <source>Open satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir satellites.xml</translation>
     </message>
     <message>
         <source>Transponder lists (*.xml);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de transponders (*.xml);;Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>0 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB</translation>
     </message>
     <message>
         <source>Downloading %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir %1 ...</translation>
     </message>
     <message>
         <source>The download cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro transferido não pode ser utilizado.</translation>
     </message>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência falhou.</translation>
     </message>
     <message>
         <source>The list could not be downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível transferir a lista: %1</translation>
     </message>
     <message>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência foi cancelada.</translation>
     </message>
     <message>
         <source>%1: %2 satellites, %3 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 satélites, %3 transponders</translation>
     </message>
     <message>
         <source> Still shown: </source>
-        <translation type="unfinished"></translation>
+        <translation> Continua a ser mostrado: </translation>
     </message>
     <message>
         <source>Transponders of the list skipped (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponders da lista ignorados (%1)</translation>
     </message>
     <message>
         <source>D&amp;elete the transponders the list no longer has</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar os transponders que já não estão na lista</translation>
     </message>
     <message>
         <source> (%1; %2 and %3 go with them)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1; com eles desaparecem %2 e %3)</translation>
     </message>
     <message>
         <source>The update cannot be applied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível aplicar a atualização: %1.</translation>
     </message>
 </context>
 <context>
     <name>CVelmor2Doc</name>
     <message>
         <source>The file holds %1 bytes, fewer than the 64 bytes of an image header.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro contém %1 bytes, menos do que os 64 bytes de um cabeçalho de imagem.</translation>
     </message>
     <message>
         <source>%1 (ModelId %2 is not a known model)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ModelId %2 não é um modelo conhecido)</translation>
     </message>
     <message>
         <source>The header gives an image size of %1 bytes, more than the largest image (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho indica um tamanho de imagem de %1 bytes, mais do que a maior imagem (%2 bytes).</translation>
     </message>
     <message>
         <source>The header gives an image size of %1 bytes, less than the %2 bytes of model %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cabeçalho indica um tamanho de imagem de %1 bytes, menos do que os %2 bytes do modelo %3.</translation>
     </message>
     <message>
         <source>The image is cut short: the header announces %1 bytes after the header, but only %2 follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem está incompleta: o cabeçalho anuncia %1 bytes após o cabeçalho, mas só se seguem %2.</translation>
     </message>
     <message>
         <source>The settings block holds %1 satellites, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>A secção de definições contém %1 satélites, mais do que os %2 que cabem no modelo %3.</translation>
     </message>
     <message>
         <source>The settings block holds %1 transponders, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>A secção de definições contém %1 transponders, mais do que os %2 que cabem no modelo %3.</translation>
     </message>
     <message>
         <source>The settings block holds %1 services, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>A secção de definições contém %1 canais, mais do que os %2 que cabem no modelo %3.</translation>
     </message>
     <message>
         <source>The settings block holds %1 favourite groups, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>A secção de definições contém %1 grupos de favoritos, mais do que os %2 que cabem no modelo %3.</translation>
     </message>
     <message>
         <source>Group %1 lists %2 members, more than its %3 member slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>O grupo %1 contém %2 entradas, mais do que as suas %3 posições.</translation>
     </message>
     <message>
         <source>Invalid Magic Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número mágico inválido</translation>
     </message>
 </context>
 <context>
     <name>CVelmor2View</name>
     <message>
         <source>Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de canais</translation>
     </message>
 </context>
 <context>
     <name>CompareCommands</name>
     <message>
         <source>... and %1 more not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>... e mais %1 não adotados</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar com</translation>
     </message>
     <message>
         <source>Take Order and Favourites From</source>
-        <translation type="unfinished"></translation>
+        <translation>Adotar ordem e favoritos de</translation>
     </message>
 </context>
 <context>
     <name>DataExchange</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um número inteiro entre %1 e %2.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza no máximo %1 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DocumentStatus</name>
     <message>
         <source>, x05 family</source>
-        <translation type="unfinished"></translation>
+        <translation>, família x05</translation>
     </message>
     <message>
         <source>, x09 family</source>
-        <translation type="unfinished"></translation>
+        <translation>, família x09</translation>
     </message>
     <message numerus="yes">
         <source>%1 satellite</source>
         <comment>%1 satellites</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 satélite</numerusform>
+            <numerusform>%1 satélites</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 transponder</source>
         <comment>%1 transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 transponder</numerusform>
+            <numerusform>%1 transponders</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3 TV + %4 radio services</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 canais de TV + %4 de rádio</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 de %3</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponders</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
 </context>
 <context>
     <name>EditStep</name>
     <message>
         <source>Take Order and Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adotar ordem e favoritos</translation>
     </message>
     <message>
         <source>Update Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar transponders</translation>
     </message>
     <message>
         <source>Delete Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar satélite</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar transponder</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar canal</translation>
     </message>
     <message>
         <source>Remove from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message>
         <source>Add Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar satélite</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar transponder</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar transponder</translation>
     </message>
     <message>
         <source>Add Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar canal</translation>
     </message>
     <message>
         <source>Add to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar grupo</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar grupo</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear grupo</translation>
     </message>
     <message>
         <source>Move in Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover nos favoritos</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Remove Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover duplicados</translation>
     </message>
     <message>
         <source>Update Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar satélite</translation>
     </message>
     <message>
         <source>Update Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificar canal</translation>
     </message>
     <message>
         <source>Rename Many</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear vários</translation>
     </message>
     <message>
         <source>Remove Unused Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover transponders não utilizados</translation>
     </message>
     <message>
         <source>Import Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar canais</translation>
     </message>
 </context>
 <context>
@@ -1116,332 +1139,343 @@ About</source>
     <name>FormatCommands</name>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>All services, in table order (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os canais, pela ordem da tabela (*.csv)</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de TV</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de rádio</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2» (*.csv)</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2</translation>
     </message>
     <message>
         <source>The list the file holds (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista que o ficheiro contém (*.csv)</translation>
     </message>
     <message>
         <source>every service</source>
-        <translation type="unfinished"></translation>
+        <translation>todos os canais</translation>
     </message>
     <message>
         <source>the TV list</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista de TV</translation>
     </message>
     <message>
         <source>the radio list</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista de rádio</translation>
     </message>
     <message>
         <source>group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o grupo %1</translation>
     </message>
     <message>
         <source>group %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>o grupo %1 «%2»</translation>
     </message>
     <message>
         <source>1 service of the list is not in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 canal da lista não está em %1:</translation>
     </message>
     <message>
         <source>%1 services of the list are not in %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canais da lista não estão em %2:</translation>
     </message>
     <message>
         <source>Delete it from the database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminá-lo da base de dados?</translation>
     </message>
     <message>
         <source>Delete them from the database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminá-los da base de dados?</translation>
     </message>
     <message>
         <source>Export Services as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar canais como CSV</translation>
     </message>
     <message>
         <source>Import Services from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar canais de CSV</translation>
     </message>
     <message>
         <source>%1 holds %2. Import it into %3 all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém %2. Importar mesmo assim para %3?</translation>
     </message>
     <message>
         <source>%1 cannot be imported:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível importar %1:
+%2</translation>
     </message>
     <message>
         <source>%1 of the %2 rows of %3 cannot be imported:
 %4
 
 Import the other rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível importar %1 das %2 linhas de %3:
+%4
+
+Importar as restantes linhas?</translation>
     </message>
     <message>
         <source>%1 imported into %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importado para %2: %3.</translation>
     </message>
     <message>
         <source>
 
 A spreadsheet may have changed these names:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+É possível que uma folha de cálculo tenha alterado estes nomes:
+</translation>
     </message>
     <message>
         <source>%1 (%2 family) database (*.ird)</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de dados %1 (família %2) (*.ird)</translation>
     </message>
     <message>
         <source>The database cannot be saved as model %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível guardar a base de dados como modelo %1:
+%2</translation>
     </message>
     <message>
         <source>Model %1 does not keep all of this database:
 %2
 
 Save it as model %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo %1 não mantém todo o conteúdo desta base de dados:
+%2
+
+Guardá-la como modelo %1?</translation>
     </message>
     <message>
         <source>Take it out of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirá-lo, para que %1 deixe de o incluir?</translation>
     </message>
     <message>
         <source>Take them out of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirá-los, para que %1 deixe de os incluir?</translation>
     </message>
 </context>
 <context>
     <name>ImageCheck</name>
     <message>
         <source>group table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela de grupos</translation>
     </message>
     <message>
         <source>service table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela de canais</translation>
     </message>
     <message>
         <source>transponder table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela de transponders</translation>
     </message>
     <message>
         <source>satellite table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela de satélites</translation>
     </message>
     <message>
         <source>settings block</source>
-        <translation type="unfinished"></translation>
+        <translation>secção de definições</translation>
     </message>
     <message>
         <source>extra word section</source>
-        <translation type="unfinished"></translation>
+        <translation>secção da palavra extra</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder names a satellite that does not exist</source>
         <comment>%n transponders name a satellite that does not exist</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder remete para um satélite que não existe</numerusform>
+            <numerusform>%n transponders remetem para um satélite que não existe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names a transponder that does not exist</source>
         <comment>%n services name a transponder that does not exist</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal remete para um transponder que não existe</numerusform>
+            <numerusform>%n canais remetem para um transponder que não existe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group entry names a service that does not exist</source>
         <comment>%n favourite group entries name a service that does not exist</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada de grupo de favoritos remete para um canal que não existe</numerusform>
+            <numerusform>%n entradas de grupos de favoritos remetem para um canal que não existe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group entry repeats a service the group already lists</source>
         <comment>%n favourite group entries repeat a service the group already lists</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada de grupo de favoritos repete um canal que o grupo já contém</numerusform>
+            <numerusform>%n entradas de grupos de favoritos repetem um canal que o grupo já contém</numerusform>
         </translation>
     </message>
     <message>
         <source>the CRC word of the %1 does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>a palavra CRC da %1 não coincide</translation>
     </message>
 </context>
 <context>
     <name>ImageFile</name>
     <message>
         <source>No database is loaded: nothing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma base de dados carregada: nada foi guardado em %1.</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
         <source>This list holds no services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista não contém canais.</translation>
     </message>
     <message>
         <source>All services</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os canais</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de TV</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de rádio</translation>
     </message>
     <message>
         <source>Group %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1 «%2»</translation>
     </message>
     <message>
         <source>The database holds no services.</source>
-        <translation type="unfinished"></translation>
+        <translation>A base de dados não contém canais.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélite</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de símbolos</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de serviço</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>BLOQ.</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Idade</translation>
     </message>
     <message>
         <source>Every list</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as listas</translation>
     </message>
 </context>
 <context>
     <name>ListPainter</name>
     <message>
         <source>1 service</source>
-        <translation type="unfinished"></translation>
+        <translation>1 canal</translation>
     </message>
     <message>
         <source>%1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canais</translation>
     </message>
     <message>
         <source>%1 (continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (continuação)</translation>
     </message>
     <message>
         <source>%1 · receiver %2 · printed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · recetor %2 · impresso em %3</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>NameText</name>
     <message>
         <source>The receiver cannot store the character &quot;%1&quot; in a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor não consegue guardar o carácter «%1» num nome.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>;;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>;;Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>The list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir a lista.</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar impressão</translation>
     </message>
     <message>
         <source>Export List as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lista como PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export List as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lista como HTML</translation>
     </message>
     <message>
         <source>Web Pages (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas web (*.html *.htm)</translation>
     </message>
 </context>
 <context>
@@ -1449,41 +1483,41 @@ Save it as model %1?</source>
     <message numerus="yes">
         <source>%Ln satellite</source>
         <comment>%Ln satellites</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln satélite</numerusform>
+            <numerusform>%Ln satélites</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln transponder</source>
         <comment>%Ln transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+            <numerusform>%Ln transponders</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln service</source>
         <comment>%Ln services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln canal</numerusform>
+            <numerusform>%Ln canais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln move in a list</source>
         <comment>%Ln moves in a list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln movimento numa lista</numerusform>
+            <numerusform>%Ln movimentos numa lista</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln favourite group</source>
         <comment>%Ln favourite groups</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln grupo de favoritos</numerusform>
+            <numerusform>%Ln grupos de favoritos</numerusform>
         </translation>
     </message>
 </context>
@@ -1491,464 +1525,468 @@ Save it as model %1?</source>
     <name>RegularFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pasta</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>um FIFO</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo de caracteres</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo de blocos</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>um socket</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>outro tipo de objeto</translation>
     </message>
     <message>
         <source>Cannot open %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1: %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1: %2.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um ficheiro normal (é %2).</translation>
     </message>
 </context>
 <context>
     <name>SerialPort</name>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro ou diretório não existe</translation>
     </message>
     <message>
         <source>not a serial line</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma linha série</translation>
     </message>
     <message>
         <source>in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>em uso por outro programa</translation>
     </message>
     <message>
         <source>%1: permission denied. Add yourself to the &apos;%2&apos; group (sudo usermod -aG %2 $USER) and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: permissão negada. Adicione o seu utilizador ao grupo &apos;%2&apos; (sudo usermod -aG %2 $USER) e volte a iniciar sessão.</translation>
     </message>
     <message>
         <source>%1 Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao abrir %1!</translation>
     </message>
     <message>
         <source>no such COM port: COM1 to COM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>essa porta COM não existe: COM1 a COM%1</translation>
     </message>
     <message>
         <source>The line was lost: %1 hung up</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdeu-se a linha: %1 desligou</translation>
     </message>
     <message>
         <source>The line was lost: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdeu-se a linha: %1: %2</translation>
     </message>
     <message>
         <source>%1: the program at its other end closed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o programa na outra extremidade fechou-a.</translation>
     </message>
     <message>
         <source>%1. Was the adapter unplugged?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. O adaptador foi desligado?</translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
         <source>The box stopped sending in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor deixou de enviar no %1.</translation>
     </message>
     <message>
         <source>The box stopped answering after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor deixou de responder após o %1.</translation>
     </message>
     <message>
         <source>Every packet is in; the box did not confirm the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os pacotes chegaram; o recetor não confirmou o fim.</translation>
     </message>
     <message>
         <source>No box started sending on %1 within %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum recetor começou a enviar em %1 no prazo de %2 s.</translation>
     </message>
     <message>
         <source>Receiving packet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A receber o pacote %1 de %2</translation>
     </message>
     <message>
         <source>Packet %1 of %2 damaged, asking for it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote %1 de %2 danificado, a pedi-lo novamente</translation>
     </message>
     <message>
         <source>Every packet is in, ending the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os pacotes chegaram, a terminar a transferência</translation>
     </message>
     <message>
         <source>Waiting for the box to start sending</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar que o recetor comece a enviar</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligar</translation>
     </message>
     <message>
         <source>Asking for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>A pedir o cabeçalho</translation>
     </message>
     <message>
         <source>Receiving the header</source>
-        <translation type="unfinished"></translation>
+        <translation>A receber o cabeçalho</translation>
     </message>
     <message>
         <source>Header accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho aceite</translation>
     </message>
     <message>
         <source>Header refused, asking for it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho recusado, a pedi-lo novamente</translation>
     </message>
     <message>
         <source>Header refused %1 times: wrong magic %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho recusado %1 vezes: número mágico errado %2.</translation>
     </message>
     <message>
         <source>Header refused: unknown model %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho recusado: modelo desconhecido %1.</translation>
     </message>
     <message>
         <source>Header refused: checksum %1, sum %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho recusado: soma de verificação %1, soma calculada %2.</translation>
     </message>
     <message>
         <source>Header refused: size %1, largest %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho recusado: tamanho %1, máximo %2.</translation>
     </message>
     <message>
         <source>Header refused: no memory for %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho recusado: sem memória para %1 bytes.</translation>
     </message>
     <message>
         <source>Waiting for the box to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar a resposta do recetor</translation>
     </message>
     <message>
         <source>Sending packet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A enviar o pacote %1 de %2</translation>
     </message>
     <message>
         <source>Please wait for saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde enquanto o recetor guarda</translation>
     </message>
     <message>
         <source>Connected, waiting for the box to ask for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado, a aguardar que o recetor peça o cabeçalho</translation>
     </message>
     <message>
         <source>Sending the header</source>
-        <translation type="unfinished"></translation>
+        <translation>A enviar o cabeçalho</translation>
     </message>
     <message>
         <source>Waiting for the box to take the header</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar que o recetor aceite o cabeçalho</translation>
     </message>
     <message>
         <source>Header refused, sending it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho recusado, a enviá-lo novamente</translation>
     </message>
     <message>
         <source>Packet %1 of %2 refused, sending it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote %1 de %2 recusado, a enviá-lo novamente</translation>
     </message>
     <message>
         <source>Ending the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>A terminar a transferência</translation>
     </message>
     <message>
         <source>The box ends the transfer with a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor termina a transferência com uma falha</translation>
     </message>
     <message>
         <source>The box refused the header %1 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor recusou o cabeçalho %1 vezes.</translation>
     </message>
     <message>
         <source>No box answered on %1 within %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum recetor respondeu em %1 no prazo de %2 s.</translation>
     </message>
     <message>
         <source>The box refused the header %1 times and ended the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor recusou o cabeçalho %1 vezes e terminou a transferência.</translation>
     </message>
     <message>
         <source>The box did not answer the header: it refused it and ended the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor não respondeu ao cabeçalho: recusou-o e terminou a transferência.</translation>
     </message>
     <message>
         <source>The box stopped asking for packets; %1 was next.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor deixou de pedir pacotes; o seguinte era o %1.</translation>
     </message>
     <message>
         <source>The box did not answer %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor não respondeu ao %1.</translation>
     </message>
     <message>
         <source>The box took the last packet and did not end the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor aceitou o último pacote e não terminou a transferência.</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, faltam %1 s</translation>
     </message>
     <message>
         <source>IRD No response: Retry download.</source>
-        <translation type="unfinished"></translation>
+        <translation>O IRD não responde: repita a transferência.</translation>
     </message>
     <message>
         <source>Download Fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na transferência.</translation>
     </message>
     <message>
         <source>Download end successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência concluída com êxito.</translation>
     </message>
     <message>
         <source>Now Transfering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está em curso uma transferência.</translation>
     </message>
     <message>
         <source>Malloc Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de memória!</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados</translation>
     </message>
     <message>
         <source>Is the receiver on, in its download mode, and on this cable?</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor está ligado, no modo de transferência e conectado a este cabo?</translation>
     </message>
     <message>
         <source>packet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pacote %1 de %2</translation>
     </message>
     <message>
         <source>%1 Then %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Depois, %2</translation>
     </message>
     <message>
         <source>Packet %1 refused %2 times in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote %1 recusado %2 vezes seguidas.</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 belongs, %3 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor respondeu %1 em vez de %2, %3 vezes.</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor respondeu %1 em vez de %2.</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 for %3 belongs, %4 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor respondeu %1 em vez de %2 para o %3, %4 vezes.</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 for %3 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recetor respondeu %1 em vez de %2 para o %3.</translation>
     </message>
     <message>
         <source>The line is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha não está aberta.</translation>
     </message>
 </context>
 <context>
     <name>UpdateTransponders</name>
     <message>
         <source>The update cannot be applied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível aplicar a atualização: %1.</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::DocumentSession</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1.</translation>
     </message>
     <message>
         <source>The list received from the box has faults: %1.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista recebida do recetor tem erros: %1.
+
+Abri-la mesmo assim?</translation>
     </message>
     <message>
         <source>Open Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir mesmo assim</translation>
     </message>
     <message>
         <source>Do Not Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Não abrir</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>it was not there when read</source>
-        <translation type="unfinished"></translation>
+        <translation>não existia quando foi lido</translation>
     </message>
     <message>
         <source>it now holds %L1 bytes, %L2 when read</source>
-        <translation type="unfinished"></translation>
+        <translation>agora tem %L1 bytes, %L2 quando foi lido</translation>
     </message>
     <message>
         <source>it holds as many bytes as when read, but other ones</source>
-        <translation type="unfinished"></translation>
+        <translation>tem tantos bytes como quando foi lido, mas diferentes</translation>
     </message>
     <message>
         <source>its bytes are those read, but it has been written again</source>
-        <translation type="unfinished"></translation>
+        <translation>os seus bytes são os lidos, mas foi escrito de novo</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar as alterações em %1?</translation>
     </message>
     <message>
         <source>Received from box</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebido do recetor</translation>
     </message>
     <message>
         <source>IRD Files (*.ird);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros IRD (*.ird);;Todos os ficheiros (*)</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ListDownload</name>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» não é um endereço http:// nem https://.</translation>
     </message>
     <message>
         <source>the server announces %1 bytes, more than the %2 a list is read to.</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor anuncia %1 bytes, mais do que o máximo de %2 que se lê de uma lista.</translation>
     </message>
     <message>
         <source>the list is more than the %1 it is read to.</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista excede o máximo de %1 que se lê.</translation>
     </message>
     <message>
         <source>the server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor respondeu %1 %2.</translation>
     </message>
     <message>
         <source>the server closed the connection after %1 bytes, before the whole list came.</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor fechou a ligação após %1 bytes, antes de chegar a lista completa.</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::RecoveryKeeper</name>
     <message>
         <source>and </source>
-        <translation type="unfinished"></translation>
+        <translation>e </translation>
     </message>
     <message>
         <source>it no longer opens (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>já não é possível abri-lo (%1)</translation>
     </message>
     <message>
         <source>the copy does not open</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir a cópia</translation>
     </message>
     <message>
         <source>it holds the same database as these changes</source>
-        <translation type="unfinished"></translation>
+        <translation>contém a mesma base de dados que estas alterações</translation>
     </message>
     <message>
         <source>it differs from these changes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>difere destas alterações em %1</translation>
     </message>
     <message>
         <source>Velmor2 did not close properly. Restore the changes to %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmor2 não foi fechado corretamente. Restaurar as alterações a %1, guardadas em %2?</translation>
     </message>
     <message>
         <source>
 
 %1 has been changed on disk since (at %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+%1 foi alterado no disco desde então (em %2): %3.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::TransferDialog</name>
     <message>
         <source>Receive From STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Receber do recetor</translation>
     </message>
     <message>
         <source>Send To STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para o recetor</translation>
     </message>
     <message>
         <source>%1 (%2, %3 bps)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3 bps)</translation>
     </message>
     <message>
         <source>%1 KB of %2 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB de %2 KB</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, faltam %1 s</translation>
     </message>
     <message>
         <source>, %1 min %2 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, faltam %1 min %2 s</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>
