@@ -5,1443 +5,1477 @@
     <name>AccessibleNames</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot save %1: %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2 (%3).</translation>
     </message>
     <message>
         <source>Cannot save %1: %2. %1 is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2. %1 resta invariato.</translation>
     </message>
     <message>
         <source>its file cannot be examined</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non può essere esaminato</translation>
     </message>
     <message>
         <source>following its symbolic links failed</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile seguire i suoi collegamenti simbolici</translation>
     </message>
     <message>
         <source>reading its symbolic link failed</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura del suo collegamento simbolico non riuscita</translation>
     </message>
     <message>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun file indicato</translation>
     </message>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2</translation>
     </message>
     <message>
         <source>it names a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome indica una cartella</translation>
     </message>
     <message>
         <source>writing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>scrittura non riuscita</translation>
     </message>
     <message>
         <source>setting its permissions failed</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione dei permessi non riuscita</translation>
     </message>
     <message>
         <source>flushing to disk failed</source>
-        <translation type="unfinished"></translation>
+        <translation>scrittura su disco non riuscita</translation>
     </message>
     <message>
         <source>examining the file written failed</source>
-        <translation type="unfinished"></translation>
+        <translation>verifica del file scritto non riuscita</translation>
     </message>
     <message>
         <source>Cannot save %1: %2. %1 was not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2. %1 non è stato creato.</translation>
     </message>
     <message>
         <source>closing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>chiusura non riuscita</translation>
     </message>
     <message>
         <source>the save was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>il salvataggio è stato interrotto</translation>
     </message>
     <message>
         <source>cannot create a temporary file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare un file temporaneo nella sua cartella</translation>
     </message>
     <message>
         <source>replacing the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>sostituzione del file non riuscita</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmor2 :: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Velmor2 :: %1</translation>
     </message>
     <message>
         <source>Velmor2 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor2 versione %1</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 The Velmor2 developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Gli sviluppatori di Velmor2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo documento
+Nuovo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri...</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un documento esistente
+Apri</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo
+Salva</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva co&amp;n nome...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il documento attivo con un nuovo nome
+Salva con nome</translation>
     </message>
     <message>
         <source>Compare &amp;With...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfronta con...</translation>
     </message>
     <message>
         <source>List the differences of the database against a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca le differenze tra il database e un file</translation>
     </message>
     <message>
         <source>Take Order and Fa&amp;vourites From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi ordine e pre&amp;feriti da...</translation>
     </message>
     <message>
         <source>Take the TV and radio order and the favourite groups of a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi da un file l&apos;ordine TV e radio e i gruppi di preferiti</translation>
     </message>
     <message>
         <source>Received From &amp;Box...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste ricevute dal decoder...</translation>
     </message>
     <message>
         <source>Open one of the lists kept from the receives from a box</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri una delle liste conservate a ogni ricezione da un decoder</translation>
     </message>
     <message>
         <source>&amp;Export Services as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta &amp;canali in CSV...</translation>
     </message>
     <message>
         <source>Write the services of a list to a CSV file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi i canali di una lista in un file CSV
+Esporta</translation>
     </message>
     <message>
         <source>&amp;Import Services from CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa canali da CSV...</translation>
     </message>
     <message>
         <source>Take the changes of a CSV file into the services of a list
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta le modifiche di un file CSV nei canali di una lista
+Importa</translation>
     </message>
     <message>
         <source>Update &amp;Transponders from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna &amp;transponder da satellites.xml...</translation>
     </message>
     <message>
         <source>Update the transponders of the satellites from a satellites.xml file or the published list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna i transponder dei satelliti da un file satellites.xml o dalla lista pubblicata</translation>
     </message>
     <message>
         <source>Export List as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta lista in P&amp;DF...</translation>
     </message>
     <message>
         <source>Write a list as a printed table to a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una lista come tabella stampata in un file PDF</translation>
     </message>
     <message>
         <source>Export List as &amp;HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta lista in &amp;HTML...</translation>
     </message>
     <message>
         <source>Write a list as a table to a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una lista come tabella in una pagina web</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stam&amp;pa...</translation>
     </message>
     <message>
         <source>Print a list of the database
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa una lista del database
+Stampa</translation>
     </message>
     <message>
         <source>Print P&amp;review...</source>
-        <translation type="unfinished"></translation>
+        <translation>Antep&amp;rima di stampa...</translation>
     </message>
     <message>
         <source>Show the pages a list prints on
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le pagine su cui viene stampata una lista
+Anteprima di stampa</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi l&apos;applicazione; chiede se salvare i documenti
+Esci</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultima azione
+Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti l&apos;azione annullata in precedenza
+Ripeti</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Delete the selection
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la selezione
+Elimina</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleziona tutto</translation>
     </message>
     <message>
         <source>Select every row of the list
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutte le righe della lista
+Seleziona tutto</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trova...</translation>
     </message>
     <message>
         <source>Find programs by name in the list
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova canali per nome nella lista
+Trova</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta s&amp;u</translation>
     </message>
     <message>
         <source>Move each selected program one place up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta ogni canale selezionato di un posto in su</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta &amp;giù</translation>
     </message>
     <message>
         <source>Move each selected program one place down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta ogni canale selezionato di un posto in giù</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in &amp;cima</translation>
     </message>
     <message>
         <source>Move the selected programs to the top of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta i canali selezionati all&apos;inizio della lista</translation>
     </message>
     <message>
         <source>Move to &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in &amp;fondo</translation>
     </message>
     <message>
         <source>Move the selected programs to the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta i canali selezionati alla fine della lista</translation>
     </message>
     <message>
         <source>Move to &amp;Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta alla &amp;posizione...</translation>
     </message>
     <message>
         <source>Move the selected programs to a channel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta i canali selezionati a un numero di canale</translation>
     </message>
     <message>
         <source>Find &amp;Duplicates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova &amp;duplicati...</translation>
     </message>
     <message>
         <source>List the services the database holds more than once, and remove the others of a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca i canali presenti più volte nel database e rimuovi le altre copie di un gruppo</translation>
     </message>
     <message>
         <source>Remove Unused &amp;Transponders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi transponder &amp;inutilizzati...</translation>
     </message>
     <message>
         <source>Remove the transponders no service uses, and the satellites left with none</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi i transponder che nessun canale usa e i satelliti che ne restano senza</translation>
     </message>
     <message>
         <source>Rename &amp;Many...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina in &amp;blocco...</translation>
     </message>
     <message>
         <source>Find and replace in many names at once, with a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova e sostituisci in molti nomi contemporaneamente, con anteprima</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia la selezione e mettila negli Appunti
+Taglia</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la selezione e mettila negli Appunti
+Copia</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il contenuto degli Appunti
+Incolla</translation>
     </message>
     <message>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadro successivo</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa al riquadro successivo della finestra
+Riquadro successivo</translation>
     </message>
     <message>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadro precedente</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al riquadro precedente della finestra
+Riquadro precedente</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli &amp;strumenti</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi la barra degli strumenti
+Mostra/nascondi barra degli strumenti</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di s&amp;tato</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi la barra di stato
+Mostra/nascondi barra di stato</translation>
     </message>
     <message>
         <source>&amp;Messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Messaggi...</translation>
     </message>
     <message>
         <source>Show the messages of the status bar again
 Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra di nuovo i messaggi della barra di stato
+Messaggi</translation>
     </message>
     <message>
         <source>Send To STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia al decoder</translation>
     </message>
     <message>
         <source>Receive From STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi dal decoder</translation>
     </message>
     <message>
         <source>Port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione porta</translation>
     </message>
     <message>
         <source>Keep a .bak of the File a Save Replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva un .bak del file sostituito al salvataggio</translation>
     </message>
     <message>
         <source>The first save over a file in a run keeps the file it replaces as NAME.bak</source>
-        <translation type="unfinished"></translation>
+        <translation>Il primo salvataggio su un file in una sessione conserva il file sostituito come NOME.bak</translation>
     </message>
     <message>
         <source>&amp;About Velmor2...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Velmor2...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra informazioni sul programma, numero di versione e copyright
+Informazioni</translation>
     </message>
     <message>
         <source>Add Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi satellite</translation>
     </message>
     <message>
         <source>Delete Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina satellite</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi transponder</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina transponder</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica transponder</translation>
     </message>
     <message>
         <source>Add Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canale</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina canale</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Send/Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia/Ricevi</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Strumenti</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAIUSC</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCORR</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>File recente</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri questo documento</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra dei menu</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>More Toolbar Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri pulsanti della barra degli strumenti</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti: %1</translation>
     </message>
     <message>
         <source>No copy of the received list could be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile conservare una copia della lista ricevuta: %1</translation>
     </message>
     <message>
         <source>A copy of the received list is kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia della lista ricevuta è conservata in %1</translation>
     </message>
     <message>
         <source>Receive First</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi prima</translation>
     </message>
     <message>
         <source>&amp;Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invia ora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>CMessagesDlg</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi</translation>
     </message>
     <message>
         <source>No messages yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun messaggio.</translation>
     </message>
 </context>
 <context>
     <name>CPortSettingDlg</name>
     <message>
         <source>COM port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione porta COM</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>%1 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bps</translation>
     </message>
     <message>
         <source>Wait for the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di attesa</translation>
     </message>
     <message>
         <source>How long Send and Receive wait for the box to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Per quanto tempo Invia e Ricevi attendono la risposta del decoder</translation>
     </message>
 </context>
 <context>
     <name>CPrintListDlg</name>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Every list, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le liste, una dopo l&apos;altra</translation>
     </message>
     <message>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista:</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettera (US)</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carta:</translation>
     </message>
 </context>
 <context>
     <name>CReceiveDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tent.</translation>
     </message>
     <message>
         <source>%1 KB received. OK opens the list in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB ricevuti. OK apre la lista nell&apos;editor.</translation>
     </message>
 </context>
 <context>
     <name>CReceivedListsDlg</name>
     <message>
         <source>Received From Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste ricevute dal decoder</translation>
     </message>
     <message>
         <source>No list has been received from a box yet. The lists received are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata ancora ricevuta nessuna lista da un decoder. Le liste ricevute sono conservate in %1.</translation>
     </message>
     <message>
         <source>The last %1 lists received from a box, kept in %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ultime %1 liste ricevute da un decoder, conservate in %2:</translation>
     </message>
     <message>
         <source>Received Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste ricevute</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliti</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <source>cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile da aprire</translation>
     </message>
 </context>
 <context>
     <name>CSendDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsto</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tent.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>STB</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviati</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot.</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Packets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacch.</translation>
     </message>
 </context>
 <context>
     <name>CSheet</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine</translation>
     </message>
 </context>
 <context>
     <name>CUpdateTranspondersDlg</name>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>&amp;Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;file...</translation>
     </message>
     <message>
         <source>Address of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo della lista</translation>
     </message>
     <message>
         <source>The address Download fetches the list from</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo da cui Scarica preleva la lista</translation>
     </message>
     <message>
         <source>&amp;Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scarica...</translation>
     </message>
     <message>
         <source>Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla download</translation>
     </message>
     <message>
         <source>Open a satellites.xml file, or download the published list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file satellites.xml o scarica la lista pubblicata.</translation>
     </message>
     <message>
         <source>&amp;Add the satellites of the list that the database does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi i satelliti della lista che il database non contiene</translation>
     </message>
     <message>
         <source>Take the DVB-S&amp;2 transponders too (these receivers tune DVB-S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendi anche i transponder DVB-S&amp;2 (questi decoder sintonizzano il DVB-S)</translation>
     </message>
     <message>
         <source>Satellites and transponders that change</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliti e transponder che cambiano</translation>
     </message>
     <message>
         <source>Satellite and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite e transponder</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>or from:</source>
-        <translation type="unfinished"></translation>
+        <translation>oppure da:</translation>
     </message>
     <message>
         <source>Open satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri satellites.xml</translation>
     </message>
     <message>
         <source>Transponder lists (*.xml);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste di transponder (*.xml);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>0 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB</translation>
     </message>
     <message>
         <source>Downloading %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1 ...</translation>
     </message>
     <message>
         <source>The download cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scaricato non è utilizzabile.</translation>
     </message>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download non è riuscito.</translation>
     </message>
     <message>
         <source>The list could not be downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scaricare la lista: %1</translation>
     </message>
     <message>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download è stato annullato.</translation>
     </message>
     <message>
         <source>%1: %2 satellites, %3 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 satelliti, %3 transponder</translation>
     </message>
     <message>
         <source> Still shown: </source>
-        <translation type="unfinished"></translation>
+        <translation> Ancora mostrato: </translation>
     </message>
     <message>
         <source>Transponders of the list skipped (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder della lista saltati (%1)</translation>
     </message>
     <message>
         <source>D&amp;elete the transponders the list no longer has</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina i transponder che la lista non ha più</translation>
     </message>
     <message>
         <source> (%1; %2 and %3 go with them)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1; con essi se ne vanno anche %2 e %3)</translation>
     </message>
     <message>
         <source>The update cannot be applied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile applicare l&apos;aggiornamento: %1.</translation>
     </message>
 </context>
 <context>
     <name>CVelmor2Doc</name>
     <message>
         <source>The file holds %1 bytes, fewer than the 64 bytes of an image header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file contiene %1 byte, meno dei 64 byte di un&apos;intestazione d&apos;immagine.</translation>
     </message>
     <message>
         <source>%1 (ModelId %2 is not a known model)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ModelId %2 non è un modello noto)</translation>
     </message>
     <message>
         <source>The header gives an image size of %1 bytes, more than the largest image (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intestazione indica una dimensione d&apos;immagine di %1 byte, più dell&apos;immagine più grande (%2 byte).</translation>
     </message>
     <message>
         <source>The header gives an image size of %1 bytes, less than the %2 bytes of model %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intestazione indica una dimensione d&apos;immagine di %1 byte, meno dei %2 byte del modello %3.</translation>
     </message>
     <message>
         <source>The image is cut short: the header announces %1 bytes after the header, but only %2 follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è troncata: l&apos;intestazione annuncia %1 byte dopo l&apos;intestazione, ma ne seguono solo %2.</translation>
     </message>
     <message>
         <source>The settings block holds %1 satellites, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco delle impostazioni contiene %1 satelliti, più dei %2 per cui il modello %3 ha spazio.</translation>
     </message>
     <message>
         <source>The settings block holds %1 transponders, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco delle impostazioni contiene %1 transponder, più dei %2 per cui il modello %3 ha spazio.</translation>
     </message>
     <message>
         <source>The settings block holds %1 services, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco delle impostazioni contiene %1 canali, più dei %2 per cui il modello %3 ha spazio.</translation>
     </message>
     <message>
         <source>The settings block holds %1 favourite groups, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco delle impostazioni contiene %1 gruppi di preferiti, più dei %2 per cui il modello %3 ha spazio.</translation>
     </message>
     <message>
         <source>Group %1 lists %2 members, more than its %3 member slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gruppo %1 elenca %2 membri, più dei suoi %3 posti.</translation>
     </message>
     <message>
         <source>Invalid Magic Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero magico non valido</translation>
     </message>
 </context>
 <context>
     <name>CVelmor2View</name>
     <message>
         <source>Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista canali</translation>
     </message>
 </context>
 <context>
     <name>CompareCommands</name>
     <message>
         <source>... and %1 more not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>... e altri %1 non riportati</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta con</translation>
     </message>
     <message>
         <source>Take Order and Favourites From</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi ordine e preferiti da</translation>
     </message>
 </context>
 <context>
     <name>DataExchange</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero intero tra %1 e %2.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire non più di %1 caratteri.</translation>
     </message>
 </context>
 <context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DocumentStatus</name>
     <message>
         <source>, x05 family</source>
-        <translation type="unfinished"></translation>
+        <translation>, serie x05</translation>
     </message>
     <message>
         <source>, x09 family</source>
-        <translation type="unfinished"></translation>
+        <translation>, serie x09</translation>
     </message>
     <message numerus="yes">
         <source>%1 satellite</source>
         <comment>%1 satellites</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 satellite</numerusform>
+            <numerusform>%1 satelliti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 transponder</source>
         <comment>%1 transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 transponder</numerusform>
+            <numerusform>%1 transponder</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3 TV + %4 radio services</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 TV + %4 radio</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 di %3</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliti</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Canali</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
 </context>
 <context>
     <name>EditStep</name>
     <message>
         <source>Take Order and Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi ordine e preferiti</translation>
     </message>
     <message>
         <source>Update Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna transponder</translation>
     </message>
     <message>
         <source>Delete Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina satellite</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina transponder</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina canale</translation>
     </message>
     <message>
         <source>Remove from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dai preferiti</translation>
     </message>
     <message>
         <source>Add Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi satellite</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica transponder</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi transponder</translation>
     </message>
     <message>
         <source>Add Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi canale</translation>
     </message>
     <message>
         <source>Add to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai preferiti</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi gruppo</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina gruppo</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina gruppo</translation>
     </message>
     <message>
         <source>Move in Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta nei preferiti</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina</translation>
     </message>
     <message>
         <source>Remove Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi duplicati</translation>
     </message>
     <message>
         <source>Update Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica satellite</translation>
     </message>
     <message>
         <source>Update Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica canale</translation>
     </message>
     <message>
         <source>Rename Many</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina in blocco</translation>
     </message>
     <message>
         <source>Remove Unused Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi transponder inutilizzati</translation>
     </message>
     <message>
         <source>Import Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa canali</translation>
     </message>
 </context>
 <context>
     <name>ExportFile</name>
     <message>
         <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il file del database aperto: l&apos;esportazione lo sostituirebbe. Non è stato scritto nulla; scegliere un altro nome.</translation>
     </message>
 </context>
 <context>
     <name>FormatCommands</name>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>All services, in table order (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i canali, nell&apos;ordine della tabella (*.csv)</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista TV</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista radio</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo %1</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2» (*.csv)</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: %2</translation>
     </message>
     <message>
         <source>The list the file holds (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista contenuta nel file (*.csv)</translation>
     </message>
     <message>
         <source>every service</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti i canali</translation>
     </message>
     <message>
         <source>the TV list</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista TV</translation>
     </message>
     <message>
         <source>the radio list</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista radio</translation>
     </message>
     <message>
         <source>group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il gruppo %1</translation>
     </message>
     <message>
         <source>group %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il gruppo %1 «%2»</translation>
     </message>
     <message>
         <source>1 service of the list is not in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 canale della lista non è in %1:</translation>
     </message>
     <message>
         <source>%1 services of the list are not in %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canali della lista non sono in %2:</translation>
     </message>
     <message>
         <source>Delete it from the database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminarlo dal database?</translation>
     </message>
     <message>
         <source>Delete them from the database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminarli dal database?</translation>
     </message>
     <message>
         <source>Export Services as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta canali in CSV</translation>
     </message>
     <message>
         <source>Import Services from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa canali da CSV</translation>
     </message>
     <message>
         <source>%1 holds %2. Import it into %3 all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2, ma la destinazione scelta è %3. Importarlo comunque?</translation>
     </message>
     <message>
         <source>%1 cannot be imported:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare %1:
+%2</translation>
     </message>
     <message>
         <source>%1 of the %2 rows of %3 cannot be imported:
 %4
 
 Import the other rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 delle %2 righe di %3 non possono essere importate:
+%4
+
+Importare le altre righe?</translation>
     </message>
     <message>
         <source>%1 imported into %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importato (destinazione: %2): %3.</translation>
     </message>
     <message>
         <source>
 
 A spreadsheet may have changed these names:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Un foglio di calcolo potrebbe aver modificato questi nomi:
+</translation>
     </message>
     <message>
         <source>%1 (%2 family) database (*.ird)</source>
-        <translation type="unfinished"></translation>
+        <translation>Database %1 (serie %2) (*.ird)</translation>
     </message>
     <message>
         <source>The database cannot be saved as model %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il database come modello %1:
+%2</translation>
     </message>
     <message>
         <source>Model %1 does not keep all of this database:
 %2
 
 Save it as model %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello %1 non conserva tutto il contenuto di questo database:
+%2
+
+Salvarlo come modello %1?</translation>
     </message>
     <message>
         <source>Take it out of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toglierlo da questa lista (%1)?</translation>
     </message>
     <message>
         <source>Take them out of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toglierli da questa lista (%1)?</translation>
     </message>
 </context>
 <context>
     <name>ImageCheck</name>
     <message>
         <source>group table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabella dei gruppi</translation>
     </message>
     <message>
         <source>service table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabella dei canali</translation>
     </message>
     <message>
         <source>transponder table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabella dei transponder</translation>
     </message>
     <message>
         <source>satellite table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabella dei satelliti</translation>
     </message>
     <message>
         <source>settings block</source>
-        <translation type="unfinished"></translation>
+        <translation>blocco delle impostazioni</translation>
     </message>
     <message>
         <source>extra word section</source>
-        <translation type="unfinished"></translation>
+        <translation>sezione delle parole aggiuntive</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder names a satellite that does not exist</source>
         <comment>%n transponders name a satellite that does not exist</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder indica un satellite che non esiste</numerusform>
+            <numerusform>%n transponder indicano un satellite che non esiste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names a transponder that does not exist</source>
         <comment>%n services name a transponder that does not exist</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canale indica un transponder che non esiste</numerusform>
+            <numerusform>%n canali indicano un transponder che non esiste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group entry names a service that does not exist</source>
         <comment>%n favourite group entries name a service that does not exist</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n voce di un gruppo di preferiti indica un canale che non esiste</numerusform>
+            <numerusform>%n voci di gruppi di preferiti indicano un canale che non esiste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group entry repeats a service the group already lists</source>
         <comment>%n favourite group entries repeat a service the group already lists</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n voce di un gruppo di preferiti ripete un canale che il gruppo contiene già</numerusform>
+            <numerusform>%n voci di gruppi di preferiti ripetono un canale che il gruppo contiene già</numerusform>
         </translation>
     </message>
     <message>
         <source>the CRC word of the %1 does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>la parola CRC non corrisponde (%1)</translation>
     </message>
 </context>
 <context>
     <name>ImageFile</name>
     <message>
         <source>No database is loaded: nothing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun database caricato: non è stato salvato nulla in %1.</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
         <source>This list holds no services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa lista non contiene canali.</translation>
     </message>
     <message>
         <source>All services</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i canali</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista TV</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista radio</translation>
     </message>
     <message>
         <source>Group %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo %1 «%2»</translation>
     </message>
     <message>
         <source>The database holds no services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database non contiene canali.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol rate</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID servizio</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>BLOCCO</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Età</translation>
     </message>
     <message>
         <source>Every list</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le liste</translation>
     </message>
 </context>
 <context>
     <name>ListPainter</name>
     <message>
         <source>1 service</source>
-        <translation type="unfinished"></translation>
+        <translation>1 canale</translation>
     </message>
     <message>
         <source>%1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canali</translation>
     </message>
     <message>
         <source>%1 (continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (continua)</translation>
     </message>
     <message>
         <source>%1 · receiver %2 · printed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · decoder %2 · stampato il %3</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>NameText</name>
     <message>
         <source>The receiver cannot store the character &quot;%1&quot; in a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder non può memorizzare il carattere «%1» in un nome.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>;;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>;;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>The list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stampare la lista.</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di stampa</translation>
     </message>
     <message>
         <source>Export List as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta lista in PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export List as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta lista in HTML</translation>
     </message>
     <message>
         <source>Web Pages (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine web (*.html *.htm)</translation>
     </message>
 </context>
 <context>
@@ -1449,41 +1483,41 @@ Save it as model %1?</source>
     <message numerus="yes">
         <source>%Ln satellite</source>
         <comment>%Ln satellites</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln satellite</numerusform>
+            <numerusform>%Ln satelliti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln transponder</source>
         <comment>%Ln transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+            <numerusform>%Ln transponder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln service</source>
         <comment>%Ln services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln canale</numerusform>
+            <numerusform>%Ln canali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln move in a list</source>
         <comment>%Ln moves in a list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln spostamento in una lista</numerusform>
+            <numerusform>%Ln spostamenti in una lista</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln favourite group</source>
         <comment>%Ln favourite groups</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln gruppo di preferiti</numerusform>
+            <numerusform>%Ln gruppi di preferiti</numerusform>
         </translation>
     </message>
 </context>
@@ -1491,464 +1525,468 @@ Save it as model %1?</source>
     <name>RegularFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>una FIFO</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo a caratteri</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo a blocchi</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>non un file</translation>
     </message>
     <message>
         <source>Cannot open %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file regolare (è %2).</translation>
     </message>
 </context>
 <context>
     <name>SerialPort</name>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>File o directory inesistente</translation>
     </message>
     <message>
         <source>not a serial line</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una linea seriale</translation>
     </message>
     <message>
         <source>in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>in uso da parte di un altro programma</translation>
     </message>
     <message>
         <source>%1: permission denied. Add yourself to the &apos;%2&apos; group (sudo usermod -aG %2 $USER) and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: permesso negato. Aggiungere il proprio utente al gruppo «%2» (sudo usermod -aG %2 $USER) e rieseguire l&apos;accesso.</translation>
     </message>
     <message>
         <source>%1 Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: errore di apertura!</translation>
     </message>
     <message>
         <source>no such COM port: COM1 to COM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>porta COM inesistente: da COM1 a COM%1</translation>
     </message>
     <message>
         <source>The line was lost: %1 hung up</source>
-        <translation type="unfinished"></translation>
+        <translation>Il collegamento si è interrotto: %1 ha riagganciato</translation>
     </message>
     <message>
         <source>The line was lost: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il collegamento si è interrotto: %1: %2</translation>
     </message>
     <message>
         <source>%1: the program at its other end closed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il programma all&apos;altro capo l&apos;ha chiuso.</translation>
     </message>
     <message>
         <source>%1. Was the adapter unplugged?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. L&apos;adattatore è stato scollegato?</translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
         <source>The box stopped sending in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder ha smesso di inviare durante il %1.</translation>
     </message>
     <message>
         <source>The box stopped answering after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder ha smesso di rispondere dopo il %1.</translation>
     </message>
     <message>
         <source>Every packet is in; the box did not confirm the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i pacchetti sono arrivati; il decoder non ha confermato la fine.</translation>
     </message>
     <message>
         <source>No box started sending on %1 within %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun decoder ha iniziato a inviare su %1 entro %2 s.</translation>
     </message>
     <message>
         <source>Receiving packet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione del pacchetto %1 di %2</translation>
     </message>
     <message>
         <source>Packet %1 of %2 damaged, asking for it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto %1 di %2 danneggiato, nuova richiesta</translation>
     </message>
     <message>
         <source>Every packet is in, ending the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i pacchetti sono arrivati, chiusura del trasferimento</translation>
     </message>
     <message>
         <source>Waiting for the box to start sending</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa che il decoder inizi a inviare</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso</translation>
     </message>
     <message>
         <source>Asking for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta dell&apos;intestazione</translation>
     </message>
     <message>
         <source>Receiving the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricezione dell&apos;intestazione</translation>
     </message>
     <message>
         <source>Header accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione accettata</translation>
     </message>
     <message>
         <source>Header refused, asking for it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione rifiutata, nuova richiesta</translation>
     </message>
     <message>
         <source>Header refused %1 times: wrong magic %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione rifiutata %1 volte: numero magico %2 errato.</translation>
     </message>
     <message>
         <source>Header refused: unknown model %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione rifiutata: modello %1 sconosciuto.</translation>
     </message>
     <message>
         <source>Header refused: checksum %1, sum %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione rifiutata: checksum %1, somma %2.</translation>
     </message>
     <message>
         <source>Header refused: size %1, largest %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione rifiutata: dimensione %1, massimo %2.</translation>
     </message>
     <message>
         <source>Header refused: no memory for %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione rifiutata: memoria insufficiente per %1 byte.</translation>
     </message>
     <message>
         <source>Waiting for the box to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della risposta del decoder</translation>
     </message>
     <message>
         <source>Sending packet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del pacchetto %1 di %2</translation>
     </message>
     <message>
         <source>Please wait for saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere, il decoder sta salvando</translation>
     </message>
     <message>
         <source>Connected, waiting for the box to ask for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso, in attesa che il decoder chieda l&apos;intestazione</translation>
     </message>
     <message>
         <source>Sending the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dell&apos;intestazione</translation>
     </message>
     <message>
         <source>Waiting for the box to take the header</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa che il decoder accetti l&apos;intestazione</translation>
     </message>
     <message>
         <source>Header refused, sending it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione rifiutata, nuovo invio</translation>
     </message>
     <message>
         <source>Packet %1 of %2 refused, sending it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto %1 di %2 rifiutato, nuovo invio</translation>
     </message>
     <message>
         <source>Ending the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura del trasferimento</translation>
     </message>
     <message>
         <source>The box ends the transfer with a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder chiude il trasferimento con un errore</translation>
     </message>
     <message>
         <source>The box refused the header %1 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder ha rifiutato l&apos;intestazione %1 volte.</translation>
     </message>
     <message>
         <source>No box answered on %1 within %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun decoder ha risposto su %1 entro %2 s.</translation>
     </message>
     <message>
         <source>The box refused the header %1 times and ended the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder ha rifiutato l&apos;intestazione %1 volte e ha chiuso il trasferimento.</translation>
     </message>
     <message>
         <source>The box did not answer the header: it refused it and ended the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder non ha risposto all&apos;intestazione: l&apos;ha rifiutata e ha chiuso il trasferimento.</translation>
     </message>
     <message>
         <source>The box stopped asking for packets; %1 was next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder ha smesso di chiedere pacchetti; il %1 era il prossimo.</translation>
     </message>
     <message>
         <source>The box did not answer %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder non ha risposto al %1.</translation>
     </message>
     <message>
         <source>The box took the last packet and did not end the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder ha accettato l&apos;ultimo pacchetto e non ha chiuso il trasferimento.</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 s rimanenti</translation>
     </message>
     <message>
         <source>IRD No response: Retry download.</source>
-        <translation type="unfinished"></translation>
+        <translation>IRD non risponde: ripetere il trasferimento.</translation>
     </message>
     <message>
         <source>Download Fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento non riuscito.</translation>
     </message>
     <message>
         <source>Download end successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento completato con successo.</translation>
     </message>
     <message>
         <source>Now Transfering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento già in corso.</translation>
     </message>
     <message>
         <source>Malloc Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di allocazione della memoria!</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato</translation>
     </message>
     <message>
         <source>Is the receiver on, in its download mode, and on this cable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder è acceso, in modalità download e collegato a questo cavo?</translation>
     </message>
     <message>
         <source>packet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pacchetto %1 di %2</translation>
     </message>
     <message>
         <source>%1 Then %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 In seguito, %2</translation>
     </message>
     <message>
         <source>Packet %1 refused %2 times in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto %1 rifiutato %2 volte di seguito.</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 belongs, %3 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder ha risposto %1 invece di %2, %3 volte.</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder ha risposto %1 invece di %2.</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 for %3 belongs, %4 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder ha risposto %1 invece di %2 per il %3, %4 volte.</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 for %3 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il decoder ha risposto %1 invece di %2 per il %3.</translation>
     </message>
     <message>
         <source>The line is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il collegamento non è aperto.</translation>
     </message>
 </context>
 <context>
     <name>UpdateTransponders</name>
     <message>
         <source>The update cannot be applied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile applicare l&apos;aggiornamento: %1.</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::DocumentSession</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1.</translation>
     </message>
     <message>
         <source>The list received from the box has faults: %1.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista ricevuta dal decoder contiene errori: %1.
+
+Aprirla comunque?</translation>
     </message>
     <message>
         <source>Open Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri comunque</translation>
     </message>
     <message>
         <source>Do Not Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Non aprire</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>it was not there when read</source>
-        <translation type="unfinished"></translation>
+        <translation>non c&apos;era al momento della lettura</translation>
     </message>
     <message>
         <source>it now holds %L1 bytes, %L2 when read</source>
-        <translation type="unfinished"></translation>
+        <translation>ora contiene %L1 byte, %L2 al momento della lettura</translation>
     </message>
     <message>
         <source>it holds as many bytes as when read, but other ones</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene tanti byte quanti al momento della lettura, ma diversi</translation>
     </message>
     <message>
         <source>its bytes are those read, but it has been written again</source>
-        <translation type="unfinished"></translation>
+        <translation>i suoi byte sono quelli letti, ma è stato riscritto</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a %1?</translation>
     </message>
     <message>
         <source>Received from box</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ricevuta dal decoder</translation>
     </message>
     <message>
         <source>IRD Files (*.ird);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File IRD (*.ird);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ListDownload</name>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un indirizzo http:// o https://.</translation>
     </message>
     <message>
         <source>the server announces %1 bytes, more than the %2 a list is read to.</source>
-        <translation type="unfinished"></translation>
+        <translation>il server annuncia %1 byte, oltre il limite di %2 per una lista.</translation>
     </message>
     <message>
         <source>the list is more than the %1 it is read to.</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista supera il limite di %1 fissato per la lettura.</translation>
     </message>
     <message>
         <source>the server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>il server ha risposto %1 %2.</translation>
     </message>
     <message>
         <source>the server closed the connection after %1 bytes, before the whole list came.</source>
-        <translation type="unfinished"></translation>
+        <translation>il server ha chiuso la connessione dopo %1 byte, prima dell&apos;arrivo dell&apos;intera lista.</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::RecoveryKeeper</name>
     <message>
         <source>and </source>
-        <translation type="unfinished"></translation>
+        <translation>e </translation>
     </message>
     <message>
         <source>it no longer opens (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non si apre più (%1)</translation>
     </message>
     <message>
         <source>the copy does not open</source>
-        <translation type="unfinished"></translation>
+        <translation>la copia non si apre</translation>
     </message>
     <message>
         <source>it holds the same database as these changes</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene lo stesso database di queste modifiche</translation>
     </message>
     <message>
         <source>it differs from these changes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>differisce da queste modifiche per %1</translation>
     </message>
     <message>
         <source>Velmor2 did not close properly. Restore the changes to %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor2 non è stato chiuso correttamente. Ripristinare le modifiche a %1 del %2?</translation>
     </message>
     <message>
         <source>
 
 %1 has been changed on disk since (at %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+%1 è stato modificato sul disco da allora (il %2): %3.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::TransferDialog</name>
     <message>
         <source>Receive From STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricevi dal decoder</translation>
     </message>
     <message>
         <source>Send To STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia al decoder</translation>
     </message>
     <message>
         <source>%1 (%2, %3 bps)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3 bps)</translation>
     </message>
     <message>
         <source>%1 KB of %2 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB di %2 KB</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 s rimanenti</translation>
     </message>
     <message>
         <source>, %1 min %2 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 min %2 s rimanenti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>
