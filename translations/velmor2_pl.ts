@@ -5,1449 +5,1483 @@
     <name>AccessibleNames</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
 </context>
 <context>
     <name>AtomicFile</name>
     <message>
         <source>Cannot save %1: %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2 (%3).</translation>
     </message>
     <message>
         <source>Cannot save %1: %2. %1 is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2. Plik %1 pozostał bez zmian.</translation>
     </message>
     <message>
         <source>its file cannot be examined</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można sprawdzić pliku</translation>
     </message>
     <message>
         <source>following its symbolic links failed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się podążyć za dowiązaniami symbolicznymi</translation>
     </message>
     <message>
         <source>reading its symbolic link failed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać dowiązania symbolicznego</translation>
     </message>
     <message>
         <source>no file is named</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano nazwy pliku</translation>
     </message>
     <message>
         <source>Cannot save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>it names a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa wskazuje na folder</translation>
     </message>
     <message>
         <source>writing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis nie powiódł się</translation>
     </message>
     <message>
         <source>setting its permissions failed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się ustawić uprawnień</translation>
     </message>
     <message>
         <source>flushing to disk failed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać danych na dysk</translation>
     </message>
     <message>
         <source>examining the file written failed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się sprawdzić zapisanego pliku</translation>
     </message>
     <message>
         <source>Cannot save %1: %2. %1 was not made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2. Plik %1 nie został utworzony.</translation>
     </message>
     <message>
         <source>closing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>zamknięcie nie powiodło się</translation>
     </message>
     <message>
         <source>the save was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisywanie zostało przerwane</translation>
     </message>
     <message>
         <source>cannot create a temporary file in its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć pliku tymczasowego w jego folderze</translation>
     </message>
     <message>
         <source>replacing the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zastąpić pliku</translation>
     </message>
 </context>
 <context>
     <name>CAboutDlg</name>
     <message>
         <source>About Velmor2 :: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Velmor2 :: %1</translation>
     </message>
     <message>
         <source>Velmor2 Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor2, wersja %1</translation>
     </message>
     <message>
         <source>Copyright (C) 2026 The Velmor2 developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) 2026 Twórcy programu Velmor2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <source>Create a new document
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy nowy dokument
+Nowy</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz...</translation>
     </message>
     <message>
         <source>Open an existing document
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera istniejący dokument
+Otwórz</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Save the active document
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje aktywny dokument
+Zapisz</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;jako...</translation>
     </message>
     <message>
         <source>Save the active document with a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje aktywny dokument pod nową nazwą
+Zapisz jako</translation>
     </message>
     <message>
         <source>Compare &amp;With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;równaj z...</translation>
     </message>
     <message>
         <source>List the differences of the database against a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla różnice między bazą danych a plikiem</translation>
     </message>
     <message>
         <source>Take Order and Fa&amp;vourites From...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij kolejność i &amp;ulubione z...</translation>
     </message>
     <message>
         <source>Take the TV and radio order and the favourite groups of a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmuje z pliku kolejność kanałów TV i radiowych oraz grupy ulubionych</translation>
     </message>
     <message>
         <source>Received From &amp;Box...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listy pobrane z odbiornika...</translation>
     </message>
     <message>
         <source>Open one of the lists kept from the receives from a box</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera jedną z list zachowanych przy pobieraniu z odbiornika</translation>
     </message>
     <message>
         <source>&amp;Export Services as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj kanały do CSV...</translation>
     </message>
     <message>
         <source>Write the services of a list to a CSV file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje kanały listy do pliku CSV
+Eksportuj</translation>
     </message>
     <message>
         <source>&amp;Import Services from CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj kanały z CSV...</translation>
     </message>
     <message>
         <source>Take the changes of a CSV file into the services of a list
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenosi zmiany z pliku CSV do kanałów listy
+Importuj</translation>
     </message>
     <message>
         <source>Update &amp;Transponders from satellites.xml...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj &amp;transpondery z satellites.xml...</translation>
     </message>
     <message>
         <source>Update the transponders of the satellites from a satellites.xml file or the published list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuje transpondery satelitów z pliku satellites.xml lub z opublikowanej listy</translation>
     </message>
     <message>
         <source>Export List as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj listę do &amp;PDF...</translation>
     </message>
     <message>
         <source>Write a list as a printed table to a PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje listę jako drukowaną tabelę do pliku PDF</translation>
     </message>
     <message>
         <source>Export List as &amp;HTML...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj listę do &amp;HTML...</translation>
     </message>
     <message>
         <source>Write a list as a table to a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje listę jako tabelę na stronie WWW</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj...</translation>
     </message>
     <message>
         <source>Print a list of the database
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuje listę z bazy danych
+Drukuj</translation>
     </message>
     <message>
         <source>Print P&amp;review...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd &amp;wydruku...</translation>
     </message>
     <message>
         <source>Show the pages a list prints on
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje strony, na których zostanie wydrukowana lista
+Podgląd wydruku</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka program; pyta o zapisanie dokumentów
+Zakończ</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>Undo the last action
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofa ostatnią czynność
+Cofnij</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <source>Redo the previously undone action
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponawia ostatnio cofniętą czynność
+Ponów</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Delete the selection
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa zaznaczone elementy
+Usuń</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
     <message>
         <source>Select every row of the list
 Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacza wszystkie wiersze listy
+Zaznacz wszystko</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znajdź...</translation>
     </message>
     <message>
         <source>Find programs by name in the list
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukuje kanały na liście według nazwy
+Znajdź</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w &amp;górę</translation>
     </message>
     <message>
         <source>Move each selected program one place up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa każdy zaznaczony kanał o jedno miejsce w górę</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w &amp;dół</translation>
     </message>
     <message>
         <source>Move each selected program one place down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa każdy zaznaczony kanał o jedno miejsce w dół</translation>
     </message>
     <message>
         <source>Move to &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na &amp;sam początek</translation>
     </message>
     <message>
         <source>Move the selected programs to the top of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa zaznaczone kanały na początek listy</translation>
     </message>
     <message>
         <source>Move to &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na sam &amp;koniec</translation>
     </message>
     <message>
         <source>Move the selected programs to the end of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa zaznaczone kanały na koniec listy</translation>
     </message>
     <message>
         <source>Move to &amp;Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na p&amp;ozycję...</translation>
     </message>
     <message>
         <source>Move the selected programs to a channel number</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwa zaznaczone kanały na podany numer kanału</translation>
     </message>
     <message>
         <source>Find &amp;Duplicates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź dup&amp;likaty...</translation>
     </message>
     <message>
         <source>List the services the database holds more than once, and remove the others of a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla kanały, które występują w bazie danych więcej niż raz, i usuwa pozostałe z grupy</translation>
     </message>
     <message>
         <source>Remove Unused &amp;Transponders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń nieużywane &amp;transpondery...</translation>
     </message>
     <message>
         <source>Remove the transponders no service uses, and the satellites left with none</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa transpondery, których nie używa żaden kanał, oraz satelity, którym nie pozostał żaden transponder</translation>
     </message>
     <message>
         <source>Rename &amp;Many...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwy &amp;masowo...</translation>
     </message>
     <message>
         <source>Find and replace in many names at once, with a preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukuje i zamienia tekst w wielu nazwach naraz, z podglądem</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>Cut the selection and put it on the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycina zaznaczenie i umieszcza je w Schowku
+Wytnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje zaznaczenie i umieszcza je w Schowku
+Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>Insert Clipboard contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia zawartość Schowka
+Wklej</translation>
     </message>
     <message>
         <source>Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny panel</translation>
     </message>
     <message>
         <source>Switch to the next window pane
 Next Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzi do następnego panelu okna
+Następny panel</translation>
     </message>
     <message>
         <source>Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni panel</translation>
     </message>
     <message>
         <source>Switch back to the previous window pane
 Previous Pane</source>
-        <translation type="unfinished"></translation>
+        <translation>Wraca do poprzedniego panelu okna
+Poprzedni panel</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasek narzędzi</translation>
     </message>
     <message>
         <source>Show or hide the toolbar
 Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa pasek narzędzi
+Przełącz pasek narzędzi</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek &amp;stanu</translation>
     </message>
     <message>
         <source>Show or hide the status bar
 Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa pasek stanu
+Przełącz pasek stanu</translation>
     </message>
     <message>
         <source>&amp;Messages...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Komunikaty...</translation>
     </message>
     <message>
         <source>Show the messages of the status bar again
 Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponownie pokazuje komunikaty paska stanu
+Komunikaty</translation>
     </message>
     <message>
         <source>Send To STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do odbiornika</translation>
     </message>
     <message>
         <source>Receive From STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz z odbiornika</translation>
     </message>
     <message>
         <source>Port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia portu</translation>
     </message>
     <message>
         <source>Keep a .bak of the File a Save Replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy zapisie zachowuj zastępowany plik jako .bak</translation>
     </message>
     <message>
         <source>The first save over a file in a run keeps the file it replaces as NAME.bak</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy zapis na istniejący plik w trakcie sesji zachowuje zastępowany plik jako NAZWA.bak</translation>
     </message>
     <message>
         <source>&amp;About Velmor2...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Velmor2...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla informacje o programie, numer wersji i prawa autorskie
+O programie</translation>
     </message>
     <message>
         <source>Add Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj satelitę</translation>
     </message>
     <message>
         <source>Delete Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń satelitę</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj transponder</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń transponder</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj transponder</translation>
     </message>
     <message>
         <source>Add Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj kanał</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń kanał</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>Send/Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij/Pobierz</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPS</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>SCRL</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni plik</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera ten dokument</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek menu</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy</translation>
     </message>
     <message>
         <source>More Toolbar Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej przycisków paska narzędzi</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów: %1</translation>
     </message>
     <message>
         <source>No copy of the received list could be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zachować kopii pobranej listy: %1</translation>
     </message>
     <message>
         <source>A copy of the received list is kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia pobranej listy została zachowana w %1</translation>
     </message>
     <message>
         <source>Receive First</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw pobierz</translation>
     </message>
     <message>
         <source>&amp;Send Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyślij teraz</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>CMessagesDlg</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikaty</translation>
     </message>
     <message>
         <source>No messages yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak komunikatów.</translation>
     </message>
 </context>
 <context>
     <name>CPortSettingDlg</name>
     <message>
         <source>COM port Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia portu COM</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>%1 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 b/s</translation>
     </message>
     <message>
         <source>Wait for the box</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas oczekiwania</translation>
     </message>
     <message>
         <source>How long Send and Receive wait for the box to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak długo wysyłanie i pobieranie czekają na odpowiedź odbiornika</translation>
     </message>
 </context>
 <context>
     <name>CPrintListDlg</name>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Every list, one after another</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie listy, jedna po drugiej</translation>
     </message>
     <message>
         <source>&amp;List:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista:</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papier:</translation>
     </message>
 </context>
 <context>
     <name>CReceiveDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Powt.</translation>
     </message>
     <message>
         <source>%1 KB received. OK opens the list in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano %1 KB. OK otwiera listę w edytorze.</translation>
     </message>
 </context>
 <context>
     <name>CReceivedListsDlg</name>
     <message>
         <source>Received From Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrane z odbiornika</translation>
     </message>
     <message>
         <source>No list has been received from a box yet. The lists received are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pobrano jeszcze żadnej listy z odbiornika. Pobrane listy są przechowywane w %1.</translation>
     </message>
     <message>
         <source>The last %1 lists received from a box, kept in %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie listy pobrane z odbiornika (%1), przechowywane w %2:</translation>
     </message>
     <message>
         <source>Received Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrane listy</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelity</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondery</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy</translation>
     </message>
     <message>
         <source>cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć</translation>
     </message>
 </context>
 <context>
     <name>CSendDlg</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognoza</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Powt.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuner</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysł.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Cał.</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajt</translation>
     </message>
     <message>
         <source>Packets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiety</translation>
     </message>
 </context>
 <context>
     <name>CSheet</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony</translation>
     </message>
 </context>
 <context>
     <name>CUpdateTranspondersDlg</name>
     <message>
         <source>%1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB</translation>
     </message>
     <message>
         <source>&amp;Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz plik...</translation>
     </message>
     <message>
         <source>Address of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres listy</translation>
     </message>
     <message>
         <source>The address Download fetches the list from</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres, z którego przycisk Pobierz pobiera listę</translation>
     </message>
     <message>
         <source>&amp;Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pobierz...</translation>
     </message>
     <message>
         <source>Cancel Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij pobieranie</translation>
     </message>
     <message>
         <source>Open a satellites.xml file, or download the published list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik satellites.xml lub pobierz opublikowaną listę.</translation>
     </message>
     <message>
         <source>&amp;Add the satellites of the list that the database does not have</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj satelity z listy, których nie ma w bazie danych</translation>
     </message>
     <message>
         <source>Take the DVB-S&amp;2 transponders too (these receivers tune DVB-S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnij też transpondery DVB-S&amp;2 (te odbiorniki obsługują DVB-S)</translation>
     </message>
     <message>
         <source>Satellites and transponders that change</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelity i transpondery, które się zmieniają</translation>
     </message>
     <message>
         <source>Satellite and transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelita i transpondery</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>or from:</source>
-        <translation type="unfinished"></translation>
+        <translation>lub z:</translation>
     </message>
     <message>
         <source>Open satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz satellites.xml</translation>
     </message>
     <message>
         <source>Transponder lists (*.xml);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy transponderów (*.xml);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>0 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB</translation>
     </message>
     <message>
         <source>Downloading %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie %1 ...</translation>
     </message>
     <message>
         <source>The download cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobranych danych nie można użyć.</translation>
     </message>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie nie powiodło się.</translation>
     </message>
     <message>
         <source>The list could not be downloaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać listy: %1</translation>
     </message>
     <message>
         <source>The download was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zostało anulowane.</translation>
     </message>
     <message>
         <source>%1: %2 satellites, %3 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – satelity: %2, transpondery: %3</translation>
     </message>
     <message>
         <source> Still shown: </source>
-        <translation type="unfinished"></translation>
+        <translation> Nadal wyświetlane: </translation>
     </message>
     <message>
         <source>Transponders of the list skipped (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięte transpondery z listy (%1)</translation>
     </message>
     <message>
         <source>D&amp;elete the transponders the list no longer has</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń transpondery, których lista już nie zawiera</translation>
     </message>
     <message>
         <source> (%1; %2 and %3 go with them)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1; wraz z nimi znikną: %2 i %3)</translation>
     </message>
     <message>
         <source>The update cannot be applied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zastosować aktualizacji: %1.</translation>
     </message>
 </context>
 <context>
     <name>CVelmor2Doc</name>
     <message>
         <source>The file holds %1 bytes, fewer than the 64 bytes of an image header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ma rozmiar %1 B, mniej niż 64 B nagłówka obrazu.</translation>
     </message>
     <message>
         <source>%1 (ModelId %2 is not a known model)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ModelId %2 nie jest znanym modelem)</translation>
     </message>
     <message>
         <source>The header gives an image size of %1 bytes, more than the largest image (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek podaje rozmiar obrazu %1 B, więcej niż największy obraz (%2 B).</translation>
     </message>
     <message>
         <source>The header gives an image size of %1 bytes, less than the %2 bytes of model %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek podaje rozmiar obrazu %1 B, mniej niż %2 B modelu %3.</translation>
     </message>
     <message>
         <source>The image is cut short: the header announces %1 bytes after the header, but only %2 follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz jest niekompletny: nagłówek zapowiada %1 B po nagłówku, a następuje tylko %2 B.</translation>
     </message>
     <message>
         <source>The settings block holds %1 satellites, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba satelitów w bloku ustawień (%1) przekracza pojemność modelu %3 (%2).</translation>
     </message>
     <message>
         <source>The settings block holds %1 transponders, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba transponderów w bloku ustawień (%1) przekracza pojemność modelu %3 (%2).</translation>
     </message>
     <message>
         <source>The settings block holds %1 services, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kanałów w bloku ustawień (%1) przekracza pojemność modelu %3 (%2).</translation>
     </message>
     <message>
         <source>The settings block holds %1 favourite groups, more than the %2 that model %3 has room for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba grup ulubionych w bloku ustawień (%1) przekracza pojemność modelu %3 (%2).</translation>
     </message>
     <message>
         <source>Group %1 lists %2 members, more than its %3 member slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa %1 ma więcej pozycji (%2) niż miejsc (%3).</translation>
     </message>
     <message>
         <source>Invalid Magic Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa liczba magiczna</translation>
     </message>
 </context>
 <context>
     <name>CVelmor2View</name>
     <message>
         <source>Channel List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów</translation>
     </message>
 </context>
 <context>
     <name>CompareCommands</name>
     <message>
         <source>... and %1 more not carried</source>
-        <translation type="unfinished"></translation>
+        <translation>... oraz nieprzeniesione pozostałe: %1</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj z</translation>
     </message>
     <message>
         <source>Take Order and Favourites From</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij kolejność i ulubione z</translation>
     </message>
 </context>
 <context>
     <name>DataExchange</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź liczbę całkowitą z zakresu od %1 do %2.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna liczba znaków: %1.</translation>
     </message>
 </context>
 <context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>DocumentStatus</name>
     <message>
         <source>, x05 family</source>
-        <translation type="unfinished"></translation>
+        <translation>, rodzina x05</translation>
     </message>
     <message>
         <source>, x09 family</source>
-        <translation type="unfinished"></translation>
+        <translation>, rodzina x09</translation>
     </message>
     <message numerus="yes">
         <source>%1 satellite</source>
         <comment>%1 satellites</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 satelita</numerusform>
+            <numerusform>%1 satelity</numerusform>
+            <numerusform>%1 satelitów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 transponder</source>
         <comment>%1 transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 transponder</numerusform>
+            <numerusform>%1 transpondery</numerusform>
+            <numerusform>%1 transponderów</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3 TV + %4 radio services</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, kanały: %3 TV + %4 radio</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 z %3</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelity</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondery</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy</translation>
     </message>
 </context>
 <context>
     <name>EditStep</name>
     <message>
         <source>Take Order and Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejęcie kolejności i ulubionych</translation>
     </message>
     <message>
         <source>Update Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja transponderów</translation>
     </message>
     <message>
         <source>Delete Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie satelity</translation>
     </message>
     <message>
         <source>Delete Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie transpondera</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie kanału</translation>
     </message>
     <message>
         <source>Remove from Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie z ulubionych</translation>
     </message>
     <message>
         <source>Add Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie satelity</translation>
     </message>
     <message>
         <source>Edit Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja transpondera</translation>
     </message>
     <message>
         <source>Add Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie transpondera</translation>
     </message>
     <message>
         <source>Add Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie kanału</translation>
     </message>
     <message>
         <source>Add to Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie do ulubionych</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodanie grupy</translation>
     </message>
     <message>
         <source>Delete Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie grupy</translation>
     </message>
     <message>
         <source>Rename Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana nazwy grupy</translation>
     </message>
     <message>
         <source>Move in Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie w ulubionych</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortowanie</translation>
     </message>
     <message>
         <source>Remove Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie duplikatów</translation>
     </message>
     <message>
         <source>Update Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana satelity</translation>
     </message>
     <message>
         <source>Update Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana kanału</translation>
     </message>
     <message>
         <source>Rename Many</source>
-        <translation type="unfinished"></translation>
+        <translation>Masowa zmiana nazw</translation>
     </message>
     <message>
         <source>Remove Unused Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięcie nieużywanych transponderów</translation>
     </message>
     <message>
         <source>Import Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Import kanałów</translation>
     </message>
 </context>
 <context>
     <name>ExportFile</name>
     <message>
         <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest plik otwartej bazy danych: eksport by go zastąpił. Nic nie zapisano; wybierz inną nazwę.</translation>
     </message>
 </context>
 <context>
     <name>FormatCommands</name>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>All services, in table order (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie kanały, w kolejności tabeli (*.csv)</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista TV</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista radiowa</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa %1</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2” (*.csv)</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: %2</translation>
     </message>
     <message>
         <source>The list the file holds (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista zawarta w pliku (*.csv)</translation>
     </message>
     <message>
         <source>every service</source>
-        <translation type="unfinished"></translation>
+        <translation>wszystkie kanały</translation>
     </message>
     <message>
         <source>the TV list</source>
-        <translation type="unfinished"></translation>
+        <translation>lista TV</translation>
     </message>
     <message>
         <source>the radio list</source>
-        <translation type="unfinished"></translation>
+        <translation>lista radiowa</translation>
     </message>
     <message>
         <source>group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>grupa %1</translation>
     </message>
     <message>
         <source>group %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>grupa %1 „%2”</translation>
     </message>
     <message>
         <source>1 service of the list is not in %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kanał z listy nie występuje w pliku %1:</translation>
     </message>
     <message>
         <source>%1 services of the list are not in %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały z listy, których nie ma w pliku %2 (%1):</translation>
     </message>
     <message>
         <source>Delete it from the database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć ten kanał z bazy danych?</translation>
     </message>
     <message>
         <source>Delete them from the database?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć te kanały z bazy danych?</translation>
     </message>
     <message>
         <source>Export Services as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj kanały do CSV</translation>
     </message>
     <message>
         <source>Import Services from CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj kanały z CSV</translation>
     </message>
     <message>
         <source>%1 holds %2. Import it into %3 all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 zawiera: %2. Mimo to zaimportować do listy docelowej (%3)?</translation>
     </message>
     <message>
         <source>%1 cannot be imported:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować pliku %1:
+%2</translation>
     </message>
     <message>
         <source>%1 of the %2 rows of %3 cannot be imported:
 %4
 
 Import the other rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować %1 z %2 wierszy pliku %3:
+%4
+
+Zaimportować pozostałe wiersze?</translation>
     </message>
     <message>
         <source>%1 imported into %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano plik %1 (lista: %2): %3.</translation>
     </message>
     <message>
         <source>
 
 A spreadsheet may have changed these names:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Arkusz kalkulacyjny mógł zmienić te nazwy:
+</translation>
     </message>
     <message>
         <source>%1 (%2 family) database (*.ird)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza danych %1 (rodzina %2) (*.ird)</translation>
     </message>
     <message>
         <source>The database cannot be saved as model %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać bazy danych jako modelu %1:
+%2</translation>
     </message>
     <message>
         <source>Model %1 does not keep all of this database:
 %2
 
 Save it as model %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Model %1 nie zachowuje całej zawartości tej bazy danych:
+%2
+
+Zapisać jako model %1?</translation>
     </message>
     <message>
         <source>Take it out of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć ten kanał z tej listy (%1)?</translation>
     </message>
     <message>
         <source>Take them out of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć te kanały z tej listy (%1)?</translation>
     </message>
 </context>
 <context>
     <name>ImageCheck</name>
     <message>
         <source>group table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela grup</translation>
     </message>
     <message>
         <source>service table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela kanałów</translation>
     </message>
     <message>
         <source>transponder table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela transponderów</translation>
     </message>
     <message>
         <source>satellite table</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela satelitów</translation>
     </message>
     <message>
         <source>settings block</source>
-        <translation type="unfinished"></translation>
+        <translation>blok ustawień</translation>
     </message>
     <message>
         <source>extra word section</source>
-        <translation type="unfinished"></translation>
+        <translation>sekcja dodatkowych słów</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder names a satellite that does not exist</source>
         <comment>%n transponders name a satellite that does not exist</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder wskazuje satelitę, który nie istnieje</numerusform>
+            <numerusform>%n transpondery wskazują satelitę, który nie istnieje</numerusform>
+            <numerusform>%n transponderów wskazuje satelitę, który nie istnieje</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names a transponder that does not exist</source>
         <comment>%n services name a transponder that does not exist</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanał wskazuje transponder, który nie istnieje</numerusform>
+            <numerusform>%n kanały wskazują transponder, który nie istnieje</numerusform>
+            <numerusform>%n kanałów wskazuje transponder, który nie istnieje</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group entry names a service that does not exist</source>
         <comment>%n favourite group entries name a service that does not exist</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pozycja grupy ulubionych wskazuje kanał, który nie istnieje</numerusform>
+            <numerusform>%n pozycje grup ulubionych wskazują kanał, który nie istnieje</numerusform>
+            <numerusform>%n pozycji grup ulubionych wskazuje kanał, który nie istnieje</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group entry repeats a service the group already lists</source>
         <comment>%n favourite group entries repeat a service the group already lists</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pozycja grupy ulubionych powtarza kanał, który grupa już zawiera</numerusform>
+            <numerusform>%n pozycje grup ulubionych powtarzają kanał, który grupa już zawiera</numerusform>
+            <numerusform>%n pozycji grup ulubionych powtarza kanał, który grupa już zawiera</numerusform>
         </translation>
     </message>
     <message>
         <source>the CRC word of the %1 does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>słowo CRC nie zgadza się: %1</translation>
     </message>
 </context>
 <context>
     <name>ImageFile</name>
     <message>
         <source>No database is loaded: nothing was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wczytano bazy danych: do pliku %1 nic nie zapisano.</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
         <source>This list holds no services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta lista nie zawiera kanałów.</translation>
     </message>
     <message>
         <source>All services</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie kanały</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista TV</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista radiowa</translation>
     </message>
     <message>
         <source>Group %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa %1 „%2”</translation>
     </message>
     <message>
         <source>The database holds no services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza danych nie zawiera kanałów.</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelita</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Symbol rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość symbolowa</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID usługi</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished"></translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished"></translation>
+        <translation>BLOKADA</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek</translation>
     </message>
     <message>
         <source>Every list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie listy</translation>
     </message>
 </context>
 <context>
     <name>ListPainter</name>
     <message>
         <source>1 service</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kanał</translation>
     </message>
     <message>
         <source>%1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały: %1</translation>
     </message>
     <message>
         <source>%1 (continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ciąg dalszy)</translation>
     </message>
     <message>
         <source>%1 · receiver %2 · printed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · odbiornik %2 · wydrukowano %3</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1 z %2</translation>
     </message>
 </context>
 <context>
     <name>NameText</name>
     <message>
         <source>The receiver cannot store the character &quot;%1&quot; in a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik nie może zapisać znaku „%1” w nazwie.</translation>
     </message>
 </context>
 <context>
     <name>PrintCommands</name>
     <message>
         <source>;;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>;;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>The list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wydrukować listy.</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wydruku</translation>
     </message>
     <message>
         <source>Export List as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj listę do PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export List as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj listę do HTML</translation>
     </message>
     <message>
         <source>Web Pages (*.html *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony WWW (*.html *.htm)</translation>
     </message>
 </context>
 <context>
@@ -1455,46 +1489,46 @@ Save it as model %1?</source>
     <message numerus="yes">
         <source>%Ln satellite</source>
         <comment>%Ln satellites</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln satelita</numerusform>
+            <numerusform>%Ln satelity</numerusform>
+            <numerusform>%Ln satelitów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln transponder</source>
         <comment>%Ln transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+            <numerusform>%Ln transpondery</numerusform>
+            <numerusform>%Ln transponderów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln service</source>
         <comment>%Ln services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln kanał</numerusform>
+            <numerusform>%Ln kanały</numerusform>
+            <numerusform>%Ln kanałów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln move in a list</source>
         <comment>%Ln moves in a list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln przesunięcie na liście</numerusform>
+            <numerusform>%Ln przesunięcia na liście</numerusform>
+            <numerusform>%Ln przesunięć na liście</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln favourite group</source>
         <comment>%Ln favourite groups</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln grupa ulubionych</numerusform>
+            <numerusform>%Ln grupy ulubionych</numerusform>
+            <numerusform>%Ln grup ulubionych</numerusform>
         </translation>
     </message>
 </context>
@@ -1502,464 +1536,468 @@ Save it as model %1?</source>
     <name>RegularFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>folder</translation>
     </message>
     <message>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>kolejka FIFO</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>urządzenie znakowe</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>urządzenie blokowe</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>gniazdo</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>inny niż plik</translation>
     </message>
     <message>
         <source>Cannot open %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: %2.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest zwykłym plikiem (typ: %2).</translation>
     </message>
 </context>
 <context>
     <name>SerialPort</name>
     <message>
         <source>No such file or directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma takiego pliku ani katalogu</translation>
     </message>
     <message>
         <source>not a serial line</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest port szeregowy</translation>
     </message>
     <message>
         <source>in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>używany przez inny program</translation>
     </message>
     <message>
         <source>%1: permission denied. Add yourself to the &apos;%2&apos; group (sudo usermod -aG %2 $USER) and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: odmowa dostępu. Dodaj siebie do grupy &apos;%2&apos; (sudo usermod -aG %2 $USER) i zaloguj się ponownie.</translation>
     </message>
     <message>
         <source>%1 Open Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: błąd otwarcia!</translation>
     </message>
     <message>
         <source>no such COM port: COM1 to COM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma takiego portu COM: dostępne są COM1 do COM%1</translation>
     </message>
     <message>
         <source>The line was lost: %1 hung up</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie: rozłączenie na %1</translation>
     </message>
     <message>
         <source>The line was lost: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie: %1: %2</translation>
     </message>
     <message>
         <source>%1: the program at its other end closed it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: program po drugiej stronie zamknął połączenie.</translation>
     </message>
     <message>
         <source>%1. Was the adapter unplugged?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Czy odłączono adapter?</translation>
     </message>
 </context>
 <context>
     <name>Transfer</name>
     <message>
         <source>The box stopped sending in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik przestał wysyłać w trakcie: %1.</translation>
     </message>
     <message>
         <source>The box stopped answering after %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik przestał odpowiadać po: %1.</translation>
     </message>
     <message>
         <source>Every packet is in; the box did not confirm the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrano wszystkie pakiety; odbiornik nie potwierdził zakończenia.</translation>
     </message>
     <message>
         <source>No box started sending on %1 within %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie %1 żaden odbiornik nie zaczął wysyłać w ciągu %2 s.</translation>
     </message>
     <message>
         <source>Receiving packet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbieranie pakietu %1 z %2</translation>
     </message>
     <message>
         <source>Packet %1 of %2 damaged, asking for it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet %1 z %2 uszkodzony, ponowne żądanie</translation>
     </message>
     <message>
         <source>Every packet is in, ending the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrano wszystkie pakiety, kończenie transmisji</translation>
     </message>
     <message>
         <source>Waiting for the box to start sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie, aż odbiornik zacznie wysyłać</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie</translation>
     </message>
     <message>
         <source>Asking for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Żądanie nagłówka</translation>
     </message>
     <message>
         <source>Receiving the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbieranie nagłówka</translation>
     </message>
     <message>
         <source>Header accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek przyjęty</translation>
     </message>
     <message>
         <source>Header refused, asking for it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek odrzucony, ponowne żądanie</translation>
     </message>
     <message>
         <source>Header refused %1 times: wrong magic %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek odrzucony (razy: %1): błędna liczba magiczna %2.</translation>
     </message>
     <message>
         <source>Header refused: unknown model %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek odrzucony: nieznany model %1.</translation>
     </message>
     <message>
         <source>Header refused: checksum %1, sum %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek odrzucony: suma kontrolna %1, suma %2.</translation>
     </message>
     <message>
         <source>Header refused: size %1, largest %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek odrzucony: rozmiar %1, maksimum %2.</translation>
     </message>
     <message>
         <source>Header refused: no memory for %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek odrzucony: brak pamięci na %1 B.</translation>
     </message>
     <message>
         <source>Waiting for the box to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na odpowiedź odbiornika</translation>
     </message>
     <message>
         <source>Sending packet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie pakietu %1 z %2</translation>
     </message>
     <message>
         <source>Please wait for saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę czekać, odbiornik zapisuje dane</translation>
     </message>
     <message>
         <source>Connected, waiting for the box to ask for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono, oczekiwanie na żądanie nagłówka przez odbiornik</translation>
     </message>
     <message>
         <source>Sending the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie nagłówka</translation>
     </message>
     <message>
         <source>Waiting for the box to take the header</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na przyjęcie nagłówka przez odbiornik</translation>
     </message>
     <message>
         <source>Header refused, sending it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek odrzucony, ponowne wysyłanie</translation>
     </message>
     <message>
         <source>Packet %1 of %2 refused, sending it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet %1 z %2 odrzucony, ponowne wysyłanie</translation>
     </message>
     <message>
         <source>Ending the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kończenie transmisji</translation>
     </message>
     <message>
         <source>The box ends the transfer with a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik kończy transmisję z błędem</translation>
     </message>
     <message>
         <source>The box refused the header %1 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik odrzucił nagłówek (razy: %1).</translation>
     </message>
     <message>
         <source>No box answered on %1 within %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie %1 żaden odbiornik nie odpowiedział w ciągu %2 s.</translation>
     </message>
     <message>
         <source>The box refused the header %1 times and ended the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik odrzucił nagłówek (razy: %1) i zakończył transmisję.</translation>
     </message>
     <message>
         <source>The box did not answer the header: it refused it and ended the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik nie odpowiedział na nagłówek: odrzucił go i zakończył transmisję.</translation>
     </message>
     <message>
         <source>The box stopped asking for packets; %1 was next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik przestał żądać pakietów; następny byłby %1.</translation>
     </message>
     <message>
         <source>The box did not answer %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik nie odpowiedział na %1.</translation>
     </message>
     <message>
         <source>The box took the last packet and did not end the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik przyjął ostatni pakiet, ale nie zakończył transmisji.</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, pozostało %1 s</translation>
     </message>
     <message>
         <source>IRD No response: Retry download.</source>
-        <translation type="unfinished"></translation>
+        <translation>IRD nie odpowiada: ponów transmisję.</translation>
     </message>
     <message>
         <source>Download Fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisja nie powiodła się.</translation>
     </message>
     <message>
         <source>Download end successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisja zakończona pomyślnie.</translation>
     </message>
     <message>
         <source>Now Transfering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmisja już trwa.</translation>
     </message>
     <message>
         <source>Malloc Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przydziału pamięci!</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych</translation>
     </message>
     <message>
         <source>Is the receiver on, in its download mode, and on this cable?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy odbiornik jest włączony, w trybie pobierania i podłączony tym kablem?</translation>
     </message>
     <message>
         <source>packet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pakiet %1 z %2</translation>
     </message>
     <message>
         <source>%1 Then %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Następnie: %2</translation>
     </message>
     <message>
         <source>Packet %1 refused %2 times in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet %1 odrzucony (razy z rzędu: %2).</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 belongs, %3 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik odpowiedział %1 zamiast %2 (razy: %3).</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik odpowiedział %1 zamiast %2.</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 for %3 belongs, %4 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik odpowiedział %1 zamiast %2 (%3; razy: %4).</translation>
     </message>
     <message>
         <source>The box answered %1 where %2 for %3 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbiornik odpowiedział %1 zamiast %2 (%3).</translation>
     </message>
     <message>
         <source>The line is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie nie jest otwarte.</translation>
     </message>
 </context>
 <context>
     <name>UpdateTransponders</name>
     <message>
         <source>The update cannot be applied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zastosować aktualizacji: %1.</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::DocumentSession</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Cannot open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1.</translation>
     </message>
     <message>
         <source>The list received from the box has faults: %1.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista pobrana z odbiornika zawiera błędy: %1.
+
+Mimo to otworzyć?</translation>
     </message>
     <message>
         <source>Open Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz mimo to</translation>
     </message>
     <message>
         <source>Do Not Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwieraj</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>it was not there when read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie istniał w chwili odczytu</translation>
     </message>
     <message>
         <source>it now holds %L1 bytes, %L2 when read</source>
-        <translation type="unfinished"></translation>
+        <translation>ma teraz %L1 B, w chwili odczytu miał %L2 B</translation>
     </message>
     <message>
         <source>it holds as many bytes as when read, but other ones</source>
-        <translation type="unfinished"></translation>
+        <translation>ma tyle samo bajtów co w chwili odczytu, ale inne</translation>
     </message>
     <message>
         <source>its bytes are those read, but it has been written again</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiera te same bajty co w chwili odczytu, ale został ponownie zapisany</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany w %1?</translation>
     </message>
     <message>
         <source>Received from box</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrane z odbiornika</translation>
     </message>
     <message>
         <source>IRD Files (*.ird);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki IRD (*.ird);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ListDownload</name>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest adresem http:// ani https://.</translation>
     </message>
     <message>
         <source>the server announces %1 bytes, more than the %2 a list is read to.</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer zapowiada %1 B, więcej niż limit odczytu listy (%2).</translation>
     </message>
     <message>
         <source>the list is more than the %1 it is read to.</source>
-        <translation type="unfinished"></translation>
+        <translation>lista przekracza limit odczytu (%1).</translation>
     </message>
     <message>
         <source>the server answered %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer odpowiedział: %1 %2.</translation>
     </message>
     <message>
         <source>the server closed the connection after %1 bytes, before the whole list came.</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer zamknął połączenie po %1 B, zanim nadeszła cała lista.</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::RecoveryKeeper</name>
     <message>
         <source>and </source>
-        <translation type="unfinished"></translation>
+        <translation>i </translation>
     </message>
     <message>
         <source>it no longer opens (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie daje się już otworzyć (%1)</translation>
     </message>
     <message>
         <source>the copy does not open</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć kopii</translation>
     </message>
     <message>
         <source>it holds the same database as these changes</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiera tę samą bazę danych co te zmiany</translation>
     </message>
     <message>
         <source>it differs from these changes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>różni się od tych zmian (%1)</translation>
     </message>
     <message>
         <source>Velmor2 did not close properly. Restore the changes to %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmor2 nie został poprawnie zamknięty. Przywrócić zmiany w %1 z %2?</translation>
     </message>
     <message>
         <source>
 
 %1 has been changed on disk since (at %2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Plik %1 został od tego czasu zmieniony na dysku (%2): %3.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::TransferDialog</name>
     <message>
         <source>Receive From STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz z odbiornika</translation>
     </message>
     <message>
         <source>Send To STB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do odbiornika</translation>
     </message>
     <message>
         <source>%1 (%2, %3 bps)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3 b/s)</translation>
     </message>
     <message>
         <source>%1 KB of %2 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB z %2 KB</translation>
     </message>
     <message>
         <source>, %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, pozostało %1 s</translation>
     </message>
     <message>
         <source>, %1 min %2 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>, pozostało %1 min %2 s</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>
