@@ -1132,7 +1132,7 @@ Acerca de</translation>
     <name>ExportFile</name>
     <message>
         <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es el archivo de la base de datos abierta: la exportación lo reemplazaría. No se ha escrito nada; elija otro nombre.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_BR">
+<TS version="2.1" language="pt_PT">
 <context>
     <name>AccessibleNames</name>
     <message>
@@ -1132,7 +1132,7 @@ Acerca de</translation>
     <name>ExportFile</name>
     <message>
         <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este é o ficheiro da base de dados aberta: a exportação iria substituí-lo. Nada foi escrito; escolha outro nome.</translation>
     </message>
 </context>
 <context>
