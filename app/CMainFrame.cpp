@@ -973,9 +973,8 @@ bool CMainFrame::RemindBeforeFirstSend()
     sendReminded_ = true;
     const auto answer = MessageBox::Choose(
         this,
-        QStringLiteral(
-            "Sending replaces the list in the box, and no list has been received from it in this run to "
-            "keep.\n\nReceive the box's list first, so that a copy of it is kept?"),
+        tr("Sending replaces the list in the box, and no list has been received from it in this run to "
+           "keep.\n\nReceive the box's list first, so that a copy of it is kept?"),
         {{QMessageBox::Yes, tr("Receive First")},
          {QMessageBox::No, tr("&Send Now")},
          {QMessageBox::Cancel, tr("Cancel")}},

@@ -11,7 +11,7 @@
 CMessagesDlg::CMessagesDlg(const QStringList& lines, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgMessages"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     resize(640, 320);
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("messageLog"));

@@ -12,5 +12,5 @@ class CMessagesDlg : public QDialog
     // `lines`: "12:04:31  A copy of the received list is kept in ...", oldest first.
     explicit CMessagesDlg(const QStringList& lines, QWidget* parent = nullptr);
 
-    static constexpr const char* kCaption = "Messages";
+    static constexpr const char* kCaption = QT_TR_NOOP("Messages");
 };

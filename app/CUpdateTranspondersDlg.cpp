@@ -7,6 +7,7 @@
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/FileName.h"
+#include "framework/Language.h"
 #include "framework/MessageBox.h"
 
 #include <QCheckBox>
@@ -39,18 +40,13 @@ QString RowKey(const SatelliteUpdate& u)
     return u.satellite >= 0 ? QStringLiteral("s%1").arg(u.satellite) : QStringLiteral("l%1").arg(u.listed);
 }
 
-QString Count(int n, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
 } // namespace
 
 CUpdateTranspondersDlg::CUpdateTranspondersDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent)
     : QDialog(parent), doc_(doc), download_(new velmor2::gui::ListDownload(this))
 {
     setObjectName(QStringLiteral("CUpdateTranspondersDlg"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     resize(820, 560);
     BuildControls();
     connect(download_, &velmor2::gui::ListDownload::Finished, this, &CUpdateTranspondersDlg::OnDownloaded);
@@ -356,9 +352,12 @@ void CUpdateTranspondersDlg::UpdateCounts()
     if (gone.transponders > 0)
         deleteText +=
             tr(" (%1; %2 and %3 go with them)")
-                .arg(Count(gone.transponders, "transponder", "transponders"),
-                     Count(gone.services, "service", "services"),
-                     Count(gone.favouriteMembers, "favourite-group member", "favourite-group members"));
+                .arg(velmor2::gui::TranslateCount("CUpdateTranspondersDlg", "%n transponder",
+                                                  "%n transponders", gone.transponders),
+                     velmor2::gui::TranslateCount("CUpdateTranspondersDlg", "%n service", "%n services",
+                                                  gone.services),
+                     velmor2::gui::TranslateCount("CUpdateTranspondersDlg", "%n favourite-group member",
+                                                  "%n favourite-group members", gone.favouriteMembers));
     deleteMissing_->setText(deleteText);
     summary_->setText(hasList_ ? Utf8(velmor2::SummaryLine(plan_, list_)) : QString());
     SetDownloading(Downloading());

@@ -38,7 +38,7 @@ class CUpdateTranspondersDlg : public QDialog
     explicit CUpdateTranspondersDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
     ~CUpdateTranspondersDlg() override;
 
-    static constexpr const char* kCaption = "Update Transponders from satellites.xml";
+    static constexpr const char* kCaption = QT_TR_NOOP("Update Transponders from satellites.xml");
     // The settings key of the address "Download..." fetches, and its default: the list the
     // community publishes.
     static constexpr const char* kUrlKey = "Options/TransponderListUrl";

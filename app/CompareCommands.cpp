@@ -53,13 +53,15 @@ std::unique_ptr<CVelmor2Doc> PickDatabase(QWidget* parent, const DocumentSession
 
 QString ReportText(const CarryReport& report)
 {
+    // The report's first lines are the services not carried, one each.
     QStringList lines;
-    std::size_t notCarried = 0;
-    for (const std::string& line : CarryReportLines(report))
+    const std::size_t notCarried = report.notCarried.size();
+    const std::vector<std::string> all = CarryReportLines(report);
+    for (std::size_t i = 0; i < all.size(); ++i)
     {
-        if (line.starts_with("Not carried:") && ++notCarried > kNotCarriedShown)
+        if (i < notCarried && i >= kNotCarriedShown)
             continue;
-        lines.append(QString::fromStdString(line));
+        lines.append(QString::fromStdString(all[i]));
     }
     if (notCarried > kNotCarriedShown)
         lines.insert(static_cast<int>(kNotCarriedShown),

@@ -263,8 +263,8 @@ DocumentSession::ChangedAnswer DocumentSession::AskIfChangedOnDisk()
     const QString when = QDateTime::fromMSecsSinceEpoch(now.modifiedNs / 1000000)
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString text =
-        QStringLiteral("%1 has been changed on disk (at %2) since Velmor2 read it: %3.\n\nSaving replaces "
-                       "that version with this document.")
+        tr("%1 has been changed on disk (at %2) since Velmor2 read it: %3.\n\nSaving replaces "
+           "that version with this document.")
             .arg(pathName_, when, how);
     switch (MessageBox::Choose(dialogParent_, text,
                                {{QMessageBox::Yes, tr("Overwrite")},

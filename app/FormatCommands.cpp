@@ -237,8 +237,9 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
                           .arg(name, ListName(doc, plan.list),
                                QString::fromStdString(CsvImportSummary(plan, applied, *deleteMissing)));
     if (!plan.missing.empty() && !plan.problems.empty())
-        summary += QStringLiteral(
-            "\nThe services of the list that the file leaves out are kept, as rows were skipped.");
+        summary +=
+            QLatin1Char('\n') +
+            Texts::tr("The services of the list that the file leaves out are kept, as rows were skipped.");
     if (!changes.empty())
         summary += QStringLiteral("\n\n") + Lines(changes);
     if (!plan.warnings.empty())

@@ -120,9 +120,15 @@ QString CountsText(const QList<QPair<int, QString>>& counts)
         if (n > 0)
             parts << words;
     }
-    if (parts.size() > 1)
-        parts.last() = RecoveryKeeper::tr("and ") + parts.last();
-    return parts.join(parts.size() > 2 ? QStringLiteral(", ") : QStringLiteral(" "));
+    if (parts.size() < 2)
+        return parts.value(0);
+    // Joined by patterns, so that a language without the comma before "and" leaves it out.
+    QString head = parts.front();
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i)
+        head = RecoveryKeeper::tr("%1, %2", "a list's items before its last").arg(head, parts[i]);
+    return (parts.size() == 2 ? RecoveryKeeper::tr("%1 and %2", "a list of two")
+                              : RecoveryKeeper::tr("%1, and %2", "a list of three or more: its last item"))
+        .arg(head, parts.last());
 }
 
 // How the file on disk now differs from the changes of the copy, counted as the Compare window

@@ -2,6 +2,7 @@
 
 #include "database/model/Endian.h"
 #include "database/model/ModelTable.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,20 +22,20 @@ struct ControlByteName
 };
 
 constexpr ControlByteName kControlBytes[] = {
-    {CONNECT_REQ, "CONNECT_REQ", "asks to connect"},
-    {CONNECT_ACK, "CONNECT_ACK", "ready"},
-    {CONNECT_RE_ACK, "CONNECT_RE_ACK", "connected"},
-    {HEADER_REQ, "HEADER_REQ", "asks for the header"},
-    {HEADER_ACK, "HEADER_ACK", "header accepted"},
-    {HEADER_NACK, "HEADER_NACK", "header refused"},
-    {HEADER_RCV_ACK, "HEADER_RCV_ACK", "saw the verdict on the header"},
-    {DATA_REQ, "DATA_REQ", "asks for a packet"},
-    {DATA_ACK, "DATA_ACK", "packet accepted"},
-    {DATA_NACK, "DATA_NACK", "packet refused"},
-    {DATA_RCV_ACK, "DATA_RCV_ACK", "saw the verdict on the packet"},
-    {SUCCESS_TERMINATE_REQ, "SUCCESS_TERMINATE_REQ", "everything received"},
-    {FAIL_TERMINATE_REQ, "FAIL_TERMINATE_REQ", "ends with a failure"},
-    {TERMINATE_ACK, "TERMINATE_ACK", "end confirmed"},
+    {CONNECT_REQ, "CONNECT_REQ", TranslateLater("ControlByte", "asks to connect")},
+    {CONNECT_ACK, "CONNECT_ACK", TranslateLater("ControlByte", "ready")},
+    {CONNECT_RE_ACK, "CONNECT_RE_ACK", TranslateLater("ControlByte", "connected")},
+    {HEADER_REQ, "HEADER_REQ", TranslateLater("ControlByte", "asks for the header")},
+    {HEADER_ACK, "HEADER_ACK", TranslateLater("ControlByte", "header accepted")},
+    {HEADER_NACK, "HEADER_NACK", TranslateLater("ControlByte", "header refused")},
+    {HEADER_RCV_ACK, "HEADER_RCV_ACK", TranslateLater("ControlByte", "saw the verdict on the header")},
+    {DATA_REQ, "DATA_REQ", TranslateLater("ControlByte", "asks for a packet")},
+    {DATA_ACK, "DATA_ACK", TranslateLater("ControlByte", "packet accepted")},
+    {DATA_NACK, "DATA_NACK", TranslateLater("ControlByte", "packet refused")},
+    {DATA_RCV_ACK, "DATA_RCV_ACK", TranslateLater("ControlByte", "saw the verdict on the packet")},
+    {SUCCESS_TERMINATE_REQ, "SUCCESS_TERMINATE_REQ", TranslateLater("ControlByte", "everything received")},
+    {FAIL_TERMINATE_REQ, "FAIL_TERMINATE_REQ", TranslateLater("ControlByte", "ends with a failure")},
+    {TERMINATE_ACK, "TERMINATE_ACK", TranslateLater("ControlByte", "end confirmed")},
 };
 
 } // namespace
@@ -56,11 +57,11 @@ std::string ControlByteWords(std::uint8_t byte)
     for (const ControlByteName& c : kControlBytes)
     {
         if (c.byte == byte)
-            return c.words;
+            return Translate("ControlByte", c.words);
     }
-    char code[32];
-    std::snprintf(code, sizeof code, "a stray byte (0x%02X)", static_cast<unsigned>(byte));
-    return code;
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(byte));
+    return FillIn(Translate("ControlByte", "a stray byte (%1)"), {code});
 }
 
 std::uint32_t HeaderChecksum(std::span<const std::uint8_t, kHeaderPacketSize> header)

@@ -28,6 +28,11 @@ QString Utf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
+constexpr const char* kAdded = QT_TRANSLATE_NOOP("CCompareDlg", "Added");
+constexpr const char* kRemoved = QT_TRANSLATE_NOOP("CCompareDlg", "Removed");
+constexpr const char* kChanged = QT_TRANSLATE_NOOP("CCompareDlg", "Changed");
+constexpr const char* kMoved = QT_TRANSLATE_NOOP("CCompareDlg", "%1 (%2 moved)");
+
 QTreeWidgetItem* AddRow(QTreeWidgetItem* parent, const QString& text, const QString& details = {},
                         int service = -1)
 {
@@ -40,10 +45,11 @@ QTreeWidgetItem* AddRow(QTreeWidgetItem* parent, const QString& text, const QStr
     return item;
 }
 
-QTreeWidgetItem* AddPart(QTreeWidget* tree, const QString& title, std::size_t count, const char* what = "")
+// "Satellites (3)", or with `pattern` "TV order (3 moved)".
+QTreeWidgetItem* AddPart(QTreeWidget* tree, const QString& title, std::size_t count,
+                         const char* pattern = QT_TRANSLATE_NOOP("CCompareDlg", "%1 (%2)"))
 {
-    auto* item = new QTreeWidgetItem(
-        tree, {QStringLiteral("%1 (%2%3)").arg(title).arg(count).arg(QLatin1String(what))});
+    auto* item = new QTreeWidgetItem(tree, {CCompareDlg::tr(pattern).arg(title).arg(count)});
     item->setData(0, CCompareDlg::kServiceRole, -1);
     QFont bold = item->font(0);
     bold.setBold(true);
@@ -54,7 +60,8 @@ QTreeWidgetItem* AddPart(QTreeWidget* tree, const QString& title, std::size_t co
 // "Added (3)" and its rows; nothing when there are none.
 QTreeWidgetItem* AddKind(QTreeWidgetItem* part, const char* kind, std::size_t count)
 {
-    return count == 0 ? nullptr : AddRow(part, QStringLiteral("%1 (%2)").arg(QLatin1String(kind)).arg(count));
+    return count == 0 ? nullptr
+                      : AddRow(part, CCompareDlg::tr("%1 (%2)").arg(CCompareDlg::tr(kind)).arg(count));
 }
 
 void AddTable(QTreeWidget* tree, const QString& title, const TableDiff& t, bool services)
@@ -67,18 +74,20 @@ void AddTable(QTreeWidget* tree, const QString& title, const TableDiff& t, bool 
             AddRow(kind, Utf8(velmor2::EntryLabel(e)), Utf8(velmor2::FieldsText(e.fields)),
                    services ? e.a : -1);
     };
-    if (QTreeWidgetItem* kind = AddKind(part, "Added", t.added.size()))
+    if (QTreeWidgetItem* kind = AddKind(part, kAdded, t.added.size()))
         rows(kind, t.added);
-    if (QTreeWidgetItem* kind = AddKind(part, "Removed", t.removed.size()))
+    if (QTreeWidgetItem* kind = AddKind(part, kRemoved, t.removed.size()))
         rows(kind, t.removed);
-    if (QTreeWidgetItem* kind = AddKind(part, "Changed", t.changed.size()))
+    if (QTreeWidgetItem* kind = AddKind(part, kChanged, t.changed.size()))
         rows(kind, t.changed);
 }
 
-void AddMoves(QTreeWidgetItem* parent, const std::vector<MovedEntry>& moved, const QString& prefix = {})
+// Each move, its label put in `pattern` ("moved member %1").
+void AddMoves(QTreeWidgetItem* parent, const std::vector<MovedEntry>& moved,
+              const QString& pattern = QStringLiteral("%1"))
 {
     for (const MovedEntry& m : moved)
-        AddRow(parent, prefix + Utf8(velmor2::EntryLabel(m)), Utf8(velmor2::MoveText(m)), m.a);
+        AddRow(parent, pattern.arg(Utf8(velmor2::EntryLabel(m))), Utf8(velmor2::MoveText(m)), m.a);
 }
 
 } // namespace
@@ -88,19 +97,19 @@ CCompareDlg::CCompareDlg(const DatabaseDiff& diff, const QString& titleA, const 
     : QDialog(parent), filter_(new QLineEdit(this)), tree_(new QTreeWidget(this)), summary_(new QLabel(this))
 {
     setObjectName(QStringLiteral("CCompareDlg"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     resize(760, 520);
 
-    auto* sides = new QLabel(QStringLiteral("A: %1 (open)\nB: %2").arg(titleA, fileB), this);
+    auto* sides = new QLabel(tr("A: %1 (open)\nB: %2").arg(titleA, fileB), this);
     sides->setObjectName(QStringLiteral("compareSides"));
     sides->setTextInteractionFlags(Qt::TextSelectableByMouse);
     filter_->setObjectName(QStringLiteral("compareFilter"));
-    filter_->setPlaceholderText(QStringLiteral("Filter"));
+    filter_->setPlaceholderText(tr("Filter"));
     filter_->setClearButtonEnabled(true);
-    filter_->setAccessibleName(QStringLiteral("Filter"));
+    filter_->setAccessibleName(tr("Filter"));
     tree_->setObjectName(QStringLiteral("compareTree"));
-    tree_->setAccessibleName(QStringLiteral("Differences"));
-    tree_->setHeaderLabels({QStringLiteral("Difference"), QStringLiteral("Details")});
+    tree_->setAccessibleName(tr("Differences"));
+    tree_->setHeaderLabels({tr("Difference"), tr("Details")});
     tree_->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     tree_->setColumnWidth(0, 380);
     // The details wrap in their column, so a change of many fields shows whole.
@@ -126,38 +135,37 @@ CCompareDlg::CCompareDlg(const DatabaseDiff& diff, const QString& titleA, const 
 
 void CCompareDlg::Fill(const DatabaseDiff& diff)
 {
-    AddTable(tree_, QStringLiteral("Satellites"), diff.satellites, false);
-    AddTable(tree_, QStringLiteral("Transponders"), diff.transponders, false);
-    AddTable(tree_, QStringLiteral("Services"), diff.services, true);
-    AddMoves(AddPart(tree_, QStringLiteral("TV order"), diff.movedTv.size(), " moved"), diff.movedTv);
-    AddMoves(AddPart(tree_, QStringLiteral("Radio order"), diff.movedRadio.size(), " moved"),
-             diff.movedRadio);
+    AddTable(tree_, tr("Satellites"), diff.satellites, false);
+    AddTable(tree_, tr("Transponders"), diff.transponders, false);
+    AddTable(tree_, tr("Services"), diff.services, true);
+    AddMoves(AddPart(tree_, tr("TV order"), diff.movedTv.size(), kMoved), diff.movedTv);
+    AddMoves(AddPart(tree_, tr("Radio order"), diff.movedRadio.size(), kMoved), diff.movedRadio);
 
     QTreeWidgetItem* groups =
-        AddPart(tree_, QStringLiteral("Favourite groups"),
+        AddPart(tree_, tr("Favourite groups"),
                 diff.groupsAdded.size() + diff.groupsRemoved.size() + diff.groupsChanged.size());
     for (auto [kind, entries] :
-         {std::pair{"Added", &diff.groupsAdded}, std::pair{"Removed", &diff.groupsRemoved}})
+         {std::pair{kAdded, &diff.groupsAdded}, std::pair{kRemoved, &diff.groupsRemoved}})
     {
         if (QTreeWidgetItem* item = AddKind(groups, kind, entries->size()))
             for (const DiffEntry& e : *entries)
                 AddRow(item, Utf8(velmor2::EntryLabel(e)));
     }
-    if (QTreeWidgetItem* changed = AddKind(groups, "Changed", diff.groupsChanged.size()))
+    if (QTreeWidgetItem* changed = AddKind(groups, kChanged, diff.groupsChanged.size()))
     {
         for (const velmor2::GroupDiff& g : diff.groupsChanged)
         {
             QTreeWidgetItem* group =
                 AddRow(changed, Utf8(velmor2::EntryLabel(g)), Utf8(velmor2::FieldsText(g.fields)));
             for (const DiffEntry& e : g.addedMembers)
-                AddRow(group, QStringLiteral("added member ") + Utf8(velmor2::EntryLabel(e)));
+                AddRow(group, tr("added member %1").arg(Utf8(velmor2::EntryLabel(e))));
             for (const DiffEntry& e : g.removedMembers)
-                AddRow(group, QStringLiteral("removed member ") + Utf8(velmor2::EntryLabel(e)), {}, e.a);
-            AddMoves(group, g.movedMembers, QStringLiteral("moved member "));
+                AddRow(group, tr("removed member %1").arg(Utf8(velmor2::EntryLabel(e))), {}, e.a);
+            AddMoves(group, g.movedMembers, tr("moved member %1"));
         }
     }
     tree_->expandAll();
-    summary_->setText(diff.Empty() ? QStringLiteral("No differences") : Utf8(velmor2::SummaryLine(diff)));
+    summary_->setText(diff.Empty() ? tr("No differences") : Utf8(velmor2::SummaryLine(diff)));
 }
 
 void CCompareDlg::ApplyFilter(const QString& text)

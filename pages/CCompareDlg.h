@@ -27,7 +27,7 @@ class CCompareDlg : public QDialog
     CCompareDlg(const velmor2::DatabaseDiff& diff, const QString& titleA, const QString& fileB,
                 QWidget* parent = nullptr);
 
-    static constexpr const char* kCaption = "Compare";
+    static constexpr const char* kCaption = QT_TR_NOOP("Compare");
     // Item data: the index in the open database of the service a row names, or -1.
     static constexpr int kServiceRole = Qt::UserRole + 1;
 

@@ -1,6 +1,7 @@
 #include "pages/CDuplicatesDlg.h"
 
 #include "framework/DialogButtons.h"
+#include "framework/Language.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -35,26 +36,24 @@ CDuplicatesDlg::CDuplicatesDlg(velmor2::DuplicateReport report, QWidget* parent)
       remove_(nullptr)
 {
     setObjectName(QStringLiteral("CDuplicatesDlg"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     resize(820, 480);
 
-    auto* intro =
-        new QLabel(QStringLiteral("&Services listed more than once (the ticked member of a group is kept; "
-                                  "the others of a ticked group are removed):"),
-                   this);
+    auto* intro = new QLabel(tr("&Services listed more than once (the ticked member of a group is kept; "
+                                "the others of a ticked group are removed):"),
+                             this);
     intro->setWordWrap(true);
     intro->setBuddy(tree_);
     tree_->setObjectName(QStringLiteral("duplicatesTree"));
-    tree_->setAccessibleName(QStringLiteral("Duplicate groups"));
-    tree_->setHeaderLabels({QStringLiteral("Service"), QStringLiteral("Transponder"), QStringLiteral("SID"),
-                            QStringLiteral("TV"), QStringLiteral("Radio"), QStringLiteral("Favourites")});
+    tree_->setAccessibleName(tr("Duplicate groups"));
+    tree_->setHeaderLabels(
+        {tr("Service"), tr("Transponder"), tr("SID"), tr("TV"), tr("Radio"), tr("Favourites")});
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->setUniformRowHeights(true);
     summary_->setObjectName(QStringLiteral("duplicatesSummary"));
-    summary_->setAccessibleName(QStringLiteral("What goes"));
+    summary_->setAccessibleName(tr("What goes"));
 
-    QDialogButtonBox* buttons =
-        velmor2::gui::AddActionButtons(this, QStringLiteral("&Remove Duplicates"), remove_);
+    QDialogButtonBox* buttons = velmor2::gui::AddActionButtons(this, tr("&Remove Duplicates"), remove_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -73,7 +72,7 @@ void CDuplicatesDlg::Fill()
     const auto part = [this](const QString& title, const std::vector<DuplicateGroup>& groups, bool ticked,
                              std::vector<QTreeWidgetItem*>& items)
     {
-        auto* top = new QTreeWidgetItem(tree_, {QStringLiteral("%1 (%2)").arg(title).arg(groups.size())});
+        auto* top = new QTreeWidgetItem(tree_, {tr("%1 (%2)").arg(title).arg(groups.size())});
         QFont bold = top->font(0);
         bold.setBold(true);
         top->setFont(0, bold);
@@ -81,10 +80,9 @@ void CDuplicatesDlg::Fill()
         for (std::size_t i = 0; i < groups.size(); ++i)
         {
             const DuplicateGroup& g = groups[i];
-            auto* group = new QTreeWidgetItem(top, {QStringLiteral("Group %1: %2 (%3)")
-                                                        .arg(i + 1)
-                                                        .arg(Utf8(g.members.front().name))
-                                                        .arg(g.members.size())});
+            auto* group = new QTreeWidgetItem(
+                top,
+                {tr("Group %1: %2 (%3)").arg(i + 1).arg(Utf8(g.members.front().name)).arg(g.members.size())});
             group->setFlags(group->flags() | Qt::ItemIsUserCheckable);
             group->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
             group->setFirstColumnSpanned(true);
@@ -92,7 +90,7 @@ void CDuplicatesDlg::Fill()
             {
                 QString name = QStringLiteral("%1 %2").arg(m.service).arg(Utf8(m.name));
                 if (m.sameGroup >= 0)
-                    name += QStringLiteral(" (with same group %1)").arg(m.sameGroup + 1);
+                    name = tr("%1 (with same group %2)").arg(name).arg(m.sameGroup + 1);
                 const QString transponder = m.satellite.empty() ? QString()
                                                                 : QStringLiteral("%1 %2 %3")
                                                                       .arg(Utf8(m.satellite))
@@ -112,8 +110,8 @@ void CDuplicatesDlg::Fill()
             items.push_back(group);
         }
     };
-    part(QStringLiteral("The same service"), report_.same, true, sameItems_);
-    part(QStringLiteral("Likely the same service"), report_.likely, false, likelyItems_);
+    part(tr("The same service"), report_.same, true, sameItems_);
+    part(tr("Likely the same service"), report_.likely, false, likelyItems_);
     tree_->expandAll();
     filling_ = false;
 }
@@ -213,13 +211,15 @@ void CDuplicatesDlg::UpdateSummary()
         ++groups;
     }
     if (report_.Empty())
-        summary_->setText(QStringLiteral("No service is listed more than once."));
+        summary_->setText(tr("No service is listed more than once."));
     else
-        summary_->setText(QStringLiteral("%1 of %2 ticked: %3 will be removed, their places in the lists and "
-                                         "favourite groups taken by the kept ones.")
+        summary_->setText(tr("%1 of %2 ticked: %3 will be removed, their places in the lists and "
+                             "favourite groups taken by the kept ones.")
                               .arg(groups)
-                              .arg(QString::fromStdString(velmor2::Counted(
-                                       report_.same.size() + report_.likely.size(), "group", "groups")),
-                                   QString::fromStdString(velmor2::Counted(removed, "service", "services"))));
+                              .arg(velmor2::gui::TranslateCount(
+                                       "CDuplicatesDlg", "%n group", "%n groups",
+                                       static_cast<int>(report_.same.size() + report_.likely.size())),
+                                   velmor2::gui::TranslateCount("CDuplicatesDlg", "%n service", "%n services",
+                                                                static_cast<int>(removed))));
     remove_->setEnabled(removed > 0);
 }

@@ -20,7 +20,7 @@ class CDuplicatesDlg : public QDialog
   public:
     explicit CDuplicatesDlg(velmor2::DuplicateReport report, QWidget* parent = nullptr);
 
-    static constexpr const char* kCaption = "Find Duplicates";
+    static constexpr const char* kCaption = QT_TR_NOOP("Find Duplicates");
     // Item data of a member row: its service index.
     static constexpr int kServiceRole = Qt::UserRole + 1;
 

@@ -46,10 +46,10 @@ CNameDlg::CNameDlg(int maxBytes, QWidget* parent)
     : QDialog(parent), maxBytes_(std::max(1, maxBytes)), edit_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("dlg140"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 187, 78);
 
-    auto* label = new QLabel(QStringLiteral("Name"), this);
+    auto* label = new QLabel(tr("Name"), this);
     label->setGeometry(units.Rect(15, 17, 50, 10));
     label->setBuddy(edit_);
 
@@ -85,8 +85,8 @@ void CNameDlg::accept()
     if (static_cast<int>(bytes.size()) > maxBytes_)
     {
         // Only the degree sign takes more than one byte.
-        velmor2::gui::FailField(edit_, velmor2::gui::MaxCharsMessage(maxBytes_) +
-                                           QStringLiteral(" The degree sign \u00B0 counts as two."));
+        velmor2::gui::FailField(
+            edit_, tr("%1 The degree sign ° counts as two.").arg(velmor2::gui::MaxCharsMessage(maxBytes_)));
         return;
     }
     name = edit_->text();

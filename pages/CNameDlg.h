@@ -27,7 +27,7 @@ class CNameDlg : public QDialog
     explicit CNameDlg(int maxBytes = kMaxChars, QWidget* parent = nullptr);
 
     static constexpr int kMaxChars = 16;
-    static constexpr const char* kCaption = "Name";
+    static constexpr const char* kCaption = QT_TR_NOOP("Name");
 
     // The name text: shown when the dialog opens, read back on OK.
     QString name;

@@ -4,6 +4,7 @@
 #include "database/compare/Duplicates.h"
 #include "database/model/NameCodec.h"
 #include "framework/DialogButtons.h"
+#include "framework/Language.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -18,28 +19,28 @@ CRemoveUnusedDlg::CRemoveUnusedDlg(const velmor2::ChannelDatabase& db, QWidget* 
       satellites_(new QCheckBox(this)), summary_(new QLabel(this))
 {
     setObjectName(QStringLiteral("CRemoveUnusedDlg"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     resize(480, 400);
     const velmor2::DatabaseView view(db);
     for (const int t : withSatellites_.transponders)
         transponderLines_
-            << QStringLiteral("Transponder %1").arg(QString::fromStdString(velmor2::TransponderKey(view, t)));
+            << tr("Transponder %1").arg(QString::fromStdString(velmor2::TransponderKey(view, t)));
     for (const int s : withSatellites_.satellites)
-        satelliteLines_ << QStringLiteral("Satellite %1")
+        satelliteLines_ << tr("Satellite %1")
                                .arg(QString::fromStdString(
                                    velmor2::NameToUtf8(velmor2::NameBytes(view.Satellite(s).name))));
 
-    auto* intro = new QLabel(QStringLiteral("&These go:"), this);
+    auto* intro = new QLabel(tr("&These go:"), this);
     intro->setBuddy(list_);
     list_->setObjectName(QStringLiteral("unusedList"));
-    list_->setAccessibleName(QStringLiteral("Records to remove"));
+    list_->setAccessibleName(tr("Records to remove"));
     satellites_->setObjectName(QStringLiteral("unusedSatellites"));
     satellites_->setText(
-        QStringLiteral("Also the &satellites left with no transponder (%1)").arg(satelliteLines_.size()));
+        tr("Also the &satellites left with no transponder (%1)").arg(satelliteLines_.size()));
     summary_->setObjectName(QStringLiteral("unusedSummary"));
-    summary_->setAccessibleName(QStringLiteral("What goes"));
+    summary_->setAccessibleName(tr("What goes"));
 
-    QDialogButtonBox* buttons = velmor2::gui::AddActionButtons(this, QStringLiteral("&Remove"), remove_);
+    QDialogButtonBox* buttons = velmor2::gui::AddActionButtons(this, tr("&Remove"), remove_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -65,12 +66,13 @@ void CRemoveUnusedDlg::Fill()
         list_->addItems(satelliteLines_);
     const velmor2::UnusedRecords& chosen = Chosen();
     if (chosen.Empty())
-        summary_->setText(QStringLiteral("Every transponder carries a service: nothing to remove."));
+        summary_->setText(tr("Every transponder carries a service: nothing to remove."));
     else
-        summary_->setText(QStringLiteral("%1 and %2 will be removed.")
-                              .arg(QString::fromStdString(velmor2::Counted(chosen.transponders.size(),
-                                                                           "transponder", "transponders")),
-                                   QString::fromStdString(velmor2::Counted(chosen.satellites.size(),
-                                                                           "satellite", "satellites"))));
+        summary_->setText(
+            tr("%1 and %2 will be removed.")
+                .arg(velmor2::gui::TranslateCount("CRemoveUnusedDlg", "%n transponder", "%n transponders",
+                                                  static_cast<int>(chosen.transponders.size())),
+                     velmor2::gui::TranslateCount("CRemoveUnusedDlg", "%n satellite", "%n satellites",
+                                                  static_cast<int>(chosen.satellites.size()))));
     remove_->setEnabled(!chosen.Empty());
 }

@@ -18,7 +18,7 @@ class CRemoveUnusedDlg : public QDialog
   public:
     explicit CRemoveUnusedDlg(const velmor2::ChannelDatabase& db, QWidget* parent = nullptr);
 
-    static constexpr const char* kCaption = "Remove Unused Transponders";
+    static constexpr const char* kCaption = QT_TR_NOOP("Remove Unused Transponders");
 
     // What goes, as the tick asks for it.
     [[nodiscard]] const velmor2::UnusedRecords& Chosen() const;

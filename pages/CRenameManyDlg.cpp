@@ -29,13 +29,12 @@ constexpr int kSatellites = -2;
 
 CRenameManyDlg::CRenameManyDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent)
     : QDialog(parent), doc_(doc), find_(new QLineEdit(this)), replace_(new QLineEdit(this)),
-      names_(new QComboBox(this)),
-      regex_(new QCheckBox(QStringLiteral("Regular e&xpression ($1 for a group)"), this)),
-      ignoreCase_(new QCheckBox(QStringLiteral("I&gnore case"), this)), preview_(new QTableView(this)),
+      names_(new QComboBox(this)), regex_(new QCheckBox(tr("Regular e&xpression ($1 for a group)"), this)),
+      ignoreCase_(new QCheckBox(tr("I&gnore case"), this)), preview_(new QTableView(this)),
       model_(new RenamePreviewModel(this)), summary_(new QLabel(this))
 {
     setObjectName(QStringLiteral("CRenameManyDlg"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     resize(640, 520);
 
     find_->setObjectName(QStringLiteral("renameFind"));
@@ -46,21 +45,21 @@ CRenameManyDlg::CRenameManyDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent)
     preview_->setObjectName(QStringLiteral("renamePreview"));
     summary_->setObjectName(QStringLiteral("renameSummary"));
     summary_->setWordWrap(true);
-    summary_->setAccessibleName(QStringLiteral("Names changed"));
-    preview_->setAccessibleName(QStringLiteral("Preview of the new names"));
+    summary_->setAccessibleName(tr("Names changed"));
+    preview_->setAccessibleName(tr("Preview of the new names"));
 
-    names_->addItem(QStringLiteral("All services"), kAllServices);
+    names_->addItem(tr("All services"), kAllServices);
     const auto& db = doc.db;
     for (int g = 0; g < db.GroupsInUse(); ++g)
     {
         const QString name = QString::fromStdString(
             velmor2::NameToUtf8(velmor2::NameBytes(db.groups[static_cast<std::size_t>(g)].name)));
-        const QString kind = g == velmor2::kTvGroup      ? QStringLiteral("TV list")
-                             : g == velmor2::kRadioGroup ? QStringLiteral("Radio list")
-                                                         : QStringLiteral("Group %1").arg(g);
-        names_->addItem(QStringLiteral("%1 \"%2\"").arg(kind, name), g);
+        const QString kind = g == velmor2::kTvGroup      ? tr("TV list")
+                             : g == velmor2::kRadioGroup ? tr("Radio list")
+                                                         : tr("Group %1").arg(g);
+        names_->addItem(tr("%1 \"%2\"").arg(kind, name), g);
     }
-    names_->addItem(QStringLiteral("Satellites"), kSatellites);
+    names_->addItem(tr("Satellites"), kSatellites);
 
     preview_->setModel(model_);
     preview_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -75,20 +74,20 @@ CRenameManyDlg::CRenameManyDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent)
     preview_->setColumnWidth(1, 170);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Find:"), find_);
-    form->addRow(QStringLiteral("Replace &with:"), replace_);
-    form->addRow(QStringLiteral("In the &names of:"), names_);
+    form->addRow(tr("&Find:"), find_);
+    form->addRow(tr("Replace &with:"), replace_);
+    form->addRow(tr("In the &names of:"), names_);
     // The opened list is read by the name of its field, as the field is by its label.
-    names_->view()->setAccessibleName(QStringLiteral("In the names of"));
+    names_->view()->setAccessibleName(tr("In the names of"));
     auto* options = new QHBoxLayout;
     options->addWidget(regex_);
     options->addWidget(ignoreCase_);
     options->addStretch();
     form->addRow(options);
 
-    auto* previewLabel = new QLabel(QStringLiteral("&Preview:"), this);
+    auto* previewLabel = new QLabel(tr("&Preview:"), this);
     previewLabel->setBuddy(preview_);
-    QDialogButtonBox* buttons = velmor2::gui::AddActionButtons(this, QStringLiteral("&Rename"), rename_);
+    QDialogButtonBox* buttons = velmor2::gui::AddActionButtons(this, tr("&Rename"), rename_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -123,20 +122,23 @@ void CRenameManyDlg::UpdatePreview()
     model_->SetPlan(nullptr);
     plan_ = find_->text().isEmpty() ? velmor2::RenamePlan{} : velmor2::PlanRename(doc_, Options());
     model_->SetPlan(&plan_);
-    const QString what =
-        plan_.satellites ? QStringLiteral("satellite names") : QStringLiteral("service names");
+    const int changes = static_cast<int>(plan_.changes.size());
     if (find_->text().isEmpty())
-        summary_->setText(QStringLiteral("Type what to find."));
+        summary_->setText(tr("Type what to find."));
     else if (!plan_.error.empty())
         summary_->setText(QString::fromStdString(plan_.error));
     else if (plan_.refused > 0)
         summary_->setText(
-            QStringLiteral("%1 %2 change; %3 of the new names cannot be stored (in red), so nothing "
-                           "can be renamed.")
-                .arg(plan_.changes.size())
-                .arg(what)
+            (plan_.satellites
+                 ? tr("%n satellite names change; %1 of the new names cannot be stored (in red), so "
+                      "nothing can be renamed.",
+                      nullptr, changes)
+                 : tr("%n service names change; %1 of the new names cannot be stored (in red), so "
+                      "nothing can be renamed.",
+                      nullptr, changes))
                 .arg(plan_.refused));
     else
-        summary_->setText(QStringLiteral("%1 %2 change.").arg(plan_.changes.size()).arg(what));
+        summary_->setText(plan_.satellites ? tr("%n satellite names change.", nullptr, changes)
+                                           : tr("%n service names change.", nullptr, changes));
     rename_->setEnabled(plan_.Applicable() && !plan_.changes.empty());
 }

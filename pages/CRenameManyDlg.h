@@ -22,7 +22,7 @@ class CRenameManyDlg : public QDialog
   public:
     explicit CRenameManyDlg(const velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
 
-    static constexpr const char* kCaption = "Rename Many";
+    static constexpr const char* kCaption = QT_TR_NOOP("Rename Many");
 
     // The plan for what the fields say now.
     [[nodiscard]] const velmor2::RenamePlan& Plan() const { return plan_; }

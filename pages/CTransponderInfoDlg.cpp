@@ -56,22 +56,21 @@ bool ReadNumber(QLineEdit* field, std::uint32_t& value)
 CTransponderInfoDlg::CTransponderInfoDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg141"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 159, 139);
 
-    satellite_ = AddField(this, units, kIdSatellite, QStringLiteral("Satellite"), 10);
+    satellite_ = AddField(this, units, kIdSatellite, tr("Satellite"), 10);
     satellite_->setReadOnly(true);
-    frequency_ = AddField(this, units, kIdFrequency, QStringLiteral("Frequency(Mhz)"), 35);
+    frequency_ = AddField(this, units, kIdFrequency, tr("Frequency(Mhz)"), 35);
     velmor2::gui::MakeDigitsOnly(frequency_);
     // Any characters can be typed here; OK checks them.
-    symbolRate_ = AddField(this, units, kIdSymbolRate, QStringLiteral("Symbol Rate"), 60);
+    symbolRate_ = AddField(this, units, kIdSymbolRate, tr("Symbol Rate"), 60);
 
     polarisation_ = new QComboBox(this);
     polarisation_->setObjectName(ControlName(kIdPolarisation));
-    polarisation_->addItems(
-        {QStringLiteral("Vertical"), QStringLiteral("Horizontal"), QStringLiteral("Auto")});
+    polarisation_->addItems({tr("Vertical"), tr("Horizontal"), tr("Auto")});
     polarisation_->setGeometry(units.Rect(kFieldX, 85, kFieldWidth, kFieldHeight));
-    AddLabel(this, units, QStringLiteral("Polarization"), 85, polarisation_);
+    AddLabel(this, units, tr("Polarization"), 85, polarisation_);
 
     velmor2::gui::AddOkCancel(this, units.Rect(15, 110, 50, 14), units.Rect(95, 110, 50, 14));
     velmor2::gui::TabLeavesDropDownLists(this);

@@ -20,7 +20,7 @@ class CTransponderInfoDlg : public QDialog
   public:
     explicit CTransponderInfoDlg(QWidget* parent = nullptr);
 
-    static constexpr const char* kCaption = "Transponder Info.";
+    static constexpr const char* kCaption = QT_TR_NOOP("Transponder Info.");
     static constexpr std::uint32_t kMaxValue = 65535; // both numbers end up in 16-bit fields
 
     // The entry of list 1051: 0 Vertical, 1 Horizontal, 2 Auto; -1 when none is chosen (a

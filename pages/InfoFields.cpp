@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -50,7 +51,7 @@ bool InfoFields::Changed() const
 
 QString InfoFields::LeaveQuestion(const QString& record)
 {
-    return QStringLiteral("Update %1 with the changed fields?").arg(record);
+    return QCoreApplication::translate("InfoFields", "Update %1 with the changed fields?").arg(record);
 }
 
 bool InfoFields::Store()
@@ -92,7 +93,7 @@ bool InfoFields::eventFilter(QObject* watched, QEvent* event)
 
 QString RecordName(const QString& kind, const QString& name)
 {
-    return name.isEmpty() ? QStringLiteral("the unnamed %1").arg(kind)
+    return name.isEmpty() ? QCoreApplication::translate("InfoFields", "the unnamed %1").arg(kind)
                           : QStringLiteral("%1 %2").arg(kind, name);
 }
 

@@ -49,10 +49,10 @@ QVariant RenamePreviewModel::headerData(int section, Qt::Orientation orientation
     switch (section)
     {
     case 0:
-        return QStringLiteral("Name");
+        return tr("Name");
     case 1:
-        return QStringLiteral("New name");
+        return tr("New name");
     default:
-        return QStringLiteral("Cannot be stored");
+        return tr("Cannot be stored");
     }
 }

@@ -99,6 +99,170 @@
     </message>
 </context>
 <context>
+    <name>CCompareDlg</name>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>%1 (%2 moved)</source>
+        <translation>%1 (%2 verschoben)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A: %1 (open)
+B: %2</source>
+        <translation>A: %1 (geöffnet)
+B: %2</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Unterschied</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>TV order</source>
+        <translation>TV-Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Radio order</source>
+        <translation>Radioreihenfolge</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Favoritengruppen</translation>
+    </message>
+    <message>
+        <source>added member %1</source>
+        <translation>hinzugefügtes Mitglied %1</translation>
+    </message>
+    <message>
+        <source>removed member %1</source>
+        <translation>entferntes Mitglied %1</translation>
+    </message>
+    <message>
+        <source>moved member %1</source>
+        <translation>verschobenes Mitglied %1</translation>
+    </message>
+    <message>
+        <source>No differences</source>
+        <translation>Keine Unterschiede</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>CDuplicatesDlg</name>
+    <message>
+        <source>&amp;Services listed more than once (the ticked member of a group is kept; the others of a ticked group are removed):</source>
+        <translation>&amp;Mehrfach aufgeführte Programme (das angehakte Mitglied einer Gruppe bleibt; die übrigen einer angehakten Gruppe werden entfernt):</translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation>Gruppen von Duplikaten</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation>SID</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>What goes</source>
+        <translation>Was entfernt wird</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Duplicates</source>
+        <translation>Duplikate &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Group %1: %2 (%3)</source>
+        <translation>Gruppe %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (with same group %2)</source>
+        <translation>%1 (mit gleicher Gruppe %2)</translation>
+    </message>
+    <message>
+        <source>The same service</source>
+        <translation>Dasselbe Programm</translation>
+    </message>
+    <message>
+        <source>Likely the same service</source>
+        <translation>Wahrscheinlich dasselbe Programm</translation>
+    </message>
+    <message>
+        <source>No service is listed more than once.</source>
+        <translation>Kein Programm ist mehrfach aufgeführt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 ticked: %3 will be removed, their places in the lists and favourite groups taken by the kept ones.</source>
+        <translation>%1 von %2 angehakt: %3 werden entfernt; ihre Plätze in den Listen und Favoritengruppen nehmen die behaltenen ein.</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Duplikate suchen</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;New</source>
@@ -598,6 +762,14 @@ About</source>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Sending replaces the list in the box, and no list has been received from it in this run to keep.
+
+Receive the box&apos;s list first, so that a copy of it is kept?</source>
+        <translation>Das Senden ersetzt die Liste im Receiver, und in dieser Sitzung wurde keine Liste von ihm empfangen, die aufbewahrt werden könnte.
+
+Zuerst die Liste des Receivers empfangen, damit eine Kopie davon bleibt?</translation>
+    </message>
 </context>
 <context>
     <name>CMessagesDlg</name>
@@ -608,6 +780,17 @@ About</source>
     <message>
         <source>No messages yet.</source>
         <translation>Noch keine Meldungen.</translation>
+    </message>
+</context>
+<context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>%1 The degree sign ° counts as two.</source>
+        <translation>%1 Das Gradzeichen ° zählt doppelt.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +918,152 @@ About</source>
     </message>
 </context>
 <context>
+    <name>CRemoveUnusedDlg</name>
+    <message>
+        <source>Transponder %1</source>
+        <translation>Transponder %1</translation>
+    </message>
+    <message>
+        <source>Satellite %1</source>
+        <translation>Satellit %1</translation>
+    </message>
+    <message>
+        <source>&amp;These go:</source>
+        <translation>&amp;Diese werden entfernt:</translation>
+    </message>
+    <message>
+        <source>Records to remove</source>
+        <translation>Zu entfernende Einträge</translation>
+    </message>
+    <message>
+        <source>Also the &amp;satellites left with no transponder (%1)</source>
+        <translation>Auch die &amp;Satelliten ohne verbleibenden Transponder (%1)</translation>
+    </message>
+    <message>
+        <source>What goes</source>
+        <translation>Was entfernt wird</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Every transponder carries a service: nothing to remove.</source>
+        <translation>Jeder Transponder führt ein Programm: nichts zu entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will be removed.</source>
+        <translation>%1 und %2 werden entfernt.</translation>
+    </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Unbenutzte Transponder entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CRenameManyDlg</name>
+    <message>
+        <source>Regular e&amp;xpression ($1 for a group)</source>
+        <translation>Regulärer Aus&amp;druck ($1 für eine Gruppe)</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore case</source>
+        <translation>&amp;Groß-/Kleinschreibung ignorieren</translation>
+    </message>
+    <message>
+        <source>Names changed</source>
+        <translation>Geänderte Namen</translation>
+    </message>
+    <message>
+        <source>Preview of the new names</source>
+        <translation>Vorschau der neuen Namen</translation>
+    </message>
+    <message>
+        <source>All services</source>
+        <translation>Alle Programme</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>TV-Liste</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Radioliste</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 „%2“</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation>&amp;Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>In the &amp;names of:</source>
+        <translation>In den &amp;Namen von:</translation>
+    </message>
+    <message>
+        <source>In the names of</source>
+        <translation>In den Namen von</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>&amp;Vorschau:</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Type what to find.</source>
+        <translation>Geben Sie ein, was gesucht werden soll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <translation>
+            <numerusform>%n Satellitenname ändert sich; %1 der neuen Namen können nicht gespeichert werden (rot), daher kann nichts umbenannt werden.</numerusform>
+            <numerusform>%n Satellitennamen ändern sich; %1 der neuen Namen können nicht gespeichert werden (rot), daher kann nichts umbenannt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <translation>
+            <numerusform>%n Programmname ändert sich; %1 der neuen Namen können nicht gespeichert werden (rot), daher kann nichts umbenannt werden.</numerusform>
+            <numerusform>%n Programmnamen ändern sich; %1 der neuen Namen können nicht gespeichert werden (rot), daher kann nichts umbenannt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite names change.</source>
+        <translation>
+            <numerusform>%n Satellitenname ändert sich.</numerusform>
+            <numerusform>%n Satellitennamen ändern sich.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service names change.</source>
+        <translation>
+            <numerusform>%n Programmname ändert sich.</numerusform>
+            <numerusform>%n Programmnamen ändern sich.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename Many</source>
+        <translation>Mehrere umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>CSendDlg</name>
     <message>
         <source>Cancel</source>
@@ -782,6 +1111,41 @@ About</source>
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>CTransponderInfoDlg</name>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Frequency(Mhz)</source>
+        <translation>Frequenz (MHz)</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Symbolrate</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Polarization</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Transponder Info.</source>
+        <translation>Transponder-Info</translation>
     </message>
 </context>
 <context>
@@ -894,6 +1258,34 @@ About</source>
         <source>The update cannot be applied: %1.</source>
         <translation>Die Aktualisierung kann nicht angewendet werden: %1.</translation>
     </message>
+    <message>
+        <source>Update Transponders from satellites.xml</source>
+        <translation>Transponder aus satellites.xml aktualisieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation>
+            <numerusform>%n Mitglied einer Favoritengruppe</numerusform>
+            <numerusform>%n Mitglieder von Favoritengruppen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CVelmor2Doc</name>
@@ -950,6 +1342,46 @@ About</source>
     </message>
 </context>
 <context>
+    <name>CarryReport</name>
+    <message>
+        <source>Not carried: %1 on %2 (%3)</source>
+        <extracomment>%1 the service&apos;s name in quotes, %2 its satellite, %3 the lists it was in</extracomment>
+        <translation>Nicht übernommen: %1 auf %2 (%3)</translation>
+    </message>
+    <message>
+        <source>TV: %1 in the reference&apos;s order, %2 new behind them</source>
+        <translation>TV: %1 in der Reihenfolge der Vorlage, %2 neue dahinter</translation>
+    </message>
+    <message>
+        <source>Radio: %1 in the reference&apos;s order, %2 new behind them</source>
+        <translation>Radio: %1 in der Reihenfolge der Vorlage, %2 neue dahinter</translation>
+    </message>
+    <message>
+        <source>Created the empty list %1 in front of the favourite groups</source>
+        <translation>Die leere Liste %1 vor den Favoritengruppen angelegt</translation>
+    </message>
+    <message>
+        <source>Favourite group %1: %2 of %3 members (replaced)</source>
+        <translation>Favoritengruppe %1: %2 von %3 Mitgliedern (ersetzt)</translation>
+    </message>
+    <message>
+        <source>Favourite group %1: %2 of %3 members (new)</source>
+        <translation>Favoritengruppe %1: %2 von %3 Mitgliedern (neu)</translation>
+    </message>
+    <message>
+        <source>Favourite group %1: kept</source>
+        <translation>Favoritengruppe %1: behalten</translation>
+    </message>
+    <message>
+        <source>Favourite group %1 cut: the model has no room for more groups</source>
+        <translation>Favoritengruppe %1 weggelassen: das Modell hat keinen Platz für weitere Gruppen</translation>
+    </message>
+    <message>
+        <source>Summary: %1 services not carried; %2 favourite groups carried, %3 kept, %4 cut</source>
+        <translation>Zusammenfassung: %1 Programme nicht übernommen; %2 Favoritengruppen übernommen, %3 behalten, %4 weggelassen</translation>
+    </message>
+</context>
+<context>
     <name>CompareCommands</name>
     <message>
         <source>... and %1 more not carried</source>
@@ -962,6 +1394,121 @@ About</source>
     <message>
         <source>Take Order and Favourites From</source>
         <translation>Reihenfolge und Favoriten übernehmen aus</translation>
+    </message>
+</context>
+<context>
+    <name>ControlByte</name>
+    <message>
+        <source>asks to connect</source>
+        <translation>bittet um Verbindung</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>asks for the header</source>
+        <translation>fordert den Header an</translation>
+    </message>
+    <message>
+        <source>header accepted</source>
+        <translation>Header angenommen</translation>
+    </message>
+    <message>
+        <source>header refused</source>
+        <translation>Header abgelehnt</translation>
+    </message>
+    <message>
+        <source>saw the verdict on the header</source>
+        <translation>hat das Urteil über den Header erhalten</translation>
+    </message>
+    <message>
+        <source>asks for a packet</source>
+        <translation>fordert ein Paket an</translation>
+    </message>
+    <message>
+        <source>packet accepted</source>
+        <translation>Paket angenommen</translation>
+    </message>
+    <message>
+        <source>packet refused</source>
+        <translation>Paket abgelehnt</translation>
+    </message>
+    <message>
+        <source>saw the verdict on the packet</source>
+        <translation>hat das Urteil über das Paket erhalten</translation>
+    </message>
+    <message>
+        <source>everything received</source>
+        <translation>alles empfangen</translation>
+    </message>
+    <message>
+        <source>ends with a failure</source>
+        <translation>endet mit einem Fehler</translation>
+    </message>
+    <message>
+        <source>end confirmed</source>
+        <translation>Ende bestätigt</translation>
+    </message>
+    <message>
+        <source>a stray byte (%1)</source>
+        <translation>ein verirrtes Byte (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImportSummary</name>
+    <message>
+        <source>kept</source>
+        <translation>behalten</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>taken out of the list&apos;s group</source>
+        <translation>aus der Gruppe der Liste genommen</translation>
+    </message>
+    <message>
+        <source>%1 read, %2 applied, %3 skipped; %4 not in the CSV, %5; %6 changed, %7 moved, %8 added, %9 created</source>
+        <extracomment>%1 rows, %4 services of the list, %5 what became of them (kept, deleted, taken out of the list&apos;s group), %6 services, %9 favourite groups; the others are plain numbers.</extracomment>
+        <translation>%1 gelesen, %2 übernommen, %3 übersprungen; %4 nicht in der CSV, %5; %6 geändert, %7 verschoben, %8 hinzugefügt, %9 angelegt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row</source>
+        <comment>%n rows</comment>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service of the list</source>
+        <comment>%n services of the list</comment>
+        <translation>
+            <numerusform>%n Programm der Liste</numerusform>
+            <numerusform>%n Programme der Liste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group</source>
+        <comment>%n favourite groups</comment>
+        <translation>
+            <numerusform>%n Favoritengruppe</numerusform>
+            <numerusform>%n Favoritengruppen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1822,10 @@ Als Modell %1 speichern?</translation>
         <source>Take them out of %1?</source>
         <translation>Aus %1 herausnehmen?</translation>
     </message>
+    <message>
+        <source>The services of the list that the file leaves out are kept, as rows were skipped.</source>
+        <translation>Die Programme der Liste, die die Datei auslässt, bleiben erhalten, da Zeilen übersprungen wurden.</translation>
+    </message>
 </context>
 <context>
     <name>ImageCheck</name>
@@ -1344,6 +1895,17 @@ Als Modell %1 speichern?</translation>
     <message>
         <source>No database is loaded: nothing was saved to %1.</source>
         <translation>Keine Datenbank geladen: In %1 wurde nichts gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoFields</name>
+    <message>
+        <source>Update %1 with the changed fields?</source>
+        <translation>%1 mit den geänderten Feldern aktualisieren?</translation>
+    </message>
+    <message>
+        <source>the unnamed %1</source>
+        <translation>%1 ohne Namen</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +2120,21 @@ Als Modell %1 speichern?</translation>
     <message>
         <source>%1 is not a regular file (it is %2).</source>
         <translation>%1 ist keine reguläre Datei (es ist %2).</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePreviewModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>Cannot be stored</source>
+        <translation>Nicht speicherbar</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +2464,14 @@ Trotzdem öffnen?</translation>
         <source>IRD Files (*.ird);;All Files (*)</source>
         <translation>IRD-Dateien (*.ird);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>%1 has been changed on disk (at %2) since Velmor2 read it: %3.
+
+Saving replaces that version with this document.</source>
+        <translation>%1 wurde auf dem Datenträger geändert (um %2), seit Velmor2 die Datei gelesen hat: %3.
+
+Das Speichern ersetzt jene Fassung durch dieses Dokument.</translation>
+    </message>
 </context>
 <context>
     <name>velmor2::gui::ListDownload</name>
@@ -1917,10 +2502,6 @@ Trotzdem öffnen?</translation>
 </context>
 <context>
     <name>velmor2::gui::RecoveryKeeper</name>
-    <message>
-        <source>and </source>
-        <translation>und </translation>
-    </message>
     <message>
         <source>it no longer opens (%1)</source>
         <translation>sie lässt sich nicht mehr öffnen (%1)</translation>
@@ -1956,6 +2537,21 @@ Trotzdem öffnen?</translation>
     <message>
         <source>Discard</source>
         <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list&apos;s items before its last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>a list of two</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a list of three or more: its last item</comment>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>

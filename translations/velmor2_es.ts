@@ -99,6 +99,169 @@
     </message>
 </context>
 <context>
+    <name>CCompareDlg</name>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 moved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A: %1 (open)
+B: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation type="unfinished">Satélites</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation type="unfinished">Transpondedores</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation type="unfinished">Canales</translation>
+    </message>
+    <message>
+        <source>TV order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added member %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed member %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moved member %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDuplicatesDlg</name>
+    <message>
+        <source>&amp;Services listed more than once (the ticked member of a group is kept; the others of a ticked group are removed):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1: %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (with same group %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Likely the same service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No service is listed more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 ticked: %3 will be removed, their places in the lists and favourite groups taken by the kept ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>&amp;New</source>
@@ -598,6 +761,12 @@ Acerca de</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Sending replaces the list in the box, and no list has been received from it in this run to keep.
+
+Receive the box&apos;s list first, so that a copy of it is kept?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMessagesDlg</name>
@@ -608,6 +777,17 @@ Acerca de</translation>
     <message>
         <source>No messages yet.</source>
         <translation>Todavía no hay mensajes.</translation>
+    </message>
+</context>
+<context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <source>%1 The degree sign ° counts as two.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -735,6 +915,152 @@ Acerca de</translation>
     </message>
 </context>
 <context>
+    <name>CRemoveUnusedDlg</name>
+    <message>
+        <source>Transponder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;These go:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records to remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also the &amp;satellites left with no transponder (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every transponder carries a service: nothing to remove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 will be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation type="unfinished">Eliminar transpondedores sin usar</translation>
+    </message>
+</context>
+<context>
+    <name>CRenameManyDlg</name>
+    <message>
+        <source>Regular e&amp;xpression ($1 for a group)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&amp;gnore case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview of the new names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All services</source>
+        <translation type="unfinished">Todos los canales</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation type="unfinished">Lista de TV</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation type="unfinished">Lista de radio</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation type="unfinished">Grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation type="unfinished">Satélites</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace &amp;with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the &amp;names of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the names of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type what to find.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite names change.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service names change.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename Many</source>
+        <translation type="unfinished">Renombrar varios</translation>
+    </message>
+</context>
+<context>
     <name>CSendDlg</name>
     <message>
         <source>Cancel</source>
@@ -782,6 +1108,41 @@ Acerca de</translation>
     <message>
         <source>Pages</source>
         <translation>Páginas</translation>
+    </message>
+</context>
+<context>
+    <name>CTransponderInfoDlg</name>
+    <message>
+        <source>Satellite</source>
+        <translation type="unfinished">Satélite</translation>
+    </message>
+    <message>
+        <source>Frequency(Mhz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponder Info.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -894,6 +1255,34 @@ Acerca de</translation>
         <source>The update cannot be applied: %1.</source>
         <translation>No se puede aplicar la actualización: %1.</translation>
     </message>
+    <message>
+        <source>Update Transponders from satellites.xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CVelmor2Doc</name>
@@ -950,6 +1339,46 @@ Acerca de</translation>
     </message>
 </context>
 <context>
+    <name>CarryReport</name>
+    <message>
+        <source>Not carried: %1 on %2 (%3)</source>
+        <extracomment>%1 the service&apos;s name in quotes, %2 its satellite, %3 the lists it was in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV: %1 in the reference&apos;s order, %2 new behind them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio: %1 in the reference&apos;s order, %2 new behind them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created the empty list %1 in front of the favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite group %1: %2 of %3 members (replaced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite group %1: %2 of %3 members (new)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite group %1: kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite group %1 cut: the model has no room for more groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary: %1 services not carried; %2 favourite groups carried, %3 kept, %4 cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompareCommands</name>
     <message>
         <source>... and %1 more not carried</source>
@@ -962,6 +1391,121 @@ Acerca de</translation>
     <message>
         <source>Take Order and Favourites From</source>
         <translation>Tomar orden y favoritos de</translation>
+    </message>
+</context>
+<context>
+    <name>ControlByte</name>
+    <message>
+        <source>asks to connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asks for the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>header refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saw the verdict on the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asks for a packet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>packet accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>packet refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saw the verdict on the packet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>everything received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ends with a failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a stray byte (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvImportSummary</name>
+    <message>
+        <source>kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taken out of the list&apos;s group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 read, %2 applied, %3 skipped; %4 not in the CSV, %5; %6 changed, %7 moved, %8 added, %9 created</source>
+        <extracomment>%1 rows, %4 services of the list, %5 what became of them (kept, deleted, taken out of the list&apos;s group), %6 services, %9 favourite groups; the others are plain numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row</source>
+        <comment>%n rows</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service of the list</source>
+        <comment>%n services of the list</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group</source>
+        <comment>%n favourite groups</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1819,10 @@ Save it as model %1?</source>
         <source>Take them out of %1?</source>
         <translation>¿Quitarlos para que ya no estén en %1?</translation>
     </message>
+    <message>
+        <source>The services of the list that the file leaves out are kept, as rows were skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageCheck</name>
@@ -1344,6 +1892,17 @@ Save it as model %1?</source>
     <message>
         <source>No database is loaded: nothing was saved to %1.</source>
         <translation>No hay ninguna base de datos cargada: no se ha guardado nada en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoFields</name>
+    <message>
+        <source>Update %1 with the changed fields?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unnamed %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1558,6 +2117,21 @@ Save it as model %1?</source>
     <message>
         <source>%1 is not a regular file (it is %2).</source>
         <translation>%1 no es un archivo normal (es %2).</translation>
+    </message>
+</context>
+<context>
+    <name>RenamePreviewModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be stored</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1887,6 +2461,12 @@ Open it anyway?</source>
         <source>IRD Files (*.ird);;All Files (*)</source>
         <translation>Archivos IRD (*.ird);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>%1 has been changed on disk (at %2) since Velmor2 read it: %3.
+
+Saving replaces that version with this document.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor2::gui::ListDownload</name>
@@ -1917,10 +2497,6 @@ Open it anyway?</source>
 </context>
 <context>
     <name>velmor2::gui::RecoveryKeeper</name>
-    <message>
-        <source>and </source>
-        <translation>y </translation>
-    </message>
     <message>
         <source>it no longer opens (%1)</source>
         <translation>ya no se puede abrir (%1)</translation>
@@ -1956,6 +2532,21 @@ Open it anyway?</source>
     <message>
         <source>Discard</source>
         <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list&apos;s items before its last</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>a list of two</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <comment>a list of three or more: its last item</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -236,35 +236,41 @@ OrderCarryOver TakeOrderAndFavourites(CVelmor2Doc& doc, const CVelmor2Doc& refer
 
 std::vector<std::string> CarryReportLines(const CarryReport& report)
 {
+    // The lines in the user's language (English without a translation hook, as velmor2-cli prints them).
     std::vector<std::string> out;
     for (const NotCarried& n : report.notCarried)
     {
         std::string lists;
         for (const std::string& l : n.lists)
             lists += (lists.empty() ? "" : ", ") + l;
-        out.push_back("Not carried: " + Quoted(n.name) + " on " + n.satellite + " (" + lists + ")");
+        //: %1 the service's name in quotes, %2 its satellite, %3 the lists it was in
+        out.push_back(FillIn(Translate("CarryReport", "Not carried: %1 on %2 (%3)"),
+                             {Quoted(n.name), n.satellite, lists}));
     }
-    const auto list = [&out](const char* what, int ordered, int added)
-    {
-        out.push_back(std::string(what) + ": " + std::to_string(ordered) + " in the reference's order, " +
-                      std::to_string(added) + " new behind them");
-    };
-    list("TV", report.tvOrdered, report.tvNew);
-    list("Radio", report.radioOrdered, report.radioNew);
+    out.push_back(FillIn(Translate("CarryReport", "TV: %1 in the reference's order, %2 new behind them"),
+                         {std::to_string(report.tvOrdered), std::to_string(report.tvNew)}));
+    out.push_back(FillIn(Translate("CarryReport", "Radio: %1 in the reference's order, %2 new behind them"),
+                         {std::to_string(report.radioOrdered), std::to_string(report.radioNew)}));
     for (const std::string& name : report.created)
-        out.push_back("Created the empty list " + Quoted(name) + " in front of the favourite groups");
+        out.push_back(
+            FillIn(Translate("CarryReport", "Created the empty list %1 in front of the favourite groups"),
+                   {Quoted(name)}));
     for (const CarriedGroup& g : report.carried)
-        out.push_back("Favourite group " + Quoted(g.name) + ": " + std::to_string(g.members) + " of " +
-                      std::to_string(g.referenceMembers) + " members" +
-                      (g.replaced ? " (replaced)" : " (new)"));
+        out.push_back(
+            FillIn(g.replaced ? Translate("CarryReport", "Favourite group %1: %2 of %3 members (replaced)")
+                              : Translate("CarryReport", "Favourite group %1: %2 of %3 members (new)"),
+                   {Quoted(g.name), std::to_string(g.members), std::to_string(g.referenceMembers)}));
     for (const std::string& name : report.kept)
-        out.push_back("Favourite group " + Quoted(name) + ": kept");
+        out.push_back(FillIn(Translate("CarryReport", "Favourite group %1: kept"), {Quoted(name)}));
     for (const std::string& name : report.cut)
-        out.push_back("Favourite group " + Quoted(name) + " cut: the model has no room for more groups");
-    out.push_back("Summary: " + std::to_string(report.notCarried.size()) + " services not carried; " +
-                  std::to_string(report.carried.size()) + " favourite groups carried, " +
-                  std::to_string(report.kept.size()) + " kept, " + std::to_string(report.cut.size()) +
-                  " cut");
+        out.push_back(
+            FillIn(Translate("CarryReport", "Favourite group %1 cut: the model has no room for more groups"),
+                   {Quoted(name)}));
+    out.push_back(
+        FillIn(Translate("CarryReport",
+                         "Summary: %1 services not carried; %2 favourite groups carried, %3 kept, %4 cut"),
+               {std::to_string(report.notCarried.size()), std::to_string(report.carried.size()),
+                std::to_string(report.kept.size()), std::to_string(report.cut.size())}));
     return out;
 }
 

@@ -1,6 +1,7 @@
 // What an import changes, in words: a line per change of a row, and the summary line.
 #include "database/formats/ServiceRow.h"
 #include "database/model/NameCodec.h"
+#include "database/model/Translate.h"
 
 #include <tuple>
 
@@ -10,11 +11,6 @@ namespace
 {
 
 using Change = CsvImportPlan::Change;
-
-std::string Counted(std::size_t n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 // "line 9: added \"New One\" on Astra 19.2°E 11494 H, SID 77"
 std::string AddedLine(const CVelmor2Doc& doc, const Change& c, const std::string& at)
@@ -96,15 +92,24 @@ std::vector<std::string> DescribeServicesCsv(const CVelmor2Doc& doc, const CsvIm
 
 std::string CsvImportSummary(const CsvImportPlan& plan, const CsvApplied& applied, bool deleteMissing)
 {
-    const std::string fate = !deleteMissing                 ? "kept"
-                             : MissingAreDeleted(plan.list) ? "deleted"
-                                                            : "taken out of the list's group";
-    return Counted(plan.rows, "row", "rows") + " read, " + std::to_string(plan.changes.size()) +
-           " applied, " + std::to_string(plan.rows - std::min(plan.rows, plan.changes.size())) +
-           " skipped; " + Counted(plan.missing.size(), "service of the list", "services of the list") +
-           " not in the CSV, " + fate + "; " + Counted(applied.changed, "service", "services") +
-           " changed, " + std::to_string(applied.moved) + " moved, " + std::to_string(applied.added) +
-           " added, " + Counted(applied.groupsCreated, "favourite group", "favourite groups") + " created";
+    const auto n = [](std::size_t count) { return static_cast<int>(count); };
+    const std::string fate = !deleteMissing ? Translate("CsvImportSummary", "kept")
+                             : MissingAreDeleted(plan.list)
+                                 ? Translate("CsvImportSummary", "deleted")
+                                 : Translate("CsvImportSummary", "taken out of the list's group");
+    //: %1 rows, %4 services of the list, %5 what became of them (kept, deleted, taken out of the
+    //: list's group), %6 services, %9 favourite groups; the others are plain numbers.
+    return FillIn(Translate("CsvImportSummary", "%1 read, %2 applied, %3 skipped; %4 not in the CSV, %5; %6 "
+                                                "changed, %7 moved, %8 added, %9 created"),
+                  {TranslateCount("CsvImportSummary", "%n row", "%n rows", n(plan.rows)),
+                   std::to_string(plan.changes.size()),
+                   std::to_string(plan.rows - std::min(plan.rows, plan.changes.size())),
+                   TranslateCount("CsvImportSummary", "%n service of the list", "%n services of the list",
+                                  n(plan.missing.size())),
+                   fate, TranslateCount("CsvImportSummary", "%n service", "%n services", n(applied.changed)),
+                   std::to_string(applied.moved), std::to_string(applied.added),
+                   TranslateCount("CsvImportSummary", "%n favourite group", "%n favourite groups",
+                                  n(applied.groupsCreated))});
 }
 
 } // namespace velmor2
