@@ -3,14 +3,17 @@
 #include "app/CSheet.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
+#include "framework/Language.h"
 #include "framework/MessageBox.h"
 #include "pages/CCompareDlg.h"
 #include "pages/CPage2.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/EditorFixture.h"
+#include "tests/support/FullDatabase.h"
 #include "tests/support/Programs.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -209,6 +212,38 @@ TEST_F(CompareTest, TakingTheOrderOverIsOneChangeWithAReport)
     EXPECT_EQ(groups, (QStringList{"Favourites", "News"}));
     EXPECT_EQ(Rows(1017),
               (QStringList{"[Velmor One HD]", "[Sport Live]", "[Radio Classic]", "[Docu World]"}));
+}
+
+// A reference with thousands of services the open database lacks: the report names the first 15
+// and counts the rest, in a translation as in English.
+TEST_F(CompareTest, TheReportNamesTheFirstServicesNotCarriedAndCountsTheRestInAnyLanguage)
+{
+    const QString reference = PathOf(QStringLiteral("full.ird"));
+    const auto image = MakeFullDatabase()->EncodeImage();
+    QFile out(reference);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+    out.close();
+    ASSERT_TRUE(Start({Sample("demo.ird")}));
+    for (const char* language : {"en", "de"})
+    {
+        ASSERT_TRUE(gui::SetLanguage(QString::fromLatin1(language)));
+        const QString notCarried = QCoreApplication::translate("CarryReport", "Not carried: %1 on %2 (%3)")
+                                       .section(QStringLiteral("%1"), 0, 0);
+        MessageBox::ClearShown();
+        FileDialog::SetNextFileName(reference);
+        Command(Cmd::TakeOrderFrom)->trigger();
+        ASSERT_EQ(MessageBox::Shown().size(), 1) << language;
+        const QStringList lines = MessageBox::Shown().front().split(QLatin1Char('\n'));
+        ASSERT_GT(lines.size(), 16) << language;
+        for (int i = 0; i < 15; ++i)
+            EXPECT_TRUE(lines[i].startsWith(notCarried)) << language << ": " << lines[i].toStdString();
+        EXPECT_EQ(lines[15],
+                  QCoreApplication::translate("CompareCommands", "... and %1 more not carried").arg(3885))
+            << language;
+        EXPECT_FALSE(lines[16].startsWith(notCarried)) << language;
+        Command(Cmd::EditUndo)->trigger();
+    }
 }
 
 TEST_F(CompareTest, AFileThatCannotBeUsedIsRefusedWithItsReason)

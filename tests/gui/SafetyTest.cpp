@@ -6,6 +6,7 @@
 #include "database/io/DocumentFile.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
+#include "framework/Language.h"
 #include "framework/MessageBox.h"
 
 #include <QDateTime>
@@ -413,6 +414,23 @@ TEST_F(LeftoverTest, TheOfferSaysWhenTheFileWasChangedOnDiskSince)
     EXPECT_TRUE(MessageBox::Shown().back().startsWith(file + " has been changed on disk"))
         << MessageBox::Shown().back().toStdString();
     EXPECT_EQ(Read(file), newer);
+}
+
+// The offer's counts are joined as the language joins a list: German puts no comma before "und",
+// where English has one before "and" in a list of three.
+TEST_F(LeftoverTest, TheOfferJoinsItsCountsAsTheLanguageDoes)
+{
+    const QString file = MakeIrd("list.ird", {.satellites = 2});
+    LeaveCopy(file);
+    MakeIrd("list.ird", {.satellites = 2, .transponders = 3, .services = 4});
+    gui::ChooseLanguage(QStringLiteral("de"));
+    MessageBox::ClearShown();
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    ASSERT_TRUE(Start());
+    gui::ChooseLanguage(QString());
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    const QString offer = MessageBox::Shown().front();
+    EXPECT_TRUE(offer.endsWith(" 1 Satellit, 3 Transponder und 4 Programmen.")) << offer.toStdString();
 }
 
 // Two editors started together: while the first offers a copy, the second passes it by.
