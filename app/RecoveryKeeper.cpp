@@ -318,8 +318,8 @@ void RecoveryKeeper::SayUnusable(const QString& why)
     warned_ = true;
     MessageBox::Information(
         dialogParent_,
-        QStringLiteral("No recovery copy can be kept in %1: %2\n\nChanges not saved are lost if Velmor2 does "
-                       "not end cleanly.")
+        tr("No recovery copy can be kept in %1: %2\n\nChanges not saved are lost if Velmor2 does "
+           "not end cleanly.")
             .arg(folder_, why));
 }
 

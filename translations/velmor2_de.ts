@@ -2553,6 +2553,14 @@ Das Speichern ersetzt jene Fassung durch dieses Dokument.</translation>
         <comment>a list of three or more: its last item</comment>
         <translation>%1 und %2</translation>
     </message>
+    <message>
+        <source>No recovery copy can be kept in %1: %2
+
+Changes not saved are lost if Velmor2 does not end cleanly.</source>
+        <translation>In %1 kann keine Wiederherstellungskopie angelegt werden: %2
+
+Nicht gespeicherte Änderungen gehen verloren, wenn Velmor2 nicht ordnungsgemäß endet.</translation>
+    </message>
 </context>
 <context>
     <name>velmor2::gui::TransferDialog</name>

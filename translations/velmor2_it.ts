@@ -2548,6 +2548,12 @@ Saving replaces that version with this document.</source>
         <comment>a list of three or more: its last item</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No recovery copy can be kept in %1: %2
+
+Changes not saved are lost if Velmor2 does not end cleanly.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>velmor2::gui::TransferDialog</name>
