@@ -1523,6 +1523,50 @@ Zuerst die Liste des Receivers empfangen, damit eine Kopie davon bleibt?</transl
     </message>
 </context>
 <context>
+    <name>DatabaseDiff</name>
+    <message>
+        <source>%1 -&gt; %2 (%3 up)</source>
+        <translation>%1 -&gt; %2 (%3 nach oben)</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3 down)</source>
+        <translation>%1 -&gt; %2 (%3 nach unten)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place</source>
+        <comment>%n places</comment>
+        <translation>
+            <numerusform>%n Platz</numerusform>
+            <numerusform>%n Plätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 added, %3 removed, %4 changed</source>
+        <extracomment>%1 what was compared (satellites, transponders, services, groups), then three counts</extracomment>
+        <translation>%1: %2 hinzugefügt, %3 entfernt, %4 geändert</translation>
+    </message>
+    <message>
+        <source>Summary: %1; %2; %3; moved %4 TV, %5 radio; %6</source>
+        <translation>Zusammenfassung: %1; %2; %3; verschoben %4 TV, %5 Radio; %6</translation>
+    </message>
+    <message>
+        <source>satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>services</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>groups</source>
+        <translation>Gruppen</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
@@ -1999,6 +2043,41 @@ Als Modell %1 speichern?</translation>
     </message>
 </context>
 <context>
+    <name>NamePattern</name>
+    <message>
+        <source>the text to find is not UTF-8</source>
+        <translation>der Suchtext ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>the text to find is empty</source>
+        <translation>der Suchtext ist leer</translation>
+    </message>
+    <message>
+        <source>the replacement is not UTF-8</source>
+        <translation>die Ersetzung ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>the regular expression does not compile: %1 (at character %2)</source>
+        <translation>der reguläre Ausdruck lässt sich nicht übersetzen: %1 (bei Zeichen %2)</translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8</source>
+        <translation>der Name ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>the regular expression takes too long on this name</source>
+        <translation>der reguläre Ausdruck braucht für diesen Namen zu lange</translation>
+    </message>
+    <message>
+        <source>the replacement cannot be made: %1</source>
+        <translation>die Ersetzung ist nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>the replacement cannot be made</source>
+        <translation>die Ersetzung ist nicht möglich</translation>
+    </message>
+</context>
+<context>
     <name>NameText</name>
     <message>
         <source>The receiver cannot store the character &quot;%1&quot; in a name.</source>
@@ -2120,6 +2199,25 @@ Als Modell %1 speichern?</translation>
     <message>
         <source>%1 is not a regular file (it is %2).</source>
         <translation>%1 ist keine reguläre Datei (es ist %2).</translation>
+    </message>
+</context>
+<context>
+    <name>RenameMany</name>
+    <message>
+        <source>there is no group %1</source>
+        <translation>es gibt keine Gruppe %1</translation>
+    </message>
+    <message>
+        <source>the new name is empty</source>
+        <translation>der neue Name ist leer</translation>
+    </message>
+    <message>
+        <source>the new name holds &quot;%1&quot;, which the receiver cannot store</source>
+        <translation>der neue Name enthält „%1“, das der Receiver nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>the new name is longer than its %1-byte field</source>
+        <translation>der neue Name ist länger als sein Feld von %1 Bytes</translation>
     </message>
 </context>
 <context>
@@ -2385,6 +2483,34 @@ Als Modell %1 speichern?</translation>
     <message>
         <source>The line is not open.</source>
         <translation>Die Leitung ist nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderUpdate</name>
+    <message>
+        <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
+        <extracomment>%5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)</extracomment>
+        <translation>%1 gleich (%2 geändert), %3 hinzugefügt, %4 weggefallen (%5), %6 DVB-S2 %7</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>behalten</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>übernommen</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <source>Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped</source>
+        <translation>Zusammenfassung: Satelliten %1 aktualisiert, %2 hinzugefügt, %3 nicht aktualisiert; Transponder %4, %5 übersprungen</translation>
     </message>
 </context>
 <context>

@@ -1520,6 +1520,50 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     </message>
 </context>
 <context>
+    <name>DatabaseDiff</name>
+    <message>
+        <source>%1 -&gt; %2 (%3 up)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 (%3 down)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place</source>
+        <comment>%n places</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 added, %3 removed, %4 changed</source>
+        <extracomment>%1 what was compared (satellites, transponders, services, groups), then three counts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary: %1; %2; %3; moved %4 TV, %5 radio; %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
@@ -1996,6 +2040,41 @@ L&apos;enregistrer comme modèle %1&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>NamePattern</name>
+    <message>
+        <source>the text to find is not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text to find is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the replacement is not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the regular expression does not compile: %1 (at character %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the regular expression takes too long on this name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the replacement cannot be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the replacement cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NameText</name>
     <message>
         <source>The receiver cannot store the character &quot;%1&quot; in a name.</source>
@@ -2117,6 +2196,25 @@ L&apos;enregistrer comme modèle %1&#xa0;?</translation>
     <message>
         <source>%1 is not a regular file (it is %2).</source>
         <translation>%1 n&apos;est pas un fichier ordinaire (c&apos;est %2).</translation>
+    </message>
+</context>
+<context>
+    <name>RenameMany</name>
+    <message>
+        <source>there is no group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new name holds &quot;%1&quot;, which the receiver cannot store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new name is longer than its %1-byte field</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2480,34 @@ L&apos;enregistrer comme modèle %1&#xa0;?</translation>
     <message>
         <source>The line is not open.</source>
         <translation>La liaison n&apos;est pas ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderUpdate</name>
+    <message>
+        <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
+        <extracomment>%5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -401,11 +401,6 @@ void DiffGroups(const Sides& s, DatabaseDiff& out)
     }
 }
 
-std::string Plural(std::size_t n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 } // namespace
 
 bool DatabaseDiff::Empty() const
@@ -506,9 +501,10 @@ std::string EntryLabel(const MovedEntry& entry)
 std::string MoveText(const MovedEntry& entry)
 {
     const int places = std::abs(entry.from - entry.to);
-    return std::to_string(entry.from) + " -> " + std::to_string(entry.to) + " (" +
-           Plural(static_cast<std::size_t>(places), "place", "places") +
-           (entry.to < entry.from ? " up)" : " down)");
+    return FillIn(entry.to < entry.from ? Translate("DatabaseDiff", "%1 -> %2 (%3 up)")
+                                        : Translate("DatabaseDiff", "%1 -> %2 (%3 down)"),
+                  {std::to_string(entry.from), std::to_string(entry.to),
+                   TranslateCount("DatabaseDiff", "%n place", "%n places", places)});
 }
 
 std::vector<std::string> DiffLines(const DatabaseDiff& diff)
@@ -563,18 +559,23 @@ std::vector<std::string> DiffLines(const DatabaseDiff& diff)
 
 std::string SummaryLine(const DatabaseDiff& diff)
 {
-    const auto counts = [](const char* what, std::size_t added, std::size_t removed, std::size_t changed)
+    // In the user's language (English without a translation hook, as velmor2-cli prints it).
+    const auto counts =
+        [](const std::string& what, std::size_t added, std::size_t removed, std::size_t changed)
     {
-        return std::string(what) + " " + std::to_string(added) + " added, " + std::to_string(removed) +
-               " removed, " + std::to_string(changed) + " changed";
+        //: %1 what was compared (satellites, transponders, services, groups), then three counts
+        return FillIn(Translate("DatabaseDiff", "%1 %2 added, %3 removed, %4 changed"),
+                      {what, std::to_string(added), std::to_string(removed), std::to_string(changed)});
     };
-    const auto table = [&counts](const char* what, const TableDiff& t)
+    const auto table = [&counts](const std::string& what, const TableDiff& t)
     { return counts(what, t.added.size(), t.removed.size(), t.changed.size()); };
-    return "Summary: " + table("satellites", diff.satellites) + "; " +
-           table("transponders", diff.transponders) + "; " + table("services", diff.services) + "; moved " +
-           std::to_string(diff.movedTv.size()) + " TV, " + std::to_string(diff.movedRadio.size()) +
-           " radio; " +
-           counts("groups", diff.groupsAdded.size(), diff.groupsRemoved.size(), diff.groupsChanged.size());
+    return FillIn(Translate("DatabaseDiff", "Summary: %1; %2; %3; moved %4 TV, %5 radio; %6"),
+                  {table(Translate("DatabaseDiff", "satellites"), diff.satellites),
+                   table(Translate("DatabaseDiff", "transponders"), diff.transponders),
+                   table(Translate("DatabaseDiff", "services"), diff.services),
+                   std::to_string(diff.movedTv.size()), std::to_string(diff.movedRadio.size()),
+                   counts(Translate("DatabaseDiff", "groups"), diff.groupsAdded.size(),
+                          diff.groupsRemoved.size(), diff.groupsChanged.size())});
 }
 
 } // namespace velmor2

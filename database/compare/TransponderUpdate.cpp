@@ -4,6 +4,7 @@
 #include "database/edit/EditHistory.h"
 #include "database/model/CVelmor2Doc.h"
 #include "database/model/NameCodec.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -201,10 +202,15 @@ Totals TotalsOf(const TransponderUpdatePlan& plan, const TransponderList& list)
 std::string TransponderCounts(std::size_t same, std::size_t changed, std::size_t added, std::size_t gone,
                               std::size_t dvbS2, const UpdateOptions& options)
 {
-    return std::to_string(same) + " same (" + std::to_string(changed) + " changed), " +
-           std::to_string(added) + " added, " + std::to_string(gone) + " gone (" +
-           (options.deleteMissing ? "deleted" : "kept") + "), " + std::to_string(dvbS2) + " DVB-S2 " +
-           (options.allSystems ? "taken" : "left out");
+    //: %5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)
+    return FillIn(
+        Translate("TransponderUpdate", "%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7"),
+        {std::to_string(same), std::to_string(changed), std::to_string(added), std::to_string(gone),
+         options.deleteMissing ? Translate("TransponderUpdate", "deleted")
+                               : Translate("TransponderUpdate", "kept"),
+         std::to_string(dvbS2),
+         options.allSystems ? Translate("TransponderUpdate", "taken")
+                            : Translate("TransponderUpdate", "left out")});
 }
 
 } // namespace
@@ -473,10 +479,13 @@ std::vector<std::string> SkippedLines(const TransponderUpdatePlan& plan, const T
 std::string SummaryLine(const TransponderUpdatePlan& plan, const TransponderList& list)
 {
     const Totals t = TotalsOf(plan, list);
-    return "Summary: satellites " + std::to_string(t.matched) + " updated, " + std::to_string(t.added) +
-           " added, " + std::to_string(t.notUpdated) + " not updated; transponders " +
-           TransponderCounts(t.same, t.changed, t.tpAdded, t.gone, t.dvbS2, plan.options) + ", " +
-           std::to_string(t.skipped) + " skipped";
+    // In the user's language (English without a translation hook, as velmor2-cli prints it).
+    return FillIn(
+        Translate("TransponderUpdate",
+                  "Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped"),
+        {std::to_string(t.matched), std::to_string(t.added), std::to_string(t.notUpdated),
+         TransponderCounts(t.same, t.changed, t.tpAdded, t.gone, t.dvbS2, plan.options),
+         std::to_string(t.skipped)});
 }
 
 std::vector<std::string> UpdateReportLines(const TransponderUpdatePlan& plan, const TransponderList& list)

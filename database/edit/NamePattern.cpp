@@ -1,5 +1,6 @@
 #include "database/edit/NamePattern.h"
 
+#include "database/model/Translate.h"
 #include "database/model/Utf8.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 32
@@ -97,17 +98,17 @@ NamePattern::NamePattern(std::string_view find, std::string_view replace, bool r
     std::u32string pattern;
     if (!DecodeUtf8(find, pattern))
     {
-        error_ = "the text to find is not UTF-8";
+        error_ = Translate("NamePattern", "the text to find is not UTF-8");
         return;
     }
     if (pattern.empty())
     {
-        error_ = "the text to find is empty";
+        error_ = Translate("NamePattern", "the text to find is empty");
         return;
     }
     if (!DecodeUtf8(replace, replace_))
     {
-        error_ = "the replacement is not UTF-8";
+        error_ = Translate("NamePattern", "the replacement is not UTF-8");
         return;
     }
     if (regex)
@@ -130,8 +131,9 @@ NamePattern::NamePattern(std::string_view find, std::string_view replace, bool r
     compiled->code = pcre2_compile(Units(pattern), pattern.size(), options, &code, &offset, nullptr);
     if (compiled->code == nullptr)
     {
-        error_ = "the regular expression does not compile: " + Message(code) + " (at character " +
-                 std::to_string(offset + 1) + ")";
+        error_ =
+            FillIn(Translate("NamePattern", "the regular expression does not compile: %1 (at character %2)"),
+                   {Message(code), std::to_string(offset + 1)});
         return;
     }
     compiled->context = pcre2_match_context_create(nullptr);
@@ -151,7 +153,7 @@ bool NamePattern::Replace(std::string_view text, std::string& out, std::string& 
     std::u32string subject;
     if (!DecodeUtf8(text, subject))
     {
-        why = "the name is not UTF-8";
+        why = Translate("NamePattern", "the name is not UTF-8");
         return false;
     }
     // A group that took no part in the match stands for nothing, as in ECMAScript.
@@ -173,19 +175,19 @@ bool NamePattern::Replace(std::string_view text, std::string& out, std::string& 
         }
         if (rc == PCRE2_ERROR_MATCHLIMIT)
         {
-            why = "the regular expression takes too long on this name";
+            why = Translate("NamePattern", "the regular expression takes too long on this name");
             return false;
         }
         if (rc < 0)
         {
-            why = "the replacement cannot be made: " + Message(rc);
+            why = FillIn(Translate("NamePattern", "the replacement cannot be made: %1"), {Message(rc)});
             return false;
         }
         result.resize(length);
         out = Utf8(result);
         return true;
     }
-    why = "the replacement cannot be made";
+    why = Translate("NamePattern", "the replacement cannot be made");
     return false;
 }
 

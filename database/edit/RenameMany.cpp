@@ -2,6 +2,7 @@
 
 #include "database/edit/NamePattern.h"
 #include "database/model/NameCodec.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 
@@ -19,14 +20,14 @@ std::vector<int> Targets(const ChannelDatabase& db, const RenameOptions& options
     if (options.satellites || options.group < 0)
     {
         if (!options.satellites && options.group != -1)
-            error = "there is no group " + std::to_string(options.group);
+            error = FillIn(Translate("RenameMany", "there is no group %1"), {std::to_string(options.group)});
         for (int i = 0; i < count && error.empty(); ++i)
             out.push_back(i);
         return out;
     }
     if (options.group >= db.GroupsInUse())
     {
-        error = "there is no group " + std::to_string(options.group);
+        error = FillIn(Translate("RenameMany", "there is no group %1"), {std::to_string(options.group)});
         return out;
     }
     const FavouriteGroup& group = db.groups[static_cast<std::size_t>(options.group)];
@@ -46,13 +47,15 @@ std::vector<int> Targets(const ChannelDatabase& db, const RenameOptions& options
 std::string StoredRefusal(const std::string& utf8, std::size_t width, std::string& stored)
 {
     if (utf8.empty())
-        return "the new name is empty";
+        return Translate("RenameMany", "the new name is empty");
     std::string bad;
     const auto bytes = Utf8ToName(utf8, &bad);
     if (!bytes)
-        return "the new name holds \"" + bad + "\", which the receiver cannot store";
+        return FillIn(Translate("RenameMany", "the new name holds \"%1\", which the receiver cannot store"),
+                      {bad});
     if (bytes->size() > width)
-        return "the new name is longer than its " + std::to_string(width) + "-byte field";
+        return FillIn(Translate("RenameMany", "the new name is longer than its %1-byte field"),
+                      {std::to_string(width)});
     stored = *bytes;
     return {};
 }
