@@ -1464,6 +1464,238 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     </message>
 </context>
 <context>
+    <name>CsvImport</name>
+    <message>
+        <source>unknown column %1 (the columns are those export-csv writes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a &quot;key&quot; column, or &quot;satellite&quot; and &quot;service_id&quot;, is needed to find the services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the favourite group it joins would list more than %1 services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adds a service, but the service table of the model is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adds a service, but the TV list of the model is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adds a service, but the radio list of the model is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>favourite group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>favourite group %1 names %2 groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>favourite group %1 holds a character the receiver cannot store (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>favourite group %1 is %2 bytes long, more than the %3 a group name holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>favourite group %1 cannot be created: the file asks for %2 new groups, and the database holds %3 of the %4 the model has room for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and service_id %1 is not a number from 0 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and no service has satellite %1 and service ID %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and %1 services have satellite %2 and service ID %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, nor is there a transponder %1 to add it to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and %1 transponders are %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds no header row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no row names the list the file holds (its list column is empty): name the list to import it into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds the list %1 (its list column), not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds the list %1, but %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list %1 is not all, tv, radio or group:N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list &quot;%1&quot; is not line %2&apos;s &quot;%3&quot;: a file holds one list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds %1 fields, the header %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service is not in the list %1 that the import changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol_rate %1 is not the transponder&apos;s (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a new TV service goes to the TV list, not to the list %1 that the import changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a new radio service goes to the radio list, not to the list %1 that the import changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adds the same service as line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names the same service as line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names the same service as line %1 with other values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3: %2 %4, as a spreadsheet that reads the cell as a number or a date changes it; was the CSV opened with its quoted fields as text?</source>
+        <extracomment>%1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not the service&apos;s (%3): the transponder&apos;s columns cannot be changed by an import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name is empty: a service needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name %1 holds a character the receiver cannot store (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name %1 is %2 bytes long, more than the %3 a service name holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type %1 is not TV, RADIO or UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not 1 or 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position %1 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number from 0 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its quotes doubled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the UTF-16 text holds half a character (a lone surrogate); save the file again as UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the UTF-16 text ends in half a character; save the file again as UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two character sets; save it again as UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes, more than the %2 MB a service list&apos;s CSV can be; it is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is UTF-32 text, which is not read; save it as UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file looks like UTF-16 text without its byte-order mark; save it as UTF-8 (or as UTF-16 with the mark)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file begins with &quot;%1&quot;, the UTF-8 byte-order mark read as Windows-1252 text: the program that saved it read the CSV in the wrong character set (a &quot;%2&quot; has become &quot;%3&quot; too); open the CSV there as UTF-8 (&quot;Unicode (UTF-8)&quot;) and save it again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lost its leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>became a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>became a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no database is loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the database has %1 groups, so no group %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CsvImportSummary</name>
     <message>
         <source>kept</source>

@@ -1460,6 +1460,238 @@ Zuerst die Liste des Receivers empfangen, damit eine Kopie davon bleibt?</transl
     </message>
 </context>
 <context>
+    <name>CsvImport</name>
+    <message>
+        <source>unknown column %1 (the columns are those export-csv writes)</source>
+        <translation>unbekannte Spalte %1 (die Spalten sind die, die export-csv schreibt)</translation>
+    </message>
+    <message>
+        <source>column &quot;%1&quot; is given twice</source>
+        <translation>die Spalte „%1“ ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>a &quot;key&quot; column, or &quot;satellite&quot; and &quot;service_id&quot;, is needed to find the services</source>
+        <translation>eine Spalte „key“ oder „satellite“ und „service_id“ ist nötig, um die Programme zu finden</translation>
+    </message>
+    <message>
+        <source>the favourite group it joins would list more than %1 services</source>
+        <translation>die Favoritengruppe, der es beitritt, würde mehr als %1 Programme enthalten</translation>
+    </message>
+    <message>
+        <source>adds a service, but the service table of the model is full</source>
+        <translation>fügt ein Programm hinzu, aber die Programmtabelle des Modells ist voll</translation>
+    </message>
+    <message>
+        <source>adds a service, but the TV list of the model is full</source>
+        <translation>fügt ein Programm hinzu, aber die TV-Liste des Modells ist voll</translation>
+    </message>
+    <message>
+        <source>adds a service, but the radio list of the model is full</source>
+        <translation>fügt ein Programm hinzu, aber die Radioliste des Modells ist voll</translation>
+    </message>
+    <message>
+        <source>favourite group</source>
+        <translation>Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>favourite group %1 names %2 groups</source>
+        <translation>Favoritengruppe %1 benennt %2 Gruppen</translation>
+    </message>
+    <message>
+        <source>favourite group %1 holds a character the receiver cannot store (%2)</source>
+        <translation>Favoritengruppe %1 enthält ein Zeichen, das der Receiver nicht speichern kann (%2)</translation>
+    </message>
+    <message>
+        <source>favourite group %1 is %2 bytes long, more than the %3 a group name holds</source>
+        <translation>Favoritengruppe %1 ist %2 Bytes lang, mehr als die %3, die ein Gruppenname fasst</translation>
+    </message>
+    <message>
+        <source>favourite group %1 cannot be created: the file asks for %2 new groups, and the database holds %3 of the %4 the model has room for</source>
+        <translation>Favoritengruppe %1 kann nicht angelegt werden: die Datei verlangt %2 neue Gruppen, und die Datenbank enthält %3 der %4, für die das Modell Platz hat</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>kein Schlüssel</translation>
+    </message>
+    <message>
+        <source>unknown key %1</source>
+        <translation>unbekannter Schlüssel %1</translation>
+    </message>
+    <message>
+        <source>, and service_id %1 is not a number from 0 to 65535</source>
+        <translation>, und service_id %1 ist keine Zahl von 0 bis 65535</translation>
+    </message>
+    <message>
+        <source>, and no service has satellite %1 and service ID %2</source>
+        <translation>, und kein Programm hat den Satelliten %1 und die Service-ID %2</translation>
+    </message>
+    <message>
+        <source>, and %1 services have satellite %2 and service ID %3</source>
+        <translation>, und %1 Programme haben den Satelliten %2 und die Service-ID %3</translation>
+    </message>
+    <message>
+        <source>, nor is there a transponder %1 to add it to</source>
+        <translation>, und es gibt auch keinen Transponder %1, dem es hinzugefügt werden könnte</translation>
+    </message>
+    <message>
+        <source>, and %1 transponders are %2</source>
+        <translation>, und %1 Transponder sind %2</translation>
+    </message>
+    <message>
+        <source>the file holds no header row</source>
+        <translation>die Datei enthält keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>no row names the list the file holds (its list column is empty): name the list to import it into</source>
+        <translation>keine Zeile nennt die Liste, die die Datei enthält (ihre Spalte list ist leer): nennen Sie die Liste, in die importiert werden soll</translation>
+    </message>
+    <message>
+        <source>the file holds the list %1 (its list column), not %2</source>
+        <translation>die Datei enthält die Liste %1 (ihre Spalte list), nicht %2</translation>
+    </message>
+    <message>
+        <source>the file holds the list %1, but %2</source>
+        <translation>die Datei enthält die Liste %1, aber %2</translation>
+    </message>
+    <message>
+        <source>list %1 is not all, tv, radio or group:N</source>
+        <translation>die Liste %1 ist weder all, tv, radio noch group:N</translation>
+    </message>
+    <message>
+        <source>list &quot;%1&quot; is not line %2&apos;s &quot;%3&quot;: a file holds one list</source>
+        <translation>die Liste „%1“ ist nicht die „%3“ der Zeile %2: eine Datei enthält eine Liste</translation>
+    </message>
+    <message>
+        <source>holds %1 fields, the header %2</source>
+        <translation>enthält %1 Felder, die Kopfzeile %2</translation>
+    </message>
+    <message>
+        <source>the service is not in the list %1 that the import changes</source>
+        <translation>das Programm ist nicht in der Liste %1, die der Import ändert</translation>
+    </message>
+    <message>
+        <source>symbol_rate %1 is not the transponder&apos;s (%2)</source>
+        <translation>symbol_rate %1 ist nicht die des Transponders (%2)</translation>
+    </message>
+    <message>
+        <source>a new TV service goes to the TV list, not to the list %1 that the import changes</source>
+        <translation>ein neues TV-Programm kommt in die TV-Liste, nicht in die Liste %1, die der Import ändert</translation>
+    </message>
+    <message>
+        <source>a new radio service goes to the radio list, not to the list %1 that the import changes</source>
+        <translation>ein neues Radioprogramm kommt in die Radioliste, nicht in die Liste %1, die der Import ändert</translation>
+    </message>
+    <message>
+        <source>adds the same service as line %1</source>
+        <translation>fügt dasselbe Programm hinzu wie Zeile %1</translation>
+    </message>
+    <message>
+        <source>names the same service as line %1</source>
+        <translation>nennt dasselbe Programm wie Zeile %1</translation>
+    </message>
+    <message>
+        <source>names the same service as line %1 with other values</source>
+        <translation>nennt dasselbe Programm wie Zeile %1 mit anderen Werten</translation>
+    </message>
+    <message>
+        <source>%1 %2 -&gt; %3: %2 %4, as a spreadsheet that reads the cell as a number or a date changes it; was the CSV opened with its quoted fields as text?</source>
+        <extracomment>%1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it</extracomment>
+        <translation>%1 %2 -&gt; %3: %2 %4, wie es eine Tabellenkalkulation ändert, die die Zelle als Zahl oder Datum liest; wurde die CSV mit ihren Feldern in Anführungszeichen als Text geöffnet?</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not the service&apos;s (%3): the transponder&apos;s columns cannot be changed by an import</source>
+        <translation>%1 %2 ist nicht die des Programms (%3): die Spalten des Transponders kann ein Import nicht ändern</translation>
+    </message>
+    <message>
+        <source>name is empty: a service needs a name</source>
+        <translation>der Name ist leer: ein Programm braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>name %1 holds a character the receiver cannot store (%2)</source>
+        <translation>der Name %1 enthält ein Zeichen, das der Receiver nicht speichern kann (%2)</translation>
+    </message>
+    <message>
+        <source>name %1 is %2 bytes long, more than the %3 a service name holds</source>
+        <translation>der Name %1 ist %2 Bytes lang, mehr als die %3, die ein Programmname fasst</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>type %1 is not TV, RADIO or UNKNOWN</source>
+        <translation>der Typ %1 ist weder TV, RADIO noch UNKNOWN</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not 1 or 0</source>
+        <translation>%1 %2 ist weder 1 noch 0</translation>
+    </message>
+    <message>
+        <source>position %1 is not a number</source>
+        <translation>die Position %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number from 0 to %3</source>
+        <translation>%1 %2 ist keine Zahl von 0 bis %3</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end of the file</source>
+        <translation>ein Feld in Anführungszeichen ist vor dem Ende der Datei nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its quotes doubled)</source>
+        <translation>ein Anführungszeichen an der falschen Stelle (ein Feld mit Anführungszeichen oder Zeilenumbrüchen muss ganz in Anführungszeichen stehen, seine Anführungszeichen verdoppelt)</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text holds half a character (a lone surrogate); save the file again as UTF-8</source>
+        <translation>der UTF-16-Text enthält ein halbes Zeichen (ein einzelnes Surrogat); speichern Sie die Datei erneut als UTF-8</translation>
+    </message>
+    <message>
+        <source>the UTF-16 text ends in half a character; save the file again as UTF-8</source>
+        <translation>der UTF-16-Text endet mit einem halben Zeichen; speichern Sie die Datei erneut als UTF-8</translation>
+    </message>
+    <message>
+        <source>byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two character sets; save it again as UTF-8</source>
+        <translation>das Byte %1 ist kein UTF-8, aber Zeile %2 ist UTF-8-Text: die Datei mischt zwei Zeichensätze; speichern Sie sie erneut als UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes, more than the %2 MB a service list&apos;s CSV can be; it is not read</source>
+        <translation>die Datei ist %1 Bytes groß, mehr als die %2 MB, die die CSV einer Programmliste haben kann; sie wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the file is UTF-32 text, which is not read; save it as UTF-8</source>
+        <translation>die Datei ist UTF-32-Text, der nicht gelesen wird; speichern Sie sie als UTF-8</translation>
+    </message>
+    <message>
+        <source>the file looks like UTF-16 text without its byte-order mark; save it as UTF-8 (or as UTF-16 with the mark)</source>
+        <translation>die Datei sieht aus wie UTF-16-Text ohne Byte-Order-Mark; speichern Sie sie als UTF-8 (oder als UTF-16 mit der Markierung)</translation>
+    </message>
+    <message>
+        <source>the file begins with &quot;%1&quot;, the UTF-8 byte-order mark read as Windows-1252 text: the program that saved it read the CSV in the wrong character set (a &quot;%2&quot; has become &quot;%3&quot; too); open the CSV there as UTF-8 (&quot;Unicode (UTF-8)&quot;) and save it again</source>
+        <translation>die Datei beginnt mit „%1“, der UTF-8-Byte-Order-Mark, als Windows-1252-Text gelesen: das Programm, das sie gespeichert hat, las die CSV im falschen Zeichensatz (auch ein „%2“ ist zu „%3“ geworden); öffnen Sie die CSV dort als UTF-8 („Unicode (UTF-8)“) und speichern Sie sie erneut</translation>
+    </message>
+    <message>
+        <source>lost its leading zeros</source>
+        <translation>hat seine führenden Nullen verloren</translation>
+    </message>
+    <message>
+        <source>became a number</source>
+        <translation>wurde zu einer Zahl</translation>
+    </message>
+    <message>
+        <source>became a date</source>
+        <translation>wurde zu einem Datum</translation>
+    </message>
+    <message>
+        <source>no database is loaded</source>
+        <translation>es ist keine Datenbank geladen</translation>
+    </message>
+    <message>
+        <source>the database has %1 groups, so no group %2</source>
+        <translation>die Datenbank hat %1 Gruppen, also keine Gruppe %2</translation>
+    </message>
+</context>
+<context>
     <name>CsvImportSummary</name>
     <message>
         <source>kept</source>

@@ -1,5 +1,7 @@
 #include "database/formats/CsvColumns.h"
 
+#include "database/model/Translate.h"
+
 #include <algorithm>
 
 namespace velmor2
@@ -17,20 +19,25 @@ bool CsvColumns::Read(const CsvRecord& header, std::vector<CsvProblem>& problems
         const auto* found = std::find(std::begin(kCsvColumns), std::end(kCsvColumns), name);
         if (found == std::end(kCsvColumns))
         {
-            problems.push_back({header.line, "unknown column " + Echo(header.cells[i]) +
-                                                 " (the columns are those export-csv writes)"});
+            problems.push_back(
+                {header.line,
+                 FillIn(Translate("CsvImport", "unknown column %1 (the columns are those export-csv writes)"),
+                        {Echo(header.cells[i])})});
             continue;
         }
         int& column = index_[static_cast<std::size_t>(found - std::begin(kCsvColumns))];
         if (column >= 0)
-            problems.push_back({header.line, "column \"" + name + "\" is given twice"});
+            problems.push_back(
+                {header.line, FillIn(Translate("CsvImport", "column \"%1\" is given twice"), {name})});
         column = static_cast<int>(i);
     }
     width_ = header.cells.size();
     if (!Has(colKey) && !(Has(colSatellite) && Has(colServiceId)))
         problems.push_back(
             {header.line,
-             "a \"key\" column, or \"satellite\" and \"service_id\", is needed to find the services"});
+             Translate(
+                 "CsvImport",
+                 "a \"key\" column, or \"satellite\" and \"service_id\", is needed to find the services")});
     return problems.size() == before;
 }
 

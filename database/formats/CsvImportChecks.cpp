@@ -1,5 +1,7 @@
 #include "database/formats/CsvImportChecks.h"
 
+#include "database/model/Translate.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -55,24 +57,26 @@ void CheckGroupRoom(const CVelmor2Doc& doc, const GroupMembers& members, CsvImpo
         if (count > 0 && before + count > limit)
             full.insert(g);
     }
-    std::erase_if(plan.changes,
-                  [&](const CsvImportPlan::Change& c)
-                  {
-                      if (!c.favourites)
-                          return false;
-                      for (const int g : full)
-                      {
-                          if (std::binary_search(c.favourites->begin(), c.favourites->end(), g) &&
-                              !members.Has(g, c.service))
-                          {
-                              plan.problems.push_back(
-                                  {c.line, "the favourite group it joins would list more than " +
-                                               std::to_string(limit) + " services"});
-                              return true;
-                          }
-                      }
-                      return false;
-                  });
+    std::erase_if(
+        plan.changes,
+        [&](const CsvImportPlan::Change& c)
+        {
+            if (!c.favourites)
+                return false;
+            for (const int g : full)
+            {
+                if (std::binary_search(c.favourites->begin(), c.favourites->end(), g) &&
+                    !members.Has(g, c.service))
+                {
+                    plan.problems.push_back(
+                        {c.line, FillIn(Translate("CsvImport", "the favourite group it joins would list "
+                                                               "more than %1 services"),
+                                        {std::to_string(limit)})});
+                    return true;
+                }
+            }
+            return false;
+        });
 }
 
 void CheckServiceRoom(const CVelmor2Doc& doc, const GroupMembers& members, CsvImportPlan& plan)
@@ -82,27 +86,30 @@ void CheckServiceRoom(const CVelmor2Doc& doc, const GroupMembers& members, CsvIm
     std::array<int, 3> counts{members.Count(kTvGroup), members.Count(kRadioGroup),
                               members.Count(kAllServicesGroup)};
     int added = 0;
-    std::erase_if(plan.changes,
-                  [&](const CsvImportPlan::Change& c)
-                  {
-                      if (!c.added)
-                          return false;
-                      const bool tv = JoinsTvList(*c.added);
-                      int& list = counts[tv ? 0 : 1];
-                      if (added >= room || list >= memberLimit || counts[2] >= memberLimit)
-                      {
-                          plan.problems.push_back({c.line, "adds a service, but the " +
-                                                               std::string(added >= room ? "service table"
-                                                                           : tv          ? "TV list"
-                                                                                         : "radio list") +
-                                                               " of the model is full"});
-                          return true;
-                      }
-                      ++added;
-                      ++list;
-                      ++counts[2];
-                      return false;
-                  });
+    std::erase_if(
+        plan.changes,
+        [&](const CsvImportPlan::Change& c)
+        {
+            if (!c.added)
+                return false;
+            const bool tv = JoinsTvList(*c.added);
+            int& list = counts[tv ? 0 : 1];
+            if (added >= room || list >= memberLimit || counts[2] >= memberLimit)
+            {
+                plan.problems.push_back(
+                    {c.line,
+                     added >= room ? Translate("CsvImport",
+                                               "adds a service, but the service table of the model is full")
+                     : tv ? Translate("CsvImport", "adds a service, but the TV list of the model is full")
+                          : Translate("CsvImport",
+                                      "adds a service, but the radio list of the model is full")});
+                return true;
+            }
+            ++added;
+            ++list;
+            ++counts[2];
+            return false;
+        });
 }
 
 void DropUnusedNewGroups(int groupsInUse, CsvImportPlan& plan)

@@ -1,6 +1,7 @@
 #include "database/formats/CsvImportFavourites.h"
 
 #include "database/model/NameCodec.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ void CsvImportFavourites::WarnOfRenamed(CsvImportRow& row, const std::vector<int
         for (const int left : before)
         {
             if (!std::binary_search(groups.begin(), groups.end(), left))
-                row.WarnOfSpreadsheet("favourite group",
+                row.WarnOfSpreadsheet(TranslateLater("CsvImport", "favourite group"),
                                       FieldText(doc_.db.groups[static_cast<std::size_t>(left)].name),
                                       newGroupTexts_[static_cast<std::size_t>(g - groups_)]);
         }
@@ -68,8 +69,8 @@ std::vector<int> CsvImportFavourites::Groups(CsvImportRow& row)
         const std::vector<int> found = GroupsSpanning(tokens, i, taken);
         const std::string name(TrimCell(tokens[i]));
         if (found.size() > 1)
-            row.Problem("favourite group " + Echo(name) + " names " + std::to_string(found.size()) +
-                        " groups");
+            row.Problem(FillIn(Translate("CsvImport", "favourite group %1 names %2 groups"),
+                               {Echo(name), std::to_string(found.size())}));
         else if (found.size() == 1)
             groups.push_back(found.front());
         else if (!name.empty())
@@ -126,18 +127,21 @@ int CsvImportFavourites::NewGroup(CsvImportRow& row, const std::string& text)
     const auto stored = Utf8ToName(text, &why);
     const int capacity = std::min(doc_.limits.groupCapacity, kGroupSlots);
     if (!stored)
-        row.Problem("favourite group " + Echo(text) + " holds a character the receiver cannot store (" + why +
-                    ")");
+        row.Problem(FillIn(
+            Translate("CsvImport", "favourite group %1 holds a character the receiver cannot store (%2)"),
+            {Echo(text), why}));
     else if (stored->size() > kGroupNameSize)
-        row.Problem("favourite group " + Echo(text) + " is " + std::to_string(stored->size()) +
-                    " bytes long, more than the " + std::to_string(kGroupNameSize) + " a group name holds");
+        row.Problem(
+            FillIn(Translate("CsvImport",
+                             "favourite group %1 is %2 bytes long, more than the %3 a group name holds"),
+                   {Echo(text), std::to_string(stored->size()), std::to_string(kGroupNameSize)}));
     else if (groups_ + static_cast<int>(newGroupTexts_.size()) >= capacity)
     {
         deniedGroups_.insert(text);
-        row.Problem("favourite group " + Echo(text) + " cannot be created: the file asks for " +
-                    std::string(kAskedGroups) + " new groups, and the database holds " +
-                    std::to_string(groups_) + " of the " + std::to_string(capacity) +
-                    " the model has room for");
+        row.Problem(FillIn(Translate("CsvImport",
+                                     "favourite group %1 cannot be created: the file asks for %2 new "
+                                     "groups, and the database holds %3 of the %4 the model has room for"),
+                           {Echo(text), kAskedGroups, std::to_string(groups_), std::to_string(capacity)}));
     }
     else
     {

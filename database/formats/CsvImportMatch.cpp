@@ -1,5 +1,7 @@
 #include "database/formats/CsvImportMatch.h"
 
+#include "database/model/Translate.h"
+
 namespace velmor2
 {
 
@@ -23,19 +25,23 @@ CsvImportMatch::Found CsvImportMatch::Find(const CsvImportRow& row) const
         if (const auto it = byKey_.find(std::string(key)); it != byKey_.end())
             return {it->second, -1, {}};
     }
-    const std::string unknown = key.empty() ? std::string("no key") : "unknown key " + Echo(key);
+    // A row's reason is told in parts, each after the one before ("unknown key ..., and ...").
+    const std::string unknown = key.empty() ? Translate("CsvImport", "no key")
+                                            : FillIn(Translate("CsvImport", "unknown key %1"), {Echo(key)});
     if (!row.Has(colSatellite) || !row.Has(colServiceId))
         return {.problem = unknown};
     const auto id = ReadInteger(row.Cell(colServiceId), 0, 0xFFFF);
     const std::string satellite(row.Cell(colSatellite));
     if (!id)
-        return {.problem = unknown + ", and service_id " + Echo(row.Cell(colServiceId)) +
-                           " is not a number from 0 to 65535"};
+        return {.problem = unknown + FillIn(Translate("CsvImport",
+                                                      ", and service_id %1 is not a number from 0 to 65535"),
+                                            {Echo(row.Cell(colServiceId))})};
     const auto it = bySatelliteAndId_.find({satellite, static_cast<std::uint16_t>(*id)});
     if (it == bySatelliteAndId_.end())
     {
-        std::string why = unknown + ", and no service has satellite " + Echo(satellite) + " and service ID " +
-                          std::to_string(*id);
+        std::string why =
+            unknown + FillIn(Translate("CsvImport", ", and no service has satellite %1 and service ID %2"),
+                             {Echo(satellite), std::to_string(*id)});
         if (key.empty())
         {
             if (const int transponder = FindTransponder(row, why); transponder >= 0)
@@ -44,9 +50,10 @@ CsvImportMatch::Found CsvImportMatch::Find(const CsvImportRow& row) const
         return {.problem = why};
     }
     if (it->second.size() > 1)
-        return {.problem = unknown + ", and " + std::to_string(it->second.size()) +
-                           " services have satellite " + Echo(satellite) + " and service ID " +
-                           std::to_string(*id)};
+        return {.problem =
+                    unknown +
+                    FillIn(Translate("CsvImport", ", and %1 services have satellite %2 and service ID %3"),
+                           {std::to_string(it->second.size()), Echo(satellite), std::to_string(*id)})};
     return {it->second.front(), -1, {}};
 }
 
@@ -72,8 +79,10 @@ int CsvImportMatch::FindTransponder(const CsvImportRow& row, std::string& why) c
         return found.front();
     const std::string named = Echo(satellite) + " " + std::string(TrimCell(row.Cell(colFrequency))) + " " +
                               std::string(TrimCell(row.Cell(colPolarisation)));
-    why += found.empty() ? ", nor is there a transponder " + named + " to add it to"
-                         : ", and " + std::to_string(found.size()) + " transponders are " + named;
+    why += found.empty()
+               ? FillIn(Translate("CsvImport", ", nor is there a transponder %1 to add it to"), {named})
+               : FillIn(Translate("CsvImport", ", and %1 transponders are %2"),
+                        {std::to_string(found.size()), named});
     return -1;
 }
 

@@ -3,6 +3,7 @@
 #include "database/formats/CsvImportChecks.h"
 #include "database/formats/CsvImportFavourites.h"
 #include "database/formats/CsvImportMatch.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 #include <map>
@@ -30,7 +31,7 @@ class Planner
         if (parsed.fault)
             return FileFault(parsed.fault->line, parsed.fault->reason);
         if (parsed.records.empty())
-            return FileFault(1, "the file holds no header row");
+            return FileFault(1, Translate("CsvImport", "the file holds no header row"));
         if (!columns_.Read(parsed.records.front(), plan_.problems))
         {
             plan_.fileUnusable = true;
@@ -72,20 +73,24 @@ class Planner
             if (!ReadFileList(records, namedAt))
                 return false;
             if (!plan_.fileList && !options.list)
-                return Fault(1, "no row names the list the file holds (its list column is empty): name the "
-                                "list to import it into");
+                return Fault(1, Translate("CsvImport",
+                                          "no row names the list the file holds (its list column is empty): "
+                                          "name the list to import it into"));
         }
         list_ = options.list ? *options.list : plan_.fileList.value_or(ServiceList{-1});
         plan_.list = list_;
         if (options.list && plan_.fileList && *options.list != *plan_.fileList && !options.otherList)
         {
             plan_.listMismatch = true;
-            return Fault(namedAt, "the file holds the list " + plan_.fileList->Name() +
-                                      " (its list column), not " + options.list->Name());
+            return Fault(namedAt, FillIn(Translate("CsvImport",
+                                                   "the file holds the list %1 (its list column), not %2"),
+                                         {plan_.fileList->Name(), options.list->Name()}));
         }
         if (std::string why = CheckServiceList(doc_, list_); !why.empty())
             return Fault(options.list ? 0 : namedAt,
-                         (options.list ? "" : "the file holds the list " + list_.Name() + ", but ") + why);
+                         options.list ? why
+                                      : FillIn(Translate("CsvImport", "the file holds the list %1, but %2"),
+                                               {list_.Name(), why}));
         return true;
     }
 
@@ -100,16 +105,19 @@ class Planner
                 continue;
             const auto named = ServiceList::Parse(LowerAscii(cell));
             if (!named)
-                return Fault(records[r].line, "list " + Echo(cell) + " is not all, tv, radio or group:N");
+                return Fault(
+                    records[r].line,
+                    FillIn(Translate("CsvImport", "list %1 is not all, tv, radio or group:N"), {Echo(cell)}));
             if (!plan_.fileList)
             {
                 plan_.fileList = *named;
                 namedAt = records[r].line;
             }
             else if (*named != *plan_.fileList)
-                return Fault(records[r].line, "list \"" + named->Name() + "\" is not line " +
-                                                  std::to_string(namedAt) + "'s \"" + plan_.fileList->Name() +
-                                                  "\": a file holds one list");
+                return Fault(records[r].line,
+                             FillIn(Translate("CsvImport",
+                                              "list \"%1\" is not line %2's \"%3\": a file holds one list"),
+                                    {named->Name(), std::to_string(namedAt), plan_.fileList->Name()}));
         }
         return true;
     }
@@ -141,8 +149,8 @@ class Planner
         CsvImportRow row(columns_, record, plan_.warnings);
         if (!columns_.WidthFits(record))
         {
-            row.Problem("holds " + std::to_string(record.cells.size()) + " fields, the header " +
-                        std::to_string(columns_.Width()));
+            row.Problem(FillIn(Translate("CsvImport", "holds %1 fields, the header %2"),
+                               {std::to_string(record.cells.size()), std::to_string(columns_.Width())}));
             return Commit(row, -1, std::nullopt);
         }
         const CsvImportMatch::Found found = match_->Find(row);
@@ -180,7 +188,9 @@ class Planner
         change.locked = locked;
         change.favourites = favourites_->Read(row, service);
         if (!InList(service, change.favourites))
-            row.Problem("the service is not in the list " + list_.Name() + " that the import changes");
+            row.Problem(
+                FillIn(Translate("CsvImport", "the service is not in the list %1 that the import changes"),
+                       {list_.Name()}));
         return row.Bad() ? std::nullopt : std::optional<Change>(std::move(change));
     }
 
@@ -200,15 +210,19 @@ class Planner
         change.line = row.Line();
         const TransponderEntry& tp = doc_.db.transponders[static_cast<std::size_t>(transponder)];
         if (row.Filled(colSymbolRate) && TrimCell(row.Cell(colSymbolRate)) != std::to_string(tp.symbolRate))
-            row.Problem("symbol_rate " + Echo(row.Cell(colSymbolRate)) + " is not the transponder's (" +
-                        std::to_string(tp.symbolRate) + ")");
+            row.Problem(FillIn(Translate("CsvImport", "symbol_rate %1 is not the transponder's (%2)"),
+                               {Echo(row.Cell(colSymbolRate)), std::to_string(tp.symbolRate)}));
         change.position = row.Position(true);
         NewService values = NewValues(row, transponder);
         const bool tv = JoinsTvList(values);
         if ((list_.group == kTvGroup && !tv) || (list_.group == kRadioGroup && tv))
-            row.Problem(std::string("a new ") + (tv ? "TV" : "radio") + " service goes to the " +
-                        (tv ? "TV" : "radio") + " list, not to the list " + list_.Name() +
-                        " that the import changes");
+            row.Problem(FillIn(
+                tv ? Translate(
+                         "CsvImport",
+                         "a new TV service goes to the TV list, not to the list %1 that the import changes")
+                   : Translate("CsvImport", "a new radio service goes to the radio list, not to the list %1 "
+                                            "that the import changes"),
+                {list_.Name()}));
         change.favourites = NewFavourites(row);
         CheckAddedOnce(row, values);
         change.added = values;
@@ -263,7 +277,8 @@ class Planner
     {
         const std::pair<std::string, std::uint32_t> id{std::string(row.Cell(colSatellite)), values.serviceId};
         if (const auto it = newLines_.find(id); it != newLines_.end())
-            row.Problem("adds the same service as line " + std::to_string(it->second));
+            row.Problem(FillIn(Translate("CsvImport", "adds the same service as line %1"),
+                               {std::to_string(it->second)}));
         else
             newLines_[id] = row.Line();
     }
@@ -280,13 +295,15 @@ class Planner
                 std::max<std::size_t>(1, slotsOf_[static_cast<std::size_t>(service)].size());
             if (lines.size() >= allowed)
             {
-                row.Problem("names the same service as line " + std::to_string(lines.front()));
+                row.Problem(FillIn(Translate("CsvImport", "names the same service as line %1"),
+                                   {std::to_string(lines.front())}));
                 change.reset();
             }
             else if (!lines.empty() && !columns_.SameCells(row.Record(), *firstRecordOf_.at(service)))
             {
-                row.Problem("names the same service as line " + std::to_string(lines.front()) +
-                            " with other values");
+                row.Problem(
+                    FillIn(Translate("CsvImport", "names the same service as line %1 with other values"),
+                           {std::to_string(lines.front())}));
                 change.reset();
             }
             if (lines.empty())

@@ -1,6 +1,7 @@
 #include "database/formats/CsvImportRow.h"
 
 #include "database/model/NameCodec.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,10 +26,12 @@ void CsvImportRow::WarnOfSpreadsheet(const char* what, std::string_view before, 
     const auto spelling = SpreadsheetSpelling(before, after);
     if (!spelling)
         return;
-    warnings_.push_back({record_.line, std::string(what) + " " + Echo(before) + " -> " + Echo(after) + ": " +
-                                           Echo(before) + " " + *spelling +
-                                           ", as a spreadsheet that reads the cell as a number or a date "
-                                           "changes it; was the CSV opened with its quoted fields as text?"});
+    //: %1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it
+    warnings_.push_back(
+        {record_.line, FillIn(Translate("CsvImport", "%1 %2 -> %3: %2 %4, as a spreadsheet that reads "
+                                                     "the cell as a number or a date changes it; was "
+                                                     "the CSV opened with its quoted fields as text?"),
+                              {Translate("CsvImport", what), Echo(before), Echo(after), *spelling})});
 }
 
 void CsvImportRow::CheckTransponder(const CsvCells& cells)
@@ -42,8 +45,10 @@ void CsvImportRow::CheckTransponder(const CsvCells& cells)
         const bool same = cell == expected || (column != colSatellite && TrimCell(cell) == expected) ||
                           (column == colPolarisation && LowerAscii(TrimCell(cell)) == LowerAscii(expected));
         if (!same)
-            Problem(std::string(kCsvColumns[column]) + " " + Echo(cell) + " is not the service's (" +
-                    Echo(expected) + "): the transponder's columns cannot be changed by an import");
+            Problem(
+                FillIn(Translate("CsvImport", "%1 %2 is not the service's (%3): the transponder's columns "
+                                              "cannot be changed by an import"),
+                       {kCsvColumns[column], Echo(cell), Echo(expected)}));
     }
 }
 
@@ -52,12 +57,14 @@ std::optional<std::string> CsvImportRow::StoredName(std::string_view text)
     std::string why;
     const auto stored = Utf8ToName(text, &why);
     if (text.empty())
-        Problem("name is empty: a service needs a name");
+        Problem(Translate("CsvImport", "name is empty: a service needs a name"));
     else if (!stored)
-        Problem("name " + Echo(text) + " holds a character the receiver cannot store (" + why + ")");
+        Problem(FillIn(Translate("CsvImport", "name %1 holds a character the receiver cannot store (%2)"),
+                       {Echo(text), why}));
     else if (stored->size() > kServiceNameSize)
-        Problem("name " + Echo(text) + " is " + std::to_string(stored->size()) +
-                " bytes long, more than the " + std::to_string(kServiceNameSize) + " a service name holds");
+        Problem(
+            FillIn(Translate("CsvImport", "name %1 is %2 bytes long, more than the %3 a service name holds"),
+                   {Echo(text), std::to_string(stored->size()), std::to_string(kServiceNameSize)}));
     else
         return stored;
     return std::nullopt;
@@ -70,7 +77,7 @@ std::optional<std::string> CsvImportRow::Name(const std::string& current)
     const std::string_view text = Cell(colName);
     auto name = StoredName(text);
     if (name)
-        WarnOfSpreadsheet("name", current, text);
+        WarnOfSpreadsheet(TranslateLater("CsvImport", "name"), current, text);
     return name;
 }
 
@@ -87,7 +94,7 @@ std::optional<std::uint32_t> CsvImportRow::Type(const std::string& current)
         return static_cast<std::uint32_t>(named - std::begin(kTypeNames));
     if (const auto number = ReadInteger(t, 0, 2))
         return static_cast<std::uint32_t>(*number);
-    Problem("type " + Echo(Cell(colType)) + " is not TV, RADIO or UNKNOWN");
+    Problem(FillIn(Translate("CsvImport", "type %1 is not TV, RADIO or UNKNOWN"), {Echo(Cell(colType))}));
     return std::nullopt;
 }
 
@@ -102,7 +109,8 @@ std::array<std::optional<bool>, 2> CsvImportRow::Flags(const std::array<bool, 2>
             continue;
         const auto flag = ReadFlag(Cell(columns[i]));
         if (!flag)
-            Problem(std::string(kCsvColumns[columns[i]]) + " " + Echo(Cell(columns[i])) + " is not 1 or 0");
+            Problem(FillIn(Translate("CsvImport", "%1 %2 is not 1 or 0"),
+                           {kCsvColumns[columns[i]], Echo(Cell(columns[i]))}));
         else if (*flag != current[i])
             out[i] = *flag;
     }
@@ -119,7 +127,7 @@ double CsvImportRow::Position(bool mayBeEmpty)
     double position = 0;
     const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), position);
     if (cell.empty() || error != std::errc() || end != cell.data() + cell.size() || !std::isfinite(position))
-        Problem("position " + Echo(Cell(colPosition)) + " is not a number");
+        Problem(FillIn(Translate("CsvImport", "position %1 is not a number"), {Echo(Cell(colPosition))}));
     return position;
 }
 

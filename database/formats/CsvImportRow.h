@@ -3,6 +3,7 @@
 // that cannot be stored is a problem of the row, and a row with a problem is not applied; a value
 // that looks like what a spreadsheet makes of the old one is taken, and warned of.
 #include "database/formats/CsvColumns.h"
+#include "database/model/Translate.h"
 
 #include <array>
 #include <cstdint>
@@ -74,8 +75,8 @@ std::optional<T> CsvImportRow::Number(int column, std::optional<std::uint32_t> c
         return std::nullopt;
     if (!value || *value > max)
     {
-        Problem(std::string(kCsvColumns[column]) + " " + Echo(cell) + " is not a number from 0 to " +
-                std::to_string(max));
+        Problem(FillIn(Translate("CsvImport", "%1 %2 is not a number from 0 to %3"),
+                       {kCsvColumns[column], Echo(cell), std::to_string(max)}));
         return std::nullopt;
     }
     return static_cast<T>(*value);

@@ -1,5 +1,7 @@
 #include "database/formats/CsvRecords.h"
 
+#include "database/model/Translate.h"
+
 #include <csv.h>
 
 namespace velmor2
@@ -49,16 +51,18 @@ class CsvParser
             }
         }
         if (csv_fini(&parser_, &CsvParser::OnCell, &CsvParser::OnRecord, this) != 0)
-            out_.fault = CsvProblem{recordLine_, "a quoted field is not closed before the end of the file"};
+            out_.fault =
+                CsvProblem{recordLine_,
+                           Translate("CsvImport", "a quoted field is not closed before the end of the file")};
         return std::move(out_);
     }
 
   private:
     static std::string QuoteFault()
     {
-        return "a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its "
-               "quotes "
-               "doubled)";
+        return Translate("CsvImport",
+                         "a quote in the wrong place (a field with quotes or line breaks must be quoted "
+                         "whole, its quotes doubled)");
     }
 
     static void OnCell(void* data, std::size_t size, void* self)

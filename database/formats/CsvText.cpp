@@ -1,5 +1,6 @@
 #include "database/formats/CsvText.h"
 
+#include "database/model/Translate.h"
 #include "database/model/Utf8.h"
 
 #include <algorithm>
@@ -67,16 +68,18 @@ DecodedCsv Utf16ToUtf8(std::string_view bytes, bool bigEndian)
         }
         else if (cp >= 0xD800 && cp <= 0xDFFF)
         {
-            out.fault = CsvProblem{LineAt(out.text, out.text.size()),
-                                   "the UTF-16 text holds half a character (a lone surrogate); save the file "
-                                   "again as UTF-8"};
+            out.fault = CsvProblem{
+                LineAt(out.text, out.text.size()),
+                Translate("CsvImport", "the UTF-16 text holds half a character (a lone surrogate); save "
+                                       "the file again as UTF-8")};
             return out;
         }
         AppendUtf8(out.text, cp);
     }
     if (bytes.size() % 2 != 0)
-        out.fault = CsvProblem{LineAt(out.text, out.text.size()),
-                               "the UTF-16 text ends in half a character; save the file again as UTF-8"};
+        out.fault = CsvProblem{
+            LineAt(out.text, out.text.size()),
+            Translate("CsvImport", "the UTF-16 text ends in half a character; save the file again as UTF-8")};
     return out;
 }
 
@@ -140,10 +143,11 @@ CsvProblem MixedCharacterSets(std::string_view bytes, const Utf8Scan& scan)
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X",
                   static_cast<unsigned>(static_cast<std::uint8_t>(bytes[scan.firstBad])));
-    return CsvProblem{LineAt(bytes, scan.firstBad),
-                      std::string("byte ") + byte + " is not UTF-8, but line " +
-                          std::to_string(LineAt(bytes, scan.firstMultiByte)) +
-                          " is UTF-8 text: the file mixes two character sets; save it again as UTF-8"};
+    return CsvProblem{
+        LineAt(bytes, scan.firstBad),
+        FillIn(Translate("CsvImport", "byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two "
+                                      "character sets; save it again as UTF-8"),
+               {byte, std::to_string(LineAt(bytes, scan.firstMultiByte))})};
 }
 
 bool IsGuarded(char c)
@@ -221,23 +225,28 @@ bool AllDigits(std::string_view text)
 
 std::string CsvTooLarge(unsigned long long size)
 {
-    return "the file is " + std::to_string(size) + " bytes, more than the " +
-           std::to_string(kCsvFileLimit >> 20) + " MB a service list's CSV can be; it is not read";
+    return FillIn(
+        Translate("CsvImport",
+                  "the file is %1 bytes, more than the %2 MB a service list's CSV can be; it is not read"),
+        {std::to_string(size), std::to_string(kCsvFileLimit >> 20)});
 }
 
 DecodedCsv DecodeCsvText(std::string_view bytes)
 {
     if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
         bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
-        return {{}, CsvProblem{1, "the file is UTF-32 text, which is not read; save it as UTF-8"}};
+        return {{},
+                CsvProblem{1, Translate("CsvImport",
+                                        "the file is UTF-32 text, which is not read; save it as UTF-8")}};
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
         return MarkedUtf16ToUtf8(bytes);
     while (bytes.starts_with(kUtf8Bom))
         bytes.remove_prefix(kUtf8Bom.size());
     if (LooksLikeUtf16(bytes))
         return {{},
-                CsvProblem{1, "the file looks like UTF-16 text without its byte-order mark; save it as "
-                              "UTF-8 (or as UTF-16 with the mark)"}};
+                CsvProblem{1, Translate("CsvImport",
+                                        "the file looks like UTF-16 text without its byte-order mark; save "
+                                        "it as UTF-8 (or as UTF-16 with the mark)")}};
     const Utf8Scan scan = ScanUtf8(bytes);
     if (scan.firstBad != std::string_view::npos && scan.firstMultiByte != std::string_view::npos)
         return {{}, MixedCharacterSets(bytes, scan)};
@@ -245,11 +254,12 @@ DecodedCsv DecodeCsvText(std::string_view bytes)
     out.text = scan.firstBad == std::string_view::npos ? std::string(bytes) : Windows1252ToUtf8(bytes);
     if (std::string_view(out.text).starts_with(kMisreadBom))
         out.fault = CsvProblem{
-            1, "the file begins with \"\xC3\xAF\xC2\xBB\xC2\xBF\", the UTF-8 byte-order mark read as "
-               "Windows-1252 "
-               "text: the program that saved it read the CSV in the wrong character set (a \"\xC2\xB0\" has "
-               "become \"\xC3\x82\xC2\xB0\" too); open the CSV there as UTF-8 (\"Unicode (UTF-8)\") and save "
-               "it again"};
+            1, FillIn(Translate("CsvImport",
+                                "the file begins with \"%1\", the UTF-8 byte-order mark read as Windows-1252 "
+                                "text: the program that saved it read the CSV in the wrong character set (a "
+                                "\"%2\" has become \"%3\" too); open the CSV there as UTF-8 (\"Unicode "
+                                "(UTF-8)\") and save it again"),
+                      {"\xC3\xAF\xC2\xBB\xC2\xBF", "\xC2\xB0", "\xC3\x82\xC2\xB0"})};
     return out;
 }
 
@@ -380,11 +390,11 @@ std::optional<std::string> SpreadsheetSpelling(std::string_view before, std::str
         before.substr(before.find_first_not_of('0') == std::string_view::npos
                           ? before.size() - 1
                           : before.find_first_not_of('0')) == after)
-        return "lost its leading zeros";
+        return Translate("CsvImport", "lost its leading zeros");
     if (NumberLike(after))
-        return "became a number";
+        return Translate("CsvImport", "became a number");
     if (DateLike(after))
-        return "became a date";
+        return Translate("CsvImport", "became a date");
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "database/formats/ServiceList.h"
 
 #include "database/formats/CsvText.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 #include <numeric>
@@ -42,10 +43,10 @@ std::string ServiceList::Name() const
 std::string CheckServiceList(const CVelmor2Doc& doc, ServiceList list)
 {
     if (doc.hasDatabase == 0)
-        return "no database is loaded";
+        return Translate("CsvImport", "no database is loaded");
     if (list.group >= doc.db.GroupsInUse())
-        return "the database has " + std::to_string(doc.db.GroupsInUse()) + " groups, so no group " +
-               std::to_string(list.group);
+        return FillIn(Translate("CsvImport", "the database has %1 groups, so no group %2"),
+                      {std::to_string(doc.db.GroupsInUse()), std::to_string(list.group)});
     return {};
 }
 
