@@ -14,6 +14,9 @@ inline constexpr const char* kAppTitle = "Velmor2";
 // Whether the first save over a file in a run keeps the file replaced as NAME.bak (on by default).
 inline constexpr const char* kKeepBackupKey = "Options/KeepBackup";
 
+// The language chosen in Tools > Language ("de"); absent, the editor follows the system's.
+inline constexpr const char* kLanguageKey = "Options/Language";
+
 // The store under the company key and the application title, in the user's scope. Tests move it
 // with QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir).
 [[nodiscard]] inline std::unique_ptr<QSettings> OpenSettings()

@@ -385,7 +385,7 @@ std::string ApplyTransponderUpdate(CVelmor2Doc& doc, const TransponderList& list
         return why;
     const auto listedOf = [&list](const SatelliteUpdate& u, int i) -> const ListedTransponder&
     { return At(At(list.satellites, u.listed).transponders, i); };
-    EditCommand command(doc, "Update Transponders");
+    EditCommand command(doc, TranslateLater("EditStep", "Update Transponders"));
     // Deleting first keeps the table within its capacity throughout; the deletions renumber no
     // satellite, and the transponders added go behind the ones left.
     std::vector<int> gone;

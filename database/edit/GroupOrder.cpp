@@ -157,7 +157,7 @@ ReorderResult CVelmor2Doc::MoveManyInGroup(int group, std::span<const int> posit
         putBlock();
 
     const bool changed = !std::equal(order.begin(), order.end(), g.members.begin());
-    EditRecord record(*this, "Move in Favourites");
+    EditRecord record(*this, TranslateLater("EditStep", "Move in Favourites"));
     record.TouchMembers(group);
     std::copy(order.begin(), order.end(), g.members.begin());
     std::vector<int> placed(static_cast<std::size_t>(block));
@@ -212,7 +212,7 @@ ReorderResult CVelmor2Doc::MoveEachInGroup(int group, std::span<const int> posit
             result.placed.push_back(p);
     }
     result.changed = !std::equal(order.begin(), order.end(), g.members.begin());
-    EditRecord record(*this, "Move in Favourites");
+    EditRecord record(*this, TranslateLater("EditStep", "Move in Favourites"));
     record.TouchMembers(group);
     std::copy(order.begin(), order.end(), g.members.begin());
     return result;
@@ -237,7 +237,7 @@ AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> servi
         if (group.members[static_cast<std::size_t>(p)] < inUse)
             listed[group.members[static_cast<std::size_t>(p)]] = 1;
     }
-    EditRecord record(doc, "Add to Favourites");
+    EditRecord record(doc, TranslateLater("EditStep", "Add to Favourites"));
     record.Touch(group.count).TouchEntries(group.members, members, limit);
     for (const int v : services)
     {
@@ -271,7 +271,7 @@ int RemoveManyFromGroup(CVelmor2Doc& doc, int g, std::span<const int> positions)
         if (p >= 0 && p < count)
             removed[static_cast<std::size_t>(p)] = 1;
     }
-    EditRecord record(doc, "Remove from Favourites");
+    EditRecord record(doc, TranslateLater("EditStep", "Remove from Favourites"));
     record.TouchMembers(g);
     int write = 0;
     for (int p = 0; p < count; ++p)
@@ -303,7 +303,7 @@ ReorderResult CVelmor2Doc::SortGroup(int group, SortKey key)
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
     bool changed = false;
-    EditRecord record(*this, "Sort");
+    EditRecord record(*this, TranslateLater("EditStep", "Sort"));
     record.TouchMembers(group);
     for (int p = 0; p < count; ++p)
     {

@@ -105,7 +105,7 @@ bool ApplyRename(CVelmor2Doc& doc, const RenamePlan& plan)
     if (!plan.Applicable() || plan.changes.empty())
         return false;
     auto& db = doc.db;
-    EditRecord record(doc, "Rename Many");
+    EditRecord record(doc, TranslateLater("EditStep", "Rename Many"));
     bool changed = false;
     const int count = plan.satellites ? db.SatellitesInUse() : db.ServicesInUse();
     for (const RenameChange& c : plan.changes)

@@ -114,7 +114,9 @@ TEST_F(EditorTest, MenuHoldsTheCommandsInOrder)
         {"&Tools",
          {{"cmd32782", "Port Setting", ""},
           {"-", "", ""},
-          {"cmd32820", "Keep a .bak of the File a Save Replaces", ""}}},
+          {"cmd32820", "Keep a .bak of the File a Save Replaces", ""},
+          {"-", "", ""},
+          {"languageMenu", "&Language", ""}}},
         {"&Help", {{"cmd57664", "&About Velmor2...", ""}}},
     };
     const QList<QAction*> menus = Frame().menuBar()->actions();
