@@ -170,7 +170,7 @@ void CUpdateTranspondersDlg::OnOpenFile()
         velmor2::ReadSatellitesXml(velmor2::gui::EncodeFileName(path).toStdString(), list);
     if (!read)
     {
-        MessageBox::Information(this, Utf8(read.message));
+        MessageBox::Error(this, Utf8(read.message));
         return;
     }
     Show(std::move(list), path);
@@ -183,7 +183,7 @@ void CUpdateTranspondersDlg::OnDownload()
     const QUrl url(url_->text().trimmed(), QUrl::StrictMode);
     if (const QString refusal = velmor2::gui::ListDownload::Refusal(url); !refusal.isEmpty())
     {
-        MessageBox::Information(this, refusal);
+        MessageBox::Warning(this, refusal);
         return;
     }
     velmor2::gui::OpenSettings()->setValue(QString::fromLatin1(kUrlKey), url.toString());
@@ -204,7 +204,7 @@ void CUpdateTranspondersDlg::OnDownloaded(const QByteArray& body)
     if (!parsed)
     {
         ShowSource(tr("The download cannot be used."));
-        MessageBox::Information(this, QStringLiteral("%1: %2").arg(url, Utf8(parsed.message)));
+        MessageBox::Error(this, QStringLiteral("%1: %2").arg(url, Utf8(parsed.message)));
         return;
     }
     Show(std::move(list), url);
@@ -214,7 +214,7 @@ void CUpdateTranspondersDlg::OnDownloadFailed(const QString& reason)
 {
     SetDownloading(false);
     ShowSource(tr("The download failed."));
-    MessageBox::Information(this, tr("The list could not be downloaded: %1").arg(reason));
+    MessageBox::Error(this, tr("The list could not be downloaded: %1").arg(reason));
 }
 
 void CUpdateTranspondersDlg::OnDownloadCancelled()
@@ -367,7 +367,7 @@ void CUpdateTranspondersDlg::OnApply()
 {
     if (const std::string refusal = velmor2::UpdateRefusal(doc_, plan_); !refusal.empty())
     {
-        MessageBox::Information(this, tr("The update cannot be applied: %1.").arg(Utf8(refusal)));
+        MessageBox::Warning(this, tr("The update cannot be applied: %1.").arg(Utf8(refusal)));
         return;
     }
     accept();

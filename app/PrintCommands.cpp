@@ -83,7 +83,7 @@ bool PrintLists(DocumentSession& session, QWidget* parent)
         return false;
     if (print::ListPainter(*lists).Paint(printer) == 0)
     {
-        MessageBox::Information(parent, Texts::tr("The list could not be printed."));
+        MessageBox::Error(parent, Texts::tr("The list could not be printed."));
         return false;
     }
     return true;
@@ -124,7 +124,7 @@ bool ExportListsAsPdf(DocumentSession& session, QWidget* parent)
     const std::string pdf = print::ListPdf(*lists, paper, error);
     if (pdf.empty())
     {
-        MessageBox::Information(parent, QString::fromStdString(error));
+        MessageBox::Error(parent, QString::fromStdString(error));
         return false;
     }
     return WriteExportFile(parent, session, path, pdf);

@@ -32,7 +32,7 @@ void UpdateTransponders(QWidget* parent, DocumentSession& session, CVelmor2View&
     const EditPlace place = sheet != nullptr ? sheet->CurrentPlace() : EditPlace{};
     if (const std::string refusal = ApplyTransponderUpdate(doc, dlg.List(), dlg.Plan()); !refusal.empty())
     {
-        MessageBox::Information(
+        MessageBox::Warning(
             parent, Texts::tr("The update cannot be applied: %1.").arg(QString::fromStdString(refusal)));
         return;
     }

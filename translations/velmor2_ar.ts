@@ -452,7 +452,7 @@ Find</source>
 بحث</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>نقل إلى الأ&amp;على</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Find</source>
         <translation>نقل القنوات المحددة إلى رقم قناة</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>بحث عن ال&amp;قنوات المكررة...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Find</source>
         <translation>عرض القنوات الموجودة في قاعدة البيانات أكثر من مرة، وإزالة النسخ الأخرى في مجموعة من المكررات</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>إزالة الترانسبوندرات &amp;غير المستخدمة...</translation>
     </message>
     <message>

@@ -452,7 +452,7 @@ Find</source>
 Najít</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>N&amp;ahoru</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Najít</translation>
         <translation>Přesunout vybrané kanály na zadané číslo kanálu</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>Najít &amp;duplicity...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Najít</translation>
         <translation>Vypsat kanály, které databáze obsahuje víckrát, a odstranit ostatní ze skupiny</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Odstranit nepoužívané &amp;transpondéry...</translation>
     </message>
     <message>

@@ -453,7 +453,7 @@ Find</source>
 Suchen</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>Nach &amp;oben</translation>
     </message>
     <message>
@@ -493,7 +493,7 @@ Suchen</translation>
         <translation>Die ausgewählten Programme auf eine Programmnummer schieben</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>&amp;Doppelte suchen...</translation>
     </message>
     <message>
@@ -501,7 +501,7 @@ Suchen</translation>
         <translation>Die Programme auflisten, die die Datenbank mehrfach enthält, und die übrigen einer Gruppe entfernen</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Unbenutzte &amp;Transponder entfernen...</translation>
     </message>
     <message>

@@ -452,7 +452,7 @@ Find</source>
 Αναζήτηση</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>Μετακίνηση &amp;πάνω</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Find</source>
         <translation>Μετακίνηση των επιλεγμένων καναλιών σε έναν αριθμό καναλιού</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>Εύ&amp;ρεση διπλοτύπων...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Find</source>
         <translation>Εμφάνιση των καναλιών που υπάρχουν περισσότερες από μία φορές στη βάση δεδομένων και αφαίρεση των υπολοίπων μιας ομάδας</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Αφαίρεση αχρησιμοποίητων α&amp;ναμεταδοτών...</translation>
     </message>
     <message>

@@ -452,7 +452,7 @@ Find</source>
 Buscar</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>Mover &amp;arriba</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Buscar</translation>
         <translation>Mover los canales seleccionados a un número de canal</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>Buscar d&amp;uplicados...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Buscar</translation>
         <translation>Mostrar los canales que la base de datos contiene más de una vez y quitar los demás de cada grupo</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Eliminar &amp;transpondedores sin usar...</translation>
     </message>
     <message>

@@ -452,7 +452,7 @@ Find</source>
 Rechercher</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>&amp;Monter</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Rechercher</translation>
         <translation>Déplacer les chaînes sélectionnées vers un numéro de chaîne</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>Rechercher les d&amp;oublons...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Rechercher</translation>
         <translation>Lister les chaînes que la base de données contient plusieurs fois, et supprimer les autres exemplaires d&apos;un groupe</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Supprimer les transpondeurs &amp;inutilisés...</translation>
     </message>
     <message>

@@ -452,7 +452,7 @@ Find</source>
 Trova</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>Sposta s&amp;u</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Trova</translation>
         <translation>Sposta i canali selezionati a un numero di canale</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>Trova &amp;duplicati...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Trova</translation>
         <translation>Elenca i canali presenti più volte nel database e rimuovi le altre copie di un gruppo</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Rimuovi transponder &amp;inutilizzati...</translation>
     </message>
     <message>

@@ -452,7 +452,7 @@ Find</source>
 Zoeken</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>Om&amp;hoog</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Zoeken</translation>
         <translation>De geselecteerde zenders naar een zendernummer verplaatsen</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>&amp;Dubbele zenders zoeken...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Zoeken</translation>
         <translation>De zenders weergeven die meer dan eens in de database staan, en de overige van een groep verwijderen</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Ongebruikte &amp;transponders verwijderen...</translation>
     </message>
     <message>

@@ -452,7 +452,7 @@ Find</source>
 Znajdź</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>Przesuń w &amp;górę</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Znajdź</translation>
         <translation>Przesuwa zaznaczone kanały na podany numer kanału</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>Znajdź dup&amp;likaty...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Znajdź</translation>
         <translation>Wyświetla kanały, które występują w bazie danych więcej niż raz, i usuwa pozostałe z grupy</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Usuń nieużywane &amp;transpondery...</translation>
     </message>
     <message>

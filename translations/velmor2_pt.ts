@@ -452,7 +452,7 @@ Find</source>
 Localizar</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>Mover para &amp;cima</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Localizar</translation>
         <translation>Mover os canais selecionados para um número de canal</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>Localizar d&amp;uplicados...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Localizar</translation>
         <translation>Listar os canais que a base de dados contém mais de uma vez e remover os restantes de um grupo de duplicados</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Remover &amp;transponders não utilizados...</translation>
     </message>
     <message>

@@ -452,7 +452,7 @@ Find</source>
 Найти</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>Вве&amp;рх</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Find</source>
         <translation>Переместить выбранные каналы на позицию с заданным номером</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>Найти &amp;дубликаты...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Find</source>
         <translation>Показать каналы, которые встречаются в базе данных несколько раз, и удалить лишние из группы</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Удалить неиспользуемые &amp;транспондеры...</translation>
     </message>
     <message>

@@ -452,7 +452,7 @@ Find</source>
 Bul</translation>
     </message>
     <message>
-        <source>Move &amp;Up</source>
+        <source>Mo&amp;ve Up</source>
         <translation>Y&amp;ukarı Taşı</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Bul</translation>
         <translation>Seçili kanalları bir kanal numarasına taşı</translation>
     </message>
     <message>
-        <source>Find &amp;Duplicates...</source>
+        <source>Find Dup&amp;licates...</source>
         <translation>Yi&amp;nelenenleri Bul...</translation>
     </message>
     <message>
@@ -500,7 +500,7 @@ Bul</translation>
         <translation>Veritabanında birden çok kez bulunan kanalları listele ve bir gruptaki diğerlerini kaldır</translation>
     </message>
     <message>
-        <source>Remove Unused &amp;Transponders...</source>
+        <source>Remove U&amp;nused Transponders...</source>
         <translation>Kullanılmayan Trans&amp;ponderleri Kaldır...</translation>
     </message>
     <message>

@@ -29,8 +29,7 @@ std::string Count(std::size_t n, const char* one, const char* many)
 // The bytes a satellite's name keeps in the loaded model.
 std::size_t NameWidth(const CVelmor2Doc& doc)
 {
-    const int model = doc.limits.satelliteNameLength;
-    return static_cast<std::size_t>(model > 0 && model < kSatelliteNameSize ? model : kSatelliteNameSize);
+    return static_cast<std::size_t>(SatelliteNameBytes(doc.limits));
 }
 
 // A list's name as stored name bytes: each character the receiver cannot store (and each control

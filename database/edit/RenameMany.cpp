@@ -77,10 +77,8 @@ RenamePlan PlanRename(const CVelmor2Doc& doc, const RenameOptions& options)
         return plan;
     }
     // The field the saved file keeps: a model may keep shorter satellite names than the database.
-    const std::size_t width =
-        options.satellites
-            ? static_cast<std::size_t>(std::min(kSatelliteNameSize, doc.limits.satelliteNameLength))
-            : static_cast<std::size_t>(kServiceNameSize);
+    const auto width =
+        static_cast<std::size_t>(options.satellites ? SatelliteNameBytes(doc.limits) : kServiceNameSize);
     for (const int i : targets)
     {
         const auto& field =

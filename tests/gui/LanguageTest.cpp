@@ -224,8 +224,8 @@ TEST_P(LanguageTest, EveryTextOfTheWindowItsPagesAndItsDialogsShowsWhole)
     }
 }
 
-// Alt and the letter opens one item of a menu: in a translation no two items of a menu, nor two
-// menus of the menu bar, share it. (The English texts are the receiver's own, repeats and all.)
+// Alt and the letter opens one item of a menu: in no language do two items of a menu, nor two
+// menus of the menu bar, share it.
 using TranslationTest = LanguageTest;
 TEST_P(TranslationTest, NoMenuRepeatsAnAcceleratorLetter)
 {
@@ -276,7 +276,7 @@ std::vector<std::string> TranslationsToCheck()
     return codes;
 }
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(LanguagesToCheck()), Named);
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, ::testing::ValuesIn(TranslationsToCheck()), Named);
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationTest, ::testing::ValuesIn(LanguagesToCheck()), Named);
 
 // Every language the menu offers has its translation, built beside the program, and no
 // translation is missing from the menu.

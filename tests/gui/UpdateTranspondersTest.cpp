@@ -306,6 +306,7 @@ TEST_F(UpdateTranspondersTest, AFileThatCannotBeUsedIsRefusedWithItsLine)
                 QStringList{QString::fromStdString(path) +
                             ": line 2, column 1: the file has a DOCTYPE, which is not read (a satellites.xml "
                             "file has none)"});
+            EXPECT_EQ(MessageBox::ShownIcons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
             EXPECT_TRUE(Rows(d).isEmpty());
             EXPECT_FALSE(In<QPushButton>(d, "ctl1")->isEnabled());
             Click(d, "ctl2");
@@ -330,6 +331,7 @@ TEST_F(UpdateTranspondersTest, AnUpdatePastTheModelIsRefusedAndTheDialogStays)
                 MessageBox::Shown().join("\n").toStdString(),
                 std::string{"The update cannot be applied: the update would make 12 transponders, more than "
                             "the 11 the model has room for."});
+            EXPECT_EQ(MessageBox::ShownIcons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
             EXPECT_TRUE(d.isVisible());
             // Without Hotbird it fits.
             In<QTreeWidget>(d, "updateTree")->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
@@ -378,8 +380,11 @@ TEST_P(DownloadTest, NothingIsAppliedUnseenAndAFailureSaysWhy)
             if (message.isEmpty())
                 EXPECT_TRUE(shown.isEmpty()) << shown.join("\n").toStdString();
             else
+            {
                 EXPECT_TRUE(shown.size() == 1 && shown.front().startsWith(message))
                     << shown.join("\n").toStdString();
+                EXPECT_EQ(MessageBox::ShownIcons(), QList<QMessageBox::Icon>{QMessageBox::Critical});
+            }
             EXPECT_EQ(In<QLabel>(d, "updateSource")->text(),
                       c.source.contains(QLatin1String("%1")) ? c.source.arg(server.Url()) : c.source);
             EXPECT_EQ(In<QPushButton>(d, "ctl1")->isEnabled(), good);
@@ -438,6 +443,7 @@ TEST_F(UpdateTranspondersTest, OnlyHttpAddressesAreFetched)
             EXPECT_FALSE(static_cast<CUpdateTranspondersDlg&>(d).Downloading());
             EXPECT_EQ(MessageBox::Shown(),
                       QStringList{"\"file:///etc/passwd\" is not an http:// or https:// address."});
+            EXPECT_EQ(MessageBox::ShownIcons(), QList<QMessageBox::Icon>{QMessageBox::Warning});
             Click(d, "ctl2");
         });
     Frame().OnUpdateTransponders();
