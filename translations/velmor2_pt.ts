@@ -102,163 +102,164 @@
     <name>CCompareDlg</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionados</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Removidos</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterados</translation>
     </message>
     <message>
         <source>%1 (%2 moved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 movidos)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>A: %1 (open)
 B: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1 (aberto)
+B: %2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferenças</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Satélites</translation>
+        <translation>Satélites</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">Transponders</translation>
+        <translation>Transponders</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished">Canais</translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>TV order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem de TV</translation>
     </message>
     <message>
         <source>Radio order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem de rádio</translation>
     </message>
     <message>
         <source>Favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de favoritos</translation>
     </message>
     <message>
         <source>added member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada adicionada %1</translation>
     </message>
     <message>
         <source>removed member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada removida %1</translation>
     </message>
     <message>
         <source>moved member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada movida %1</translation>
     </message>
     <message>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem diferenças</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
 </context>
 <context>
     <name>CDuplicatesDlg</name>
     <message>
         <source>&amp;Services listed more than once (the ticked member of a group is kept; the others of a ticked group are removed):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Canais que aparecem mais de uma vez (o elemento marcado de um grupo é mantido; os restantes de um grupo marcado são removidos):</translation>
     </message>
     <message>
         <source>Duplicate groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de duplicados</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rádio</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>O que é removido</translation>
     </message>
     <message>
         <source>&amp;Remove Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover duplicados</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Group %1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo %1: %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (with same group %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (com o grupo idêntico %2)</translation>
     </message>
     <message>
         <source>The same service</source>
-        <translation type="unfinished"></translation>
+        <translation>O mesmo canal</translation>
     </message>
     <message>
         <source>Likely the same service</source>
-        <translation type="unfinished"></translation>
+        <translation>Provavelmente o mesmo canal</translation>
     </message>
     <message>
         <source>No service is listed more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum canal aparece mais de uma vez.</translation>
     </message>
     <message>
         <source>%1 of %2 ticked: %3 will be removed, their places in the lists and favourite groups taken by the kept ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 marcados; a remover: %3. Os seus lugares nas listas e nos grupos de favoritos passam para os canais mantidos.</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar duplicados</translation>
     </message>
 </context>
 <context>
@@ -765,7 +766,9 @@ Acerca de</translation>
         <source>Sending replaces the list in the box, and no list has been received from it in this run to keep.
 
 Receive the box&apos;s list first, so that a copy of it is kept?</source>
-        <translation type="unfinished"></translation>
+        <translation>O envio substitui a lista do recetor e, nesta sessão, não foi recebida dele nenhuma lista que se possa guardar.
+
+Receber primeiro a lista do recetor, para que fique guardada uma cópia?</translation>
     </message>
 </context>
 <context>
@@ -783,11 +786,11 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CNameDlg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 O símbolo de grau ° conta como dois.</translation>
     </message>
 </context>
 <context>
@@ -918,146 +921,146 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CRemoveUnusedDlg</name>
     <message>
         <source>Transponder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder %1</translation>
     </message>
     <message>
         <source>Satellite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélite %1</translation>
     </message>
     <message>
         <source>&amp;These go:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vão ser removidos:</translation>
     </message>
     <message>
         <source>Records to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Registos a remover</translation>
     </message>
     <message>
         <source>Also the &amp;satellites left with no transponder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Também os &amp;satélites que ficam sem transponders (%1)</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>O que é removido</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>Every transponder carries a service: nothing to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os transponders têm pelo menos um canal: nada a remover.</translation>
     </message>
     <message>
         <source>%1 and %2 will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serão removidos %1 e %2.</translation>
     </message>
     <message>
         <source>Remove Unused Transponders</source>
-        <translation type="unfinished">Remover transponders não utilizados</translation>
+        <translation>Remover transponders não utilizados</translation>
     </message>
 </context>
 <context>
     <name>CRenameManyDlg</name>
     <message>
         <source>Regular e&amp;xpression ($1 for a group)</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xpressão regular ($1 para um grupo)</translation>
     </message>
     <message>
         <source>I&amp;gnore case</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;gnorar maiúsculas/minúsculas</translation>
     </message>
     <message>
         <source>Names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes alterados</translation>
     </message>
     <message>
         <source>Preview of the new names</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização dos novos nomes</translation>
     </message>
     <message>
         <source>All services</source>
-        <translation type="unfinished">Todos os canais</translation>
+        <translation>Todos os canais</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished">Lista de TV</translation>
+        <translation>Lista de TV</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished">Lista de rádio</translation>
+        <translation>Lista de rádio</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished">Grupo %1</translation>
+        <translation>Grupo %1</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2»</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Satélites</translation>
+        <translation>Satélites</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar:</translation>
     </message>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Substituir por:</translation>
     </message>
     <message>
         <source>In the &amp;names of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nos &amp;nomes de:</translation>
     </message>
     <message>
         <source>In the names of</source>
-        <translation type="unfinished"></translation>
+        <translation>Nos nomes de</translation>
     </message>
     <message>
         <source>&amp;Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pré-visualização:</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renomear</translation>
     </message>
     <message>
         <source>Type what to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva o que pretende localizar.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nome de satélite muda; não é possível guardar %1 dos novos nomes (a vermelho), pelo que nada pode ser renomeado.</numerusform>
+            <numerusform>%n nomes de satélites mudam; não é possível guardar %1 dos novos nomes (a vermelho), pelo que nada pode ser renomeado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nome de canal muda; não é possível guardar %1 dos novos nomes (a vermelho), pelo que nada pode ser renomeado.</numerusform>
+            <numerusform>%n nomes de canais mudam; não é possível guardar %1 dos novos nomes (a vermelho), pelo que nada pode ser renomeado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nome de satélite muda.</numerusform>
+            <numerusform>%n nomes de satélites mudam.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nome de canal muda.</numerusform>
+            <numerusform>%n nomes de canais mudam.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Many</source>
-        <translation type="unfinished">Renomear vários</translation>
+        <translation>Renomear vários</translation>
     </message>
 </context>
 <context>
@@ -1114,35 +1117,35 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CTransponderInfoDlg</name>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satélite</translation>
+        <translation>Satélite</translation>
     </message>
     <message>
         <source>Frequency(Mhz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência (MHz)</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de símbolos</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarização</translation>
     </message>
     <message>
         <source>Transponder Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info. do transponder</translation>
     </message>
 </context>
 <context>
@@ -1257,30 +1260,30 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     </message>
     <message>
         <source>Update Transponders from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar transponders a partir de satellites.xml</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder</source>
         <comment>%n transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transponders</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite-group member</source>
         <comment>%n favourite-group members</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada de grupo de favoritos</numerusform>
+            <numerusform>%n entradas de grupos de favoritos</numerusform>
         </translation>
     </message>
 </context>
@@ -1343,39 +1346,39 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <message>
         <source>Not carried: %1 on %2 (%3)</source>
         <extracomment>%1 the service&apos;s name in quotes, %2 its satellite, %3 the lists it was in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não adotado: %1 em %2 (%3)</translation>
     </message>
     <message>
         <source>TV: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>TV: %1 pela ordem da referência, %2 novos a seguir</translation>
     </message>
     <message>
         <source>Radio: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>Rádio: %1 pela ordem da referência, %2 novos a seguir</translation>
     </message>
     <message>
         <source>Created the empty list %1 in front of the favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Criada a lista vazia %1 antes dos grupos de favoritos</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (replaced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de favoritos %1: %2 de %3 entradas (substituído)</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de favoritos %1: %2 de %3 entradas (novo)</translation>
     </message>
     <message>
         <source>Favourite group %1: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de favoritos %1: mantido</translation>
     </message>
     <message>
         <source>Favourite group %1 cut: the model has no room for more groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de favoritos %1 omitido: o modelo não tem espaço para mais grupos</translation>
     </message>
     <message>
         <source>Summary: %1 services not carried; %2 favourite groups carried, %3 kept, %4 cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo: %1 canais não adotados; %2 grupos de favoritos adotados, %3 mantidos, %4 omitidos</translation>
     </message>
 </context>
 <context>
@@ -1397,63 +1400,63 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>ControlByte</name>
     <message>
         <source>asks to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>pede ligação</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>pronto</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ligado</translation>
     </message>
     <message>
         <source>asks for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>pede o cabeçalho</translation>
     </message>
     <message>
         <source>header accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>cabeçalho aceite</translation>
     </message>
     <message>
         <source>header refused</source>
-        <translation type="unfinished"></translation>
+        <translation>cabeçalho recusado</translation>
     </message>
     <message>
         <source>saw the verdict on the header</source>
-        <translation type="unfinished"></translation>
+        <translation>recebeu a resposta ao cabeçalho</translation>
     </message>
     <message>
         <source>asks for a packet</source>
-        <translation type="unfinished"></translation>
+        <translation>pede um pacote</translation>
     </message>
     <message>
         <source>packet accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>pacote aceite</translation>
     </message>
     <message>
         <source>packet refused</source>
-        <translation type="unfinished"></translation>
+        <translation>pacote recusado</translation>
     </message>
     <message>
         <source>saw the verdict on the packet</source>
-        <translation type="unfinished"></translation>
+        <translation>recebeu a resposta ao pacote</translation>
     </message>
     <message>
         <source>everything received</source>
-        <translation type="unfinished"></translation>
+        <translation>tudo recebido</translation>
     </message>
     <message>
         <source>ends with a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>termina com uma falha</translation>
     </message>
     <message>
         <source>end confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>fim confirmado</translation>
     </message>
     <message>
         <source>a stray byte (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>um byte inesperado (%1)</translation>
     </message>
 </context>
 <context>
@@ -1692,51 +1695,51 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CsvImportSummary</name>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>mantidos</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminados</translation>
     </message>
     <message>
         <source>taken out of the list&apos;s group</source>
-        <translation type="unfinished"></translation>
+        <translation>retirados do grupo da lista</translation>
     </message>
     <message>
         <source>%1 read, %2 applied, %3 skipped; %4 not in the CSV, %5; %6 changed, %7 moved, %8 added, %9 created</source>
         <extracomment>%1 rows, %4 services of the list, %5 what became of them (kept, deleted, taken out of the list&apos;s group), %6 services, %9 favourite groups; the others are plain numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 lidas, %2 aplicadas, %3 ignoradas; %4 fora do CSV, %5; %6 alterados, %7 movidos, %8 adicionados, %9 criados</translation>
     </message>
     <message numerus="yes">
         <source>%n row</source>
         <comment>%n rows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linha</numerusform>
+            <numerusform>%n linhas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service of the list</source>
         <comment>%n services of the list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal da lista</numerusform>
+            <numerusform>%n canais da lista</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group</source>
         <comment>%n favourite groups</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grupo de favoritos</numerusform>
+            <numerusform>%n grupos de favoritos</numerusform>
         </translation>
     </message>
 </context>
@@ -2097,7 +2100,7 @@ Guardá-la como modelo %1?</translation>
     </message>
     <message>
         <source>The services of the list that the file leaves out are kept, as rows were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os canais da lista que o ficheiro omite são mantidos, porque houve linhas ignoradas.</translation>
     </message>
 </context>
 <context>
@@ -2174,11 +2177,11 @@ Guardá-la como modelo %1?</translation>
     <name>InfoFields</name>
     <message>
         <source>Update %1 with the changed fields?</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar %1 com os campos alterados?</translation>
     </message>
     <message>
         <source>the unnamed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o %1 sem nome</translation>
     </message>
 </context>
 <context>
@@ -2453,15 +2456,15 @@ Guardá-la como modelo %1?</translation>
     <name>RenamePreviewModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo nome</translation>
     </message>
     <message>
         <source>Cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Não pode ser guardado</translation>
     </message>
 </context>
 <context>
@@ -2723,11 +2726,11 @@ Guardá-la como modelo %1?</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">eliminados</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">mantidos</translation>
     </message>
     <message>
         <source>taken</source>
@@ -2823,7 +2826,9 @@ Abri-la mesmo assim?</translation>
         <source>%1 has been changed on disk (at %2) since Velmor2 read it: %3.
 
 Saving replaces that version with this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado no disco (em %2) depois de o Velmor2 o ter lido: %3.
+
+Ao guardar, essa versão é substituída por este documento.</translation>
     </message>
 </context>
 <context>
@@ -2894,17 +2899,17 @@ Saving replaces that version with this document.</source>
     <message>
         <source>%1, %2</source>
         <comment>a list&apos;s items before its last</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>a list of two</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a list of three or more: its last item</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>No recovery copy can be kept in %1: %2
