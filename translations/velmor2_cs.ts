@@ -102,163 +102,164 @@
     <name>CCompareDlg</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidáno</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebráno</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Změněno</translation>
     </message>
     <message>
         <source>%1 (%2 moved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (přesunuto: %2)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>A: %1 (open)
 B: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1 (otevřeno)
+B: %2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíly</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdíl</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Satelity</translation>
+        <translation>Satelity</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">Transpondéry</translation>
+        <translation>Transpondéry</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished">Kanály</translation>
+        <translation>Kanály</translation>
     </message>
     <message>
         <source>TV order</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí TV</translation>
     </message>
     <message>
         <source>Radio order</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí rádií</translation>
     </message>
     <message>
         <source>Favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupiny oblíbených</translation>
     </message>
     <message>
         <source>added member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>přidaná položka %1</translation>
     </message>
     <message>
         <source>removed member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>odebraná položka %1</translation>
     </message>
     <message>
         <source>moved member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>přesunutá položka %1</translation>
     </message>
     <message>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné rozdíly</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnání</translation>
     </message>
 </context>
 <context>
     <name>CDuplicatesDlg</name>
     <message>
         <source>&amp;Services listed more than once (the ticked member of a group is kept; the others of a ticked group are removed):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanály uvedené víckrát (zaškrtnutý kanál skupiny zůstane, ostatní kanály zaškrtnuté skupiny se odstraní):</translation>
     </message>
     <message>
         <source>Duplicate groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupiny duplicit</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondér</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rádio</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Co se odstraní</translation>
     </message>
     <message>
         <source>&amp;Remove Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odstranit duplicity</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Group %1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina %1: %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (with same group %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (spolu se shodnými ze skupiny %2)</translation>
     </message>
     <message>
         <source>The same service</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentýž kanál</translation>
     </message>
     <message>
         <source>Likely the same service</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravděpodobně tentýž kanál</translation>
     </message>
     <message>
         <source>No service is listed more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný kanál není uveden víckrát.</translation>
     </message>
     <message>
         <source>%1 of %2 ticked: %3 will be removed, their places in the lists and favourite groups taken by the kept ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaškrtnuto skupin: %1 (celkem %2): odstraní se %3 a jejich místa v seznamech a skupinách oblíbených zaujmou ponechané kanály.</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání duplicit</translation>
     </message>
 </context>
 <context>
@@ -765,7 +766,9 @@ O programu</translation>
         <source>Sending replaces the list in the box, and no list has been received from it in this run to keep.
 
 Receive the box&apos;s list first, so that a copy of it is kept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslání nahradí seznam v přijímači a v tomto spuštění z něj nebyl přijat žádný seznam, jehož kopii by bylo možné uchovat.
+
+Nejdřív přijmout seznam přijímače, aby se uchovala jeho kopie?</translation>
     </message>
 </context>
 <context>
@@ -783,11 +786,11 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CNameDlg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Název</translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Znak stupně ° se počítá jako dva znaky.</translation>
     </message>
 </context>
 <context>
@@ -918,150 +921,150 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CRemoveUnusedDlg</name>
     <message>
         <source>Transponder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondér %1</translation>
     </message>
     <message>
         <source>Satellite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelit %1</translation>
     </message>
     <message>
         <source>&amp;These go:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Budou odstraněny:</translation>
     </message>
     <message>
         <source>Records to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamy k odstranění</translation>
     </message>
     <message>
         <source>Also the &amp;satellites left with no transponder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Také &amp;satelity, kterým nezůstane žádný transpondér (%1)</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Co se odstraní</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odstranit</translation>
     </message>
     <message>
         <source>Every transponder carries a service: nothing to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý transpondér používá nějaký kanál: není co odstranit.</translation>
     </message>
     <message>
         <source>%1 and %2 will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraní se %1 a %2.</translation>
     </message>
     <message>
         <source>Remove Unused Transponders</source>
-        <translation type="unfinished">Odstranění nepoužívaných transpondérů</translation>
+        <translation>Odstranění nepoužívaných transpondérů</translation>
     </message>
 </context>
 <context>
     <name>CRenameManyDlg</name>
     <message>
         <source>Regular e&amp;xpression ($1 for a group)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Regulární výraz ($1 pro skupinu)</translation>
     </message>
     <message>
         <source>I&amp;gnore case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorovat velikost písmen</translation>
     </message>
     <message>
         <source>Names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Měněné názvy</translation>
     </message>
     <message>
         <source>Preview of the new names</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled nových názvů</translation>
     </message>
     <message>
         <source>All services</source>
-        <translation type="unfinished">Všechny kanály</translation>
+        <translation>Všechny kanály</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished">Seznam TV</translation>
+        <translation>Seznam TV</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished">Seznam rádií</translation>
+        <translation>Seznam rádií</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished">Skupina %1</translation>
+        <translation>Skupina %1</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Satelity</translation>
+        <translation>Satelity</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hledat:</translation>
     </message>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit &amp;čím:</translation>
     </message>
     <message>
         <source>In the &amp;names of:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;V názvech:</translation>
     </message>
     <message>
         <source>In the names of</source>
-        <translation type="unfinished"></translation>
+        <translation>V názvech</translation>
     </message>
     <message>
         <source>&amp;Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Náhled:</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přejmenovat</translation>
     </message>
     <message>
         <source>Type what to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte hledaný text.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Změní se %n název satelitu; %1 z nových názvů nelze uložit (červeně), proto nelze nic přejmenovat.</numerusform>
+            <numerusform>Změní se %n názvy satelitů; %1 z nových názvů nelze uložit (červeně), proto nelze nic přejmenovat.</numerusform>
+            <numerusform>Změní se %n názvů satelitů; %1 z nových názvů nelze uložit (červeně), proto nelze nic přejmenovat.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Změní se %n název kanálu; %1 z nových názvů nelze uložit (červeně), proto nelze nic přejmenovat.</numerusform>
+            <numerusform>Změní se %n názvy kanálů; %1 z nových názvů nelze uložit (červeně), proto nelze nic přejmenovat.</numerusform>
+            <numerusform>Změní se %n názvů kanálů; %1 z nových názvů nelze uložit (červeně), proto nelze nic přejmenovat.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Změní se %n název satelitu.</numerusform>
+            <numerusform>Změní se %n názvy satelitů.</numerusform>
+            <numerusform>Změní se %n názvů satelitů.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Změní se %n název kanálu.</numerusform>
+            <numerusform>Změní se %n názvy kanálů.</numerusform>
+            <numerusform>Změní se %n názvů kanálů.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Many</source>
-        <translation type="unfinished">Hromadné přejmenování</translation>
+        <translation>Hromadné přejmenování</translation>
     </message>
 </context>
 <context>
@@ -1118,35 +1121,35 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CTransponderInfoDlg</name>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satelit</translation>
+        <translation>Satelit</translation>
     </message>
     <message>
         <source>Frequency(Mhz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekvence (MHz)</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol. rychlost</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Svislá</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodorovná</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizace</translation>
     </message>
     <message>
         <source>Transponder Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o transpondéru</translation>
     </message>
 </context>
 <context>
@@ -1261,33 +1264,33 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     </message>
     <message>
         <source>Update Transponders from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace transpondérů ze satellites.xml</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder</source>
         <comment>%n transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transpondér</numerusform>
+            <numerusform>%n transpondéry</numerusform>
+            <numerusform>%n transpondérů</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanál</numerusform>
+            <numerusform>%n kanály</numerusform>
+            <numerusform>%n kanálů</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite-group member</source>
         <comment>%n favourite-group members</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n položka oblíbených</numerusform>
+            <numerusform>%n položky oblíbených</numerusform>
+            <numerusform>%n položek oblíbených</numerusform>
         </translation>
     </message>
 </context>
@@ -1350,39 +1353,39 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <message>
         <source>Not carried: %1 on %2 (%3)</source>
         <extracomment>%1 the service&apos;s name in quotes, %2 its satellite, %3 the lists it was in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nepřevzato: %1, satelit %2 (%3)</translation>
     </message>
     <message>
         <source>TV: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>TV – v pořadí souboru: %1, nové za nimi: %2</translation>
     </message>
     <message>
         <source>Radio: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>Rádio – v pořadí souboru: %1, nové za nimi: %2</translation>
     </message>
     <message>
         <source>Created the empty list %1 in front of the favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořen prázdný seznam %1 před skupinami oblíbených</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (replaced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina oblíbených %1: položky %2 z %3 (nahrazena)</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina oblíbených %1: položky %2 z %3 (nová)</translation>
     </message>
     <message>
         <source>Favourite group %1: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina oblíbených %1: ponechána</translation>
     </message>
     <message>
         <source>Favourite group %1 cut: the model has no room for more groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina oblíbených %1 vynechána: model nemá místo pro další skupiny</translation>
     </message>
     <message>
         <source>Summary: %1 services not carried; %2 favourite groups carried, %3 kept, %4 cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn: nepřevzaté kanály: %1; skupiny oblíbených převzaté: %2, ponechané: %3, vynechané: %4</translation>
     </message>
 </context>
 <context>
@@ -1404,63 +1407,63 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>ControlByte</name>
     <message>
         <source>asks to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>žádá o spojení</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>připraven</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>spojeno</translation>
     </message>
     <message>
         <source>asks for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>žádá o hlavičku</translation>
     </message>
     <message>
         <source>header accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>hlavička přijata</translation>
     </message>
     <message>
         <source>header refused</source>
-        <translation type="unfinished"></translation>
+        <translation>hlavička odmítnuta</translation>
     </message>
     <message>
         <source>saw the verdict on the header</source>
-        <translation type="unfinished"></translation>
+        <translation>obdržel rozhodnutí o hlavičce</translation>
     </message>
     <message>
         <source>asks for a packet</source>
-        <translation type="unfinished"></translation>
+        <translation>žádá o paket</translation>
     </message>
     <message>
         <source>packet accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>paket přijat</translation>
     </message>
     <message>
         <source>packet refused</source>
-        <translation type="unfinished"></translation>
+        <translation>paket odmítnut</translation>
     </message>
     <message>
         <source>saw the verdict on the packet</source>
-        <translation type="unfinished"></translation>
+        <translation>obdržel rozhodnutí o paketu</translation>
     </message>
     <message>
         <source>everything received</source>
-        <translation type="unfinished"></translation>
+        <translation>vše přijato</translation>
     </message>
     <message>
         <source>ends with a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>končí s chybou</translation>
     </message>
     <message>
         <source>end confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>konec potvrzen</translation>
     </message>
     <message>
         <source>a stray byte (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nečekaný bajt (%1)</translation>
     </message>
 </context>
 <context>
@@ -1699,55 +1702,55 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CsvImportSummary</name>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>ponechány</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>smazány</translation>
     </message>
     <message>
         <source>taken out of the list&apos;s group</source>
-        <translation type="unfinished"></translation>
+        <translation>odebrány ze skupiny seznamu</translation>
     </message>
     <message>
         <source>%1 read, %2 applied, %3 skipped; %4 not in the CSV, %5; %6 changed, %7 moved, %8 added, %9 created</source>
         <extracomment>%1 rows, %4 services of the list, %5 what became of them (kept, deleted, taken out of the list&apos;s group), %6 services, %9 favourite groups; the others are plain numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>načteno: %1, použito: %2, přeskočeno: %3; v CSV chybí: %4, chybějící jsou %5; změněno: %6, přesunuto: %7, přidáno: %8, vytvořeno: %9</translation>
     </message>
     <message numerus="yes">
         <source>%n row</source>
         <comment>%n rows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n řádek</numerusform>
+            <numerusform>%n řádky</numerusform>
+            <numerusform>%n řádků</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service of the list</source>
         <comment>%n services of the list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanál seznamu</numerusform>
+            <numerusform>%n kanály seznamu</numerusform>
+            <numerusform>%n kanálů seznamu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanál</numerusform>
+            <numerusform>%n kanály</numerusform>
+            <numerusform>%n kanálů</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group</source>
         <comment>%n favourite groups</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n skupina oblíbených</numerusform>
+            <numerusform>%n skupiny oblíbených</numerusform>
+            <numerusform>%n skupin oblíbených</numerusform>
         </translation>
     </message>
 </context>
@@ -2111,7 +2114,7 @@ Uložit jako model %1?</translation>
     </message>
     <message>
         <source>The services of the list that the file leaves out are kept, as rows were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanály seznamu, které soubor vynechává, zůstávají zachovány, protože byly přeskočeny řádky.</translation>
     </message>
 </context>
 <context>
@@ -2192,11 +2195,11 @@ Uložit jako model %1?</translation>
     <name>InfoFields</name>
     <message>
         <source>Update %1 with the changed fields?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit změněná pole (%1)?</translation>
     </message>
     <message>
         <source>the unnamed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bez názvu</translation>
     </message>
 </context>
 <context>
@@ -2476,15 +2479,15 @@ Uložit jako model %1?</translation>
     <name>RenamePreviewModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Název</translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový název</translation>
     </message>
     <message>
         <source>Cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze uložit</translation>
     </message>
 </context>
 <context>
@@ -2746,11 +2749,11 @@ Uložit jako model %1?</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">smazány</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ponechány</translation>
     </message>
     <message>
         <source>taken</source>
@@ -2846,7 +2849,9 @@ Přesto jej otevřít?</translation>
         <source>%1 has been changed on disk (at %2) since Velmor2 read it: %3.
 
 Saving replaces that version with this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 byl změněn na disku (v %2) od chvíle, kdy jej Velmor2 načetl: %3.
+
+Uložením se verze na disku nahradí tímto dokumentem.</translation>
     </message>
 </context>
 <context>
@@ -2917,17 +2922,17 @@ Soubor %1 byl mezitím změněn na disku (v %2): %3.</translation>
     <message>
         <source>%1, %2</source>
         <comment>a list&apos;s items before its last</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>a list of two</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a list of three or more: its last item</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>No recovery copy can be kept in %1: %2
