@@ -102,163 +102,164 @@
     <name>CCompareDlg</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklenen</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılan</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişen</translation>
     </message>
     <message>
         <source>%1 (%2 moved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 taşınan)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>A: %1 (open)
 B: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1 (açık)
+B: %2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklar</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Fark</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılar</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Uydular</translation>
+        <translation>Uydular</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">Transponderler</translation>
+        <translation>Transponderler</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished">Kanallar</translation>
+        <translation>Kanallar</translation>
     </message>
     <message>
         <source>TV order</source>
-        <translation type="unfinished"></translation>
+        <translation>TV sırası</translation>
     </message>
     <message>
         <source>Radio order</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo sırası</translation>
     </message>
     <message>
         <source>Favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori grupları</translation>
     </message>
     <message>
         <source>added member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eklenen üye %1</translation>
     </message>
     <message>
         <source>removed member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kaldırılan üye %1</translation>
     </message>
     <message>
         <source>moved member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>taşınan üye %1</translation>
     </message>
     <message>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Fark yok</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma</translation>
     </message>
 </context>
 <context>
     <name>CDuplicatesDlg</name>
     <message>
         <source>&amp;Services listed more than once (the ticked member of a group is kept; the others of a ticked group are removed):</source>
-        <translation type="unfinished"></translation>
+        <translation>Birden çok kez bulunan &amp;kanallar (bir grubun işaretli üyesi kalır; işaretli bir grubun diğer üyeleri kaldırılır):</translation>
     </message>
     <message>
         <source>Duplicate groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen kanal grupları</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriler</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılacaklar</translation>
     </message>
     <message>
         <source>&amp;Remove Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yinelenenleri Kaldır</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Group %1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup %1: %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (with same group %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (&quot;Aynı kanal&quot; grubu %2 ile)</translation>
     </message>
     <message>
         <source>The same service</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı kanal</translation>
     </message>
     <message>
         <source>Likely the same service</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük olasılıkla aynı kanal</translation>
     </message>
     <message>
         <source>No service is listed more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir kanal birden çok kez bulunmuyor.</translation>
     </message>
     <message>
         <source>%1 of %2 ticked: %3 will be removed, their places in the lists and favourite groups taken by the kept ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinden %1 işaretli: %3 kaldırılacak; listelerdeki ve favori gruplarındaki yerlerini korunan kanallar alacak.</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenenleri Bul</translation>
     </message>
 </context>
 <context>
@@ -765,7 +766,9 @@ Hakkında</translation>
         <source>Sending replaces the list in the box, and no list has been received from it in this run to keep.
 
 Receive the box&apos;s list first, so that a copy of it is kept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderme, alıcıdaki listenin yerine geçer ve bu oturumda alıcıdan saklanacak bir liste alınmadı.
+
+Bir kopyası saklansın diye önce alıcının listesi alınsın mı?</translation>
     </message>
 </context>
 <context>
@@ -783,11 +786,11 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CNameDlg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Ad</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Derece işareti ° iki karakter sayılır.</translation>
     </message>
 </context>
 <context>
@@ -918,142 +921,142 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CRemoveUnusedDlg</name>
     <message>
         <source>Transponder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder %1</translation>
     </message>
     <message>
         <source>Satellite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu %1</translation>
     </message>
     <message>
         <source>&amp;These go:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bunlar kaldırılacak:</translation>
     </message>
     <message>
         <source>Records to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılacak kayıtlar</translation>
     </message>
     <message>
         <source>Also the &amp;satellites left with no transponder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponderi kalmayan &amp;uydular da (%1)</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılacaklar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaldır</translation>
     </message>
     <message>
         <source>Every transponder carries a service: nothing to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her transponder en az bir kanal taşıyor: kaldırılacak bir şey yok.</translation>
     </message>
     <message>
         <source>%1 and %2 will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve %2 kaldırılacak.</translation>
     </message>
     <message>
         <source>Remove Unused Transponders</source>
-        <translation type="unfinished">Kullanılmayan Transponderleri Kaldırma</translation>
+        <translation>Kullanılmayan Transponderleri Kaldır</translation>
     </message>
 </context>
 <context>
     <name>CRenameManyDlg</name>
     <message>
         <source>Regular e&amp;xpression ($1 for a group)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Düzenli ifade (bir grup için $1)</translation>
     </message>
     <message>
         <source>I&amp;gnore case</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük/küçük &amp;harfi yok say</translation>
     </message>
     <message>
         <source>Names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişen adlar</translation>
     </message>
     <message>
         <source>Preview of the new names</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni adların önizlemesi</translation>
     </message>
     <message>
         <source>All services</source>
-        <translation type="unfinished">Tüm kanallar</translation>
+        <translation>Tüm kanallar</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished">TV listesi</translation>
+        <translation>TV listesi</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished">Radyo listesi</translation>
+        <translation>Radyo listesi</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished">Grup %1</translation>
+        <translation>Grup %1</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Uydular</translation>
+        <translation>Uydular</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bul:</translation>
     </message>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Şununla değiştir:</translation>
     </message>
     <message>
         <source>In the &amp;names of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunların &amp;adlarında:</translation>
     </message>
     <message>
         <source>In the names of</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunların adlarında</translation>
     </message>
     <message>
         <source>&amp;Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Önizleme:</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Type what to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aranacak metni yazın.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uydu adı değişiyor; yeni adlardan %1 tanesi saklanamıyor (kırmızı), bu yüzden hiçbir şey yeniden adlandırılamıyor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanal adı değişiyor; yeni adlardan %1 tanesi saklanamıyor (kırmızı), bu yüzden hiçbir şey yeniden adlandırılamıyor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uydu adı değişiyor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanal adı değişiyor.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Many</source>
-        <translation type="unfinished">Toplu Yeniden Adlandırma</translation>
+        <translation>Toplu Yeniden Adlandır</translation>
     </message>
 </context>
 <context>
@@ -1110,35 +1113,35 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CTransponderInfoDlg</name>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Uydu</translation>
+        <translation>Uydu</translation>
     </message>
     <message>
         <source>Frequency(Mhz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekans (MHz)</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembol oranı</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarizasyon</translation>
     </message>
     <message>
         <source>Transponder Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder Bilgisi</translation>
     </message>
 </context>
 <context>
@@ -1253,27 +1256,27 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     </message>
     <message>
         <source>Update Transponders from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml&apos;den Transponderleri Güncelle</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder</source>
         <comment>%n transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transponder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite-group member</source>
         <comment>%n favourite-group members</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n favori grubu üyesi</numerusform>
         </translation>
     </message>
 </context>
@@ -1336,39 +1339,39 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <message>
         <source>Not carried: %1 on %2 (%3)</source>
         <extracomment>%1 the service&apos;s name in quotes, %2 its satellite, %3 the lists it was in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktarılmadı: %2 üzerindeki %1 (%3)</translation>
     </message>
     <message>
         <source>TV: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>TV: %1 kanal kaynak dosyanın sırasıyla, arkalarında %2 yeni kanal</translation>
     </message>
     <message>
         <source>Radio: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyo: %1 kanal kaynak dosyanın sırasıyla, arkalarında %2 yeni kanal</translation>
     </message>
     <message>
         <source>Created the empty list %1 in front of the favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori gruplarının önünde boş %1 listesi oluşturuldu</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (replaced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori grubu %1: %3 üyeden %2 tanesi (değiştirildi)</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori grubu %1: %3 üyeden %2 tanesi (yeni)</translation>
     </message>
     <message>
         <source>Favourite group %1: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori grubu %1: korundu</translation>
     </message>
     <message>
         <source>Favourite group %1 cut: the model has no room for more groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori grubu %1 çıkarıldı: modelde daha fazla grup için yer yok</translation>
     </message>
     <message>
         <source>Summary: %1 services not carried; %2 favourite groups carried, %3 kept, %4 cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet: %1 kanal aktarılmadı; %2 favori grubu aktarıldı, %3 korundu, %4 çıkarıldı</translation>
     </message>
 </context>
 <context>
@@ -1390,63 +1393,63 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>ControlByte</name>
     <message>
         <source>asks to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>bağlantı istiyor</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>hazır</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>bağlandı</translation>
     </message>
     <message>
         <source>asks for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>başlığı istiyor</translation>
     </message>
     <message>
         <source>header accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık kabul edildi</translation>
     </message>
     <message>
         <source>header refused</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık reddedildi</translation>
     </message>
     <message>
         <source>saw the verdict on the header</source>
-        <translation type="unfinished"></translation>
+        <translation>başlık kararını aldı</translation>
     </message>
     <message>
         <source>asks for a packet</source>
-        <translation type="unfinished"></translation>
+        <translation>paket istiyor</translation>
     </message>
     <message>
         <source>packet accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>paket kabul edildi</translation>
     </message>
     <message>
         <source>packet refused</source>
-        <translation type="unfinished"></translation>
+        <translation>paket reddedildi</translation>
     </message>
     <message>
         <source>saw the verdict on the packet</source>
-        <translation type="unfinished"></translation>
+        <translation>paket kararını aldı</translation>
     </message>
     <message>
         <source>everything received</source>
-        <translation type="unfinished"></translation>
+        <translation>her şey alındı</translation>
     </message>
     <message>
         <source>ends with a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>hatayla bitiriyor</translation>
     </message>
     <message>
         <source>end confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>bitiş onaylandı</translation>
     </message>
     <message>
         <source>a stray byte (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>beklenmedik bir bayt (%1)</translation>
     </message>
 </context>
 <context>
@@ -1685,47 +1688,47 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CsvImportSummary</name>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>korundu</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>silindi</translation>
     </message>
     <message>
         <source>taken out of the list&apos;s group</source>
-        <translation type="unfinished"></translation>
+        <translation>listenin grubundan çıkarıldı</translation>
     </message>
     <message>
         <source>%1 read, %2 applied, %3 skipped; %4 not in the CSV, %5; %6 changed, %7 moved, %8 added, %9 created</source>
         <extracomment>%1 rows, %4 services of the list, %5 what became of them (kept, deleted, taken out of the list&apos;s group), %6 services, %9 favourite groups; the others are plain numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 okundu, %2 uygulandı, %3 atlandı; %4 CSV&apos;de yok, %5; %6 değiştirildi, %7 taşındı, %8 eklendi, %9 oluşturuldu</translation>
     </message>
     <message numerus="yes">
         <source>%n row</source>
         <comment>%n rows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n satır</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service of the list</source>
         <comment>%n services of the list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>listedeki %n kanal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group</source>
         <comment>%n favourite groups</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n favori grubu</numerusform>
         </translation>
     </message>
 </context>
@@ -2083,7 +2086,7 @@ Save it as model %1?</source>
     </message>
     <message>
         <source>The services of the list that the file leaves out are kept, as rows were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satırlar atlandığı için listenin dosyada bulunmayan kanalları korunur.</translation>
     </message>
 </context>
 <context>
@@ -2156,11 +2159,11 @@ Save it as model %1?</source>
     <name>InfoFields</name>
     <message>
         <source>Update %1 with the changed fields?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değiştirilen alanlarla güncellensin mi?</translation>
     </message>
     <message>
         <source>the unnamed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>adsız %1</translation>
     </message>
 </context>
 <context>
@@ -2430,15 +2433,15 @@ Save it as model %1?</source>
     <name>RenamePreviewModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Ad</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni ad</translation>
     </message>
     <message>
         <source>Cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Saklanamaz</translation>
     </message>
 </context>
 <context>
@@ -2700,11 +2703,11 @@ Save it as model %1?</source>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">silindi</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">korundu</translation>
     </message>
     <message>
         <source>taken</source>
@@ -2800,7 +2803,9 @@ Yine de açılsın mı?</translation>
         <source>%1 has been changed on disk (at %2) since Velmor2 read it: %3.
 
 Saving replaces that version with this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Velmor2 tarafından okunduğundan beri diskte değiştirildi (%2): %3.
+
+Kaydetme, o sürümün yerine bu belgeyi yazar.</translation>
     </message>
 </context>
 <context>
@@ -2871,17 +2876,17 @@ Saving replaces that version with this document.</source>
     <message>
         <source>%1, %2</source>
         <comment>a list&apos;s items before its last</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>a list of two</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a list of three or more: its last item</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve %2</translation>
     </message>
     <message>
         <source>No recovery copy can be kept in %1: %2
