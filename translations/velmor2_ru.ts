@@ -102,163 +102,164 @@
     <name>CCompareDlg</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменено</translation>
     </message>
     <message>
         <source>%1 (%2 moved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (перемещено: %2)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>A: %1 (open)
 B: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1 (открыт)
+B: %2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Отличия</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Отличие</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Спутники</translation>
+        <translation>Спутники</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">Транспондеры</translation>
+        <translation>Транспондеры</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished">Каналы</translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>TV order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок ТВ</translation>
     </message>
     <message>
         <source>Radio order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок радио</translation>
     </message>
     <message>
         <source>Favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы избранного</translation>
     </message>
     <message>
         <source>added member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>добавлена запись %1</translation>
     </message>
     <message>
         <source>removed member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>удалена запись %1</translation>
     </message>
     <message>
         <source>moved member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>перемещена запись %1</translation>
     </message>
     <message>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Отличий нет</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение</translation>
     </message>
 </context>
 <context>
     <name>CDuplicatesDlg</name>
     <message>
         <source>&amp;Services listed more than once (the ticked member of a group is kept; the others of a ticked group are removed):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Каналы, встречающиеся несколько раз (в группе остаётся отмеченный канал, остальные каналы отмеченной группы удаляются):</translation>
     </message>
     <message>
         <source>Duplicate groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы дубликатов</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспондер</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Радио</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Что будет удалено</translation>
     </message>
     <message>
         <source>&amp;Remove Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить дубликаты</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Group %1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа %1: %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (with same group %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (вместе с одинаковыми из группы %2)</translation>
     </message>
     <message>
         <source>The same service</source>
-        <translation type="unfinished"></translation>
+        <translation>Один и тот же канал</translation>
     </message>
     <message>
         <source>Likely the same service</source>
-        <translation type="unfinished"></translation>
+        <translation>Вероятно, один и тот же канал</translation>
     </message>
     <message>
         <source>No service is listed more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторяющихся каналов нет.</translation>
     </message>
     <message>
         <source>%1 of %2 ticked: %3 will be removed, their places in the lists and favourite groups taken by the kept ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмечено групп: %1 (всего %2); будут удалены: %3, их места в списках и группах избранного займут оставленные каналы.</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск дубликатов</translation>
     </message>
 </context>
 <context>
@@ -765,7 +766,9 @@ About</source>
         <source>Sending replaces the list in the box, and no list has been received from it in this run to keep.
 
 Receive the box&apos;s list first, so that a copy of it is kept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка заменит список в ресивере, а в этом сеансе с него не было принято ни одного списка, копию которого можно было бы сохранить.
+
+Сначала принять список ресивера, чтобы сохранить его копию?</translation>
     </message>
 </context>
 <context>
@@ -783,11 +786,11 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CNameDlg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Название</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Знак градуса ° считается за два символа.</translation>
     </message>
 </context>
 <context>
@@ -918,150 +921,150 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CRemoveUnusedDlg</name>
     <message>
         <source>Transponder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспондер %1</translation>
     </message>
     <message>
         <source>Satellite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Спутник %1</translation>
     </message>
     <message>
         <source>&amp;These go:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Будут удалены:</translation>
     </message>
     <message>
         <source>Records to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляемые записи</translation>
     </message>
     <message>
         <source>Also the &amp;satellites left with no transponder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Также &amp;спутники, у которых не останется транспондеров (%1)</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Что будет удалено</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>Every transponder carries a service: nothing to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый транспондер используется каналом: удалять нечего.</translation>
     </message>
     <message>
         <source>%1 and %2 will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Будут удалены: %1 и %2.</translation>
     </message>
     <message>
         <source>Remove Unused Transponders</source>
-        <translation type="unfinished">Удаление неиспользуемых транспондеров</translation>
+        <translation>Удаление неиспользуемых транспондеров</translation>
     </message>
 </context>
 <context>
     <name>CRenameManyDlg</name>
     <message>
         <source>Regular e&amp;xpression ($1 for a group)</source>
-        <translation type="unfinished"></translation>
+        <translation>Регулярное &amp;выражение ($1 — группа)</translation>
     </message>
     <message>
         <source>I&amp;gnore case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Без учёта регистра</translation>
     </message>
     <message>
         <source>Names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменяемые названия</translation>
     </message>
     <message>
         <source>Preview of the new names</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр новых названий</translation>
     </message>
     <message>
         <source>All services</source>
-        <translation type="unfinished">Все каналы</translation>
+        <translation>Все каналы</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished">Список ТВ</translation>
+        <translation>Список ТВ</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished">Список радио</translation>
+        <translation>Список радио</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished">Группа %1</translation>
+        <translation>Группа %1</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2»</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Спутники</translation>
+        <translation>Спутники</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти:</translation>
     </message>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заменить на:</translation>
     </message>
     <message>
         <source>In the &amp;names of:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Где заменять:</translation>
     </message>
     <message>
         <source>In the names of</source>
-        <translation type="unfinished"></translation>
+        <translation>Где заменять</translation>
     </message>
     <message>
         <source>&amp;Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Результат:</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Переименовать</translation>
     </message>
     <message>
         <source>Type what to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите текст для поиска.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Изменится %n название спутника; %1 из новых названий нельзя сохранить (выделены красным), поэтому переименование невозможно.</numerusform>
+            <numerusform>Изменятся %n названия спутников; %1 из новых названий нельзя сохранить (выделены красным), поэтому переименование невозможно.</numerusform>
+            <numerusform>Изменятся %n названий спутников; %1 из новых названий нельзя сохранить (выделены красным), поэтому переименование невозможно.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Изменится %n название канала; %1 из новых названий нельзя сохранить (выделены красным), поэтому переименование невозможно.</numerusform>
+            <numerusform>Изменятся %n названия каналов; %1 из новых названий нельзя сохранить (выделены красным), поэтому переименование невозможно.</numerusform>
+            <numerusform>Изменятся %n названий каналов; %1 из новых названий нельзя сохранить (выделены красным), поэтому переименование невозможно.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Изменится %n название спутника.</numerusform>
+            <numerusform>Изменятся %n названия спутников.</numerusform>
+            <numerusform>Изменятся %n названий спутников.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Изменится %n название канала.</numerusform>
+            <numerusform>Изменятся %n названия каналов.</numerusform>
+            <numerusform>Изменятся %n названий каналов.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Many</source>
-        <translation type="unfinished">Групповое переименование</translation>
+        <translation>Групповое переименование</translation>
     </message>
 </context>
 <context>
@@ -1118,35 +1121,35 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CTransponderInfoDlg</name>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Спутник</translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>Frequency(Mhz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота (МГц)</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость потока</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Верт.</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Гориз.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Поляризация</translation>
     </message>
     <message>
         <source>Transponder Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные транспондера</translation>
     </message>
 </context>
 <context>
@@ -1261,33 +1264,33 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     </message>
     <message>
         <source>Update Transponders from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление транспондеров из satellites.xml</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder</source>
         <comment>%n transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n транспондер</numerusform>
+            <numerusform>%n транспондера</numerusform>
+            <numerusform>%n транспондеров</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite-group member</source>
         <comment>%n favourite-group members</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n запись избранного</numerusform>
+            <numerusform>%n записи избранного</numerusform>
+            <numerusform>%n записей избранного</numerusform>
         </translation>
     </message>
 </context>
@@ -1350,39 +1353,39 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <message>
         <source>Not carried: %1 on %2 (%3)</source>
         <extracomment>%1 the service&apos;s name in quotes, %2 its satellite, %3 the lists it was in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не перенесено: %1, спутник %2 (%3)</translation>
     </message>
     <message>
         <source>TV: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ — в порядке файла: %1, новых после них: %2</translation>
     </message>
     <message>
         <source>Radio: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>Радио — в порядке файла: %1, новых после них: %2</translation>
     </message>
     <message>
         <source>Created the empty list %1 in front of the favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Создан пустой список %1 перед группами избранного</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (replaced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа избранного %1: записей %2 из %3 (заменена)</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа избранного %1: записей %2 из %3 (новая)</translation>
     </message>
     <message>
         <source>Favourite group %1: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа избранного %1: оставлена</translation>
     </message>
     <message>
         <source>Favourite group %1 cut: the model has no room for more groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа избранного %1 отброшена: в модели нет места для других групп</translation>
     </message>
     <message>
         <source>Summary: %1 services not carried; %2 favourite groups carried, %3 kept, %4 cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог: не перенесено каналов: %1; групп избранного перенесено: %2, оставлено: %3, отброшено: %4</translation>
     </message>
 </context>
 <context>
@@ -1404,63 +1407,63 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>ControlByte</name>
     <message>
         <source>asks to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>запрашивает соединение</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>готов</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>соединение установлено</translation>
     </message>
     <message>
         <source>asks for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>запрашивает заголовок</translation>
     </message>
     <message>
         <source>header accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок принят</translation>
     </message>
     <message>
         <source>header refused</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок отклонён</translation>
     </message>
     <message>
         <source>saw the verdict on the header</source>
-        <translation type="unfinished"></translation>
+        <translation>получил решение по заголовку</translation>
     </message>
     <message>
         <source>asks for a packet</source>
-        <translation type="unfinished"></translation>
+        <translation>запрашивает пакет</translation>
     </message>
     <message>
         <source>packet accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>пакет принят</translation>
     </message>
     <message>
         <source>packet refused</source>
-        <translation type="unfinished"></translation>
+        <translation>пакет отклонён</translation>
     </message>
     <message>
         <source>saw the verdict on the packet</source>
-        <translation type="unfinished"></translation>
+        <translation>получил решение по пакету</translation>
     </message>
     <message>
         <source>everything received</source>
-        <translation type="unfinished"></translation>
+        <translation>всё принято</translation>
     </message>
     <message>
         <source>ends with a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>завершает с ошибкой</translation>
     </message>
     <message>
         <source>end confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>завершение подтверждено</translation>
     </message>
     <message>
         <source>a stray byte (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>посторонний байт (%1)</translation>
     </message>
 </context>
 <context>
@@ -1699,55 +1702,55 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CsvImportSummary</name>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>оставлены</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>удалены</translation>
     </message>
     <message>
         <source>taken out of the list&apos;s group</source>
-        <translation type="unfinished"></translation>
+        <translation>убраны из группы списка</translation>
     </message>
     <message>
         <source>%1 read, %2 applied, %3 skipped; %4 not in the CSV, %5; %6 changed, %7 moved, %8 added, %9 created</source>
         <extracomment>%1 rows, %4 services of the list, %5 what became of them (kept, deleted, taken out of the list&apos;s group), %6 services, %9 favourite groups; the others are plain numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>прочитано: %1, применено: %2, пропущено: %3; нет в CSV: %4, отсутствующие %5; изменено: %6, перемещено: %7, добавлено: %8, создано: %9</translation>
     </message>
     <message numerus="yes">
         <source>%n row</source>
         <comment>%n rows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n строка</numerusform>
+            <numerusform>%n строки</numerusform>
+            <numerusform>%n строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service of the list</source>
         <comment>%n services of the list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n канал из списка</numerusform>
+            <numerusform>%n канала из списка</numerusform>
+            <numerusform>%n каналов из списка</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group</source>
         <comment>%n favourite groups</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n группа избранного</numerusform>
+            <numerusform>%n группы избранного</numerusform>
+            <numerusform>%n групп избранного</numerusform>
         </translation>
     </message>
 </context>
@@ -2111,7 +2114,7 @@ Save it as model %1?</source>
     </message>
     <message>
         <source>The services of the list that the file leaves out are kept, as rows were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы списка, которых нет в файле, сохранены, так как часть строк была пропущена.</translation>
     </message>
 </context>
 <context>
@@ -2192,11 +2195,11 @@ Save it as model %1?</source>
     <name>InfoFields</name>
     <message>
         <source>Update %1 with the changed fields?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменённые поля (%1)?</translation>
     </message>
     <message>
         <source>the unnamed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 без названия</translation>
     </message>
 </context>
 <context>
@@ -2476,15 +2479,15 @@ Save it as model %1?</source>
     <name>RenamePreviewModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Название</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое название</translation>
     </message>
     <message>
         <source>Cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя сохранить</translation>
     </message>
 </context>
 <context>
@@ -2746,11 +2749,11 @@ Save it as model %1?</source>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">удалены</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">оставлены</translation>
     </message>
     <message>
         <source>taken</source>
@@ -2846,7 +2849,9 @@ Open it anyway?</source>
         <source>%1 has been changed on disk (at %2) since Velmor2 read it: %3.
 
 Saving replaces that version with this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 был изменён на диске (в %2) после того, как Velmor2 его прочитал: %3.
+
+При сохранении та версия будет заменена этим документом.</translation>
     </message>
 </context>
 <context>
@@ -2917,17 +2922,17 @@ Saving replaces that version with this document.</source>
     <message>
         <source>%1, %2</source>
         <comment>a list&apos;s items before its last</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>a list of two</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a list of three or more: its last item</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>No recovery copy can be kept in %1: %2
