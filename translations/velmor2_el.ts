@@ -102,163 +102,164 @@
     <name>CCompareDlg</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Προστέθηκαν</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Αφαιρέθηκαν</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Άλλαξαν</translation>
     </message>
     <message>
         <source>%1 (%2 moved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (μετακινήθηκαν: %2)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>A: %1 (open)
 B: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1 (ανοιχτό)
+B: %2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Φίλτρο</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαφορές</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαφορά</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Λεπτομέρειες</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Δορυφόροι</translation>
+        <translation>Δορυφόροι</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">Αναμεταδότες</translation>
+        <translation>Αναμεταδότες</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished">Κανάλια</translation>
+        <translation>Κανάλια</translation>
     </message>
     <message>
         <source>TV order</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειρά TV</translation>
     </message>
     <message>
         <source>Radio order</source>
-        <translation type="unfinished"></translation>
+        <translation>Σειρά ραδιοφώνου</translation>
     </message>
     <message>
         <source>Favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδες αγαπημένων</translation>
     </message>
     <message>
         <source>added member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>προστέθηκε το μέλος %1</translation>
     </message>
     <message>
         <source>removed member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>αφαιρέθηκε το μέλος %1</translation>
     </message>
     <message>
         <source>moved member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>μετακινήθηκε το μέλος %1</translation>
     </message>
     <message>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Καμία διαφορά</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύγκριση</translation>
     </message>
 </context>
 <context>
     <name>CDuplicatesDlg</name>
     <message>
         <source>&amp;Services listed more than once (the ticked member of a group is kept; the others of a ticked group are removed):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κανάλια που εμφανίζονται περισσότερες από μία φορές (το επιλεγμένο μέλος μιας ομάδας διατηρείται· τα υπόλοιπα μιας επιλεγμένης ομάδας αφαιρούνται):</translation>
     </message>
     <message>
         <source>Duplicate groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδες διπλοτύπων</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμεταδότης</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ραδιόφωνο</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Αγαπημένα</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι θα αφαιρεθεί</translation>
     </message>
     <message>
         <source>&amp;Remove Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αφαίρεση διπλοτύπων</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Group %1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα %1: %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (with same group %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (μαζί με τα ίδια κανάλια της ομάδας %2)</translation>
     </message>
     <message>
         <source>The same service</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ίδιο κανάλι</translation>
     </message>
     <message>
         <source>Likely the same service</source>
-        <translation type="unfinished"></translation>
+        <translation>Πιθανώς το ίδιο κανάλι</translation>
     </message>
     <message>
         <source>No service is listed more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανένα κανάλι δεν εμφανίζεται περισσότερες από μία φορές.</translation>
     </message>
     <message>
         <source>%1 of %2 ticked: %3 will be removed, their places in the lists and favourite groups taken by the kept ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέχθηκαν %1 από %2: θα αφαιρεθούν %3 και τις θέσεις τους στις λίστες και στις ομάδες αγαπημένων θα πάρουν τα κανάλια που διατηρούνται.</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Εύρεση διπλοτύπων</translation>
     </message>
 </context>
 <context>
@@ -765,7 +766,9 @@ About</source>
         <source>Sending replaces the list in the box, and no list has been received from it in this run to keep.
 
 Receive the box&apos;s list first, so that a copy of it is kept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η αποστολή αντικαθιστά τη λίστα στον δέκτη, και σε αυτή την εκτέλεση δεν έχει ληφθεί από αυτόν καμία λίστα ώστε να φυλαχτεί.
+
+Να γίνει πρώτα λήψη της λίστας του δέκτη, ώστε να φυλαχτεί ένα αντίγραφό της;</translation>
     </message>
 </context>
 <context>
@@ -783,11 +786,11 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CNameDlg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Όνομα</translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Το σύμβολο των μοιρών ° μετράει για δύο χαρακτήρες.</translation>
     </message>
 </context>
 <context>
@@ -918,146 +921,146 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CRemoveUnusedDlg</name>
     <message>
         <source>Transponder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμεταδότης %1</translation>
     </message>
     <message>
         <source>Satellite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δορυφόρος %1</translation>
     </message>
     <message>
         <source>&amp;These go:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Θα αφαιρεθούν:</translation>
     </message>
     <message>
         <source>Records to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφές προς αφαίρεση</translation>
     </message>
     <message>
         <source>Also the &amp;satellites left with no transponder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Και οι &amp;δορυφόροι που μένουν χωρίς αναμεταδότη (%1)</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι θα αφαιρεθεί</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αφαίρεση</translation>
     </message>
     <message>
         <source>Every transponder carries a service: nothing to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάθε αναμεταδότης χρησιμοποιείται από κάποιο κανάλι: δεν υπάρχει τίποτα για αφαίρεση.</translation>
     </message>
     <message>
         <source>%1 and %2 will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Προς αφαίρεση: %1 και %2.</translation>
     </message>
     <message>
         <source>Remove Unused Transponders</source>
-        <translation type="unfinished">Αφαίρεση αχρησιμοποίητων αναμεταδοτών</translation>
+        <translation>Αφαίρεση αχρησιμοποίητων αναμεταδοτών</translation>
     </message>
 </context>
 <context>
     <name>CRenameManyDlg</name>
     <message>
         <source>Regular e&amp;xpression ($1 for a group)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κανονική έκφραση ($1 για μια ομάδα)</translation>
     </message>
     <message>
         <source>I&amp;gnore case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Χωρίς διάκριση πεζών-κεφαλαίων</translation>
     </message>
     <message>
         <source>Names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ονόματα που αλλάζουν</translation>
     </message>
     <message>
         <source>Preview of the new names</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπισκόπηση των νέων ονομάτων</translation>
     </message>
     <message>
         <source>All services</source>
-        <translation type="unfinished">Όλα τα κανάλια</translation>
+        <translation>Όλα τα κανάλια</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished">Λίστα TV</translation>
+        <translation>Λίστα TV</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished">Λίστα ραδιοφώνου</translation>
+        <translation>Λίστα ραδιοφώνου</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished">Ομάδα %1</translation>
+        <translation>Ομάδα %1</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2»</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Δορυφόροι</translation>
+        <translation>Δορυφόροι</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Εύρεση:</translation>
     </message>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αντικατάσταση με:</translation>
     </message>
     <message>
         <source>In the &amp;names of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Στα &amp;ονόματα:</translation>
     </message>
     <message>
         <source>In the names of</source>
-        <translation type="unfinished"></translation>
+        <translation>Στα ονόματα</translation>
     </message>
     <message>
         <source>&amp;Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Προεπισκόπηση:</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Μετονομασία</translation>
     </message>
     <message>
         <source>Type what to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληκτρολογήστε το κείμενο που αναζητάτε.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αλλάζει %n όνομα δορυφόρου· νέα ονόματα που δεν μπορούν να αποθηκευτούν (με κόκκινο): %1, οπότε δεν μπορεί να γίνει καμία μετονομασία.</numerusform>
+            <numerusform>Αλλάζουν %n ονόματα δορυφόρων· νέα ονόματα που δεν μπορούν να αποθηκευτούν (με κόκκινο): %1, οπότε δεν μπορεί να γίνει καμία μετονομασία.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αλλάζει %n όνομα καναλιού· νέα ονόματα που δεν μπορούν να αποθηκευτούν (με κόκκινο): %1, οπότε δεν μπορεί να γίνει καμία μετονομασία.</numerusform>
+            <numerusform>Αλλάζουν %n ονόματα καναλιών· νέα ονόματα που δεν μπορούν να αποθηκευτούν (με κόκκινο): %1, οπότε δεν μπορεί να γίνει καμία μετονομασία.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αλλάζει %n όνομα δορυφόρου.</numerusform>
+            <numerusform>Αλλάζουν %n ονόματα δορυφόρων.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Αλλάζει %n όνομα καναλιού.</numerusform>
+            <numerusform>Αλλάζουν %n ονόματα καναλιών.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Many</source>
-        <translation type="unfinished">Μαζική μετονομασία</translation>
+        <translation>Μαζική μετονομασία</translation>
     </message>
 </context>
 <context>
@@ -1114,35 +1117,35 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CTransponderInfoDlg</name>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Δορυφόρος</translation>
+        <translation>Δορυφόρος</translation>
     </message>
     <message>
         <source>Frequency(Mhz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Συχνότητα (MHz)</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμός συμβόλων</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάθετη</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Οριζόντια</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτόματη</translation>
     </message>
     <message>
         <source>Polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>Πόλωση</translation>
     </message>
     <message>
         <source>Transponder Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοιχεία αναμεταδότη</translation>
     </message>
 </context>
 <context>
@@ -1257,30 +1260,30 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     </message>
     <message>
         <source>Update Transponders from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση αναμεταδοτών από satellites.xml</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder</source>
         <comment>%n transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n αναμεταδότης</numerusform>
+            <numerusform>%n αναμεταδότες</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n κανάλι</numerusform>
+            <numerusform>%n κανάλια</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite-group member</source>
         <comment>%n favourite-group members</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n καταχώριση σε ομάδα αγαπημένων</numerusform>
+            <numerusform>%n καταχωρίσεις σε ομάδες αγαπημένων</numerusform>
         </translation>
     </message>
 </context>
@@ -1343,39 +1346,39 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <message>
         <source>Not carried: %1 on %2 (%3)</source>
         <extracomment>%1 the service&apos;s name in quotes, %2 its satellite, %3 the lists it was in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Δεν μεταφέρθηκε: %1, δορυφόρος %2 (%3)</translation>
     </message>
     <message>
         <source>TV: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>TV — με τη σειρά του αρχείου: %1, νέα μετά από αυτά: %2</translation>
     </message>
     <message>
         <source>Radio: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ραδιόφωνο — με τη σειρά του αρχείου: %1, νέα μετά από αυτά: %2</translation>
     </message>
     <message>
         <source>Created the empty list %1 in front of the favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργήθηκε η κενή λίστα %1 πριν από τις ομάδες αγαπημένων</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (replaced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα αγαπημένων %1: μέλη %2 από %3 (αντικαταστάθηκε)</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα αγαπημένων %1: μέλη %2 από %3 (νέα)</translation>
     </message>
     <message>
         <source>Favourite group %1: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομάδα αγαπημένων %1: διατηρήθηκε</translation>
     </message>
     <message>
         <source>Favourite group %1 cut: the model has no room for more groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ομάδα αγαπημένων %1 παραλείφθηκε: το μοντέλο δεν έχει χώρο για άλλες ομάδες</translation>
     </message>
     <message>
         <source>Summary: %1 services not carried; %2 favourite groups carried, %3 kept, %4 cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνοψη: κανάλια που δεν μεταφέρθηκαν: %1· ομάδες αγαπημένων που μεταφέρθηκαν: %2, διατηρήθηκαν: %3, παραλείφθηκαν: %4</translation>
     </message>
 </context>
 <context>
@@ -1397,63 +1400,63 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>ControlByte</name>
     <message>
         <source>asks to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>ζητά σύνδεση</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>έτοιμος</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>συνδέθηκε</translation>
     </message>
     <message>
         <source>asks for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>ζητά την κεφαλίδα</translation>
     </message>
     <message>
         <source>header accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>η κεφαλίδα έγινε δεκτή</translation>
     </message>
     <message>
         <source>header refused</source>
-        <translation type="unfinished"></translation>
+        <translation>η κεφαλίδα απορρίφθηκε</translation>
     </message>
     <message>
         <source>saw the verdict on the header</source>
-        <translation type="unfinished"></translation>
+        <translation>έλαβε την απόφαση για την κεφαλίδα</translation>
     </message>
     <message>
         <source>asks for a packet</source>
-        <translation type="unfinished"></translation>
+        <translation>ζητά ένα πακέτο</translation>
     </message>
     <message>
         <source>packet accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>το πακέτο έγινε δεκτό</translation>
     </message>
     <message>
         <source>packet refused</source>
-        <translation type="unfinished"></translation>
+        <translation>το πακέτο απορρίφθηκε</translation>
     </message>
     <message>
         <source>saw the verdict on the packet</source>
-        <translation type="unfinished"></translation>
+        <translation>έλαβε την απόφαση για το πακέτο</translation>
     </message>
     <message>
         <source>everything received</source>
-        <translation type="unfinished"></translation>
+        <translation>όλα ελήφθησαν</translation>
     </message>
     <message>
         <source>ends with a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>τερματίζει με αποτυχία</translation>
     </message>
     <message>
         <source>end confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>το τέλος επιβεβαιώθηκε</translation>
     </message>
     <message>
         <source>a stray byte (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα απροσδόκητο byte (%1)</translation>
     </message>
 </context>
 <context>
@@ -1692,51 +1695,51 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CsvImportSummary</name>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>διατηρήθηκαν</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>διαγράφηκαν</translation>
     </message>
     <message>
         <source>taken out of the list&apos;s group</source>
-        <translation type="unfinished"></translation>
+        <translation>αφαιρέθηκαν από την ομάδα της λίστας</translation>
     </message>
     <message>
         <source>%1 read, %2 applied, %3 skipped; %4 not in the CSV, %5; %6 changed, %7 moved, %8 added, %9 created</source>
         <extracomment>%1 rows, %4 services of the list, %5 what became of them (kept, deleted, taken out of the list&apos;s group), %6 services, %9 favourite groups; the others are plain numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>διαβάστηκαν: %1, εφαρμόστηκαν: %2, παραλείφθηκαν: %3· εκτός CSV: %4, όσα λείπουν %5· άλλαξαν: %6, μετακινήθηκαν: %7, προστέθηκαν: %8, δημιουργήθηκαν: %9</translation>
     </message>
     <message numerus="yes">
         <source>%n row</source>
         <comment>%n rows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n γραμμή</numerusform>
+            <numerusform>%n γραμμές</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service of the list</source>
         <comment>%n services of the list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n κανάλι της λίστας</numerusform>
+            <numerusform>%n κανάλια της λίστας</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n κανάλι</numerusform>
+            <numerusform>%n κανάλια</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group</source>
         <comment>%n favourite groups</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ομάδα αγαπημένων</numerusform>
+            <numerusform>%n ομάδες αγαπημένων</numerusform>
         </translation>
     </message>
 </context>
@@ -2097,7 +2100,7 @@ Save it as model %1?</source>
     </message>
     <message>
         <source>The services of the list that the file leaves out are kept, as rows were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα κανάλια της λίστας που λείπουν από το αρχείο διατηρούνται, επειδή παραλείφθηκαν γραμμές.</translation>
     </message>
 </context>
 <context>
@@ -2174,11 +2177,11 @@ Save it as model %1?</source>
     <name>InfoFields</name>
     <message>
         <source>Update %1 with the changed fields?</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση των αλλαγμένων πεδίων (%1);</translation>
     </message>
     <message>
         <source>the unnamed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 χωρίς όνομα</translation>
     </message>
 </context>
 <context>
@@ -2453,15 +2456,15 @@ Save it as model %1?</source>
     <name>RenamePreviewModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Όνομα</translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέο όνομα</translation>
     </message>
     <message>
         <source>Cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν αποθηκεύεται</translation>
     </message>
 </context>
 <context>
@@ -2723,11 +2726,11 @@ Save it as model %1?</source>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">διαγράφηκαν</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">διατηρήθηκαν</translation>
     </message>
     <message>
         <source>taken</source>
@@ -2823,7 +2826,9 @@ Open it anyway?</source>
         <source>%1 has been changed on disk (at %2) since Velmor2 read it: %3.
 
 Saving replaces that version with this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 άλλαξε στον δίσκο (στις %2) αφότου το διάβασε το Velmor2: %3.
+
+Η αποθήκευση αντικαθιστά εκείνη την έκδοση με αυτό το έγγραφο.</translation>
     </message>
 </context>
 <context>
@@ -2894,17 +2899,17 @@ Saving replaces that version with this document.</source>
     <message>
         <source>%1, %2</source>
         <comment>a list&apos;s items before its last</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>a list of two</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 και %2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a list of three or more: its last item</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 και %2</translation>
     </message>
     <message>
         <source>No recovery copy can be kept in %1: %2
