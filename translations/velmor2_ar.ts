@@ -102,163 +102,164 @@
     <name>CCompareDlg</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>المضافة</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>المحذوفة</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>المعدّلة</translation>
     </message>
     <message>
         <source>%1 (%2 moved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (المنقولة: %2)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>A: %1 (open)
 B: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>أ: %1 (المفتوح)
+ب: %2</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>الفروق</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>الفرق</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">الأقمار</translation>
+        <translation>الأقمار</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">الترانسبوندرات</translation>
+        <translation>الترانسبوندرات</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished">القنوات</translation>
+        <translation>القنوات</translation>
     </message>
     <message>
         <source>TV order</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب التلفاز</translation>
     </message>
     <message>
         <source>Radio order</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب الراديو</translation>
     </message>
     <message>
         <source>Favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات المفضلة</translation>
     </message>
     <message>
         <source>added member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عنصر مضاف %1</translation>
     </message>
     <message>
         <source>removed member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عنصر محذوف %1</translation>
     </message>
     <message>
         <source>moved member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عنصر منقول %1</translation>
     </message>
     <message>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد فروق</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
 </context>
 <context>
     <name>CDuplicatesDlg</name>
     <message>
         <source>&amp;Services listed more than once (the ticked member of a group is kept; the others of a ticked group are removed):</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;قنوات المدرجة أكثر من مرة (يُحتفظ بالعنصر المحدَّد في كل مجموعة، وتُزال العناصر الأخرى من كل مجموعة محدَّدة):</translation>
     </message>
     <message>
         <source>Duplicate groups</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعات المكررات</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>القناة</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>الترانسبوندر</translation>
     </message>
     <message>
         <source>SID</source>
-        <translation type="unfinished"></translation>
+        <translation>SID</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>تلفاز</translation>
     </message>
     <message>
         <source>Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>راديو</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>ما سيُزال</translation>
     </message>
     <message>
         <source>&amp;Remove Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إزالة المكررات</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Group %1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة %1: %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (with same group %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (مع مجموعة «القناة نفسها» %2)</translation>
     </message>
     <message>
         <source>The same service</source>
-        <translation type="unfinished"></translation>
+        <translation>القناة نفسها</translation>
     </message>
     <message>
         <source>Likely the same service</source>
-        <translation type="unfinished"></translation>
+        <translation>على الأرجح القناة نفسها</translation>
     </message>
     <message>
         <source>No service is listed more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد قناة مدرجة أكثر من مرة.</translation>
     </message>
     <message>
         <source>%1 of %2 ticked: %3 will be removed, their places in the lists and favourite groups taken by the kept ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُدِّد %1 من %2: ستُزال %3، وتحلّ القنوات المُبقاة محلها في القوائم والمجموعات المفضلة.</translation>
     </message>
     <message>
         <source>Find Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث عن القنوات المكررة</translation>
     </message>
 </context>
 <context>
@@ -765,7 +766,9 @@ About</source>
         <source>Sending replaces the list in the box, and no list has been received from it in this run to keep.
 
 Receive the box&apos;s list first, so that a copy of it is kept?</source>
-        <translation type="unfinished"></translation>
+        <translation>الإرسال يستبدل القائمة الموجودة في الجهاز، ولم تُستلم منه في هذه الجلسة أي قائمة للاحتفاظ بها.
+
+هل تريد استقبال قائمة الجهاز أولًا حتى تُحفظ نسخة منها؟</translation>
     </message>
 </context>
 <context>
@@ -783,11 +786,11 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CNameDlg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 علامة الدرجة ° تُحسب حرفين.</translation>
     </message>
 </context>
 <context>
@@ -918,162 +921,162 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CRemoveUnusedDlg</name>
     <message>
         <source>Transponder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الترانسبوندر %1</translation>
     </message>
     <message>
         <source>Satellite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>القمر %1</translation>
     </message>
     <message>
         <source>&amp;These go:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;سيُزال ما يلي:</translation>
     </message>
     <message>
         <source>Records to remove</source>
-        <translation type="unfinished"></translation>
+        <translation>السجلات المراد إزالتها</translation>
     </message>
     <message>
         <source>Also the &amp;satellites left with no transponder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأ&amp;قمار التي لا يبقى لها أي ترانسبوندر أيضًا (%1)</translation>
     </message>
     <message>
         <source>What goes</source>
-        <translation type="unfinished"></translation>
+        <translation>ما سيُزال</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إزالة</translation>
     </message>
     <message>
         <source>Every transponder carries a service: nothing to remove.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحمل كل ترانسبوندر قناةً واحدة على الأقل: لا يوجد ما يُزال.</translation>
     </message>
     <message>
         <source>%1 and %2 will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُزال %1 و%2.</translation>
     </message>
     <message>
         <source>Remove Unused Transponders</source>
-        <translation type="unfinished">إزالة الترانسبوندرات غير المستخدمة</translation>
+        <translation>إزالة الترانسبوندرات غير المستخدمة</translation>
     </message>
 </context>
 <context>
     <name>CRenameManyDlg</name>
     <message>
         <source>Regular e&amp;xpression ($1 for a group)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعبير &amp;نمطي ($1 لمجموعة التقاط)</translation>
     </message>
     <message>
         <source>I&amp;gnore case</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل &amp;حالة الأحرف</translation>
     </message>
     <message>
         <source>Names changed</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسماء المتغيّرة</translation>
     </message>
     <message>
         <source>Preview of the new names</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة الأسماء الجديدة</translation>
     </message>
     <message>
         <source>All services</source>
-        <translation type="unfinished">كل القنوات</translation>
+        <translation>كل القنوات</translation>
     </message>
     <message>
         <source>TV list</source>
-        <translation type="unfinished">قائمة التلفاز</translation>
+        <translation>قائمة التلفاز</translation>
     </message>
     <message>
         <source>Radio list</source>
-        <translation type="unfinished">قائمة الراديو</translation>
+        <translation>قائمة الراديو</translation>
     </message>
     <message>
         <source>Group %1</source>
-        <translation type="unfinished">المجموعة %1</translation>
+        <translation>المجموعة %1</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2»</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">الأقمار</translation>
+        <translation>الأقمار</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بحث عن:</translation>
     </message>
     <message>
         <source>Replace &amp;with:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;استبدال بـ:</translation>
     </message>
     <message>
         <source>In the &amp;names of:</source>
-        <translation type="unfinished"></translation>
+        <translation>في أ&amp;سماء:</translation>
     </message>
     <message>
         <source>In the names of</source>
-        <translation type="unfinished"></translation>
+        <translation>في أسماء</translation>
     </message>
     <message>
         <source>&amp;Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;معاينة:</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ال&amp;تسمية</translation>
     </message>
     <message>
         <source>Type what to find.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب ما تريد البحث عنه.</translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يتغير اسم أي قمر؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
+            <numerusform>يتغير اسم %n قمر؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
+            <numerusform>يتغير اسما %n قمرين؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
+            <numerusform>تتغير أسماء %n أقمار؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
+            <numerusform>تتغير أسماء %n قمرًا؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
+            <numerusform>تتغير أسماء %n قمر؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يتغير اسم أي قناة؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
+            <numerusform>يتغير اسم %n قناة؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
+            <numerusform>يتغير اسما %n قناتين؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
+            <numerusform>تتغير أسماء %n قنوات؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
+            <numerusform>تتغير أسماء %n قناةً؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
+            <numerusform>تتغير أسماء %n قناة؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n satellite names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يتغير اسم أي قمر.</numerusform>
+            <numerusform>يتغير اسم %n قمر.</numerusform>
+            <numerusform>يتغير اسما %n قمرين.</numerusform>
+            <numerusform>تتغير أسماء %n أقمار.</numerusform>
+            <numerusform>تتغير أسماء %n قمرًا.</numerusform>
+            <numerusform>تتغير أسماء %n قمر.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service names change.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يتغير اسم أي قناة.</numerusform>
+            <numerusform>يتغير اسم %n قناة.</numerusform>
+            <numerusform>يتغير اسما %n قناتين.</numerusform>
+            <numerusform>تتغير أسماء %n قنوات.</numerusform>
+            <numerusform>تتغير أسماء %n قناةً.</numerusform>
+            <numerusform>تتغير أسماء %n قناة.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename Many</source>
-        <translation type="unfinished">إعادة تسمية جماعية</translation>
+        <translation>إعادة تسمية جماعية</translation>
     </message>
 </context>
 <context>
@@ -1130,35 +1133,35 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CTransponderInfoDlg</name>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">القمر</translation>
+        <translation>القمر</translation>
     </message>
     <message>
         <source>Frequency(Mhz)</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد (MHz)</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الترميز</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستقطاب</translation>
     </message>
     <message>
         <source>Transponder Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الترانسبوندر</translation>
     </message>
 </context>
 <context>
@@ -1273,42 +1276,42 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     </message>
     <message>
         <source>Update Transponders from satellites.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الترانسبوندرات من satellites.xml</translation>
     </message>
     <message numerus="yes">
         <source>%n transponder</source>
         <comment>%n transponders</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ترانسبوندر</numerusform>
+            <numerusform>%n ترانسبوندر</numerusform>
+            <numerusform>%n ترانسبوندران</numerusform>
+            <numerusform>%n ترانسبوندرات</numerusform>
+            <numerusform>%n ترانسبوندرًا</numerusform>
+            <numerusform>%n ترانسبوندر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناتان</numerusform>
+            <numerusform>%n قنوات</numerusform>
+            <numerusform>%n قناةً</numerusform>
+            <numerusform>%n قناة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite-group member</source>
         <comment>%n favourite-group members</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عنصر في المجموعات المفضلة</numerusform>
+            <numerusform>%n عنصر في المجموعات المفضلة</numerusform>
+            <numerusform>%n عنصران في المجموعات المفضلة</numerusform>
+            <numerusform>%n عناصر في المجموعات المفضلة</numerusform>
+            <numerusform>%n عنصرًا في المجموعات المفضلة</numerusform>
+            <numerusform>%n عنصر في المجموعات المفضلة</numerusform>
         </translation>
     </message>
 </context>
@@ -1371,39 +1374,39 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <message>
         <source>Not carried: %1 on %2 (%3)</source>
         <extracomment>%1 the service&apos;s name in quotes, %2 its satellite, %3 the lists it was in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تُنقل: %1 على %2 (%3)</translation>
     </message>
     <message>
         <source>TV: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>التلفاز: %1 بترتيب الملف المرجعي، و%2 جديدة بعدها</translation>
     </message>
     <message>
         <source>Radio: %1 in the reference&apos;s order, %2 new behind them</source>
-        <translation type="unfinished"></translation>
+        <translation>الراديو: %1 بترتيب الملف المرجعي، و%2 جديدة بعدها</translation>
     </message>
     <message>
         <source>Created the empty list %1 in front of the favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنشئت القائمة الفارغة %1 قبل المجموعات المفضلة</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (replaced)</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة المفضلة %1: %2 من عناصرها البالغ عددها %3 (استُبدلت)</translation>
     </message>
     <message>
         <source>Favourite group %1: %2 of %3 members (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة المفضلة %1: %2 من عناصرها البالغ عددها %3 (جديدة)</translation>
     </message>
     <message>
         <source>Favourite group %1: kept</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة المفضلة %1: أُبقي عليها</translation>
     </message>
     <message>
         <source>Favourite group %1 cut: the model has no room for more groups</source>
-        <translation type="unfinished"></translation>
+        <translation>أُسقطت المجموعة المفضلة %1: لا يتسع الطراز لمزيد من المجموعات</translation>
     </message>
     <message>
         <source>Summary: %1 services not carried; %2 favourite groups carried, %3 kept, %4 cut</source>
-        <translation type="unfinished"></translation>
+        <translation>الملخص: القنوات غير المنقولة: %1؛ المجموعات المفضلة المنقولة: %2، والمُبقاة: %3، والمُسقطة: %4</translation>
     </message>
 </context>
 <context>
@@ -1425,63 +1428,63 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>ControlByte</name>
     <message>
         <source>asks to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>يطلب الاتصال</translation>
     </message>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل</translation>
     </message>
     <message>
         <source>asks for the header</source>
-        <translation type="unfinished"></translation>
+        <translation>يطلب الترويسة</translation>
     </message>
     <message>
         <source>header accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>قُبلت الترويسة</translation>
     </message>
     <message>
         <source>header refused</source>
-        <translation type="unfinished"></translation>
+        <translation>رُفضت الترويسة</translation>
     </message>
     <message>
         <source>saw the verdict on the header</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقّى نتيجة فحص الترويسة</translation>
     </message>
     <message>
         <source>asks for a packet</source>
-        <translation type="unfinished"></translation>
+        <translation>يطلب حزمة</translation>
     </message>
     <message>
         <source>packet accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>قُبلت الحزمة</translation>
     </message>
     <message>
         <source>packet refused</source>
-        <translation type="unfinished"></translation>
+        <translation>رُفضت الحزمة</translation>
     </message>
     <message>
         <source>saw the verdict on the packet</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقّى نتيجة فحص الحزمة</translation>
     </message>
     <message>
         <source>everything received</source>
-        <translation type="unfinished"></translation>
+        <translation>استُلم كل شيء</translation>
     </message>
     <message>
         <source>ends with a failure</source>
-        <translation type="unfinished"></translation>
+        <translation>ينهي النقل مُبلغًا عن فشل</translation>
     </message>
     <message>
         <source>end confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُكِّد الإنهاء</translation>
     </message>
     <message>
         <source>a stray byte (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>بايت شارد (%1)</translation>
     </message>
 </context>
 <context>
@@ -1720,67 +1723,67 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     <name>CsvImportSummary</name>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation>أُبقيت</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت</translation>
     </message>
     <message>
         <source>taken out of the list&apos;s group</source>
-        <translation type="unfinished"></translation>
+        <translation>أُخرجت من مجموعة القائمة</translation>
     </message>
     <message>
         <source>%1 read, %2 applied, %3 skipped; %4 not in the CSV, %5; %6 changed, %7 moved, %8 added, %9 created</source>
         <extracomment>%1 rows, %4 services of the list, %5 what became of them (kept, deleted, taken out of the list&apos;s group), %6 services, %9 favourite groups; the others are plain numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قُرئ %1، وطُبّق %2، وتُخطّي %3؛ %4 غير موجودة في ملف CSV، و%5؛ تغيّرت %6، ونُقلت %7، وأُضيفت %8، وأُنشئت %9</translation>
     </message>
     <message numerus="yes">
         <source>%n row</source>
         <comment>%n rows</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n صف</numerusform>
+            <numerusform>%n صف</numerusform>
+            <numerusform>%n صفان</numerusform>
+            <numerusform>%n صفوف</numerusform>
+            <numerusform>%n صفًا</numerusform>
+            <numerusform>%n صف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service of the list</source>
         <comment>%n services of the list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قناة من القائمة</numerusform>
+            <numerusform>%n قناة من القائمة</numerusform>
+            <numerusform>%n قناتان من القائمة</numerusform>
+            <numerusform>%n قنوات من القائمة</numerusform>
+            <numerusform>%n قناةً من القائمة</numerusform>
+            <numerusform>%n قناة من القائمة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n service</source>
         <comment>%n services</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناتان</numerusform>
+            <numerusform>%n قنوات</numerusform>
+            <numerusform>%n قناةً</numerusform>
+            <numerusform>%n قناة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n favourite group</source>
         <comment>%n favourite groups</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مجموعة مفضلة</numerusform>
+            <numerusform>%n مجموعة مفضلة</numerusform>
+            <numerusform>%n مجموعتان مفضلتان</numerusform>
+            <numerusform>%n مجموعات مفضلة</numerusform>
+            <numerusform>%n مجموعةً مفضلةً</numerusform>
+            <numerusform>%n مجموعة مفضلة</numerusform>
         </translation>
     </message>
 </context>
@@ -2153,7 +2156,7 @@ Save it as model %1?</source>
     </message>
     <message>
         <source>The services of the list that the file leaves out are kept, as rows were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُحتفظ بقنوات القائمة التي لا يتضمنها الملف، لأن بعض الصفوف تُخطّيت.</translation>
     </message>
 </context>
 <context>
@@ -2246,11 +2249,11 @@ Save it as model %1?</source>
     <name>InfoFields</name>
     <message>
         <source>Update %1 with the changed fields?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تحديث %1 بالحقول المعدّلة؟</translation>
     </message>
     <message>
         <source>the unnamed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بلا اسم</translation>
     </message>
 </context>
 <context>
@@ -2545,15 +2548,15 @@ Save it as model %1?</source>
     <name>RenamePreviewModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>New name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد</translation>
     </message>
     <message>
         <source>Cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظه</translation>
     </message>
 </context>
 <context>
@@ -2815,11 +2818,11 @@ Save it as model %1?</source>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">حُذفت</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أُبقيت</translation>
     </message>
     <message>
         <source>taken</source>
@@ -2915,7 +2918,9 @@ Open it anyway?</source>
         <source>%1 has been changed on disk (at %2) since Velmor2 read it: %3.
 
 Saving replaces that version with this document.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر %1 على القرص (في %2) منذ أن قرأه Velmor2: %3.
+
+سيستبدل الحفظ تلك النسخة بهذا المستند.</translation>
     </message>
 </context>
 <context>
@@ -2986,17 +2991,17 @@ Saving replaces that version with this document.</source>
     <message>
         <source>%1, %2</source>
         <comment>a list&apos;s items before its last</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>a list of two</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 و%2</translation>
     </message>
     <message>
         <source>%1, and %2</source>
         <comment>a list of three or more: its last item</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 و%2</translation>
     </message>
     <message>
         <source>No recovery copy can be kept in %1: %2
