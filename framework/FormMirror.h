@@ -27,6 +27,9 @@ namespace velmor2::gui
 
 class FormMirror final : public QObject
 {
+    // A form finds its mirror among its children by this class.
+    Q_OBJECT
+
   public:
     // The mirror of `form`, made once (a second call gives the first).
     static FormMirror* Of(QWidget* form);

@@ -71,6 +71,31 @@ TEST_F(FormMirrorTest, EveryControlStandsMirroredAndBackAgain)
     EXPECT_EQ(box->geometry(), boxPlace);
 }
 
+// A form whose first control was made before its units (a dialog's member made in its
+// constructor's list) has its own mirror all the same, and a control of a form without a mirror
+// stands where it was put: the mirror is found by its class, not taken for the form's first child.
+TEST(FormMirror, IsFoundByItsClassNotAsTheFormsFirstChild)
+{
+    QWidget form;
+    auto* early = new QLineEdit(&form);
+    const DialogUnits units = DialogUnits::FixForm(form, 8, 200, 60);
+    early->setGeometry(units.Rect(10, 5, 40, 12));
+    form.setLayoutDirection(Qt::RightToLeft);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(early->geometry(), Mirrored(units.Rect(10, 5, 40, 12), form.width()));
+    EXPECT_EQ(FormMirror::ReadingGeometryOf(early), units.Rect(10, 5, 40, 12));
+    EXPECT_EQ(FormMirror::Of(&form), FormMirror::Of(&form));
+    EXPECT_NE(static_cast<QObject*>(FormMirror::Of(&form)), static_cast<QObject*>(early));
+
+    QWidget plain;
+    auto* first = new QLineEdit(&plain);
+    auto* label = new QLabel(&plain);
+    first->setGeometry(5, 5, 50, 20);
+    label->setGeometry(70, 5, 40, 20);
+    EXPECT_EQ(FormMirror::ReadingGeometryOf(label), QRect(70, 5, 40, 20));
+}
+
 // A form built while the application reads right to left stands mirrored from the first show.
 TEST_F(FormMirrorTest, AFormBuiltRightToLeftStandsMirroredWhenShown)
 {
