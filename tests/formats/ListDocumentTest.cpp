@@ -270,6 +270,21 @@ TEST(ListHtml, PageParsesWithATablePerListAndEveryRowAsText)
     EXPECT_EQ(html.find('\x01'), std::string::npos);
 }
 
+// A browser shows the text of <title> as it stands, tags and all: a control character in the file's
+// name is the plain \xHH there, where the page's body marks it with a span.
+TEST(ListHtml, TheTitleHoldsTextOnly)
+{
+    const auto doc = ListDatabase();
+    ListDocument listed = Listed(*doc, {ServiceList{kTvGroup}});
+    listed.fileName = "a\x01<b>.ird";
+    const std::string html = ListDocumentHtml(listed);
+    const std::size_t start = html.find("<title>") + 7;
+    const std::size_t end = html.find("</title>");
+    ASSERT_LT(start, end);
+    EXPECT_EQ(html.substr(start, end - start), listed.Title() + " \u2014 a\\x01&lt;b&gt;.ird");
+    EXPECT_NE(html.find("<p>a<span class=\"ctl\">\\x01</span>&lt;b&gt;.ird"), std::string::npos);
+}
+
 // --- velmor2-cli export-html and export-pdf ------------------------------------------------------
 
 class ListCommands : public ::testing::Test
