@@ -134,9 +134,14 @@ TEST(ListDocument, PrintDateIsTheDayOfSourceDateEpochWhenItIsSet)
         const char* epoch; // nullptr: not set
         const char* date;
     } cases[] = {
-        {nullptr, "2026-01-01"},      {"0", "1970-01-01"},
-        {"1700000000", "2023-11-14"}, {"", "2026-01-01"}, // empty: not set
-        {"12abc", "2026-01-01"},                          // not a number: not used
+        {nullptr, "2026-01-01"},
+        {"0", "1970-01-01"},
+        {"1700000000", "2023-11-14"},
+        {"", "2026-01-01"},                     // empty: not set
+        {"12abc", "2026-01-01"},                // not a number: not used
+        {"99999999999999999999", "2026-01-01"}, // past a 64-bit number: not used
+        {"9223372036854775807", "2026-01-01"},  // past any year a date holds: not used
+        {"-1", "1969-12-31"},
     };
     for (const auto& c : cases)
     {
