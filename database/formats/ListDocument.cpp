@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace velmor2
 {
@@ -154,18 +155,13 @@ std::string PrintDate(std::time_t now)
     // SOURCE_DATE_EPOCH is a day in UTC, as reproducible builds read it; without it, the local day.
     std::tm day{};
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    const std::string_view given = epoch != nullptr ? epoch : "";
     long long seconds = 0;
-    if (epoch != nullptr && *epoch != '\0' &&
-        std::from_chars(epoch, epoch + std::char_traits<char>::length(epoch), seconds).ptr ==
-            epoch + std::char_traits<char>::length(epoch))
-    {
-        const auto when = static_cast<std::time_t>(seconds);
-        gmtime_r(&when, &day);
-    }
-    else
-    {
+    const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), seconds);
+    const auto when = static_cast<std::time_t>(seconds);
+    // Unset, empty, no whole number, or past what a date holds: not used.
+    if (error != std::errc() || end != given.data() + given.size() || gmtime_r(&when, &day) == nullptr)
         localtime_r(&now, &day);
-    }
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &day);
     return text;

@@ -109,9 +109,9 @@ void AppendTable(std::string& out, const ListTable& table)
     out += "</tbody>\n</table>\n</section>\n";
 }
 
-} // namespace
-
-void AppendHtmlText(std::string& out, std::string_view utf8)
+// The text of AppendHtmlText; `spans` false for the <title>, whose text a browser shows as it
+// stands, markup and all: there a control character is the plain \xHH.
+void AppendText(std::string& out, std::string_view utf8, bool spans)
 {
     for (std::size_t i = 0; i < utf8.size();)
     {
@@ -125,10 +125,11 @@ void AppendHtmlText(std::string& out, std::string_view utf8)
         }
         if (const int control = ControlCode(c); control >= 0)
         {
-            out += "<span class=\"ctl\">\\x";
+            out += spans ? "<span class=\"ctl\">\\x" : "\\x";
             out += kHexDigits[control >> 4];
             out += kHexDigits[control & 0xF];
-            out += "</span>";
+            if (spans)
+                out += "</span>";
         }
         else if (length > 1)
             out.append(utf8.substr(i, length));
@@ -159,6 +160,13 @@ void AppendHtmlText(std::string& out, std::string_view utf8)
     }
 }
 
+} // namespace
+
+void AppendHtmlText(std::string& out, std::string_view utf8)
+{
+    AppendText(out, utf8, true);
+}
+
 std::string ListDocumentHtml(const ListDocument& doc)
 {
     std::size_t rows = 0;
@@ -168,7 +176,7 @@ std::string ListDocumentHtml(const ListDocument& doc)
     out.reserve(4096 + rows * 420);
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    AppendHtmlText(out, doc.Title() + " \u2014 " + doc.fileName);
+    AppendText(out, doc.Title() + " \u2014 " + doc.fileName, false);
     out += "</title>\n<style>";
     out += kStyle;
     out += "</style>\n</head>\n<body>\n<header>\n<h1>";

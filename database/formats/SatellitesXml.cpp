@@ -188,6 +188,35 @@ DocResult ReadSat(const pugi::xml_node& node, const LineIndex& lines, ListedSate
     return DocResult::Ok();
 }
 
+// XML does not allow an attribute twice in one element, and pugixml does not check it: a
+// transponder with two frequencies is refused as not well-formed rather than read by its first.
+DocResult UniqueAttributes(const pugi::xml_document& doc, const LineIndex& lines)
+{
+    // Iterative, in document order: the nesting is as deep as the file makes it; the names sorted,
+    // as an element may have any number of attributes.
+    std::vector<std::string_view> names;
+    for (pugi::xml_node node = doc.first_child(); node;)
+    {
+        names.clear();
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+            names.emplace_back(a.name());
+        std::sort(names.begin(), names.end());
+        if (const auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end())
+            return DocResult::Fail(lines.Where(TagOffset(node)) + ": not well-formed XML (<" + node.name() +
+                                   "> has the attribute " + std::string(*twice) + " twice)");
+        if (node.first_child())
+        {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node)
+            node = node.next_sibling();
+    }
+    return DocResult::Ok();
+}
+
 // The one root element, <satellites>; a refusal names what is there instead.
 DocResult RootOf(const pugi::xml_document& doc, const LineIndex& lines, std::string_view text,
                  pugi::xml_node& root)
@@ -255,6 +284,8 @@ DocResult ParseSatellitesXml(std::string_view text, TransponderList& out)
     if (!parsed)
         return DocResult::Fail(lines.Where(parsed.offset) + ": not well-formed XML (" + parsed.description() +
                                ")");
+    if (DocResult unique = UniqueAttributes(doc, lines); !unique)
+        return unique;
     pugi::xml_node root;
     if (DocResult found = RootOf(doc, lines, text, root); !found)
         return found;

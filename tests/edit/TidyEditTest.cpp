@@ -3,6 +3,7 @@
 #include "database/edit/RenameMany.h"
 #include "database/edit/UnusedRecords.h"
 #include "database/io/DocumentFile.h"
+#include "database/model/ImageHeader.h"
 #include "database/model/NameCodec.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/edit/ReferenceEdits.h"
@@ -248,6 +249,45 @@ TEST(CliRename, DryRunPrintsAndWritesNothingARefusalListsEveryName)
                                 "--list", "tv", "--satellites"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.File("bad.ird")));
+}
+
+// A name may hold terminal controls (ESC, BEL, the C1 CSI): what the tidy commands print shows
+// them escaped, as diff does, so a list from elsewhere cannot drive the terminal.
+TEST(CliTidy, NamesReachTheTerminalEscaped)
+{
+    TempDir dir;
+    const std::string hostile = "\x1B]0;owned\x07\xC2\x9B"
+                                "2J";
+    auto doc = MakeDoc();
+    ASSERT_TRUE(doc->SelectModel(doc->modelId));
+    const ImageHeader header = MakeImageHeader(doc->modelId, FindModel(doc->modelId)->imageLength);
+    std::copy(header.begin(), header.end(), doc->imageHeader.begin());
+    SetCounts(*doc, 1, 2, 2, 1);
+    PutSatellite(*doc, 0, "S " + hostile);
+    PutTransponder(*doc, 0, 0, 11000);
+    PutTransponder(*doc, 1, 0, 12000); // carries nothing
+    PutService(*doc, 0, 0, hostile);
+    PutService(*doc, 1, 0, hostile);
+    doc->db.services[1].serviceId = doc->db.services[0].serviceId; // the same service twice
+    PutGroup(*doc, 0, "TV", {0, 1});
+    const DocResult saved = SaveDocumentFile(*doc, dir.File("in.ird"));
+    ASSERT_TRUE(saved.ok) << saved.message;
+    const std::string in = dir.File("in.ird");
+    const std::string out = dir.File("out.ird");
+    const std::vector<std::vector<std::string>> commands = {
+        {"duplicates", in},
+        {"dedupe", in, out},
+        {"remove-unused", in, out},
+        {"rename", in, out, "--find", "owned", "--replace", "mine"},
+    };
+    for (const auto& args : commands)
+    {
+        const ToolResult r = RunTool("velmor2-cli", args);
+        EXPECT_LE(r.exitCode, 1) << args[0] << ": " << r.err;
+        EXPECT_NE(r.out.find("\\u001B]0;"), std::string::npos) << args[0] << ": " << r.out;
+        for (const char* control : {"\x1B", "\x07", "\xC2\x9B"})
+            EXPECT_EQ(r.out.find(control), std::string::npos) << args[0] << ": " << r.out;
+    }
 }
 
 } // namespace

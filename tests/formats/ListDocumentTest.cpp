@@ -134,9 +134,14 @@ TEST(ListDocument, PrintDateIsTheDayOfSourceDateEpochWhenItIsSet)
         const char* epoch; // nullptr: not set
         const char* date;
     } cases[] = {
-        {nullptr, "2026-01-01"},      {"0", "1970-01-01"},
-        {"1700000000", "2023-11-14"}, {"", "2026-01-01"}, // empty: not set
-        {"12abc", "2026-01-01"},                          // not a number: not used
+        {nullptr, "2026-01-01"},
+        {"0", "1970-01-01"},
+        {"1700000000", "2023-11-14"},
+        {"", "2026-01-01"},                     // empty: not set
+        {"12abc", "2026-01-01"},                // not a number: not used
+        {"99999999999999999999", "2026-01-01"}, // past a 64-bit number: not used
+        {"9223372036854775807", "2026-01-01"},  // past any year a date holds: not used
+        {"-1", "1969-12-31"},
     };
     for (const auto& c : cases)
     {
@@ -268,6 +273,21 @@ TEST(ListHtml, PageParsesWithATablePerListAndEveryRowAsText)
             "&lt;i&gt;&amp;&quot;&#39;<span class=\"ctl\">\\x01</span><span class=\"ctl\">\\x85</span>"),
         std::string::npos);
     EXPECT_EQ(html.find('\x01'), std::string::npos);
+}
+
+// A browser shows the text of <title> as it stands, tags and all: a control character in the file's
+// name is the plain \xHH there, where the page's body marks it with a span.
+TEST(ListHtml, TheTitleHoldsTextOnly)
+{
+    const auto doc = ListDatabase();
+    ListDocument listed = Listed(*doc, {ServiceList{kTvGroup}});
+    listed.fileName = "a\x01<b>.ird";
+    const std::string html = ListDocumentHtml(listed);
+    const std::size_t start = html.find("<title>") + 7;
+    const std::size_t end = html.find("</title>");
+    ASSERT_LT(start, end);
+    EXPECT_EQ(html.substr(start, end - start), listed.Title() + " \u2014 a\\x01&lt;b&gt;.ird");
+    EXPECT_NE(html.find("<p>a<span class=\"ctl\">\\x01</span>&lt;b&gt;.ird"), std::string::npos);
 }
 
 // --- velmor2-cli export-html and export-pdf ------------------------------------------------------

@@ -183,6 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 2, column 1: not well-formed XML (No document element found)"},
         RefusalCase{"an attribute without quotes", Wrap("<sat name=a position=\"192\"/>\n"),
                     "line 3, column 11: not well-formed XML (Error parsing element attribute)"},
+        // XML allows an attribute once in an element: which of two frequencies would be meant?
+        RefusalCase{
+            "an attribute twice",
+            Wrap("<sat name=\"a\" position=\"192\">\n  <transponder frequency=\"11000000\" "
+                 "symbol_rate=\"27500000\" frequency=\"12000000\" polarization=\"1\"/>\n</sat>\n"),
+            "line 4, column 3: not well-formed XML (<transponder> has the attribute frequency twice)"},
+        RefusalCase{"an attribute twice in an element not read",
+                    Wrap("<sat name=\"a\" position=\"192\"><x><y z=\"1\" z=\"2\"/></x></sat>\n"),
+                    "line 3, column 33: not well-formed XML (<y> has the attribute z twice)"},
         RefusalCase{"another root", "<channels/>\n",
                     "line 1, column 1: the root element is <channels>, not <satellites>"},
         RefusalCase{"a second root", "<satellites/>\n <satellites/>\n",

@@ -1,5 +1,6 @@
 // duplicates, dedupe, remove-unused and rename: tidying a list. Each reads and checks everything
-// before OUT is written, and changes the database only through its edit operations.
+// before OUT is written, and changes the database only through its edit operations. Names reach
+// the terminal through Printable: a list from elsewhere may hold terminal controls.
 #include "database/compare/DatabaseDiff.h"
 #include "database/compare/Duplicates.h"
 #include "database/edit/MergeServices.h"
@@ -72,7 +73,7 @@ int CmdDuplicates(const Args& args)
     else
     {
         for (const std::string& line : DuplicateLines(report))
-            PrintOut(line + '\n');
+            PrintOut(Printable(line) + '\n');
     }
     return report.Empty() ? 0 : 1;
 }
@@ -103,7 +104,7 @@ int CmdDedupe(const Args& args)
         for (std::size_t k = 0; k < m.joined.size(); ++k)
             line += (k == 0 ? ", which takes its place in " : ", ") +
                     groupNames[static_cast<std::size_t>(m.joined[k])];
-        PrintOut(line + '\n');
+        PrintOut(Printable(line) + '\n');
     }
     std::string summary = "Summary: " + Counted(merged.size(), "service", "services") + " removed (" +
                           Counted(report.same.size(), "group", "groups") + " of the same service";
@@ -135,7 +136,7 @@ int CmdRemoveUnused(const Args& args)
     if (!SaveDocument(doc, args.files[1]))
         return 2;
     for (const std::string& line : lines)
-        PrintOut(line + '\n');
+        PrintOut(Printable(line) + '\n');
     std::string summary =
         "Summary: " + Counted(unused.transponders.size(), "transponder", "transponders") + " removed; ";
     if (args.satellites)
@@ -202,7 +203,7 @@ int CmdRename(const Args& args)
             return 2;
     }
     for (const RenameChange& c : plan.changes)
-        PrintOut(change(c) + '\n');
+        PrintOut(Printable(change(c)) + '\n');
     const char* what = args.satellites ? "satellite name" : "service name";
     const std::string whats = std::string(what) + "s";
     PrintOut("Summary: " + Counted(plan.changes.size(), what, whats.c_str()) +
