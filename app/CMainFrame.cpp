@@ -18,6 +18,7 @@
 #include "app/transfer/PortChoice.h"
 #include "app/transfer/SerialDevices.h"
 #include "framework/AccessibleNames.h"
+#include "framework/AppSettings.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/FileName.h"
@@ -110,6 +111,7 @@ constexpr CommandText kCommands[] = {
     {Cmd::ViewToolbar, "&Toolbar", "", "Show or hide the toolbar\nToggle ToolBar"},
     {Cmd::ViewStatusBar, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar"},
     {Cmd::ViewMessages, "&Messages...", "", "Show the messages of the status bar again\nMessages"},
+    {Cmd::ViewDetails, "&Details", "", "Show the lists of Group/Channel as tables with columns\nDetails"},
     {Cmd::SendToStb, "Send To STB", "", ""},
     {Cmd::ReceiveFromStb, "Receive From STB", "", ""},
     {Cmd::PortSetting, "Port Setting", "", ""},
@@ -156,6 +158,7 @@ constexpr Route kRoutes[] = {
     {Cmd::RenameMany, &CMainFrame::OnRenameMany},
     {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
     {Cmd::ViewMessages, &CMainFrame::OnViewMessages},
+    {Cmd::ViewDetails, &CMainFrame::OnViewDetails},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
     {Cmd::AppAbout, &CMainFrame::OnAppAbout},
     {Cmd::PortSetting, &CMainFrame::OnPortSetting},
@@ -197,7 +200,8 @@ const MenuSpec kMenus[] = {
      {Cmd::EditUndo, Cmd::EditRedo, kSeparator, Cmd::EditClear, Cmd::EditSelectAll, kSeparator, Cmd::EditFind,
       kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition,
       kSeparator, Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany}},
-    {"&View", {Cmd::ViewToolbar, Cmd::ViewStatusBar, kSeparator, Cmd::ViewMessages}},
+    {"&View",
+     {Cmd::ViewToolbar, Cmd::ViewStatusBar, kSeparator, Cmd::ViewDetails, kSeparator, Cmd::ViewMessages}},
     {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {"&Tools", {Cmd::PortSetting, kSeparator, Cmd::KeepBackup}},
     {"&Help", {Cmd::AppAbout}},
@@ -351,6 +355,9 @@ void CMainFrame::CreateActions()
     statusBarAction->setChecked(true);
     statusBarAction->setEnabled(true);
     connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    QAction* details = actions_.at(Cmd::ViewDetails);
+    details->setCheckable(true);
+    details->setChecked(OpenSettings()->value(QString::fromLatin1(kDetailsViewKey), false).toBool());
 }
 
 void CMainFrame::CreateMenus()
@@ -499,6 +506,15 @@ void CMainFrame::OnViewMessages()
 {
     CMessagesDlg dlg(messages_, this);
     DialogRunner::Run(dlg);
+}
+
+void CMainFrame::OnViewDetails()
+{
+    // The choice is kept for the pages of every database opened after it.
+    const bool on = actions_.at(Cmd::ViewDetails)->isChecked();
+    OpenSettings()->setValue(QString::fromLatin1(kDetailsViewKey), on);
+    if (CSheet* sheet = view_->Sheet())
+        sheet->Page2().ShowDetails(on);
 }
 
 void CMainFrame::RebuildRecentFileMenu()

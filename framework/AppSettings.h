@@ -14,6 +14,9 @@ inline constexpr const char* kAppTitle = "Velmor2";
 // Whether the first save over a file in a run keeps the file replaced as NAME.bak (on by default).
 inline constexpr const char* kKeepBackupKey = "Options/KeepBackup";
 
+// Whether the "Group/Channel" page shows its lists as tables (View > Details; off by default).
+inline constexpr const char* kDetailsViewKey = "View/Details";
+
 // The store under the company key and the application title, in the user's scope. Tests move it
 // with QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir).
 [[nodiscard]] inline std::unique_ptr<QSettings> OpenSettings()
