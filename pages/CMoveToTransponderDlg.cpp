@@ -36,7 +36,8 @@ CMoveToTransponderDlg::CMoveToTransponderDlg(const velmor2::CVelmor2Doc& doc, in
 
     const auto& db = doc_.db;
     for (int s = 0; s < db.SatellitesInUse(); ++s)
-        satellites_->addItem(velmor2::gui::NameFieldToText(db.satellites[static_cast<std::size_t>(s)].name), s);
+        satellites_->addItem(velmor2::gui::NameFieldToText(db.satellites[static_cast<std::size_t>(s)].name),
+                             s);
     const int satellite =
         transponder >= 0 && transponder < db.TranspondersInUse()
             ? static_cast<int>(velmor2::GetBits(db.transponders[static_cast<std::size_t>(transponder)].flags,
@@ -67,9 +68,12 @@ void CMoveToTransponderDlg::ShowSatellite(int chosen)
     listed_ = velmor2::gui::TranspondersOf(doc_.db, satellite);
     transponders_->clear();
     for (const int t : listed_)
-        transponders_->addItem(velmor2::gui::TransponderText(doc_.db.transponders[static_cast<std::size_t>(t)]));
+        transponders_->addItem(
+            velmor2::gui::TransponderText(doc_.db.transponders[static_cast<std::size_t>(t)]));
     const auto at = std::find(listed_.begin(), listed_.end(), chosen);
-    transponders_->setCurrentRow(at != listed_.end() ? static_cast<int>(at - listed_.begin()) : listed_.empty() ? -1 : 0);
+    transponders_->setCurrentRow(at != listed_.end() ? static_cast<int>(at - listed_.begin())
+                                 : listed_.empty()   ? -1
+                                                     : 0);
     ok_->setEnabled(transponders_->currentRow() >= 0);
 }
 

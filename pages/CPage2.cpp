@@ -580,10 +580,16 @@ void CPage2::OnMoveToTransponder(int list)
     favouritePane_->RefreshRows();
     if (std::find(services.begin(), services.end(), shownService_) != services.end())
         ShowService(shownService_);
+    // "Moved 2 programs to 10992 V of Hotbird 13.0°E.", as the details view shows them.
     const auto& tp = doc_.db.transponders[static_cast<std::size_t>(dialog.Transponder())];
-    ShowStatus(tr("Moved %1 to %2.")
+    const auto satellite = static_cast<int>(velmor2::GetBits(tp.flags, velmor2::TpFlags::satelliteIndex));
+    ShowStatus(tr("Moved %1 to %2 of %3.")
                    .arg(velmor2::gui::Counted(result.moved, tr("program"), tr("programs")),
-                        velmor2::gui::TransponderText(tp)));
+                        velmor2::gui::FrequencyText(tp),
+                        satellite < doc_.db.SatellitesInUse()
+                            ? velmor2::gui::NameFieldToText(
+                                  doc_.db.satellites[static_cast<std::size_t>(satellite)].name)
+                            : QString()));
 }
 
 bool CPage2::Dragging() const

@@ -47,7 +47,8 @@ void ServiceCellDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
         field->setText(value.toString());
 }
 
-void ServiceCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void ServiceCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                       const QModelIndex& index) const
 {
     // Left as it was, nothing is asked for: an edit that changes nothing is no step of Undo.
     const QVariant before = index.data(Qt::EditRole);

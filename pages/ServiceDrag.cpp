@@ -126,7 +126,11 @@ bool ServiceDrag::OnRelease(ServiceView* view)
 QPixmap ServiceDrag::Image(ServiceView* view, int row) const
 {
     QAbstractItemView* list = view->Widget();
-    const QRect rowRect = list->visualRect(view->IndexOf(row));
+    // The row as far as it shows, every column of a table's: from the left of the view, at most
+    // a few hundred pixels wide.
+    QRect rowRect = list->visualRect(view->IndexOf(row));
+    rowRect.setLeft(0);
+    rowRect.setWidth(std::min(list->viewport()->width(), kImageWidth));
     const QPixmap pressed = list->viewport()->grab(rowRect);
     const auto rows = static_cast<int>(SelectedViewRows(*list->selectionModel()).size());
     if (rows < 2)

@@ -33,6 +33,8 @@ class ServiceDrag : public QObject
   public:
     // The drag image's top-left corner lies this far right of and below the pointer.
     static constexpr QPoint kImageOffset{10, 14};
+    // The widest the image of a row is.
+    static constexpr int kImageWidth = 360;
 
     // `host` captures the pointer while a drag runs and holds the drag image; its window is where
     // the drop is looked for.

@@ -172,22 +172,27 @@ void ServiceListPane::ShowView(Shown which)
             if (shown_[static_cast<std::size_t>(r)] == 0)
                 next.SetRowHidden(r, true);
         }
-        QAbstractItemView* widget = next.Widget();
-        QItemSelection rows;
-        for (const int row : selected)
-            rows.select(next.IndexOf(row), next.IndexOf(row));
-        if (currentRow >= 0 && currentRow < rows_)
-            widget->selectionModel()->setCurrentIndex(next.IndexOf(currentRow),
-                                                      QItemSelectionModel::NoUpdate);
-        widget->selectionModel()->select(rows,
-                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         oldWidget->hide();
-        widget->show();
+        next.Widget()->show();
         if (focused)
-            widget->setFocus(Qt::OtherFocusReason);
-        if (currentRow >= 0 && currentRow < rows_)
-            widget->scrollTo(next.IndexOf(currentRow));
+            next.Widget()->setFocus(Qt::OtherFocusReason);
     }
+    Reselect(selected, currentRow);
+}
+
+void ServiceListPane::Reselect(const std::vector<int>& rows, int current)
+{
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    QAbstractItemView* widget = Widget();
+    QItemSelection selection;
+    for (const int row : rows)
+        selection.select(view_->IndexOf(row), view_->IndexOf(row));
+    if (current >= 0 && current < rows_)
+        widget->selectionModel()->setCurrentIndex(view_->IndexOf(current), QItemSelectionModel::NoUpdate);
+    widget->selectionModel()->select(selection,
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (current >= 0 && current < rows_)
+        widget->scrollTo(view_->IndexOf(current));
 }
 
 void ServiceListPane::CreateActions()
@@ -519,13 +524,26 @@ void ServiceListPane::ApplyShownOrder()
     const ReorderResult result = doc_.ReorderGroup(group, order);
     if (result.Refused())
         return;
-    // The group now is in the order shown: the view shows it unsorted, the same rows in the same
-    // places.
+    // The group now is in the order shown: the view shows it unsorted, the same services in the
+    // same places on screen, the same ones selected.
+    std::vector<int> placeOf(order.size());
+    for (std::size_t p = 0; p < order.size(); ++p)
+        placeOf[static_cast<std::size_t>(order[p])] = static_cast<int>(p);
+    auto placed = [&placeOf](int row) {
+        return row >= 0 && row < static_cast<int>(placeOf.size()) ? placeOf[static_cast<std::size_t>(row)]
+                                                                  : row;
+    };
+    std::vector<int> selected = SelectedRows();
+    std::transform(selected.begin(), selected.end(), selected.begin(), placed);
+    const QModelIndex current = Widget()->currentIndex();
+    const int currentRow = placed(current.isValid() ? view_->RowOf(current) : -1);
+    rememberedRow_ = placed(rememberedRow_);
     view_->ClearSort();
     if (!result.changed)
         return;
     doc_.SetModifiedFlag(true);
     Fill(group_);
+    Reselect(selected, currentRow);
     emit Sorted();
 }
 

@@ -183,6 +183,9 @@ class ServiceListPane : public QObject
     void MoveEachSelected(bool down);
     // After a move: the list again, the moved rows selected where they are now and in view.
     void ShowMoved(const ReorderResult& result);
+    // Selects `rows` alone, `current` the current row, quietly: the same services as before a
+    // change of view or of order.
+    void Reselect(const std::vector<int>& rows, int current);
     void MoveToPosition();
     void Sort(SortKey key);
     [[nodiscard]] QString RowText(int service) const;

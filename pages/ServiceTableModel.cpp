@@ -6,6 +6,7 @@
 #include "framework/NameText.h"
 #include "pages/ServiceFilter.h"
 #include "pages/ServiceView.h"
+#include "pages/TransponderText.h"
 
 #include <QCoreApplication>
 
@@ -35,9 +36,6 @@ constexpr const char* kColumnNames[] = {
     QT_TRANSLATE_NOOP("velmor2::gui::ServiceTableModel", "Favourite Groups"),
 };
 static_assert(std::size(kColumnNames) == ServiceTableModel::kColumns);
-
-// The polarisation after the frequency: "11494 H"; 2 and 3 are auto.
-constexpr const char* kPolarisations[] = {"V", "H", "Auto", "Auto"};
 
 bool Numeric(int column)
 {
@@ -78,8 +76,9 @@ ServiceTableModel::ServiceTableModel(const CVelmor2Doc& doc, std::function<int()
 
 QString ServiceTableModel::ColumnName(int column)
 {
-    return column >= 0 && column < kColumns ? QCoreApplication::translate("velmor2::gui::ServiceTableModel", kColumnNames[column])
-                                            : QString();
+    return column >= 0 && column < kColumns
+               ? QCoreApplication::translate("velmor2::gui::ServiceTableModel", kColumnNames[column])
+               : QString();
 }
 
 bool ServiceTableModel::Editable(int column)
@@ -211,8 +210,10 @@ void ServiceTableModel::ComputeOrder()
             case kSatellite:
             {
                 const int satellite = ServiceFilter::SatelliteOf(db, service);
-                key.text = satellite < 0 ? std::string(1, '\x7f')
-                                         : FoldedName(NameBytes(db.satellites[static_cast<std::size_t>(satellite)].name));
+                key.text =
+                    satellite < 0
+                        ? std::string(1, '\x7f')
+                        : FoldedName(NameBytes(db.satellites[static_cast<std::size_t>(satellite)].name));
                 break;
             }
             case kFavourites:
@@ -344,7 +345,8 @@ QVariant ServiceTableModel::Display(int service, int paneRow, int column) const
     case kSatellite:
     {
         const int satellite = ServiceFilter::SatelliteOf(db, service);
-        return satellite < 0 ? QString() : NameFieldToText(db.satellites[static_cast<std::size_t>(satellite)].name);
+        return satellite < 0 ? QString()
+                             : NameFieldToText(db.satellites[static_cast<std::size_t>(satellite)].name);
     }
     case kFrequency:
     case kSymbolRate:
@@ -353,10 +355,7 @@ QVariant ServiceTableModel::Display(int service, int paneRow, int column) const
         if (transponder >= db.TranspondersInUse())
             return {};
         const TransponderEntry& tp = db.transponders[static_cast<std::size_t>(transponder)];
-        if (column == kSymbolRate)
-            return QString::number(tp.symbolRate);
-        return QStringLiteral("%1 %2").arg(tp.frequency).arg(
-            QString::fromLatin1(kPolarisations[GetBits(tp.flags, TpFlags::polarisation) & 3u]));
+        return column == kSymbolRate ? QString::number(tp.symbolRate) : FrequencyText(tp);
     }
     case kType:
     {
@@ -396,7 +395,8 @@ QVariant ServiceTableModel::EditValue(int service, int column) const
     {
         const auto transponder = static_cast<int>(GetBits(svc.flags, SvcFlags::transponderIndex));
         return transponder < doc_.db.TranspondersInUse()
-                   ? static_cast<std::uint32_t>(doc_.db.transponders[static_cast<std::size_t>(transponder)].symbolRate)
+                   ? static_cast<std::uint32_t>(
+                         doc_.db.transponders[static_cast<std::size_t>(transponder)].symbolRate)
                    : 0u;
     }
     case kServiceId:

@@ -42,9 +42,10 @@ class RowTable final : public QTableView
 };
 
 // What a column is made wide enough for, beside its header.
-constexpr const char* kSampleTexts[] = {"3900",  "WWWWWWWWWWWWW", "Hotbird 13.0E", "12345 Auto", "27500",
-                                        "65535", "65535",         "65535",         "UNKNOWN",    "",
-                                        "",      "20",            "Fav1, Fav2"};
+constexpr const char* kSampleTexts[] = {
+    "3900",      "WWWWWWWWWWWWW", "Hotbird 13.0E", "12345 Auto", "27500", "65535",
+    "65535",     "65535",         "UNKNOWN",       "",           "",      "20",
+    "Fav1, Fav2"};
 static_assert(std::size(kSampleTexts) == ServiceTableModel::kColumns);
 
 // How long the columns settle after a divider is dragged before they are written to the settings.

@@ -26,4 +26,12 @@ QString TransponderText(const TransponderEntry& tp)
         .arg(QString::fromLatin1(kPolarisations[polarisation & 3u]));
 }
 
+QString FrequencyText(const TransponderEntry& tp)
+{
+    static const char* const kLetters[] = {"V", "H", "Auto", "Auto"};
+    return QStringLiteral("%1 %2")
+        .arg(tp.frequency)
+        .arg(QString::fromLatin1(kLetters[GetBits(tp.flags, TpFlags::polarisation) & 3u]));
+}
+
 } // namespace velmor2::gui

@@ -14,5 +14,7 @@ namespace velmor2::gui
 [[nodiscard]] std::vector<int> TranspondersOf(const ChannelDatabase& db, int satellite);
 
 [[nodiscard]] QString TransponderText(const TransponderEntry& tp);
+// The frequency with its polarisation, as a table shows it: "11494 H" (2 and 3 are "Auto").
+[[nodiscard]] QString FrequencyText(const TransponderEntry& tp);
 
 } // namespace velmor2::gui

@@ -179,7 +179,8 @@ TEST_F(Page1, ControlsListsAndColumns)
     {
         EXPECT_TRUE(list->showGrid());
         EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
-        EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+        // Many rows at once, for the deletes and the move to another satellite.
+        EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
         EXPECT_FALSE(list->horizontalHeader()->sectionsClickable());
         EXPECT_TRUE(list->horizontalHeader()->defaultAlignment() & Qt::AlignLeft);
         EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -327,7 +328,7 @@ TEST_F(Page1, TwoHundredFiftyTranspondersAllListedAndTheLastEditable)
 
     // The last row, reached with the keyboard, opens with a double click and stores.
     ClickRow(Tps(), 0);
-    QTest::keyClick(Tps(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(Tps(), Qt::Key_End);
     ASSERT_EQ(Selected(Tps()), QList<int>{249});
     DialogRunner::SetNextDriver(
         [](QDialog& d)
