@@ -408,7 +408,7 @@ QVariant ServiceTableModel::EditValue(int service, int column) const
     case kType:
         return static_cast<int>(GetBits(svc.flags, SvcFlags::serviceType));
     case kScrambled:
-        return GetBits(svc.flags, SvcFlags::scramble) == kScrambled;
+        return GetBits(svc.flags, SvcFlags::scramble) == velmor2::kScrambled;
     case kLocked:
         return GetBits(svc.flags, SvcFlags::locked) != 0;
     case kAgeLimit:

@@ -96,12 +96,13 @@ MoveResult MoveTranspondersToSatellite(CVelmor2Doc& doc, std::span<const int> tr
         ++result.moved;
     }
     const int services = db.ServicesInUse();
-    const bool carries = result.moved > 0 && std::any_of(db.services.begin(), db.services.begin() + services,
-                                                         [&moved](const ServiceEntry& svc)
-                                                         {
-                                                             const auto t = GetBits(svc.flags, SvcFlags::transponderIndex);
-                                                             return t < moved.size() && moved[t] != 0;
-                                                         });
+    const bool carries =
+        result.moved > 0 && std::any_of(db.services.begin(), db.services.begin() + services,
+                                        [&moved](const ServiceEntry& svc)
+                                        {
+                                            const auto t = GetBits(svc.flags, SvcFlags::transponderIndex);
+                                            return t < moved.size() && moved[t] != 0;
+                                        });
     if (carries)
     {
         auto& flags = db.satellites[static_cast<std::size_t>(satellite)].flags;
@@ -136,7 +137,8 @@ bool ChangeServiceType(CVelmor2Doc& doc, int service, int type)
         return true;
     record.TouchMembers(wasTv ? kTvGroup : kRadioGroup);
     const int members = from.MembersInUse();
-    std::copy(from.members.begin() + leaving + 1, from.members.begin() + members, from.members.begin() + leaving);
+    std::copy(from.members.begin() + leaving + 1, from.members.begin() + members,
+              from.members.begin() + leaving);
     from.count = static_cast<std::uint16_t>(members - 1);
     if (joins)
     {
