@@ -68,6 +68,13 @@ QString DocumentSession::OpenFolder() const
     return absolute.left(std::max<qsizetype>(absolute.lastIndexOf(QLatin1Char('/')), 1));
 }
 
+QString DocumentSession::ExportName(const QString& suffix) const
+{
+    const QString base = pathName_.isEmpty() ? Title() : QFileInfo(pathName_).completeBaseName();
+    const QString folder = OpenFolder();
+    return (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + base + suffix;
+}
+
 bool DocumentSession::OnFileOpen()
 {
     const QString path = FileDialog::GetOpenFileName(dialogParent_, QStringLiteral("Open"),

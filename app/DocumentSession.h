@@ -49,6 +49,8 @@ class DocumentSession : public QObject, public DocumentHost
     // Where an open dialog starts: the folder of the document's file, or of the file opened or
     // saved last; empty (the working folder) when there is none.
     [[nodiscard]] QString OpenFolder() const;
+    // Where an export proposes to write: the document's name with `suffix`, in that folder.
+    [[nodiscard]] QString ExportName(const QString& suffix) const;
     // Asks to save a modified document, then loads `path`. A refused file leaves everything as
     // it was and says why in a message box.
     bool OpenDocumentFile(const QString& path);

@@ -1,14 +1,14 @@
 #include "app/FormatCommands.h"
 
 #include "app/DocumentSession.h"
+#include "app/ExportFile.h"
 #include "database/formats/ServiceCsv.h"
-#include "database/io/AtomicFile.h"
 #include "database/io/RegularFile.h"
 #include "database/model/ModelConversion.h"
-#include "database/model/NameCodec.h"
 #include "framework/FileDialog.h"
 #include "framework/FileName.h"
 #include "framework/MessageBox.h"
+#include "framework/NameText.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -38,8 +38,7 @@ std::vector<ListChoice> ListChoices(const CVelmor2Doc& doc)
     for (int g = 0; g < std::min<int>(doc.db.settings.groupCount, kGroupSlots); ++g)
     {
         // A filter's text ends at its patterns in parentheses and filters part at ";;".
-        QString name =
-            QString::fromStdString(NameToUtf8(NameBytes(doc.db.groups[static_cast<std::size_t>(g)].name)));
+        QString name = NameFieldToText(doc.db.groups[static_cast<std::size_t>(g)].name);
         name.replace(QRegularExpression(QStringLiteral("[();\\n\\r]")), QStringLiteral(" "));
         const QString kind = g == kTvGroup      ? QStringLiteral("TV list")
                              : g == kRadioGroup ? QStringLiteral("Radio list")
@@ -109,8 +108,7 @@ QString ListName(const CVelmor2Doc& doc, ServiceList list)
         return QStringLiteral("group %1").arg(list.group);
     return QStringLiteral("group %1 \"%2\"")
         .arg(list.group)
-        .arg(QString::fromStdString(
-            NameToUtf8(NameBytes(doc.db.groups[static_cast<std::size_t>(list.group)].name))));
+        .arg(NameFieldToText(doc.db.groups[static_cast<std::size_t>(list.group)].name));
 }
 
 // Asks whether the services of the list that the file leaves out go (named, the first ones);
@@ -156,24 +154,14 @@ bool ExportServicesAsCsv(DocumentSession& session, QWidget* parent)
         return false;
     const auto choices = ListChoices(doc);
     QString selected = choices.front().filter;
-    const QString base =
-        session.PathName().isEmpty() ? session.Title() : QFileInfo(session.PathName()).completeBaseName();
-    QString path = FileDialog::GetSaveFileName(parent, QStringLiteral("Export Services as CSV"),
-                                               base + QStringLiteral(".csv"), Filters(choices), &selected);
+    QString path =
+        FileDialog::GetSaveFileName(parent, QStringLiteral("Export Services as CSV"),
+                                    session.ExportName(QStringLiteral(".csv")), Filters(choices), &selected);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    const std::string csv = ExportServicesCsv(doc, ChosenList(choices, selected));
-    const DocResult written =
-        WriteFileAtomically(EncodeFileName(path).toStdString(),
-                            std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()));
-    if (!written)
-    {
-        MessageBox::Information(parent, QString::fromStdString(written.message));
-        return false;
-    }
-    return true;
+    return WriteExportFile(parent, session, path, ExportServicesCsv(doc, ChosenList(choices, selected)));
 }
 
 bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
@@ -183,9 +171,9 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
         return false;
     const auto choices = ListChoices(doc);
     QString selected = kListTheFileHolds;
-    const QString path =
-        FileDialog::GetOpenFileName(parent, QStringLiteral("Import Services from CSV"),
-                                    kListTheFileHolds + QStringLiteral(";;") + Filters(choices), &selected);
+    const QString path = FileDialog::GetOpenFileName(
+        parent, QStringLiteral("Import Services from CSV"),
+        kListTheFileHolds + QStringLiteral(";;") + Filters(choices), &selected, session.OpenFolder());
     if (path.isEmpty())
         return false;
     std::vector<std::uint8_t> bytes;

@@ -2,11 +2,10 @@
 
 #include "app/CPrintListDlg.h"
 #include "app/DocumentSession.h"
+#include "app/ExportFile.h"
 #include "database/formats/ListHtml.h"
-#include "database/io/AtomicFile.h"
 #include "framework/DialogRunner.h"
 #include "framework/FileDialog.h"
-#include "framework/FileName.h"
 #include "framework/MessageBox.h"
 #include "print/ListPainter.h"
 #include "print/ListPdf.h"
@@ -57,26 +56,11 @@ void SetUpPrinter(QPrinter& printer)
 QString AskFile(DocumentSession& session, QWidget* parent, const QString& caption, const QString& suffix,
                 const QString& filter)
 {
-    const QString base =
-        session.PathName().isEmpty() ? session.Title() : QFileInfo(session.PathName()).completeBaseName();
-    QString path = FileDialog::GetSaveFileName(parent, caption, base + suffix,
+    QString path = FileDialog::GetSaveFileName(parent, caption, session.ExportName(suffix),
                                                filter + QStringLiteral(";;All Files (*)"));
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += suffix;
     return path;
-}
-
-bool WriteOut(QWidget* parent, const QString& path, const std::string& bytes)
-{
-    const DocResult written =
-        WriteFileAtomically(EncodeFileName(path).toStdString(),
-                            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    if (!written)
-    {
-        MessageBox::Information(parent, QString::fromStdString(written.message));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -138,7 +122,7 @@ bool ExportListsAsPdf(DocumentSession& session, QWidget* parent)
         MessageBox::Information(parent, QString::fromStdString(error));
         return false;
     }
-    return WriteOut(parent, path, pdf);
+    return WriteExportFile(parent, session, path, pdf);
 }
 
 bool ExportListsAsHtml(DocumentSession& session, QWidget* parent)
@@ -150,7 +134,7 @@ bool ExportListsAsHtml(DocumentSession& session, QWidget* parent)
                                  QStringLiteral(".html"), QStringLiteral("Web Pages (*.html *.htm)"));
     if (path.isEmpty())
         return false;
-    return WriteOut(parent, path, ListDocumentHtml(*lists));
+    return WriteExportFile(parent, session, path, ListDocumentHtml(*lists));
 }
 
 } // namespace velmor2::gui

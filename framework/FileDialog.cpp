@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 
+#include <algorithm>
 #include <utility>
 
 namespace velmor2::gui
@@ -56,6 +57,8 @@ QString FileDialog::GetOpenFileName(QWidget* parent, const QString& caption, con
 QString FileDialog::GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposedName,
                                     const QString& filter, QString* selectedFilter)
 {
+    const qsizetype slash = proposedName.lastIndexOf(QLatin1Char('/'));
+    LastOpenFolder() = slash < 0 ? QString() : proposedName.left(std::max<qsizetype>(slash, 1));
     QString name;
     if (Answered(caption, name, selectedFilter))
         return name;

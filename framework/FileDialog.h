@@ -25,7 +25,7 @@ class FileDialog
     // While on, a dialog with no name waiting is not shown: it is cancelled.
     static void SetUnattended(bool on);
     [[nodiscard]] static int ShownCount(); // dialogs asked for since the last Reset()
-    // The folder the last open dialog was to start in.
+    // The folder the last dialog was to start in (a save dialog's: that of the name it proposes).
     [[nodiscard]] static QString LastFolder();
     static void Reset();
 };

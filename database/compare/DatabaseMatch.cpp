@@ -333,12 +333,10 @@ std::string NormalisedName(std::string_view nameBytes)
             i += degree - 1;
             continue;
         }
-        auto b = static_cast<std::uint8_t>(nameBytes[i]);
+        const auto b = static_cast<std::uint8_t>(nameBytes[i]);
         if (b == ' ' || b == '\t' || b == 0xA0)
             continue;
-        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
-            b = static_cast<std::uint8_t>(b + 0x20);
-        out += static_cast<char>(b);
+        out += static_cast<char>(LowerLatin1(b));
     }
     return out;
 }

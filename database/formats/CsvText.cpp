@@ -1,6 +1,9 @@
 #include "database/formats/CsvText.h"
 
+#include "database/model/Utf8.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <regex>
 
@@ -14,32 +17,6 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kMisreadBom = "\xC3\xAF\xC2\xBB\xC2\xBF";
 constexpr std::size_t kEchoed = 40; // characters of a value a message repeats
 
-void AppendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80)
-    {
-        out += static_cast<char>(cp);
-    }
-    else if (cp < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else if (cp < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // The line that `offset` lies on, lines ending at CR LF, LF or CR as the parser counts them.
 std::size_t LineAt(std::string_view text, std::size_t offset)
 {
@@ -50,30 +27,6 @@ std::size_t LineAt(std::string_view text, std::size_t offset)
             ++line;
     }
     return line;
-}
-
-// The length of the UTF-8 sequence at `i`, 0 when the bytes there are not one (overlong forms,
-// surrogates and values past U+10FFFF included).
-std::size_t Utf8Length(std::string_view text, std::size_t i)
-{
-    const auto b = static_cast<std::uint8_t>(text[i]);
-    if (b < 0x80)
-        return 1;
-    const std::size_t len = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-    if (len == 0 || i + len > text.size())
-        return 0;
-    std::uint32_t cp = b & (0x7F >> len);
-    for (std::size_t k = 1; k < len; ++k)
-    {
-        const auto c = static_cast<std::uint8_t>(text[i + k]);
-        if ((c & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < least[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
 }
 
 // A spreadsheet that saves "CSV" in the Windows code page writes bytes that are no UTF-8.
@@ -141,6 +94,56 @@ bool LooksLikeUtf16(std::string_view bytes)
         oddZeros += bytes[i + 1] == '\0' ? 1 : 0;
     }
     return (evenZeros == n / 2 && oddZeros == 0) || (oddZeros == n / 2 && evenZeros == 0);
+}
+
+// UTF-16 behind its byte-order mark; UTF-8 marks that it carried as characters are dropped too.
+DecodedCsv MarkedUtf16ToUtf8(std::string_view bytes)
+{
+    DecodedCsv out = Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+    if (out.fault)
+        return out;
+    std::string_view text = out.text;
+    while (text.starts_with(kUtf8Bom))
+        text.remove_prefix(kUtf8Bom.size());
+    out.text.erase(0, out.text.size() - text.size());
+    return out;
+}
+
+struct Utf8Scan
+{
+    std::size_t firstBad = std::string_view::npos;       // the first byte that is not UTF-8
+    std::size_t firstMultiByte = std::string_view::npos; // the first character past ASCII
+};
+
+Utf8Scan ScanUtf8(std::string_view bytes)
+{
+    Utf8Scan scan;
+    for (std::size_t i = 0; i < bytes.size();)
+    {
+        const std::size_t len = DecodeUtf8(bytes, i).length;
+        if (len == 0)
+        {
+            if (scan.firstBad == std::string_view::npos)
+                scan.firstBad = i;
+            ++i;
+            continue;
+        }
+        if (len > 1 && scan.firstMultiByte == std::string_view::npos)
+            scan.firstMultiByte = i;
+        i += len;
+    }
+    return scan;
+}
+
+CsvProblem MixedCharacterSets(std::string_view bytes, const Utf8Scan& scan)
+{
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X",
+                  static_cast<unsigned>(static_cast<std::uint8_t>(bytes[scan.firstBad])));
+    return CsvProblem{LineAt(bytes, scan.firstBad),
+                      std::string("byte ") + byte + " is not UTF-8, but line " +
+                          std::to_string(LineAt(bytes, scan.firstMultiByte)) +
+                          " is UTF-8 text: the file mixes two character sets; save it again as UTF-8"};
 }
 
 bool IsGuarded(char c)
@@ -224,64 +227,22 @@ std::string CsvTooLarge(unsigned long long size)
 
 DecodedCsv DecodeCsvText(std::string_view bytes)
 {
-    DecodedCsv out;
     if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
         bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
-    {
-        out.fault = CsvProblem{1, "the file is UTF-32 text, which is not read; save it as UTF-8"};
-        return out;
-    }
+        return {{}, CsvProblem{1, "the file is UTF-32 text, which is not read; save it as UTF-8"}};
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
-    {
-        out = Utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE');
-        if (out.fault)
-            return out;
-        std::string_view text = out.text;
-        while (text.starts_with(kUtf8Bom)) // a mark that UTF-16 carried as a character
-            text.remove_prefix(kUtf8Bom.size());
-        out.text.erase(0, out.text.size() - text.size());
-        return out;
-    }
+        return MarkedUtf16ToUtf8(bytes);
     while (bytes.starts_with(kUtf8Bom))
         bytes.remove_prefix(kUtf8Bom.size());
     if (LooksLikeUtf16(bytes))
-    {
-        out.fault = CsvProblem{1, "the file looks like UTF-16 text without its byte-order mark; save it as "
-                                  "UTF-8 (or as UTF-16 with the mark)"};
-        return out;
-    }
-    std::size_t firstBad = std::string_view::npos;
-    std::size_t firstMultiByte = std::string_view::npos;
-    for (std::size_t i = 0; i < bytes.size();)
-    {
-        const std::size_t len = Utf8Length(bytes, i);
-        if (len == 0)
-        {
-            if (firstBad == std::string_view::npos)
-                firstBad = i;
-            ++i;
-            continue;
-        }
-        if (len > 1 && firstMultiByte == std::string_view::npos)
-            firstMultiByte = i;
-        i += len;
-    }
-    if (firstBad == std::string_view::npos)
-        out.text = std::string(bytes);
-    else if (firstMultiByte == std::string_view::npos)
-        out.text = Windows1252ToUtf8(bytes);
-    else
-    {
-        char byte[8];
-        std::snprintf(byte, sizeof byte, "0x%02X",
-                      static_cast<unsigned>(static_cast<std::uint8_t>(bytes[firstBad])));
-        out.fault =
-            CsvProblem{LineAt(bytes, firstBad),
-                       std::string("byte ") + byte + " is not UTF-8, but line " +
-                           std::to_string(LineAt(bytes, firstMultiByte)) +
-                           " is UTF-8 text: the file mixes two character sets; save it again as UTF-8"};
-        return out;
-    }
+        return {{},
+                CsvProblem{1, "the file looks like UTF-16 text without its byte-order mark; save it as "
+                              "UTF-8 (or as UTF-16 with the mark)"}};
+    const Utf8Scan scan = ScanUtf8(bytes);
+    if (scan.firstBad != std::string_view::npos && scan.firstMultiByte != std::string_view::npos)
+        return {{}, MixedCharacterSets(bytes, scan)};
+    DecodedCsv out;
+    out.text = scan.firstBad == std::string_view::npos ? std::string(bytes) : Windows1252ToUtf8(bytes);
     if (std::string_view(out.text).starts_with(kMisreadBom))
         out.fault = CsvProblem{
             1, "the file begins with \"\xC3\xAF\xC2\xBB\xC2\xBF\", the UTF-8 byte-order mark read as "
@@ -301,6 +262,42 @@ char CsvDelimiter(std::string_view text)
             return c;
     }
     return ',';
+}
+
+std::string_view TrimCell(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string LowerAscii(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return out;
+}
+
+std::optional<long long> ReadInteger(std::string_view text, long long lo, long long hi)
+{
+    text = TrimCell(text);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < lo || value > hi)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> ReadFlag(std::string_view text)
+{
+    const std::string t = LowerAscii(TrimCell(text));
+    if (t == "1" || t == "yes" || t == "true")
+        return true;
+    if (t == "0" || t == "no" || t == "false")
+        return false;
+    return std::nullopt;
 }
 
 bool NeedsGuard(std::string_view text)
@@ -367,7 +364,7 @@ std::string Echo(std::string_view text)
     std::size_t cut = 0;
     for (std::size_t chars = 0; cut < text.size() && chars < kEchoed; ++chars)
     {
-        const std::size_t len = Utf8Length(text, cut);
+        const std::size_t len = DecodeUtf8(text, cut).length;
         cut += len == 0 ? 1 : len;
     }
     return "\"" + std::string(text.substr(0, cut)) + "...\" (" + std::to_string(text.size()) + " bytes)";

@@ -1,8 +1,9 @@
 #pragma once
 // The text of a spreadsheet file, apart from what its rows mean: the character set and the
 // separator a file was saved with, how a cell is written so that a spreadsheet keeps it as text
-// and never runs it as a formula, the separator of the favourites cell, what a spreadsheet makes
-// of text that looks like a number, and values cut to a readable length for messages.
+// and never runs it as a formula, how a cell is read as a number or a flag, the separator of the
+// favourites cell, what a spreadsheet makes of text that looks like a number, and values cut to a
+// readable length for messages. CsvRecords.h splits the text into records.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -41,6 +42,15 @@ struct DecodedCsv
 // The separator of the header line: ',' as written here; ';' as spreadsheets set up for a decimal
 // comma write; a tab for tab-separated text.
 [[nodiscard]] char CsvDelimiter(std::string_view text);
+
+// A cell without the spaces and tabs around it.
+[[nodiscard]] std::string_view TrimCell(std::string_view text);
+// A cell with A-Z in lower case, as column names, flags and fixed words are compared.
+[[nodiscard]] std::string LowerAscii(std::string_view text);
+// A whole number in [lo, hi]; spaces around it are allowed.
+[[nodiscard]] std::optional<long long> ReadInteger(std::string_view text, long long lo, long long hi);
+// 1, yes, true or 0, no, false, in any case, spaces around allowed.
+[[nodiscard]] std::optional<bool> ReadFlag(std::string_view text);
 
 // A text cell that a spreadsheet would not keep as it is gets a leading "'", which spreadsheets
 // take for "this is text": one it would run as a formula ('=', '+', '-', '@', a tab or a carriage

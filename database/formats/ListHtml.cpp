@@ -1,5 +1,7 @@
 #include "database/formats/ListHtml.h"
 
+#include "database/model/Utf8.h"
+
 #include <cstdio>
 
 namespace velmor2
@@ -39,44 +41,11 @@ constexpr const char* kHexDigits = "0123456789ABCDEF";
 constexpr std::size_t kNumberColumn = 0;
 constexpr std::size_t kNameColumn = 1;
 
-// The bytes of the UTF-8 character at `text[i]`, 0 when they are not one (a byte of another
-// encoding, a sequence cut short, an overlong form or a surrogate).
-std::size_t CharacterLength(std::string_view text, std::size_t i)
+// The code point of a control character (C0, DEL, or C1), else -1.
+int ControlCode(const Utf8Char& c)
 {
-    const auto at = [&](std::size_t k)
-    { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
-    const unsigned char lead = at(0);
-    const auto follows = [&](std::size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF)
-    { return at(k) >= lo && at(k) <= hi; };
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return follows(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF)
-    {
-        const bool second = lead == 0xE0   ? follows(1, 0xA0)
-                            : lead == 0xED ? follows(1, 0x80, 0x9F)
-                                           : follows(1);
-        return second && follows(2) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4)
-    {
-        const bool second = lead == 0xF0   ? follows(1, 0x90)
-                            : lead == 0xF4 ? follows(1, 0x80, 0x8F)
-                                           : follows(1);
-        return second && follows(2) && follows(3) ? 4 : 0;
-    }
-    return 0;
-}
-
-// The code point of a control character of `length` bytes at `text[i]` (C0, DEL, or C1), else -1.
-int ControlAt(std::string_view text, std::size_t i, std::size_t length)
-{
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (length == 1 && (c < 0x20 || c == 0x7F))
-        return c;
-    if (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F)
-        return static_cast<unsigned char>(text[i + 1]);
+    if ((c.length == 1 && (c.code < 0x20 || c.code == 0x7F)) || (c.length == 2 && c.code <= 0x9F))
+        return static_cast<int>(c.code);
     return -1;
 }
 
@@ -146,14 +115,15 @@ void AppendHtmlText(std::string& out, std::string_view utf8)
 {
     for (std::size_t i = 0; i < utf8.size();)
     {
-        const std::size_t length = CharacterLength(utf8, i);
+        const Utf8Char c = DecodeUtf8(utf8, i);
+        const std::size_t length = c.length;
         if (length == 0)
         {
             out += "\uFFFD";
             ++i;
             continue;
         }
-        if (const int control = ControlAt(utf8, i, length); control >= 0)
+        if (const int control = ControlCode(c); control >= 0)
         {
             out += "<span class=\"ctl\">\\x";
             out += kHexDigits[control >> 4];

@@ -3,6 +3,7 @@
 #include "database/compare/DatabaseMatch.h"
 #include "database/io/RegularFile.h"
 #include "database/model/NameCodec.h"
+#include "database/model/Utf8.h"
 
 #include <pugixml.hpp>
 
@@ -62,47 +63,6 @@ class LineIndex
 
     std::vector<std::size_t> starts_;
 };
-
-// The text with every byte sequence that is not UTF-8 (a file in another encoding, or a character
-// reference past Unicode, which pugixml writes out as it is) as U+FFFD.
-std::string ValidUtf8(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();)
-    {
-        const auto lead = static_cast<std::uint8_t>(text[i]);
-        const std::size_t length = lead < 0x80                    ? 1
-                                   : lead >= 0xC2 && lead <= 0xDF ? 2
-                                   : lead >= 0xE0 && lead <= 0xEF ? 3
-                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                  : 0;
-        std::uint32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
-        bool valid = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k)
-        {
-            const auto c = static_cast<std::uint8_t>(text[i + k]);
-            valid = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        // Overlong forms, surrogates and code points past U+10FFFF.
-        valid = valid && !(length == 3 && cp < 0x800) && !(length == 4 && (cp < 0x10000 || cp > 0x10FFFF)) &&
-                !(cp >= 0xD800 && cp <= 0xDFFF);
-        if (valid)
-        {
-            out.append(text.substr(i, length));
-            i += length;
-        }
-        else
-        {
-            out += "\xEF\xBF\xBD";
-            ++i;
-            while (i < text.size() && (static_cast<std::uint8_t>(text[i]) & 0xC0) == 0x80)
-                ++i;
-        }
-    }
-    return out;
-}
 
 // Where an element's tag begins: pugixml gives the offset of its name, just behind the "<".
 std::ptrdiff_t TagOffset(const pugi::xml_node& node)

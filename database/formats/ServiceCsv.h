@@ -11,7 +11,14 @@
 // of the services its rows name, and the order of the list; a row without a key that names no
 // service but a transponder (satellite, frequency, polarisation) adds a service there. The
 // transponder's columns are otherwise there to read and to find a service by.
+//
+// The layers below this face: CsvText and CsvRecords (the text, its records and cells),
+// ServiceList and ServiceRow (which services a file holds, and what a row shows of one: shared by
+// the export and the import), ServiceCsvExport, and the import: CsvImportPlanner with the pieces it
+// reads a row with (CsvColumns, CsvImportRow, CsvImportMatch, CsvImportFavourites,
+// CsvImportChecks), CsvImportApply and CsvImportSummary.
 #include "database/formats/CsvText.h"
+#include "database/formats/ServiceList.h"
 #include "database/model/CVelmor2Doc.h"
 
 #include <cstddef>
@@ -23,32 +30,14 @@
 namespace velmor2
 {
 
-// Which services a CSV holds, in which order.
-struct ServiceList
-{
-    int group = -1; // -1: every service in table order; else the group's members in their order
-
-    // "all", "tv" (group 0), "radio" (group 1) or "group:N"; nullopt for anything else.
-    [[nodiscard]] static std::optional<ServiceList> Parse(std::string_view text);
-    [[nodiscard]] std::string Name() const;
-    bool operator==(const ServiceList&) const = default;
-};
-
 inline constexpr const char* kCsvColumns[] = {
     "position",  "name",      "satellite",  "frequency", "polarisation", "symbol_rate", "service_id",
     "video_pid", "audio_pid", "pcr_pid",    "pmt_pid",   "teletext_pid", "type",        "scrambled",
     "locked",    "age_limit", "favourites", "key",       "list"};
 
-// Empty when `list` names a list of the loaded database, else why not.
-[[nodiscard]] std::string CheckServiceList(const CVelmor2Doc& doc, ServiceList list);
-
 // The list as CSV text: a UTF-8 byte-order mark (so that a spreadsheet reads "°" as it is), the
 // header row, one row per service, CRLF line ends.
 [[nodiscard]] std::string ExportServicesCsv(const CVelmor2Doc& doc, ServiceList list);
-
-// Whether --delete-missing deletes a service that the file leaves out from the database (every
-// service, the TV and the radio list) or only takes it out of the list's group (any other group).
-[[nodiscard]] bool MissingAreDeleted(ServiceList list);
 
 // A service as messages name it: "Jazz FM" (Astra 19.2°E 11836 H, SID 41).
 [[nodiscard]] std::string ServiceLabel(const CVelmor2Doc& doc, int service);

@@ -21,13 +21,12 @@ inline constexpr std::uint8_t kReceiverDegree = 0xBA;
 // Bytes of a stored name as UTF-8 text.
 [[nodiscard]] std::string NameToUtf8(std::string_view bytes);
 
-// UTF-8 text as code points; false when it is not UTF-8 (the first bad sequence, or "invalid
-// UTF-8", through `bad` when given).
-bool DecodeUtf8(std::string_view utf8, std::u32string& out, std::string* bad = nullptr);
-
 // UTF-8 text as stored name bytes; nullopt when a character cannot be stored (the first such
 // character is reported through `bad` when given).
 [[nodiscard]] std::optional<std::string> Utf8ToName(std::string_view utf8, std::string* bad = nullptr);
+
+// A Latin-1 character in lower case (A-Z and the accented capitals; the rest as they are).
+[[nodiscard]] std::uint8_t LowerLatin1(std::uint8_t b);
 
 // What the user reads in a stored name, one Latin-1 byte per character (the degree pair as 0xB0),
 // with letters in lower case: names compared or searched through it ignore case.

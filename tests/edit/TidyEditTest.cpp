@@ -187,6 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"News", "$2", -1, false, true},
                    "error: \"News 24\": the replacement cannot be made: unknown substring"},
         RenameCase{"nothing to find", {"", "x"}, "error: the text to find is empty"},
+        RenameCase{"an overlong form is no spelling of the letter it hides",
+                   {"\xC1\xA5", "x"},
+                   "error: the text to find is not UTF-8"},
         RenameCase{"a group that does not exist", {"a", "b", 7}, "error: there is no group 7"}),
     CaseName);
 

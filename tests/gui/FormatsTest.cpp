@@ -218,5 +218,46 @@ TEST_F(FormatsTest, SaveAsAModelTooSmallSaysWhyAndWritesNothing)
     EXPECT_EQ(Doc().NumSatellites(), 400);
 }
 
+// The export and import dialogs start in the document's folder; an export named as the open
+// database's own file is refused (it would put the list in place of the database), with the
+// error icon, and leaves the file as it was.
+TEST_F(FormatsTest, ExportsStartBesideTheDocumentAndNeverReplaceIt)
+{
+    StartWithDemo();
+    const QString folder = PathOf(QString());
+    const QString ird = PathOf(QStringLiteral("demo.ird"));
+    const std::vector<std::uint8_t> before = ReadBytes(ird.toStdString());
+
+    FileDialog::SetNextFileName(QString());
+    ChooseFromFileMenu(Qt::Key_E);
+    EXPECT_EQ(FileDialog::LastFolder() + QLatin1Char('/'), folder);
+    FileDialog::SetNextFileName(QString());
+    ChooseFromFileMenu(Qt::Key_I);
+    EXPECT_EQ(FileDialog::LastFolder() + QLatin1Char('/'), folder);
+
+    MessageBox::ClearShown();
+    FileDialog::SetNextFileName(ird, kTvList);
+    ChooseFromFileMenu(Qt::Key_E);
+    ASSERT_EQ(MessageBox::Shown().size(), 1);
+    EXPECT_TRUE(MessageBox::Shown().front().contains(QStringLiteral("the export would replace it")))
+        << MessageBox::Shown().front().toStdString();
+    EXPECT_EQ(MessageBox::ShownIcons().front(), QMessageBox::Critical);
+    EXPECT_EQ(ReadBytes(ird.toStdString()), before);
+}
+
+// A file that changes nothing leaves the document as it was: not modified, nothing to undo.
+TEST_F(FormatsTest, AnImportThatChangesNothingLeavesTheDocumentUnmodified)
+{
+    StartWithDemo();
+    const QString csv = PathOf(QStringLiteral("same.csv"));
+    FileDialog::SetNextFileName(csv, kTvList);
+    ChooseFromFileMenu(Qt::Key_E);
+    ASSERT_TRUE(QFileInfo::exists(csv));
+    Import(csv, QStringLiteral("The list the file holds (*.csv)"));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().History().Size(), 0U);
+    EXPECT_FALSE(Frame().isWindowModified());
+}
+
 } // namespace
 } // namespace velmor2::test

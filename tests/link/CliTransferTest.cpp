@@ -450,5 +450,43 @@ TEST_F(CliTransfer, SendWithNoBoxGivesUpAfterTheConnectTimeout)
     ::close(master);
 }
 
+// The box's time-out is the editor's silence once it has spoken: a box put in its download mode
+// waits for an editor started later than that (a loaded machine starts one slowly), either way.
+TEST_F(CliTransfer, ABoxWithAShortTimeoutWaitsForAnEditorStartedLater)
+{
+    const std::string demo = SourcePath("samples/demo.ird");
+    const auto boxOut = dir_ / "box-out.ird";
+    const auto cliOut = dir_ / "out.ird";
+    struct Case
+    {
+        const char* command;
+        Strings boxArgs;
+        Strings cliArgs;
+        std::filesystem::path written;
+    };
+    const Case cases[] = {
+        {"send", {"--receive", boxOut.string()}, {demo}, boxOut},
+        {"receive", {"--send", demo}, {"--no-keep", cliOut.string()}, cliOut},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        Strings boxArgs = c.boxArgs;
+        boxArgs.insert(boxArgs.end(), {"--timeout", "0.2"});
+        Box box(boxArgs);
+        std::this_thread::sleep_for(700ms);
+        Strings args{c.command, "--port", box.Device()};
+        args.insert(args.end(), c.cliArgs.begin(), c.cliArgs.end());
+        Child cli(BinPath("velmor2-cli"), args);
+        EXPECT_EQ(cli.Wait(30000ms), 0) << cli.Stderr();
+        EXPECT_EQ(box.Wait(10000ms), 0) << box.Stderr();
+        const auto got = ReadBytes(c.written);
+        const auto want = ReadBytes(demo);
+        ASSERT_EQ(got.size(), want.size());
+        // The box keeps what it received after the header as it came.
+        EXPECT_TRUE(std::equal(got.begin() + 64, got.end(), want.begin() + 64));
+    }
+}
+
 } // namespace
 } // namespace velmor2::test

@@ -38,6 +38,17 @@ TEST(NameCodec, CharactersOutsideLatin1AreRefused)
     EXPECT_EQ(Utf8ToName(std::string("a\0b", 3)), std::nullopt);
 }
 
+TEST(NameCodec, OnlyUtf8IsStored)
+{
+    // Overlong forms and surrogates spell no character: they are not read as the one they hide.
+    for (const char* text : {"\xC1\x81", "\xC0\x80", "\xE0\x81\x81", "\xED\xA0\x80", "A\xC3"})
+    {
+        std::string bad;
+        EXPECT_EQ(Utf8ToName(text, &bad), std::nullopt) << testing::PrintToString(text);
+        EXPECT_EQ(bad, "invalid UTF-8");
+    }
+}
+
 TEST(NameCodec, CutNeverSplitsTheDegreeSign)
 {
     EXPECT_EQ(CutName("ABCDEFGHI\xA1\xC6", 10), "ABCDEFGHI");

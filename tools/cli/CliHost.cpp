@@ -2,6 +2,7 @@
 #include "database/formats/ServiceCsv.h"
 #include "database/io/AtomicFile.h"
 #include "database/io/DocumentFile.h"
+#include "database/model/Utf8.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,16 +24,18 @@ std::string Printable(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         auto code = static_cast<unsigned>(static_cast<unsigned char>(text[i]));
-        const bool c1 = code == 0xC2 && i + 1 < text.size() &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        const Utf8Char c = DecodeUtf8(text, i);
+        const bool c1 = c.length == 2 && c.code <= 0x9F; // U+0080 to U+009F
         if (!c1 && code >= 0x20 && code != 0x7F)
         {
             out += text[i];
             continue;
         }
         if (c1)
-            code = static_cast<unsigned char>(text[++i]);
+        {
+            code = static_cast<unsigned>(c.code);
+            ++i;
+        }
         char escaped[8];
         std::snprintf(escaped, sizeof escaped, "\\u%04X", code);
         out += escaped;

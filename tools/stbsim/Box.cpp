@@ -37,7 +37,7 @@ void Box::BuildHeader(const std::vector<std::uint8_t>& file, std::uint8_t (&head
 // Asks until the editor answers, then confirms.
 void Box::Connect()
 {
-    const auto connectDeadline = Clock::now() + Timeout();
+    const auto connectDeadline = Clock::now() + FirstContactWait();
     for (int attempt = 0;; ++attempt)
     {
         Control("connect-req", attempt, kConnectReq);
@@ -136,7 +136,7 @@ int Box::Receive(const std::string& out)
 void Box::AcceptConnect()
 {
     line_.Purge();
-    Await({kConnectReq});
+    Await({kConnectReq}, Clock::now() + FirstContactWait(), true);
     Control("connect-ack", 0, kConnectAck);
     // A lost CONNECT_ACK makes the editor ask again.
     for (int attempt = 1; Await({kConnectReAck, kConnectReq}) == kConnectReq; ++attempt)
@@ -193,6 +193,11 @@ void Box::ReceiveData(std::vector<std::uint8_t>& image, std::uint32_t size)
 Nanos Box::Timeout() const
 {
     return Nanos(static_cast<long long>(options_.timeout * 1e9));
+}
+
+Nanos Box::FirstContactWait() const
+{
+    return std::max(Timeout(), Nanos(std::chrono::seconds(10)));
 }
 
 void Box::Unit(const char* name, int k, const std::uint8_t* data, std::size_t n)

@@ -46,6 +46,9 @@ class Box
     void ReceiveData(std::vector<std::uint8_t>& image, std::uint32_t size);
 
     [[nodiscard]] Nanos Timeout() const;
+    // How long the box waits for the editor's first byte: its time-out, but never less than ten
+    // seconds, since the editor may be started only after the box is put in its download mode.
+    [[nodiscard]] Nanos FirstContactWait() const;
     // A unit the box sends, unless a fault replaces it. `name` and `k` (the packet number, or how
     // often the unit went before) address it from the command line.
     void Unit(const char* name, int k, const std::uint8_t* data, std::size_t n);

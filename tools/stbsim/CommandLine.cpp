@@ -119,7 +119,8 @@ void Usage(std::FILE* to)
 {
     std::fputs("usage: stb-sim (--port DEV | --pty) (--send FILE.ird | --receive OUT.ird) [options]\n"
                "  --baud RATE            pace both directions as a line at RATE (10 bit times a byte)\n"
-               "  --timeout SECONDS      give up after this much silence from the editor (10)\n"
+               "  --timeout SECONDS      give up after this much silence from the editor (10); its first\n"
+               "                         byte is waited for at least 10 s\n"
                "  --verbose              log the box's side on stderr\n"
                "  --realtime             run at real-time priority where allowed, so the host's load\n"
                "                         does not stretch the paced line (for measurements)\n"
