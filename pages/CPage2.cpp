@@ -114,7 +114,7 @@ void CPage2::BuildControls()
 
     drag_ = std::make_unique<ServiceDrag>(this);
     connect(drag_.get(), &ServiceDrag::DropRequested, this, &CPage2::OnDropRequested);
-    connect(drag_.get(), &ServiceDrag::DropRefused, this, &CPage2::ShowStatus);
+    connect(drag_.get(), &ServiceDrag::DropRefused, this, &CPage2::ShowRefusal);
     drag_->SetDropRule([this](velmor2::gui::ServiceView* source, velmor2::gui::ServiceView* target)
                        { return DropOnto(source, target); });
     for (const int list : {1, 0})
@@ -352,7 +352,7 @@ void CPage2::ConnectPane(int list)
     connect(pane, &ServiceListPane::RenameRequested, this, &CPage2::OnRenameRequested);
     connect(pane, &ServiceListPane::MoveToTransponderRequested, this,
             [this, list] { OnMoveToTransponder(list); });
-    connect(pane, &ServiceListPane::MoveRefused, this, &CPage2::ShowStatus);
+    connect(pane, &ServiceListPane::MoveRefused, this, &CPage2::ShowRefusal);
     // The favourite list is filled again after every change of a group's members: the TV or
     // radio list's "In no favourite group" follows, and so do its details view's favourite groups.
     if (list == 1)
@@ -403,8 +403,17 @@ bool CPage2::DetailsShown() const
 
 void CPage2::UpdateSortButtons()
 {
+    bool sorted = false;
     for (const int list : {0, 1})
+    {
         sortButtons_[static_cast<std::size_t>(list)]->setEnabled(Pane(list).View().Sorted());
+        sorted = sorted || Pane(list).View().Sorted();
+    }
+    // A word on why a move was refused while the view was sorted no longer holds once neither is.
+    auto* frame = qobject_cast<QMainWindow*>(window());
+    if (!sorted && frame != nullptr && !refusal_.isEmpty() &&
+        frame->statusBar()->currentMessage() == refusal_)
+        frame->statusBar()->clearMessage();
 }
 
 int CPage2::ListOf(const velmor2::gui::ServiceView* view) const
@@ -1207,6 +1216,12 @@ void CPage2::FillSatelliteFilter()
         if (s == chosen && satelliteFilter_->itemText(s + 1) == chosenName)
             satelliteFilter_->setCurrentIndex(s + 1);
     }
+}
+
+void CPage2::ShowRefusal(const QString& text)
+{
+    refusal_ = text;
+    ShowStatus(text);
 }
 
 void CPage2::ShowStatus(const QString& text)

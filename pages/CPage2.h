@@ -210,6 +210,9 @@ class CPage2 : public QWidget
     [[nodiscard]] velmor2::gui::QuickFilter QuickFilterChosen() const;
     void FillSatelliteFilter();
     void ShowStatus(const QString& text);
+    // A move or drop refused, said in the status bar and remembered so the word can go when its
+    // reason does.
+    void ShowRefusal(const QString& text);
     // Names of the favourite groups into combo 1018.
     void FillGroupCombo();
     [[nodiscard]] bool ServiceInUse(int service) const;
@@ -221,6 +224,7 @@ class CPage2 : public QWidget
     int firstFavourite_ = 3;
     int currentFavourite_ = 0;
     int lastList_ = 0; // 0 list 1016, 1 list 1017
+    QString refusal_;  // the last move or drop refused, as the status bar said it
     int shownService_ = -1;
     // Set while the page itself changes a list's selection.
     bool following_ = false;

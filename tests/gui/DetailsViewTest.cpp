@@ -383,6 +383,8 @@ TEST_F(DetailsView, AHeaderSortsTheViewOnlyAndSortAppliesItAsOneStep)
     EXPECT_EQ(Edit(1005)->text(), QStringLiteral("Bravo"));
     EXPECT_EQ(Doc().History().Size(), 1u);
     EXPECT_EQ(Command(gui::Cmd::EditUndo)->text(), QStringLiteral("&Undo Sort"));
+    // The word on why moves were off goes with the sort.
+    EXPECT_FALSE(Status().contains(QStringLiteral("moves are off"))) << Status().toStdString();
     // Now the moves work again.
     Table(1016)->setFocus();
     QTest::keyClick(Table(1016), Qt::Key_Down, Qt::ControlModifier);
