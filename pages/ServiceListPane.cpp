@@ -167,11 +167,13 @@ void ServiceListPane::ShowView(Shown which)
         shownView_ = which;
         next.SetRows(std::span(map_).first(static_cast<std::size_t>(rows_)),
                      [this](int service) { return RowText(service); });
+        next.BeginRowChanges();
         for (int r = 0; r < rows_; ++r)
         {
             if (shown_[static_cast<std::size_t>(r)] == 0)
                 next.SetRowHidden(r, true);
         }
+        next.EndRowChanges();
         oldWidget->hide();
         next.Widget()->show();
         if (focused)
@@ -404,6 +406,7 @@ void ServiceListPane::ApplyFilter()
 
     const QScopedValueRollback<bool> quiet(quiet_, true);
     QItemSelection hiddenSelected;
+    view_->BeginRowChanges();
     for (int r = 0; r < rows_; ++r)
     {
         const bool show = filter.Passes(map_[static_cast<std::size_t>(r)]);
@@ -416,6 +419,7 @@ void ServiceListPane::ApplyFilter()
         if (!show && widget->selectionModel()->isSelected(index))
             hiddenSelected.select(index, index);
     }
+    view_->EndRowChanges();
     // A row that no longer shows is no longer selected: no command reaches it unseen.
     if (!hiddenSelected.isEmpty())
         widget->selectionModel()->select(hiddenSelected,

@@ -251,12 +251,31 @@ void ServiceTableView::Refresh()
 
 void ServiceTableView::SetRowHidden(int row, bool hidden)
 {
+    // A row hidden with the header painting works out where every row starts again, each time:
+    // thousands of rows filtered at once took that many passes over all of them. Among many
+    // changes the header waits for the last.
+    if (changingRows_)
+        table_->verticalHeader()->setUpdatesEnabled(false);
     table_->setRowHidden(model_->ViewRow(row), hidden);
 }
 
 bool ServiceTableView::RowHidden(int row) const
 {
     return table_->isRowHidden(model_->ViewRow(row));
+}
+
+void ServiceTableView::BeginRowChanges()
+{
+    changingRows_ = true;
+}
+
+void ServiceTableView::EndRowChanges()
+{
+    changingRows_ = false;
+    if (table_->verticalHeader()->updatesEnabled())
+        return;
+    table_->verticalHeader()->setUpdatesEnabled(true);
+    table_->viewport()->update();
 }
 
 void ServiceTableView::SetCurrentRow(int row)

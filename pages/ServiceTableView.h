@@ -56,6 +56,8 @@ class ServiceTableView final : public QObject, public ServiceView
     void Refresh() override;
     void SetRowHidden(int row, bool hidden) override;
     [[nodiscard]] bool RowHidden(int row) const override;
+    void BeginRowChanges() override;
+    void EndRowChanges() override;
     void SetCurrentRow(int row) override;
     void MarkDropRow(int row, bool on, const QBrush& background, const QBrush& text) override;
     [[nodiscard]] bool Sorted() const override;
@@ -85,6 +87,7 @@ class ServiceTableView final : public QObject, public ServiceView
     QTableView* table_;
     ServiceTableModel* model_;
     QTimer* saveColumns_;
+    bool changingRows_ = false; // between BeginRowChanges and EndRowChanges
 };
 
 } // namespace velmor2::gui

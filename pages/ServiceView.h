@@ -46,6 +46,10 @@ class ServiceView
     virtual void Refresh() {}
     virtual void SetRowHidden(int row, bool hidden) = 0;
     [[nodiscard]] virtual bool RowHidden(int row) const = 0;
+    // Many rows are shown or hidden between the two calls: a view may hold its layout until the
+    // end rather than lay out again for each row.
+    virtual void BeginRowChanges() {}
+    virtual void EndRowChanges() {}
     // Makes `row` the current row and selects it as the current selection, the other selected
     // rows staying as they are.
     virtual void SetCurrentRow(int row) = 0;
