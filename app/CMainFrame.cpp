@@ -22,6 +22,7 @@
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/FileName.h"
+#include "framework/Language.h"
 #include "framework/LockKeyState.h"
 #include "framework/MessageBox.h"
 #include "framework/RecentFileList.h"
@@ -32,6 +33,7 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -68,64 +70,102 @@ struct CommandText
 
 // Every command of the menu, the toolbar and the accelerator table.
 constexpr CommandText kCommands[] = {
-    {Cmd::FileNew, "&New", "Ctrl+N", "Create a new document\nNew"},
-    {Cmd::FileOpen, "&Open...", "Ctrl+O", "Open an existing document\nOpen"},
-    {Cmd::FileSave, "&Save", "Ctrl+S", "Save the active document\nSave"},
-    {Cmd::FileSaveAs, "Save &As...", "Ctrl+Shift+S", "Save the active document with a new name\nSave As"},
-    {Cmd::CompareWith, "Compare &With...", "", "List the differences of the database against a file"},
-    {Cmd::TakeOrderFrom, "Take Order and Fa&vourites From...", "",
-     "Take the TV and radio order and the favourite groups of a file"},
-    {Cmd::ReceivedLists, "Received From &Box...", "",
-     "Open one of the lists kept from the receives from a box"},
-    {Cmd::FileExportCsv, "&Export Services as CSV...", "",
-     "Write the services of a list to a CSV file\nExport"},
-    {Cmd::FileImportCsv, "&Import Services from CSV...", "",
-     "Take the changes of a CSV file into the services of a list\nImport"},
-    {Cmd::UpdateTransponders, "Update &Transponders from satellites.xml...", "",
-     "Update the transponders of the satellites from a satellites.xml file or the published list"},
-    {Cmd::FileExportPdf, "Export List as P&DF...", "", "Write a list as a printed table to a PDF file"},
-    {Cmd::FileExportHtml, "Export List as &HTML...", "", "Write a list as a table to a web page"},
-    {Cmd::FilePrint, "&Print...", "Ctrl+P", "Print a list of the database\nPrint"},
-    {Cmd::FilePrintPreview, "Print P&review...", "", "Show the pages a list prints on\nPrint Preview"},
-    {Cmd::AppExit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
-    {Cmd::EditUndo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
-    {Cmd::EditRedo, "&Redo", "Ctrl+Y; Ctrl+Shift+Z", "Redo the previously undone action\nRedo"},
-    {Cmd::EditClear, "&Delete", "Del", "Delete the selection\nDelete"},
-    {Cmd::EditSelectAll, "Select &All", "Ctrl+A", "Select every row of the list\nSelect All"},
-    {Cmd::EditFind, "&Find...", "Ctrl+F", "Find programs by name in the list\nFind"},
-    {Cmd::MoveUp, "Move &Up", "Ctrl+Up", "Move each selected program one place up"},
-    {Cmd::MoveDown, "Move Do&wn", "Ctrl+Down", "Move each selected program one place down"},
-    {Cmd::MoveToTop, "Move to &Top", "Ctrl+Home", "Move the selected programs to the top of the list"},
-    {Cmd::MoveToBottom, "Move to &Bottom", "Ctrl+End", "Move the selected programs to the end of the list"},
-    {Cmd::MoveToPosition, "Move to &Position...", "Ctrl+G", "Move the selected programs to a channel number"},
-    {Cmd::FindDuplicates, "Find &Duplicates...", "",
-     "List the services the database holds more than once, and remove the others of a group"},
-    {Cmd::RemoveUnused, "Remove Unused &Transponders...", "",
-     "Remove the transponders no service uses, and the satellites left with none"},
-    {Cmd::RenameMany, "Rename &Many...", "", "Find and replace in many names at once, with a preview"},
-    {Cmd::EditCut, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
-    {Cmd::EditCopy, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
-    {Cmd::EditPaste, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
-    {Cmd::NextPane, "Next Pane", "F6", "Switch to the next window pane\nNext Pane"},
-    {Cmd::PrevPane, "Previous Pane", "Shift+F6", "Switch back to the previous window pane\nPrevious Pane"},
-    {Cmd::ViewToolbar, "&Toolbar", "", "Show or hide the toolbar\nToggle ToolBar"},
-    {Cmd::ViewStatusBar, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar"},
-    {Cmd::ViewMessages, "&Messages...", "", "Show the messages of the status bar again\nMessages"},
-    {Cmd::ViewDetails, "&Details", "", "Show the lists of Group/Channel as tables with columns\nDetails"},
-    {Cmd::SendToStb, "Send To STB", "", ""},
-    {Cmd::ReceiveFromStb, "Receive From STB", "", ""},
-    {Cmd::PortSetting, "Port Setting", "", ""},
-    {Cmd::KeepBackup, "Keep a .bak of the File a Save Replaces", "",
-     "The first save over a file in a run keeps the file it replaces as NAME.bak"},
-    {Cmd::AppAbout, "&About Velmor2...", "",
-     "Display program information, version number and copyright\nAbout"},
-    {Cmd::AddSatellite, "Add Satellite", "", "Add Satellite"},
-    {Cmd::DeleteSatellite, "Delete Satellite", "", ""},
-    {Cmd::AddTransponder, "Add Transponder", "", ""},
-    {Cmd::DeleteTransponder, "Delete Transponder", "", ""},
-    {Cmd::EditTransponder, "Edit Transponder", "", ""},
-    {Cmd::AddProgram, "Add Program", "", ""},
-    {Cmd::DeleteProgram, "Delete Program", "", ""},
+    {Cmd::FileNew, QT_TRANSLATE_NOOP("CMainFrame", "&New"), "Ctrl+N",
+     QT_TRANSLATE_NOOP("CMainFrame", "Create a new document\nNew")},
+    {Cmd::FileOpen, QT_TRANSLATE_NOOP("CMainFrame", "&Open..."), "Ctrl+O",
+     QT_TRANSLATE_NOOP("CMainFrame", "Open an existing document\nOpen")},
+    {Cmd::FileSave, QT_TRANSLATE_NOOP("CMainFrame", "&Save"), "Ctrl+S",
+     QT_TRANSLATE_NOOP("CMainFrame", "Save the active document\nSave")},
+    {Cmd::FileSaveAs, QT_TRANSLATE_NOOP("CMainFrame", "Save &As..."), "Ctrl+Shift+S",
+     QT_TRANSLATE_NOOP("CMainFrame", "Save the active document with a new name\nSave As")},
+    {Cmd::CompareWith, QT_TRANSLATE_NOOP("CMainFrame", "Compare &With..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "List the differences of the database against a file")},
+    {Cmd::TakeOrderFrom, QT_TRANSLATE_NOOP("CMainFrame", "Take Order and Fa&vourites From..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Take the TV and radio order and the favourite groups of a file")},
+    {Cmd::ReceivedLists, QT_TRANSLATE_NOOP("CMainFrame", "Received From &Box..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Open one of the lists kept from the receives from a box")},
+    {Cmd::FileExportCsv, QT_TRANSLATE_NOOP("CMainFrame", "&Export Services as CSV..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Write the services of a list to a CSV file\nExport")},
+    {Cmd::FileImportCsv, QT_TRANSLATE_NOOP("CMainFrame", "&Import Services from CSV..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Take the changes of a CSV file into the services of a list\nImport")},
+    {Cmd::UpdateTransponders, QT_TRANSLATE_NOOP("CMainFrame", "Update &Transponders from satellites.xml..."),
+     "",
+     QT_TRANSLATE_NOOP(
+         "CMainFrame",
+         "Update the transponders of the satellites from a satellites.xml file or the published list")},
+    {Cmd::FileExportPdf, QT_TRANSLATE_NOOP("CMainFrame", "Export List as P&DF..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Write a list as a printed table to a PDF file")},
+    {Cmd::FileExportHtml, QT_TRANSLATE_NOOP("CMainFrame", "Export List as &HTML..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Write a list as a table to a web page")},
+    {Cmd::FilePrint, QT_TRANSLATE_NOOP("CMainFrame", "&Print..."), "Ctrl+P",
+     QT_TRANSLATE_NOOP("CMainFrame", "Print a list of the database\nPrint")},
+    {Cmd::FilePrintPreview, QT_TRANSLATE_NOOP("CMainFrame", "Print P&review..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Show the pages a list prints on\nPrint Preview")},
+    {Cmd::AppExit, QT_TRANSLATE_NOOP("CMainFrame", "E&xit"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Quit the application; prompts to save documents\nExit")},
+    {Cmd::EditUndo, QT_TRANSLATE_NOOP("CMainFrame", "&Undo"), "Ctrl+Z; Alt+Backspace",
+     QT_TRANSLATE_NOOP("CMainFrame", "Undo the last action\nUndo")},
+    {Cmd::EditRedo, QT_TRANSLATE_NOOP("CMainFrame", "&Redo"), "Ctrl+Y; Ctrl+Shift+Z",
+     QT_TRANSLATE_NOOP("CMainFrame", "Redo the previously undone action\nRedo")},
+    {Cmd::EditClear, QT_TRANSLATE_NOOP("CMainFrame", "&Delete"), "Del",
+     QT_TRANSLATE_NOOP("CMainFrame", "Delete the selection\nDelete")},
+    {Cmd::EditSelectAll, QT_TRANSLATE_NOOP("CMainFrame", "Select &All"), "Ctrl+A",
+     QT_TRANSLATE_NOOP("CMainFrame", "Select every row of the list\nSelect All")},
+    {Cmd::EditFind, QT_TRANSLATE_NOOP("CMainFrame", "&Find..."), "Ctrl+F",
+     QT_TRANSLATE_NOOP("CMainFrame", "Find programs by name in the list\nFind")},
+    {Cmd::MoveUp, QT_TRANSLATE_NOOP("CMainFrame", "Move &Up"), "Ctrl+Up",
+     QT_TRANSLATE_NOOP("CMainFrame", "Move each selected program one place up")},
+    {Cmd::MoveDown, QT_TRANSLATE_NOOP("CMainFrame", "Move Do&wn"), "Ctrl+Down",
+     QT_TRANSLATE_NOOP("CMainFrame", "Move each selected program one place down")},
+    {Cmd::MoveToTop, QT_TRANSLATE_NOOP("CMainFrame", "Move to &Top"), "Ctrl+Home",
+     QT_TRANSLATE_NOOP("CMainFrame", "Move the selected programs to the top of the list")},
+    {Cmd::MoveToBottom, QT_TRANSLATE_NOOP("CMainFrame", "Move to &Bottom"), "Ctrl+End",
+     QT_TRANSLATE_NOOP("CMainFrame", "Move the selected programs to the end of the list")},
+    {Cmd::MoveToPosition, QT_TRANSLATE_NOOP("CMainFrame", "Move to &Position..."), "Ctrl+G",
+     QT_TRANSLATE_NOOP("CMainFrame", "Move the selected programs to a channel number")},
+    {Cmd::FindDuplicates, QT_TRANSLATE_NOOP("CMainFrame", "Find &Duplicates..."), "",
+     QT_TRANSLATE_NOOP(
+         "CMainFrame",
+         "List the services the database holds more than once, and remove the others of a group")},
+    {Cmd::RemoveUnused, QT_TRANSLATE_NOOP("CMainFrame", "Remove Unused &Transponders..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame",
+                       "Remove the transponders no service uses, and the satellites left with none")},
+    {Cmd::RenameMany, QT_TRANSLATE_NOOP("CMainFrame", "Rename &Many..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Find and replace in many names at once, with a preview")},
+    {Cmd::EditCut, QT_TRANSLATE_NOOP("CMainFrame", "Cu&t"), "Ctrl+X; Shift+Del",
+     QT_TRANSLATE_NOOP("CMainFrame", "Cut the selection and put it on the Clipboard\nCut")},
+    {Cmd::EditCopy, QT_TRANSLATE_NOOP("CMainFrame", "&Copy"), "Ctrl+C; Ctrl+Ins",
+     QT_TRANSLATE_NOOP("CMainFrame", "Copy the selection and put it on the Clipboard\nCopy")},
+    {Cmd::EditPaste, QT_TRANSLATE_NOOP("CMainFrame", "&Paste"), "Ctrl+V; Shift+Ins",
+     QT_TRANSLATE_NOOP("CMainFrame", "Insert Clipboard contents\nPaste")},
+    {Cmd::NextPane, QT_TRANSLATE_NOOP("CMainFrame", "Next Pane"), "F6",
+     QT_TRANSLATE_NOOP("CMainFrame", "Switch to the next window pane\nNext Pane")},
+    {Cmd::PrevPane, QT_TRANSLATE_NOOP("CMainFrame", "Previous Pane"), "Shift+F6",
+     QT_TRANSLATE_NOOP("CMainFrame", "Switch back to the previous window pane\nPrevious Pane")},
+    {Cmd::ViewToolbar, QT_TRANSLATE_NOOP("CMainFrame", "&Toolbar"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the toolbar\nToggle ToolBar")},
+    {Cmd::ViewStatusBar, QT_TRANSLATE_NOOP("CMainFrame", "&Status Bar"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the status bar\nToggle StatusBar")},
+    {Cmd::ViewMessages, QT_TRANSLATE_NOOP("CMainFrame", "&Messages..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Show the messages of the status bar again\nMessages")},
+    {Cmd::ViewDetails, QT_TRANSLATE_NOOP("CMainFrame", "Deta&ils"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Show the lists of Group/Channel as tables with columns\nDetails")},
+    {Cmd::SendToStb, QT_TRANSLATE_NOOP("CMainFrame", "Send To STB"), "", ""},
+    {Cmd::ReceiveFromStb, QT_TRANSLATE_NOOP("CMainFrame", "Receive From STB"), "", ""},
+    {Cmd::PortSetting, QT_TRANSLATE_NOOP("CMainFrame", "Port Setting"), "", ""},
+    {Cmd::KeepBackup, QT_TRANSLATE_NOOP("CMainFrame", "Keep a .bak of the File a Save Replaces"), "",
+     QT_TRANSLATE_NOOP("CMainFrame",
+                       "The first save over a file in a run keeps the file it replaces as NAME.bak")},
+    {Cmd::AppAbout, QT_TRANSLATE_NOOP("CMainFrame", "&About Velmor2..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Display program information, version number and copyright\nAbout")},
+    {Cmd::AddSatellite, QT_TRANSLATE_NOOP("CMainFrame", "Add Satellite"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Add Satellite")},
+    {Cmd::DeleteSatellite, QT_TRANSLATE_NOOP("CMainFrame", "Delete Satellite"), "", ""},
+    {Cmd::AddTransponder, QT_TRANSLATE_NOOP("CMainFrame", "Add Transponder"), "", ""},
+    {Cmd::DeleteTransponder, QT_TRANSLATE_NOOP("CMainFrame", "Delete Transponder"), "", ""},
+    {Cmd::EditTransponder, QT_TRANSLATE_NOOP("CMainFrame", "Edit Transponder"), "", ""},
+    {Cmd::AddProgram, QT_TRANSLATE_NOOP("CMainFrame", "Add Program"), "", ""},
+    {Cmd::DeleteProgram, QT_TRANSLATE_NOOP("CMainFrame", "Delete Program"), "", ""},
 };
 
 // Who carries out each command. A command missing here has no handler: it stays disabled, and
@@ -180,7 +220,8 @@ constexpr int kFocusCommands[] = {Cmd::EditClear, Cmd::EditSelectAll, Cmd::MoveU
                                   Cmd::MoveToTop, Cmd::MoveToBottom,  Cmd::MoveToPosition};
 
 constexpr int kSeparator = 0;
-constexpr int kRecentFiles = -1; // where the recent files go in the File menu
+constexpr int kRecentFiles = -1;  // where the recent files go in the File menu
+constexpr int kLanguageMenu = -2; // where Tools has the Language menu
 
 struct MenuSpec
 {
@@ -189,22 +230,24 @@ struct MenuSpec
 };
 
 const MenuSpec kMenus[] = {
-    {"&File", {Cmd::FileOpen,      Cmd::FileSave,       Cmd::FileSaveAs,
-               kSeparator,         Cmd::FileExportCsv,  Cmd::FileImportCsv,
-               Cmd::FileExportPdf, Cmd::FileExportHtml, Cmd::UpdateTransponders,
-               kSeparator,         Cmd::FilePrint,      Cmd::FilePrintPreview,
-               kSeparator,         Cmd::CompareWith,    Cmd::TakeOrderFrom,
-               kSeparator,         Cmd::ReceivedLists,  kSeparator,
-               kRecentFiles,       kSeparator,          Cmd::AppExit}},
-    {"&Edit",
+    {QT_TRANSLATE_NOOP("CMainFrame", "&File"),
+     {Cmd::FileOpen,      Cmd::FileSave,       Cmd::FileSaveAs,
+      kSeparator,         Cmd::FileExportCsv,  Cmd::FileImportCsv,
+      Cmd::FileExportPdf, Cmd::FileExportHtml, Cmd::UpdateTransponders,
+      kSeparator,         Cmd::FilePrint,      Cmd::FilePrintPreview,
+      kSeparator,         Cmd::CompareWith,    Cmd::TakeOrderFrom,
+      kSeparator,         Cmd::ReceivedLists,  kSeparator,
+      kRecentFiles,       kSeparator,          Cmd::AppExit}},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Edit"),
      {Cmd::EditUndo, Cmd::EditRedo, kSeparator, Cmd::EditClear, Cmd::EditSelectAll, kSeparator, Cmd::EditFind,
       kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition,
       kSeparator, Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany}},
-    {"&View",
+    {QT_TRANSLATE_NOOP("CMainFrame", "&View"),
      {Cmd::ViewToolbar, Cmd::ViewStatusBar, kSeparator, Cmd::ViewDetails, kSeparator, Cmd::ViewMessages}},
-    {"Send/Receive", {Cmd::SendToStb, Cmd::ReceiveFromStb}},
-    {"&Tools", {Cmd::PortSetting, kSeparator, Cmd::KeepBackup}},
-    {"&Help", {Cmd::AppAbout}},
+    {QT_TRANSLATE_NOOP("CMainFrame", "Send/Receive"), {Cmd::SendToStb, Cmd::ReceiveFromStb}},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Tools"),
+     {Cmd::PortSetting, kSeparator, Cmd::KeepBackup, kSeparator, kLanguageMenu}},
+    {QT_TRANSLATE_NOOP("CMainFrame", "&Help"), {Cmd::AppAbout}},
 };
 
 // Toolbar 128, buttons of 16 x 15 pixels.
@@ -222,8 +265,15 @@ struct IndicatorSpec
     int id;
     const char* text;
 };
-constexpr IndicatorSpec kIndicators[] = {
-    {Ctl::IndicatorCaps, "CAP"}, {Ctl::IndicatorNum, "NUM"}, {Ctl::IndicatorScroll, "SCRL"}};
+constexpr IndicatorSpec kIndicators[] = {{Ctl::IndicatorCaps, QT_TRANSLATE_NOOP("CMainFrame", "CAP")},
+                                         {Ctl::IndicatorNum, QT_TRANSLATE_NOOP("CMainFrame", "NUM")},
+                                         {Ctl::IndicatorScroll, QT_TRANSLATE_NOOP("CMainFrame", "SCRL")}};
+
+// A text of the tables above in the window's language.
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("CMainFrame", text);
+}
 
 QIcon ToolbarIcon(int id, const QStyle* style)
 {
@@ -276,6 +326,7 @@ CMainFrame::CMainFrame(DocumentSession& session, RecentFileList& recent, QWidget
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    RetranslateUi();
 
     view_ = new CVelmor2View(session_.Doc(), this);
     setCentralWidget(view_);
@@ -306,13 +357,9 @@ void CMainFrame::CreateActions()
 {
     for (const CommandText& c : kCommands)
     {
-        auto* action = new QAction(QString::fromLatin1(c.text), this);
+        auto* action = new QAction(this);
         action->setObjectName(CommandName(c.id));
         action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(c.keys)));
-        const QStringList prompt = QString::fromLatin1(c.prompt).split(QLatin1Char('\n'));
-        action->setStatusTip(prompt.value(0));
-        action->setToolTip(prompt.value(1));
-        action->setProperty("velmor2HasTip", prompt.size() > 1);
         action->setEnabled(false);
         addAction(action); // the accelerators work whether or not the action is in a menu
         actions_[c.id] = action;
@@ -334,7 +381,6 @@ void CMainFrame::CreateActions()
     {
         auto* action = new QAction(this);
         action->setObjectName(CommandName(Cmd::FileMru1 + i));
-        action->setStatusTip(QStringLiteral("Open this document"));
         connect(action, &QAction::triggered, this, [this, i] { session_.OnOpenRecentFile(i); });
         recentActions_.append(action);
     }
@@ -362,12 +408,10 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
-    menuBar()->setAccessibleName(QStringLiteral("Menu Bar"));
     for (const MenuSpec& m : kMenus)
     {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.title));
-        // An opened menu is named by its title, as its entry in the menu bar is.
-        menu->setAccessibleName(WithoutMnemonic(menu->title()));
+        QMenu* menu = menuBar()->addMenu(QString());
+        menus_.push_back(menu);
         if (std::find(m.items.begin(), m.items.end(), Cmd::EditClear) != m.items.end())
             connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateFocusCommands);
         for (int id : m.items)
@@ -376,16 +420,44 @@ void CMainFrame::CreateMenus()
                 menu->addSeparator();
             else if (id == kRecentFiles)
                 menu->addActions(recentActions_);
+            else if (id == kLanguageMenu)
+                menu->addMenu(CreateLanguageMenu());
             else
                 menu->addAction(actions_.at(id));
         }
     }
 }
 
+QMenu* CMainFrame::CreateLanguageMenu()
+{
+    // Each language by its own name, whatever the language shown; a choice takes effect at once
+    // and is kept for the next start.
+    languageMenu_ = new QMenu(this);
+    languageMenu_->setObjectName(QStringLiteral("languageMenu"));
+    languageMenu_->menuAction()->setObjectName(languageMenu_->objectName());
+    auto* group = new QActionGroup(languageMenu_);
+    for (const LanguageInfo& language : Languages())
+    {
+        const QString code = QString::fromLatin1(language.code);
+        QAction* action = languageMenu_->addAction(QString::fromUtf8(language.ownName));
+        action->setObjectName(QStringLiteral("language_") + code);
+        action->setCheckable(true);
+        action->setChecked(code == CurrentLanguage());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [code]
+                {
+                    ChooseLanguage(code);
+                    SetLanguage(code);
+                });
+    }
+    return languageMenu_;
+}
+
 void CMainFrame::CreateToolBar()
 {
     // The top tool-bar area is the band container; the toolbar is its one band, with a gripper.
-    toolBar_ = new QToolBar(QStringLiteral("Standard"), this);
+    toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(ControlName(Ctl::Toolbar));
     toolBar_->setMovable(true);
     toolBar_->setFloatable(false);
@@ -405,9 +477,6 @@ void CMainFrame::CreateToolBar()
         toolBar_->widgetForAction(action)->installEventFilter(this);
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
-    // The button that shows the buttons a narrow window has no room for.
-    if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More Toolbar Buttons"));
     connect(toolBar_, &QToolBar::visibilityChanged, actions_.at(Cmd::ViewToolbar), &QAction::setChecked);
 }
 
@@ -426,18 +495,16 @@ void CMainFrame::CreateStatusBar()
     }
     for (const IndicatorSpec& spec : kIndicators)
     {
-        auto* label = new QLabel(QString::fromLatin1(spec.text), bar);
+        auto* label = new QLabel(bar);
         label->setObjectName(ControlName(spec.id));
         label->setAlignment(Qt::AlignCenter);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
         label->setEnabled(false); // dim until the platform reports the key as locked
         bar->addPermanentWidget(label);
         indicators_[spec.id] = label;
     }
     // The message pane shows "Ready" whenever no prompt is showing.
     connect(bar, &QStatusBar::messageChanged, this, &CMainFrame::OnMessageChanged);
-    bar->showMessage(QString::fromLatin1(kIdleText));
 
     indicatorTimer_ = new QTimer(this);
     connect(indicatorTimer_, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
@@ -486,11 +553,11 @@ void CMainFrame::OnMessageChanged(const QString& text)
     QStatusBar* bar = statusBar();
     if (text.isEmpty())
     {
-        bar->showMessage(QString::fromLatin1(kIdleText));
+        bar->showMessage(IdleText());
         return;
     }
     // A message shows over the model and counts panes, whole in the tooltip, and goes into the log.
-    messageShowing_ = text != QLatin1String(kIdleText);
+    messageShowing_ = text != IdleText();
     bar->setToolTip(messageShowing_ ? text : QString());
     if (messageShowing_ && !showingTip_)
     {
@@ -531,14 +598,14 @@ void CMainFrame::RebuildRecentFileMenu()
         }
         else if (i == 0)
         {
-            action->setText(QStringLiteral("Recent File")); // the greyed place-holder
+            action->setText(tr("Recent File")); // the greyed place-holder
             action->setEnabled(false);
             action->setVisible(true);
         }
         else
         {
             // A screen reader lists the hidden slots of a closed menu too: never as blanks.
-            action->setText(QStringLiteral("Recent File"));
+            action->setText(tr("Recent File"));
             action->setVisible(false);
         }
     }
@@ -551,6 +618,67 @@ void CMainFrame::UpdateTitle()
     QString title = session_.Title();
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(title + QStringLiteral("[*] - ") + QString::fromLatin1(kMainTitle));
+}
+
+QString CMainFrame::IdleText()
+{
+    return tr("Ready");
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+}
+
+void CMainFrame::RetranslateUi()
+{
+    for (const CommandText& c : kCommands)
+    {
+        QAction* action = actions_.at(c.id);
+        action->setText(Translated(c.text));
+        // The prompt, and the tooltip after its line break.
+        const QStringList prompt =
+            (*c.prompt != 0 ? Translated(c.prompt) : QString()).split(QLatin1Char('\n'));
+        action->setStatusTip(prompt.value(0));
+        action->setToolTip(prompt.value(1));
+        action->setProperty("velmor2HasTip", prompt.size() > 1);
+    }
+    for (QAction* action : recentActions_)
+        action->setStatusTip(tr("Open this document"));
+    menuBar()->setAccessibleName(tr("Menu Bar"));
+    for (std::size_t i = 0; i < menus_.size(); ++i)
+    {
+        menus_[i]->setTitle(Translated(kMenus[i].title));
+        // An opened menu is named by its title, as its entry in the menu bar is.
+        menus_[i]->setAccessibleName(WithoutMnemonic(menus_[i]->title()));
+    }
+    languageMenu_->setTitle(tr("&Language"));
+    languageMenu_->setAccessibleName(WithoutMnemonic(languageMenu_->title()));
+    for (QAction* action : languageMenu_->actions())
+        action->setChecked(action->objectName() == QStringLiteral("language_") + CurrentLanguage());
+    toolBar_->setWindowTitle(tr("Standard"));
+    // The button that shows the buttons a narrow window has no room for.
+    if (auto* more = toolBar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More Toolbar Buttons"));
+    int indicatorWidth = 0;
+    for (const IndicatorSpec& spec : kIndicators)
+        indicatorWidth = std::max(indicatorWidth, fontMetrics().horizontalAdvance(Translated(spec.text)));
+    for (const IndicatorSpec& spec : kIndicators)
+    {
+        QLabel* label = indicators_.at(spec.id);
+        label->setText(Translated(spec.text));
+        label->setMinimumWidth(indicatorWidth + 8);
+    }
+    // The idle text, unless a message is on show; the panes and the title in the new language.
+    if (!messageShowing_)
+        statusBar()->showMessage(IdleText());
+    shownCounts_ = {};
+    RebuildRecentFileMenu();
+    UpdateTitle();
+    UpdateCommandUi();
+    UpdateDocumentPanes();
 }
 
 void CMainFrame::UpdateCommandUi()
@@ -574,15 +702,17 @@ void CMainFrame::UpdateCommandUi()
 
     // "Undo Delete Satellite": the step each would take, greyed when there is none.
     const velmor2::EditHistory& history = session_.Doc().History();
-    for (const auto& [id, verb, title] : {std::tuple{Cmd::EditUndo, "Undo", history.UndoTitle()},
-                                          std::tuple{Cmd::EditRedo, "Redo", history.RedoTitle()}})
+    for (const auto& [id, title] :
+         {std::pair{Cmd::EditUndo, history.UndoTitle()}, std::pair{Cmd::EditRedo, history.RedoTitle()}})
     {
+        // The step's name comes from the edit operation, in the window's language.
+        const QString step = title != nullptr ? QCoreApplication::translate("EditStep", title) : QString();
+        const bool undo = id == Cmd::EditUndo;
         QAction* action = actions_.at(id);
-        const QString name = title != nullptr
-                                 ? QString::fromLatin1(verb) + QLatin1Char(' ') + QString::fromLatin1(title)
-                                 : QString::fromLatin1(verb);
-        action->setText(QStringLiteral("&") + name);
-        action->setToolTip(name);
+        action->setText(title == nullptr ? (undo ? tr("&Undo") : tr("&Redo"))
+                                         : (undo ? tr("&Undo %1") : tr("&Redo %1")).arg(step));
+        action->setToolTip(title == nullptr ? (undo ? tr("Undo") : tr("Redo"))
+                                            : (undo ? tr("Undo %1") : tr("Redo %1")).arg(step));
         action->setEnabled(title != nullptr);
     }
 }
@@ -820,10 +950,11 @@ int CMainFrame::ReceiveFromBox(std::vector<std::uint8_t>& image)
     // The box's own list is kept even when the user does not take it into the document.
     const velmor2::KeptList kept = velmor2::KeepReceivedList(image);
     if (kept.path.empty())
-        MessageBox::Error(this, QStringLiteral("No copy of the received list could be kept: %1")
-                                    .arg(QString::fromStdString(kept.error)));
+        MessageBox::Error(
+            this,
+            tr("No copy of the received list could be kept: %1").arg(QString::fromStdString(kept.error)));
     else
-        statusBar()->showMessage(QStringLiteral("A copy of the received list is kept in %1")
+        statusBar()->showMessage(tr("A copy of the received list is kept in %1")
                                      .arg(DecodeFileName(QByteArray::fromStdString(kept.path))));
     return result;
 }
@@ -861,9 +992,9 @@ bool CMainFrame::RemindBeforeFirstSend()
         QStringLiteral(
             "Sending replaces the list in the box, and no list has been received from it in this run to "
             "keep.\n\nReceive the box's list first, so that a copy of it is kept?"),
-        {{QMessageBox::Yes, QStringLiteral("Receive First")},
-         {QMessageBox::No, QStringLiteral("&Send Now")},
-         {QMessageBox::Cancel, QStringLiteral("Cancel")}},
+        {{QMessageBox::Yes, tr("Receive First")},
+         {QMessageBox::No, tr("&Send Now")},
+         {QMessageBox::Cancel, tr("Cancel")}},
         QMessageBox::Yes);
     if (answer == QMessageBox::Cancel)
         return false;

@@ -51,7 +51,8 @@ class CMainFrame : public QMainWindow
     void SetSendReminded(bool reminded) { sendReminded_ = reminded; }
 
     static constexpr const char* kMainTitle = "Velmor2Orvane";
-    static constexpr const char* kIdleText = "Ready";
+    // "Ready", in the window's language: the status bar when no message shows.
+    [[nodiscard]] static QString IdleText();
 
   public slots:
     void OnFileNew();
@@ -102,6 +103,8 @@ class CMainFrame : public QMainWindow
 
   protected:
     bool event(QEvent* event) override;
+    // A change of language gives every text of the window again.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -111,6 +114,9 @@ class CMainFrame : public QMainWindow
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    QMenu* CreateLanguageMenu();
+    // The texts of the commands, menus, toolbar and status bar in the window's language.
+    void RetranslateUi();
     void RebuildRecentFileMenu();
     // Runs the Receive dialog; a list received is kept in the received folder whatever the
     // dialog ends with. The dialog's result, and the image when the transfer succeeded.
@@ -136,6 +142,8 @@ class CMainFrame : public QMainWindow
     velmor2::gui::LinkContext* link_ = nullptr;
     CVelmor2View* view_ = nullptr;
     std::map<int, QAction*> actions_;
+    std::vector<QMenu*> menus_; // as kMenus lists them
+    QMenu* languageMenu_ = nullptr;
     QList<QAction*> recentActions_;
     QToolBar* toolBar_ = nullptr;
     std::map<int, QLabel*> indicators_;

@@ -15,10 +15,10 @@ CMessagesDlg::CMessagesDlg(const QStringList& lines, QWidget* parent) : QDialog(
     resize(640, 320);
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("messageLog"));
-    text->setAccessibleName(QStringLiteral("Messages"));
+    text->setAccessibleName(tr("Messages"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text->setPlainText(lines.isEmpty() ? QStringLiteral("No messages yet.") : lines.join(QLatin1Char('\n')));
+    text->setPlainText(lines.isEmpty() ? tr("No messages yet.") : lines.join(QLatin1Char('\n')));
     // The latest message in view.
     text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -21,13 +21,13 @@ CPrintListDlg::CPrintListDlg(const velmor2::CVelmor2Doc& doc, const QString& cap
 
     list_ = new QComboBox(this);
     list_->setObjectName(QStringLiteral("printList"));
-    list_->setAccessibleName(QStringLiteral("List"));
+    list_->setAccessibleName(tr("List"));
     list_->view()->setAccessibleName(list_->accessibleName());
     // The lists in their printed order (the TV list first, the one offered), then all of them.
     for (const velmor2::ServiceList list : every_)
         list_->addItem(QString::fromStdString(velmor2::ListTitle(doc, list)));
-    list_->addItem(QStringLiteral("Every list, one after another"));
-    auto* listLabel = new QLabel(QStringLiteral("&List:"), this);
+    list_->addItem(tr("Every list, one after another"));
+    auto* listLabel = new QLabel(tr("&List:"), this);
     listLabel->setBuddy(list_);
     form->addRow(listLabel, list_);
 
@@ -35,14 +35,14 @@ CPrintListDlg::CPrintListDlg(const velmor2::CVelmor2Doc& doc, const QString& cap
     {
         paper_ = new QComboBox(this);
         paper_->setObjectName(QStringLiteral("printPaper"));
-        paper_->setAccessibleName(QStringLiteral("Paper"));
+        paper_->setAccessibleName(tr("Paper"));
         paper_->view()->setAccessibleName(paper_->accessibleName());
         paper_->addItem(QStringLiteral("A4"), static_cast<int>(velmor2::Paper::A4));
-        paper_->addItem(QStringLiteral("Letter"), static_cast<int>(velmor2::Paper::Letter));
+        paper_->addItem(tr("Letter"), static_cast<int>(velmor2::Paper::Letter));
         // Letter where the user's locale measures in inches.
         if (QLocale().measurementSystem() != QLocale::MetricSystem)
             paper_->setCurrentIndex(1);
-        auto* paperLabel = new QLabel(QStringLiteral("&Paper:"), this);
+        auto* paperLabel = new QLabel(tr("&Paper:"), this);
         paperLabel->setBuddy(paper_);
         form->addRow(paperLabel, paper_);
     }

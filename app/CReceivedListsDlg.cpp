@@ -13,14 +13,13 @@ CReceivedListsDlg::CReceivedListsDlg(std::vector<velmor2::ReceivedList> lists, Q
     : QDialog(parent), lists_(std::move(lists))
 {
     setObjectName(QStringLiteral("dlgReceivedLists"));
-    setWindowTitle(QStringLiteral("Received From Box"));
+    setWindowTitle(tr("Received From Box"));
     auto* layout = new QVBoxLayout(this);
     const QString folder = QString::fromStdString(velmor2::ReceivedFolder());
     auto* intro = new QLabel(
         lists_.empty()
-            ? QStringLiteral("No list has been received from a box yet. The lists received are kept in %1.")
-                  .arg(folder)
-            : QStringLiteral("The last %1 lists received from a box, kept in %2:")
+            ? tr("No list has been received from a box yet. The lists received are kept in %1.").arg(folder)
+            : tr("The last %1 lists received from a box, kept in %2:")
                   .arg(velmor2::kReceivedKept)
                   .arg(folder),
         this);
@@ -29,11 +28,10 @@ CReceivedListsDlg::CReceivedListsDlg(std::vector<velmor2::ReceivedList> lists, Q
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("receivedLists"));
-    list_->setAccessibleName(QStringLiteral("Received Lists"));
+    list_->setAccessibleName(tr("Received Lists"));
     list_->setRootIsDecorated(false);
-    list_->setHeaderLabels({QStringLiteral("Received"), QStringLiteral("Model"), QStringLiteral("Satellites"),
-                            QStringLiteral("Transponders"), QStringLiteral("Services"),
-                            QStringLiteral("Groups")});
+    list_->setHeaderLabels(
+        {tr("Received"), tr("Model"), tr("Satellites"), tr("Transponders"), tr("Services"), tr("Groups")});
     for (const velmor2::ReceivedList& l : lists_)
     {
         QStringList cells{QString::fromStdString(l.stamp),
@@ -42,7 +40,7 @@ CReceivedListsDlg::CReceivedListsDlg(std::vector<velmor2::ReceivedList> lists, Q
             cells << QString::number(l.satellites) << QString::number(l.transponders)
                   << QString::number(l.services) << QString::number(l.groups);
         else
-            cells << QStringLiteral("cannot be opened");
+            cells << tr("cannot be opened");
         auto* item = new QTreeWidgetItem(list_, cells);
         for (int c = 2; c < cells.size() && l.readable; ++c)
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);

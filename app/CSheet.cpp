@@ -1,23 +1,43 @@
 #include "app/CSheet.h"
 
 #include "database/edit/EditHistory.h"
+#include "framework/Retranslatable.h"
 #include "pages/CPage1.h"
 #include "pages/CPage2.h"
 
+#include <QEvent>
 #include <QScopedValueRollback>
 
 CSheet::CSheet(velmor2::CVelmor2Doc& doc, QWidget* parent)
     : QTabWidget(parent), page2_(new CPage2(doc)), page1_(new CPage1(doc))
 {
     setObjectName(QStringLiteral("sheet"));
-    setAccessibleName(QStringLiteral("Pages"));
-    addTab(page1_, page1_->windowTitle());
-    addTab(page2_, page2_->windowTitle());
+    addTab(page1_, QString());
+    addTab(page2_, QString());
+    Retranslate();
     shownPage_ = currentIndex();
     formSizes_ = {page1_->size(), page2_->size()};
     connect(this, &QTabWidget::currentChanged, this, &CSheet::OnCurrentChanged);
     // What the first page deletes takes services along, which the second page lists.
     connect(page1_, &CPage1::ServiceListsChanged, page2_, &CPage2::RefreshGroups);
+}
+
+void CSheet::changeEvent(QEvent* event)
+{
+    QTabWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
+void CSheet::Retranslate()
+{
+    setAccessibleName(tr("Pages"));
+    for (int i = 0; i < count(); ++i)
+    {
+        if (auto* page = dynamic_cast<velmor2::gui::Retranslatable*>(widget(i)))
+            page->Retranslate();
+        setTabText(i, widget(i)->windowTitle());
+    }
 }
 
 CSheet::~CSheet()

@@ -40,6 +40,13 @@ class CSheet : public QTabWidget
     [[nodiscard]] velmor2::EditPlace CurrentPlace() const;
     void RestorePlace(const velmor2::EditPlace& place);
 
+    // The tabs' texts from the pages' titles, after each page that is Retranslatable has given
+    // its texts again; run on every change of language.
+    void Retranslate();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     // Another page was chosen: the page left first settles what was typed on it; staying there
     // puts its tab back.

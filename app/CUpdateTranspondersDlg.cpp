@@ -63,7 +63,7 @@ CUpdateTranspondersDlg::CUpdateTranspondersDlg(const velmor2::CVelmor2Doc& doc, 
                 progress_->setRange(0, total > 0 ? 1000 : 0);
                 if (total > 0)
                     progress_->setValue(static_cast<int>(received * 1000 / total));
-                progress_->setFormat(QStringLiteral("%1 kB").arg(received / 1024));
+                progress_->setFormat(tr("%1 kB").arg(received / 1024));
             });
     Replan();
 }
@@ -72,40 +72,39 @@ CUpdateTranspondersDlg::~CUpdateTranspondersDlg() = default;
 
 void CUpdateTranspondersDlg::BuildControls()
 {
-    openFile_ = new QPushButton(QStringLiteral("&Open File..."), this);
+    openFile_ = new QPushButton(tr("&Open File..."), this);
     openFile_->setObjectName(QStringLiteral("updateOpenFile"));
     url_ = new QLineEdit(velmor2::gui::OpenSettings()
                              ->value(QString::fromLatin1(kUrlKey), QString::fromLatin1(kDefaultUrl))
                              .toString(),
                          this);
     url_->setObjectName(QStringLiteral("updateUrl"));
-    url_->setAccessibleName(QStringLiteral("Address of the list"));
-    url_->setToolTip(QStringLiteral("The address Download fetches the list from"));
-    downloadButton_ = new QPushButton(QStringLiteral("&Download..."), this);
+    url_->setAccessibleName(tr("Address of the list"));
+    url_->setToolTip(tr("The address Download fetches the list from"));
+    downloadButton_ = new QPushButton(tr("&Download..."), this);
     downloadButton_->setObjectName(QStringLiteral("updateDownload"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("updateProgress"));
     progress_->setTextVisible(true);
     progress_->hide();
-    cancelDownload_ = new QPushButton(QStringLiteral("Cancel Download"), this);
+    cancelDownload_ = new QPushButton(tr("Cancel Download"), this);
     cancelDownload_->setObjectName(QStringLiteral("updateCancelDownload"));
     cancelDownload_->hide();
-    source_ = new QLabel(QStringLiteral("Open a satellites.xml file, or download the published list."), this);
+    source_ = new QLabel(tr("Open a satellites.xml file, or download the published list."), this);
     source_->setObjectName(QStringLiteral("updateSource"));
     source_->setWordWrap(true);
     source_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    addSatellites_ = new QCheckBox(
-        QStringLiteral("&Add the satellites of the list that the database does not have"), this);
+    addSatellites_ =
+        new QCheckBox(tr("&Add the satellites of the list that the database does not have"), this);
     addSatellites_->setObjectName(QStringLiteral("updateAddSatellites"));
     deleteMissing_ = new QCheckBox(this);
     deleteMissing_->setObjectName(QStringLiteral("updateDeleteMissing"));
-    allSystems_ =
-        new QCheckBox(QStringLiteral("Take the DVB-S&2 transponders too (these receivers tune DVB-S)"), this);
+    allSystems_ = new QCheckBox(tr("Take the DVB-S&2 transponders too (these receivers tune DVB-S)"), this);
     allSystems_->setObjectName(QStringLiteral("updateAllSystems"));
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QStringLiteral("updateTree"));
-    tree_->setAccessibleName(QStringLiteral("Satellites and transponders that change"));
-    tree_->setHeaderLabels({QStringLiteral("Satellite and transponders")});
+    tree_->setAccessibleName(tr("Satellites and transponders that change"));
+    tree_->setHeaderLabels({tr("Satellite and transponders")});
     tree_->header()->setStretchLastSection(true);
     tree_->setUniformRowHeights(true);
     summary_ = new QLabel(this);
@@ -113,14 +112,14 @@ void CUpdateTranspondersDlg::BuildControls()
     summary_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(this);
     // Not an accept button: the button box would make it the default, which Enter presses.
-    apply_ = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::ApplyRole);
+    apply_ = buttons->addButton(tr("Apply"), QDialogButtonBox::ApplyRole);
     apply_->setObjectName(velmor2::gui::ControlName(velmor2::gui::Ctl::IdOk));
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(velmor2::gui::ControlName(2));
 
     auto* from = new QHBoxLayout;
     from->addWidget(openFile_);
-    from->addWidget(new QLabel(QStringLiteral("or from:"), this));
+    from->addWidget(new QLabel(tr("or from:"), this));
     from->addWidget(url_, 1);
     from->addWidget(downloadButton_);
     auto* loading = new QHBoxLayout;
@@ -166,9 +165,8 @@ void CUpdateTranspondersDlg::done(int result)
 
 void CUpdateTranspondersDlg::OnOpenFile()
 {
-    const QString path =
-        velmor2::gui::FileDialog::GetOpenFileName(this, QStringLiteral("Open satellites.xml"),
-                                                  QStringLiteral("Transponder lists (*.xml);;All Files (*)"));
+    const QString path = velmor2::gui::FileDialog::GetOpenFileName(
+        this, tr("Open satellites.xml"), tr("Transponder lists (*.xml);;All Files (*)"));
     if (path.isEmpty())
         return;
     velmor2::TransponderList list;
@@ -195,8 +193,8 @@ void CUpdateTranspondersDlg::OnDownload()
     velmor2::gui::OpenSettings()->setValue(QString::fromLatin1(kUrlKey), url.toString());
     SetDownloading(true);
     progress_->setRange(0, 0);
-    progress_->setFormat(QStringLiteral("0 kB"));
-    ShowSource(QStringLiteral("Downloading %1 ...").arg(url.toDisplayString()));
+    progress_->setFormat(tr("0 kB"));
+    ShowSource(tr("Downloading %1 ...").arg(url.toDisplayString()));
     download_->Start(url, static_cast<qint64>(velmor2::kSatellitesXmlLimit));
 }
 
@@ -209,7 +207,7 @@ void CUpdateTranspondersDlg::OnDownloaded(const QByteArray& body)
     const QString url = QUrl(url_->text().trimmed()).toDisplayString();
     if (!parsed)
     {
-        ShowSource(QStringLiteral("The download cannot be used."));
+        ShowSource(tr("The download cannot be used."));
         MessageBox::Information(this, QStringLiteral("%1: %2").arg(url, Utf8(parsed.message)));
         return;
     }
@@ -219,14 +217,14 @@ void CUpdateTranspondersDlg::OnDownloaded(const QByteArray& body)
 void CUpdateTranspondersDlg::OnDownloadFailed(const QString& reason)
 {
     SetDownloading(false);
-    ShowSource(QStringLiteral("The download failed."));
-    MessageBox::Information(this, QStringLiteral("The list could not be downloaded: %1").arg(reason));
+    ShowSource(tr("The download failed."));
+    MessageBox::Information(this, tr("The list could not be downloaded: %1").arg(reason));
 }
 
 void CUpdateTranspondersDlg::OnDownloadCancelled()
 {
     SetDownloading(false);
-    ShowSource(QStringLiteral("The download was cancelled."));
+    ShowSource(tr("The download was cancelled."));
 }
 
 void CUpdateTranspondersDlg::SetDownloading(bool on)
@@ -251,10 +249,8 @@ void CUpdateTranspondersDlg::Show(velmor2::TransponderList list, const QString& 
     std::size_t transponders = 0;
     for (const velmor2::ListedSatellite& s : list_.satellites)
         transponders += s.transponders.size();
-    shown_ = QStringLiteral("%1: %2 satellites, %3 transponders")
-                 .arg(source)
-                 .arg(list_.satellites.size())
-                 .arg(transponders);
+    shown_ =
+        tr("%1: %2 satellites, %3 transponders").arg(source).arg(list_.satellites.size()).arg(transponders);
     ShowSource({});
     Replan();
 }
@@ -266,7 +262,7 @@ void CUpdateTranspondersDlg::ShowSource(const QString& news)
     else if (news.isEmpty())
         source_->setText(shown_);
     else
-        source_->setText(news + QStringLiteral(" Still shown: ") + shown_);
+        source_->setText(news + tr(" Still shown: ") + shown_);
 }
 
 void CUpdateTranspondersDlg::Replan()
@@ -323,8 +319,8 @@ void CUpdateTranspondersDlg::Fill()
     const std::vector<std::string> skipped = velmor2::SkippedLines(plan_, list_);
     if (!skipped.empty())
     {
-        auto* part = new QTreeWidgetItem(
-            tree_, {QStringLiteral("Transponders of the list skipped (%1)").arg(skipped.size())});
+        auto* part =
+            new QTreeWidgetItem(tree_, {tr("Transponders of the list skipped (%1)").arg(skipped.size())});
         part->setData(0, kEntryRole, -1);
         part->setData(0, kKeyRole, QStringLiteral("skipped"));
         part->setFlags(part->flags() & ~Qt::ItemIsUserCheckable);
@@ -356,10 +352,10 @@ void CUpdateTranspondersDlg::OnItemChanged(QTreeWidgetItem* item, int column)
 void CUpdateTranspondersDlg::UpdateCounts()
 {
     const velmor2::GoneCounts gone = velmor2::CountGone(plan_);
-    QString deleteText = QStringLiteral("D&elete the transponders the list no longer has");
+    QString deleteText = tr("D&elete the transponders the list no longer has");
     if (gone.transponders > 0)
         deleteText +=
-            QStringLiteral(" (%1; %2 and %3 go with them)")
+            tr(" (%1; %2 and %3 go with them)")
                 .arg(Count(gone.transponders, "transponder", "transponders"),
                      Count(gone.services, "service", "services"),
                      Count(gone.favouriteMembers, "favourite-group member", "favourite-group members"));
@@ -372,7 +368,7 @@ void CUpdateTranspondersDlg::OnApply()
 {
     if (const std::string refusal = velmor2::UpdateRefusal(doc_, plan_); !refusal.empty())
     {
-        MessageBox::Information(this, QStringLiteral("The update cannot be applied: %1.").arg(Utf8(refusal)));
+        MessageBox::Information(this, tr("The update cannot be applied: %1.").arg(Utf8(refusal)));
         return;
     }
     accept();

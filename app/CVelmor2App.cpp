@@ -9,6 +9,7 @@
 #include "framework/AccessibleInterfaces.h"
 #include "framework/AppSettings.h"
 #include "framework/FileName.h"
+#include "framework/Language.h"
 #include "framework/RecentFileList.h"
 #include "framework/WindowPlacement.h"
 
@@ -33,6 +34,8 @@ bool CVelmor2App::InitInstance(const QStringList& arguments)
     // recent-file list and the port chosen last.
     QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsCompany));
     QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    // The language chosen in Tools > Language, else the system's; before any text is made.
+    ApplyStartLanguage();
     recent_ = std::make_unique<RecentFileList>(kRecentFileCount);
     recent_->Load();
     InstallAccessibleInterfaces();

@@ -25,7 +25,7 @@ CVelmor2View::CVelmor2View(velmor2::CVelmor2Doc& doc, QWidget* parent)
     : QScrollArea(parent), doc_(doc), form_(new QWidget), frame_(new QFrame(form_))
 {
     setObjectName(QStringLiteral("view"));
-    setAccessibleName(QStringLiteral("Channel List"));
+    setAccessibleName(tr("Channel List"));
     setFrameShape(QFrame::NoFrame);
     // The form takes the whole area when that is larger; smaller, the area scrolls.
     setWidgetResizable(true);

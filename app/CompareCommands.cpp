@@ -13,6 +13,7 @@
 #include "pages/CCompareDlg.h"
 #include "pages/CPage2.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <memory>
@@ -21,6 +22,10 @@ namespace velmor2::gui
 {
 namespace
 {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(CompareCommands)
+};
 
 // A report lists at most this many services that could not be carried; the rest are counted.
 constexpr std::size_t kNotCarriedShown = 15;
@@ -32,8 +37,8 @@ std::unique_ptr<CVelmor2Doc> PickDatabase(QWidget* parent, const DocumentSession
 {
     if (!session.Doc().hasDatabase)
         return nullptr;
-    path = FileDialog::GetOpenFileName(parent, caption, QString::fromLatin1(DocumentSession::kFilter),
-                                       nullptr, session.OpenFolder());
+    path = FileDialog::GetOpenFileName(parent, caption, DocumentSession::FileFilter(), nullptr,
+                                       session.OpenFolder());
     if (path.isEmpty())
         return nullptr;
     auto doc = std::make_unique<CVelmor2Doc>();
@@ -58,7 +63,7 @@ QString ReportText(const CarryReport& report)
     }
     if (notCarried > kNotCarriedShown)
         lines.insert(static_cast<int>(kNotCarriedShown),
-                     QStringLiteral("... and %1 more not carried").arg(notCarried - kNotCarriedShown));
+                     Texts::tr("... and %1 more not carried").arg(notCarried - kNotCarriedShown));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -67,7 +72,7 @@ QString ReportText(const CarryReport& report)
 void CompareWith(QWidget* parent, DocumentSession& session, CVelmor2View& view)
 {
     QString path;
-    const auto other = PickDatabase(parent, session, QStringLiteral("Compare With"), path);
+    const auto other = PickDatabase(parent, session, Texts::tr("Compare With"), path);
     if (other == nullptr)
         return;
     // The open database is A, as it was; the file chosen is B, as it is after.
@@ -88,8 +93,7 @@ void CompareWith(QWidget* parent, DocumentSession& session, CVelmor2View& view)
 void TakeOrderFrom(QWidget* parent, DocumentSession& session, CVelmor2View& view)
 {
     QString path;
-    const auto reference =
-        PickDatabase(parent, session, QStringLiteral("Take Order and Favourites From"), path);
+    const auto reference = PickDatabase(parent, session, Texts::tr("Take Order and Favourites From"), path);
     if (reference == nullptr)
         return;
     const OrderCarryOver step = TakeOrderAndFavourites(session.Doc(), *reference);

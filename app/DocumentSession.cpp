@@ -68,6 +68,11 @@ QString DocumentSession::OpenFolder() const
     return absolute.left(std::max<qsizetype>(absolute.lastIndexOf(QLatin1Char('/')), 1));
 }
 
+QString DocumentSession::FileFilter()
+{
+    return tr(kFilter);
+}
+
 QString DocumentSession::ExportName(const QString& suffix) const
 {
     const QString base = pathName_.isEmpty() ? Title() : QFileInfo(pathName_).completeBaseName();
@@ -77,8 +82,8 @@ QString DocumentSession::ExportName(const QString& suffix) const
 
 bool DocumentSession::OnFileOpen()
 {
-    const QString path = FileDialog::GetOpenFileName(dialogParent_, QStringLiteral("Open"),
-                                                     QString::fromLatin1(kFilter), nullptr, OpenFolder());
+    const QString path =
+        FileDialog::GetOpenFileName(dialogParent_, tr("Open"), FileFilter(), nullptr, OpenFolder());
     if (path.isEmpty())
         return false;
     return OpenDocumentFile(path);
@@ -100,7 +105,7 @@ DocumentSession::OpenOutcome DocumentSession::TryOpen(const QString& path)
     {
         // The document is as it was; the user hears why once, here.
         MessageBox::FileError(dialogParent_, path,
-                              result.message.empty() ? QStringLiteral("Cannot open %1.").arg(path)
+                              result.message.empty() ? tr("Cannot open %1.").arg(path)
                                                      : QString::fromStdString(result.message));
         emit StateChanged();
         return OpenOutcome::Refused;
@@ -137,13 +142,12 @@ bool DocumentSession::TakeReceivedImage(ConstBytes image)
     {
         if (const std::string faults = ImageFaultsText(image); !faults.empty())
         {
-            const QString text =
-                QStringLiteral("The list received from the box has faults: %1.\n\nOpen it anyway?")
-                    .arg(QString::fromStdString(faults));
-            if (MessageBox::Choose(dialogParent_, text,
-                                   {{QMessageBox::Yes, QStringLiteral("Open Anyway")},
-                                    {QMessageBox::No, QStringLiteral("Do Not Open")}},
-                                   QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
+            const QString text = tr("The list received from the box has faults: %1.\n\nOpen it anyway?")
+                                     .arg(QString::fromStdString(faults));
+            if (MessageBox::Choose(
+                    dialogParent_, text,
+                    {{QMessageBox::Yes, tr("Open Anyway")}, {QMessageBox::No, tr("Do Not Open")}},
+                    QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
                 return false;
         }
     }
@@ -158,7 +162,7 @@ bool DocumentSession::TakeReceivedImage(ConstBytes image)
         return false;
     }
     // It came from no file: Save asks for a name rather than writing over the file open before.
-    SetPathName(QString(), QString::fromLatin1(kReceivedTitle));
+    SetPathName(QString(), tr(kReceivedTitle));
     doc_.SetModifiedFlag(true);
     receivedInThisRun_ = true;
     emit StateChanged();
@@ -229,8 +233,8 @@ bool DocumentSession::OnFileSaveAs()
         pathName_.isEmpty() ? title_ + QString::fromLatin1(kDefaultExtension) : pathName_;
     // The file types are the receiver models: another one than the document's converts it.
     QString model = ModelFilter(doc_.modelId);
-    QString path = FileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), proposed,
-                                               ModelFilters(), &model);
+    QString path =
+        FileDialog::GetSaveFileName(dialogParent_, tr("Save As"), proposed, ModelFilters(), &model);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -249,13 +253,13 @@ DocumentSession::ChangedAnswer DocumentSession::AskIfChangedOnDisk()
         return ChangedAnswer::Overwrite;
     QString how;
     if (!diskStamp_.exists)
-        how = QStringLiteral("it was not there when read");
+        how = tr("it was not there when read");
     else if (now.size != diskStamp_.size)
-        how = QStringLiteral("it now holds %L1 bytes, %L2 when read").arg(now.size).arg(diskStamp_.size);
+        how = tr("it now holds %L1 bytes, %L2 when read").arg(now.size).arg(diskStamp_.size);
     else if (now.crc != diskStamp_.crc || !now.regular)
-        how = QStringLiteral("it holds as many bytes as when read, but other ones");
+        how = tr("it holds as many bytes as when read, but other ones");
     else
-        how = QStringLiteral("its bytes are those read, but it has been written again");
+        how = tr("its bytes are those read, but it has been written again");
     const QString when = QDateTime::fromMSecsSinceEpoch(now.modifiedNs / 1000000)
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString text =
@@ -263,9 +267,9 @@ DocumentSession::ChangedAnswer DocumentSession::AskIfChangedOnDisk()
                        "that version with this document.")
             .arg(pathName_, when, how);
     switch (MessageBox::Choose(dialogParent_, text,
-                               {{QMessageBox::Yes, QStringLiteral("Overwrite")},
-                                {QMessageBox::Save, QStringLiteral("Save As...")},
-                                {QMessageBox::Cancel, QStringLiteral("Cancel")}},
+                               {{QMessageBox::Yes, tr("Overwrite")},
+                                {QMessageBox::Save, tr("Save As...")},
+                                {QMessageBox::Cancel, tr("Cancel")}},
                                QMessageBox::Cancel, QMessageBox::Warning))
     {
     case QMessageBox::Yes:
@@ -321,7 +325,7 @@ bool DocumentSession::SaveModified()
     if (!doc_.IsModified() && !HasUnstoredFields())
         return true;
     const QString name = pathName_.isEmpty() ? title_ : QFileInfo(pathName_).fileName();
-    switch (MessageBox::AskYesNoCancel(dialogParent_, QStringLiteral("Save changes to %1?").arg(name)))
+    switch (MessageBox::AskYesNoCancel(dialogParent_, tr("Save changes to %1?").arg(name)))
     {
     case QMessageBox::Yes:
         return OnFileSave();

@@ -88,8 +88,12 @@ class DocumentSession : public QObject, public DocumentHost
     [[nodiscard]] bool HasUnstoredFields() const;
 
     static constexpr const char* kBaseTitle = "Velmor2";
-    static constexpr const char* kReceivedTitle = "Received from box";
-    static constexpr const char* kFilter = "IRD Files (*.ird);;All Files (*)";
+    static constexpr const char* kReceivedTitle =
+        QT_TRANSLATE_NOOP("velmor2::gui::DocumentSession", "Received from box");
+    static constexpr const char* kFilter =
+        QT_TRANSLATE_NOOP("velmor2::gui::DocumentSession", "IRD Files (*.ird);;All Files (*)");
+    // kFilter in the window's language.
+    [[nodiscard]] static QString FileFilter();
     static constexpr const char* kDefaultExtension = ".ird";
 
     // DocumentHost

@@ -3,6 +3,9 @@
 #include "database/model/CVelmor2Doc.h"
 #include "database/model/ModelTable.h"
 
+#include "framework/Language.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace velmor2::gui
@@ -10,16 +13,17 @@ namespace velmor2::gui
 
 namespace
 {
-// "1,204": thousands grouped with commas whatever the user's locale, as the texts are English.
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(DocumentStatus)
+};
+
+// "1,204": thousands grouped with commas whatever the user's locale, so that a count reads the
+// same in every language.
 QString Grouped(int n)
 {
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
     return english.toString(n);
-}
-
-QString Counted(int n, const char* one, const char* many)
-{
-    return Grouped(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
 }
 
 int ListMembers(const CVelmor2Doc& doc, int group)
@@ -48,17 +52,22 @@ QString ModelText(const CVelmor2Doc& doc)
     if (model == nullptr)
         return {};
     return QString::fromStdString(ModelIdText(doc.modelId)) +
-           (model->family == Family::X05 ? QStringLiteral(", x05 family") : QStringLiteral(", x09 family"));
+           (model->family == Family::X05 ? Texts::tr(", x05 family") : Texts::tr(", x09 family"));
 }
 
 QString CountsText(const DocumentCounts& counts)
 {
     if (!counts.hasDatabase)
         return {};
-    return QStringLiteral("%1, %2, %3 TV + %4 radio services")
-        .arg(Counted(counts.satellites, "satellite", "satellites"),
-             Counted(counts.transponders, "transponder", "transponders"), Grouped(counts.tv),
-             Grouped(counts.radio));
+    // The counts' own words in each language's plural forms; the numbers grouped as above.
+    const QString satellites =
+        TranslateCount("DocumentStatus", "%1 satellite", "%1 satellites", counts.satellites)
+            .arg(Grouped(counts.satellites));
+    const QString transponders =
+        TranslateCount("DocumentStatus", "%1 transponder", "%1 transponders", counts.transponders)
+            .arg(Grouped(counts.transponders));
+    return Texts::tr("%1, %2, %3 TV + %4 radio services")
+        .arg(satellites, transponders, Grouped(counts.tv), Grouped(counts.radio));
 }
 
 QString CapacityText(const CVelmor2Doc& doc)
@@ -67,14 +76,12 @@ QString CapacityText(const CVelmor2Doc& doc)
         return {};
     const DocumentCounts counts = CountsOf(doc);
     const ModelLimits& limits = doc.limits;
-    auto line = [](const char* what, int count, int capacity) {
-        return QStringLiteral("%1: %2 of %3")
-            .arg(QString::fromLatin1(what), Grouped(count), Grouped(capacity));
-    };
-    return QStringList{line("Satellites", counts.satellites, limits.satelliteCapacity),
-                       line("Transponders", counts.transponders, limits.transponderCapacity),
-                       line("Services", counts.services, limits.serviceCapacity),
-                       line("Groups", counts.groups, limits.groupCapacity)}
+    auto line = [](const QString& what, int count, int capacity)
+    { return Texts::tr("%1: %2 of %3").arg(what, Grouped(count), Grouped(capacity)); };
+    return QStringList{line(Texts::tr("Satellites"), counts.satellites, limits.satelliteCapacity),
+                       line(Texts::tr("Transponders"), counts.transponders, limits.transponderCapacity),
+                       line(Texts::tr("Services"), counts.services, limits.serviceCapacity),
+                       line(Texts::tr("Groups"), counts.groups, limits.groupCapacity)}
         .join(QLatin1Char('\n'));
 }
 

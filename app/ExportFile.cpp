@@ -6,8 +6,17 @@
 #include "framework/FileName.h"
 #include "framework/MessageBox.h"
 
+#include <QCoreApplication>
+
 namespace velmor2::gui
 {
+namespace
+{
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(ExportFile)
+};
+} // namespace
 
 bool WriteExportFile(QWidget* parent, const DocumentSession& session, const QString& path,
                      const std::string& bytes)
@@ -16,8 +25,8 @@ bool WriteExportFile(QWidget* parent, const DocumentSession& session, const QStr
     if (!session.PathName().isEmpty() && SameFile(file, EncodeFileName(session.PathName()).toStdString()))
     {
         MessageBox::FileError(parent, path,
-                              QStringLiteral("This is the open database's file: the export would replace "
-                                             "it. Nothing was written; choose another name."));
+                              Texts::tr("This is the open database's file: the export would replace "
+                                        "it. Nothing was written; choose another name."));
         return false;
     }
     const DocResult written = WriteFileAtomically(

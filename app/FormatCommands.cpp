@@ -10,6 +10,7 @@
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -21,8 +22,12 @@ namespace velmor2::gui
 {
 namespace
 {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(FormatCommands)
+};
 
-constexpr const char* kAllFiles = "All Files (*)";
+constexpr const char* kAllFiles = QT_TRANSLATE_NOOP("FormatCommands", "All Files (*)");
 constexpr int kListedProblems = 20; // a message box shows the first ones, and how many more
 
 // The lists a CSV can hold, as file types: every service, then each group by its name.
@@ -34,16 +39,16 @@ struct ListChoice
 
 std::vector<ListChoice> ListChoices(const CVelmor2Doc& doc)
 {
-    std::vector<ListChoice> out{{ServiceList{-1}, QStringLiteral("All services, in table order (*.csv)")}};
+    std::vector<ListChoice> out{{ServiceList{-1}, Texts::tr("All services, in table order (*.csv)")}};
     for (int g = 0; g < std::min<int>(doc.db.settings.groupCount, kGroupSlots); ++g)
     {
         // A filter's text ends at its patterns in parentheses and filters part at ";;".
         QString name = NameFieldToText(doc.db.groups[static_cast<std::size_t>(g)].name);
         name.replace(QRegularExpression(QStringLiteral("[();\\n\\r]")), QStringLiteral(" "));
-        const QString kind = g == kTvGroup      ? QStringLiteral("TV list")
-                             : g == kRadioGroup ? QStringLiteral("Radio list")
-                                                : QStringLiteral("Group %1").arg(g);
-        out.push_back({ServiceList{g}, QStringLiteral("%1 \"%2\" (*.csv)").arg(kind, name.trimmed())});
+        const QString kind = g == kTvGroup      ? Texts::tr("TV list")
+                             : g == kRadioGroup ? Texts::tr("Radio list")
+                                                : Texts::tr("Group %1").arg(g);
+        out.push_back({ServiceList{g}, Texts::tr("%1 \"%2\" (*.csv)").arg(kind, name.trimmed())});
     }
     return out;
 }
@@ -82,7 +87,8 @@ QString ProblemList(const std::vector<CsvProblem>& problems)
 {
     std::vector<std::string> lines;
     for (const CsvProblem& p : problems)
-        lines.push_back("Line " + std::to_string(p.line) + ": " + p.reason);
+        lines.push_back(
+            Texts::tr("Line %1: %2").arg(p.line).arg(QString::fromStdString(p.reason)).toStdString());
     return Lines(lines);
 }
 
@@ -93,20 +99,23 @@ QString HexModel(std::uint32_t id)
 
 // Import's file types: the list the file holds first (a file written before the list column:
 // every service), then the lists.
-const QString kListTheFileHolds = QStringLiteral("The list the file holds (*.csv)");
+QString ListTheFileHolds()
+{
+    return Texts::tr("The list the file holds (*.csv)");
+}
 
 // "the TV list", "group 4 \"News\"", for messages.
 QString ListName(const CVelmor2Doc& doc, ServiceList list)
 {
     if (list.group < 0)
-        return QStringLiteral("every service");
+        return Texts::tr("every service");
     if (list.group == kTvGroup)
-        return QStringLiteral("the TV list");
+        return Texts::tr("the TV list");
     if (list.group == kRadioGroup)
-        return QStringLiteral("the radio list");
+        return Texts::tr("the radio list");
     if (list.group >= std::min<int>(doc.db.settings.groupCount, kGroupSlots))
-        return QStringLiteral("group %1").arg(list.group);
-    return QStringLiteral("group %1 \"%2\"")
+        return Texts::tr("group %1").arg(list.group);
+    return Texts::tr("group %1 \"%2\"")
         .arg(list.group)
         .arg(NameFieldToText(doc.db.groups[static_cast<std::size_t>(list.group)].name));
 }
@@ -123,15 +132,14 @@ std::optional<bool> AskDeleteMissing(QWidget* parent, const CVelmor2Doc& doc, co
         named.push_back(ServiceLabel(doc, v));
     const QString what =
         plan.missing.size() == 1
-            ? QStringLiteral("1 service of the list is not in %1:").arg(name)
-            : QStringLiteral("%1 services of the list are not in %2:").arg(plan.missing.size()).arg(name);
+            ? Texts::tr("1 service of the list is not in %1:").arg(name)
+            : Texts::tr("%1 services of the list are not in %2:").arg(plan.missing.size()).arg(name);
     const QString ask =
         MissingAreDeleted(plan.list)
-            ? (plan.missing.size() == 1 ? QStringLiteral("Delete it from the database?")
-                                        : QStringLiteral("Delete them from the database?"))
-            : QStringLiteral("Take %1 out of %2?")
-                  .arg(plan.missing.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
-                       ListName(doc, plan.list));
+            ? (plan.missing.size() == 1 ? Texts::tr("Delete it from the database?")
+                                        : Texts::tr("Delete them from the database?"))
+            : (plan.missing.size() == 1 ? Texts::tr("Take it out of %1?") : Texts::tr("Take them out of %1?"))
+                  .arg(ListName(doc, plan.list));
     switch (MessageBox::Show(parent, QStringLiteral("%1\n%2\n\n%3").arg(what, Lines(named), ask),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No,
                              QMessageBox::Warning))
@@ -155,7 +163,7 @@ bool ExportServicesAsCsv(DocumentSession& session, QWidget* parent)
     const auto choices = ListChoices(doc);
     QString selected = choices.front().filter;
     QString path =
-        FileDialog::GetSaveFileName(parent, QStringLiteral("Export Services as CSV"),
+        FileDialog::GetSaveFileName(parent, Texts::tr("Export Services as CSV"),
                                     session.ExportName(QStringLiteral(".csv")), Filters(choices), &selected);
     if (path.isEmpty())
         return false;
@@ -170,10 +178,10 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
     if (doc.hasDatabase == 0)
         return false;
     const auto choices = ListChoices(doc);
-    QString selected = kListTheFileHolds;
+    QString selected = ListTheFileHolds();
     const QString path = FileDialog::GetOpenFileName(
-        parent, QStringLiteral("Import Services from CSV"),
-        kListTheFileHolds + QStringLiteral(";;") + Filters(choices), &selected, session.OpenFolder());
+        parent, Texts::tr("Import Services from CSV"),
+        ListTheFileHolds() + QStringLiteral(";;") + Filters(choices), &selected, session.OpenFolder());
     if (path.isEmpty())
         return false;
     std::vector<std::uint8_t> bytes;
@@ -189,13 +197,13 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
     const QString name = QFileInfo(path).fileName();
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     CsvImportOptions options;
-    if (selected != kListTheFileHolds)
+    if (selected != ListTheFileHolds())
         options.list = ChosenList(choices, selected);
     CsvImportPlan plan = PlanServicesCsv(doc, text, options);
     if (plan.listMismatch)
     {
         if (MessageBox::Show(parent,
-                             QStringLiteral("%1 holds %2. Import it into %3 all the same?")
+                             Texts::tr("%1 holds %2. Import it into %3 all the same?")
                                  .arg(name, ListName(doc, *plan.fileList), ListName(doc, *options.list)),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
                              QMessageBox::Warning) != QMessageBox::Yes)
@@ -206,14 +214,14 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
     if (plan.fileUnusable)
     {
         MessageBox::Show(parent,
-                         QStringLiteral("%1 cannot be imported:\n%2").arg(name, ProblemList(plan.problems)),
+                         Texts::tr("%1 cannot be imported:\n%2").arg(name, ProblemList(plan.problems)),
                          QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Critical);
         return false;
     }
     if (!plan.problems.empty() &&
         MessageBox::Show(
             parent,
-            QStringLiteral("%1 of the %2 rows of %3 cannot be imported:\n%4\n\nImport the other rows?")
+            Texts::tr("%1 of the %2 rows of %3 cannot be imported:\n%4\n\nImport the other rows?")
                 .arg(plan.problems.size())
                 .arg(plan.rows)
                 .arg(name, ProblemList(plan.problems)),
@@ -225,7 +233,7 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
     const std::vector<std::string> changes = DescribeServicesCsv(doc, plan);
     const CsvApplied applied = ApplyServicesCsv(doc, plan, *deleteMissing);
     doc.RefreshAfterLoad();
-    QString summary = QStringLiteral("%1 imported into %2: %3.")
+    QString summary = Texts::tr("%1 imported into %2: %3.")
                           .arg(name, ListName(doc, plan.list),
                                QString::fromStdString(CsvImportSummary(plan, applied, *deleteMissing)));
     if (!plan.missing.empty() && !plan.problems.empty())
@@ -235,7 +243,7 @@ bool ImportServicesFromCsv(DocumentSession& session, QWidget* parent)
         summary += QStringLiteral("\n\n") + Lines(changes);
     if (!plan.warnings.empty())
         summary +=
-            QStringLiteral("\n\nA spreadsheet may have changed these names:\n") + ProblemList(plan.warnings);
+            Texts::tr("\n\nA spreadsheet may have changed these names:\n") + ProblemList(plan.warnings);
     MessageBox::Show(parent, summary, QMessageBox::Ok, QMessageBox::Ok,
                      plan.warnings.empty() ? QMessageBox::Information : QMessageBox::Warning);
     return true;
@@ -245,8 +253,8 @@ QString ModelFilter(std::uint32_t modelId)
 {
     const ModelInfo* model = FindModel(modelId);
     if (model == nullptr)
-        return QString::fromLatin1(kAllFiles);
-    return QStringLiteral("%1 (%2 family) database (*.ird)")
+        return Texts::tr(kAllFiles);
+    return Texts::tr("%1 (%2 family) database (*.ird)")
         .arg(HexModel(modelId), model->family == Family::X05 ? QStringLiteral("x05") : QStringLiteral("x09"));
 }
 
@@ -255,7 +263,7 @@ QString ModelFilters()
     QStringList filters;
     for (const ModelInfo& m : AllModels())
         filters << ModelFilter(m.modelId);
-    filters << QString::fromLatin1(kAllFiles);
+    filters << Texts::tr(kAllFiles);
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -276,17 +284,17 @@ bool ConvertForSave(DocumentSession& session, QWidget* parent, std::uint32_t tar
     if (!plan.Possible())
     {
         MessageBox::Show(parent,
-                         QStringLiteral("The database cannot be saved as model %1:\n%2")
+                         Texts::tr("The database cannot be saved as model %1:\n%2")
                              .arg(HexModel(target), Lines(plan.refusals)),
                          QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     if (!plan.changes.empty() &&
-        MessageBox::Show(
-            parent,
-            QStringLiteral("Model %1 does not keep all of this database:\n%2\n\nSave it as model %1?")
-                .arg(HexModel(target), Lines(plan.changes)),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::Warning) != QMessageBox::Yes)
+        MessageBox::Show(parent,
+                         Texts::tr("Model %1 does not keep all of this database:\n%2\n\nSave it as model %1?")
+                             .arg(HexModel(target), Lines(plan.changes)),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                         QMessageBox::Warning) != QMessageBox::Yes)
         return false;
     ConvertDocument(doc, target);
     doc.SetModifiedFlag(true);

@@ -23,7 +23,7 @@ class SystemProxies : public QNetworkProxyFactory
 
 QString Bytes(qint64 bytes)
 {
-    return QStringLiteral("%1 MiB").arg(bytes >> 20);
+    return ListDownload::tr("%1 MiB").arg(bytes >> 20);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ QString ListDownload::Refusal(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return QStringLiteral("\"%1\" is not an http:// or https:// address.").arg(url.toString());
+        return tr("\"%1\" is not an http:// or https:// address.").arg(url.toString());
     return {};
 }
 
@@ -72,7 +72,7 @@ void ListDownload::Start(const QUrl& url, qint64 limit)
                 // A server that announces more than the limit is not listened to further.
                 const qint64 length = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
                 if (length > limit_)
-                    Stop(QStringLiteral("the server announces %1 bytes, more than the %2 a list is read to.")
+                    Stop(tr("the server announces %1 bytes, more than the %2 a list is read to.")
                              .arg(length)
                              .arg(Bytes(limit_)));
             });
@@ -99,7 +99,7 @@ void ListDownload::OnReadyRead()
         return;
     body_ += reply_->readAll();
     if (body_.size() > limit_)
-        Stop(QStringLiteral("the list is more than the %1 it is read to.").arg(Bytes(limit_)));
+        Stop(tr("the list is more than the %1 it is read to.").arg(Bytes(limit_)));
 }
 
 void ListDownload::OnFinished()
@@ -119,16 +119,15 @@ void ListDownload::OnFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 400)
     {
-        emit Failed(QStringLiteral("the server answered %1 %2.")
+        emit Failed(tr("the server answered %1 %2.")
                         .arg(status)
                         .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
         return;
     }
     if (reply->error() == QNetworkReply::RemoteHostClosedError)
     {
-        emit Failed(
-            QStringLiteral("the server closed the connection after %1 bytes, before the whole list came.")
-                .arg(body_.size()));
+        emit Failed(tr("the server closed the connection after %1 bytes, before the whole list came.")
+                        .arg(body_.size()));
         return;
     }
     if (reply->error() != QNetworkReply::NoError)
@@ -138,7 +137,7 @@ void ListDownload::OnFinished()
     }
     if (body_.size() > limit_)
     {
-        emit Failed(QStringLiteral("the list is more than the %1 it is read to.").arg(Bytes(limit_)));
+        emit Failed(tr("the list is more than the %1 it is read to.").arg(Bytes(limit_)));
         return;
     }
     emit Finished(body_);

@@ -10,6 +10,7 @@
 #include "print/ListPainter.h"
 #include "print/ListPdf.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -26,6 +27,10 @@ namespace velmor2::gui
 {
 namespace
 {
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(PrintCommands)
+};
 
 // The lists the user chooses in the list dialog, as the printed table; nullopt when there is no
 // database, a typed field is refused or the dialog is cancelled.
@@ -57,7 +62,7 @@ QString AskFile(DocumentSession& session, QWidget* parent, const QString& captio
                 const QString& filter)
 {
     QString path = FileDialog::GetSaveFileName(parent, caption, session.ExportName(suffix),
-                                               filter + QStringLiteral(";;All Files (*)"));
+                                               filter + Texts::tr(";;All Files (*)"));
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += suffix;
     return path;
@@ -67,7 +72,7 @@ QString AskFile(DocumentSession& session, QWidget* parent, const QString& captio
 
 bool PrintLists(DocumentSession& session, QWidget* parent)
 {
-    const auto lists = ChooseLists(session, parent, QStringLiteral("Print"));
+    const auto lists = ChooseLists(session, parent, Texts::tr("Print"));
     if (!lists)
         return false;
     QPrinter printer(QPrinter::HighResolution);
@@ -78,7 +83,7 @@ bool PrintLists(DocumentSession& session, QWidget* parent)
         return false;
     if (print::ListPainter(*lists).Paint(printer) == 0)
     {
-        MessageBox::Information(parent, QStringLiteral("The list could not be printed."));
+        MessageBox::Information(parent, Texts::tr("The list could not be printed."));
         return false;
     }
     return true;
@@ -86,7 +91,7 @@ bool PrintLists(DocumentSession& session, QWidget* parent)
 
 bool PreviewLists(DocumentSession& session, QWidget* parent)
 {
-    const auto lists = ChooseLists(session, parent, QStringLiteral("Print Preview"));
+    const auto lists = ChooseLists(session, parent, Texts::tr("Print Preview"));
     if (!lists)
         return false;
     QPrinter printer(QPrinter::HighResolution);
@@ -108,11 +113,11 @@ bool PreviewLists(DocumentSession& session, QWidget* parent)
 bool ExportListsAsPdf(DocumentSession& session, QWidget* parent)
 {
     Paper paper = Paper::A4;
-    const auto lists = ChooseLists(session, parent, QStringLiteral("Export List as PDF"), &paper);
+    const auto lists = ChooseLists(session, parent, Texts::tr("Export List as PDF"), &paper);
     if (!lists)
         return false;
-    const QString path = AskFile(session, parent, QStringLiteral("Export List as PDF"),
-                                 QStringLiteral(".pdf"), QStringLiteral("PDF Files (*.pdf)"));
+    const QString path = AskFile(session, parent, Texts::tr("Export List as PDF"), QStringLiteral(".pdf"),
+                                 Texts::tr("PDF Files (*.pdf)"));
     if (path.isEmpty())
         return false;
     std::string error;
@@ -127,11 +132,11 @@ bool ExportListsAsPdf(DocumentSession& session, QWidget* parent)
 
 bool ExportListsAsHtml(DocumentSession& session, QWidget* parent)
 {
-    const auto lists = ChooseLists(session, parent, QStringLiteral("Export List as HTML"));
+    const auto lists = ChooseLists(session, parent, Texts::tr("Export List as HTML"));
     if (!lists)
         return false;
-    const QString path = AskFile(session, parent, QStringLiteral("Export List as HTML"),
-                                 QStringLiteral(".html"), QStringLiteral("Web Pages (*.html *.htm)"));
+    const QString path = AskFile(session, parent, Texts::tr("Export List as HTML"), QStringLiteral(".html"),
+                                 Texts::tr("Web Pages (*.html *.htm)"));
     if (path.isEmpty())
         return false;
     return WriteExportFile(parent, session, path, ListDocumentHtml(*lists));

@@ -5,6 +5,7 @@
 #include "database/io/AtomicFile.h"
 #include "database/io/DocumentFile.h"
 #include "framework/FileName.h"
+#include "framework/Language.h"
 #include "framework/MessageBox.h"
 
 #include <QDateTime>
@@ -110,17 +111,17 @@ int TakeLock(const QString& file)
     return fd;
 }
 
-// "2 satellites, 1 transponder and 40 services".
-QString CountsText(const QList<QPair<int, const char*>>& counts)
+// "2 satellites, 1 transponder and 40 services": the counts that are not 0, each in words.
+QString CountsText(const QList<QPair<int, QString>>& counts)
 {
     QStringList parts;
-    for (const auto& [n, what] : counts)
+    for (const auto& [n, words] : counts)
     {
         if (n > 0)
-            parts << QStringLiteral("%L1 %2%3").arg(n).arg(QLatin1String(what)).arg(n == 1 ? "" : "s");
+            parts << words;
     }
     if (parts.size() > 1)
-        parts.last() = QStringLiteral("and ") + parts.last();
+        parts.last() = RecoveryKeeper::tr("and ") + parts.last();
     return parts.join(parts.size() > 2 ? QStringLiteral(", ") : QStringLiteral(" "));
 }
 
@@ -131,22 +132,28 @@ QString Difference(const QString& file, const QString& copy)
     const auto onDisk = std::make_unique<CVelmor2Doc>();
     const auto kept = std::make_unique<CVelmor2Doc>();
     if (const DocResult read = LoadDocumentFile(*onDisk, EncodeFileName(file).toStdString()); !read)
-        return QStringLiteral("it no longer opens (%1)").arg(QString::fromStdString(read.message));
+        return RecoveryKeeper::tr("it no longer opens (%1)").arg(QString::fromStdString(read.message));
     if (!LoadDocumentFile(*kept, EncodeFileName(copy).toStdString()))
-        return QStringLiteral("the copy does not open");
+        return RecoveryKeeper::tr("the copy does not open");
     const DatabaseDiff diff = DiffDatabases(*kept, *onDisk);
     const auto size = [](const TableDiff& t)
     { return static_cast<int>(t.added.size() + t.removed.size() + t.changed.size()); };
+    const int satellites = size(diff.satellites);
+    const int transponders = size(diff.transponders);
+    const int services = size(diff.services);
+    const int moves = static_cast<int>(diff.movedTv.size() + diff.movedRadio.size());
+    const int groups =
+        static_cast<int>(diff.groupsAdded.size() + diff.groupsRemoved.size() + diff.groupsChanged.size());
     const QString counts = CountsText(
-        {{size(diff.satellites), "satellite"},
-         {size(diff.transponders), "transponder"},
-         {size(diff.services), "service"},
-         {static_cast<int>(diff.movedTv.size() + diff.movedRadio.size()), "move in a list"},
-         {static_cast<int>(diff.groupsAdded.size() + diff.groupsRemoved.size() + diff.groupsChanged.size()),
-          "favourite group"}});
+        {{satellites, TranslateCount("RecoveryKeeper", "%Ln satellite", "%Ln satellites", satellites)},
+         {transponders,
+          TranslateCount("RecoveryKeeper", "%Ln transponder", "%Ln transponders", transponders)},
+         {services, TranslateCount("RecoveryKeeper", "%Ln service", "%Ln services", services)},
+         {moves, TranslateCount("RecoveryKeeper", "%Ln move in a list", "%Ln moves in a list", moves)},
+         {groups, TranslateCount("RecoveryKeeper", "%Ln favourite group", "%Ln favourite groups", groups)}});
     if (counts.isEmpty())
-        return QStringLiteral("it holds the same database as these changes");
-    return QStringLiteral("it differs from these changes in %1").arg(counts);
+        return RecoveryKeeper::tr("it holds the same database as these changes");
+    return RecoveryKeeper::tr("it differs from these changes in %1").arg(counts);
 }
 
 } // namespace
@@ -393,21 +400,19 @@ bool RecoveryKeeper::Offer(const Leftover& l)
 {
     const QString name = l.path.isEmpty() ? l.title : QFileInfo(l.path).fileName();
     const QString when = QDateTime::fromSecsSinceEpoch(l.time).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    QString text =
-        QStringLiteral("Velmor2 did not close properly. Restore the changes to %1 from %2?").arg(name, when);
+    QString text = tr("Velmor2 did not close properly. Restore the changes to %1 from %2?").arg(name, when);
     // The file changed on disk since that editor read it: restoring over it would hide newer work.
     // (A copy that does not say how its file was read takes the file as it is now.)
     const FileStamp now = l.path.isEmpty() ? FileStamp{} : StampOf(EncodeFileName(l.path).toStdString());
     const FileStamp read = l.read.exists ? l.read : now;
     if (now.exists && now != read)
-        text += QStringLiteral("\n\n%1 has been changed on disk since (at %2): %3.")
+        text += tr("\n\n%1 has been changed on disk since (at %2): %3.")
                     .arg(name,
                          QDateTime::fromMSecsSinceEpoch(now.modifiedNs / 1000000)
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                          Difference(l.path, FileOf(l.id, "ird")));
     const auto answer = MessageBox::Choose(
-        dialogParent_, text,
-        {{QMessageBox::Yes, QStringLiteral("Restore")}, {QMessageBox::Discard, QStringLiteral("Discard")}},
+        dialogParent_, text, {{QMessageBox::Yes, tr("Restore")}, {QMessageBox::Discard, tr("Discard")}},
         QMessageBox::Yes);
     bool restored = false;
     if (answer == QMessageBox::Yes)

@@ -7,8 +7,17 @@
 #include "framework/DialogRunner.h"
 #include "framework/MessageBox.h"
 
+#include <QCoreApplication>
+
 namespace velmor2::gui
 {
+namespace
+{
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(UpdateTransponders)
+};
+} // namespace
 
 void UpdateTransponders(QWidget* parent, DocumentSession& session, CVelmor2View& view)
 {
@@ -24,7 +33,7 @@ void UpdateTransponders(QWidget* parent, DocumentSession& session, CVelmor2View&
     if (const std::string refusal = ApplyTransponderUpdate(doc, dlg.List(), dlg.Plan()); !refusal.empty())
     {
         MessageBox::Information(
-            parent, QStringLiteral("The update cannot be applied: %1.").arg(QString::fromStdString(refusal)));
+            parent, Texts::tr("The update cannot be applied: %1.").arg(QString::fromStdString(refusal)));
         return;
     }
     // Both pages show the database as it is now, where the user stood.

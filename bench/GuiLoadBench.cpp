@@ -4,6 +4,12 @@
 // "gui_filter_key_ms MEDIAN MAX" for one key in the filter field and "gui_move500_ms MEDIAN MAX"
 // for moving 500 selected services to the top of the TV list; then "gui_rename_key_ms MEDIAN MAX"
 // for one key typed into Rename Many's find field, the preview of 3900 names planned and painted.
+// Before all that, "gui_start_ms MEDIAN MIN LANG" twice: the editor started (InitInstance to the
+// window shown) in English and in German, and after "gui_load_ms" the same load just after the
+// window was shown in English and in German, "gui_load_turns_ms ENGLISH GERMAN" (medians; each
+// pair by turns, so that the load of a shared machine falls on both alike); the rest runs in the
+// language of the environment. After it, "gui_language_ms
+// MEDIAN MAX" for a change of language with the full database open, every text given again.
 // The details view of the same lists: "gui_details_fill_ms" for switching to it (both tables
 // filled and painted), "gui_header_sort_ms" for a click on the name header, "gui_details_filter_ms"
 // for a filter key and "gui_drop500_ms" for 500 rows dropped from the TV table onto the favourite
@@ -17,6 +23,7 @@
 #include "database/edit/GroupEdits.h"
 #include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
+#include "framework/Language.h"
 #include "framework/MessageBox.h"
 #include "pages/CPage2.h"
 #include "pages/CRenameManyDlg.h"
@@ -42,6 +49,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -190,6 +198,42 @@ int main(int argc, char** argv)
     std::ofstream(path.toStdString(), std::ios::binary)
         .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
 
+    // Start-ups, each a new application object as a new run of the editor makes, in English and
+    // in German by turns (as chosen in Tools > Language), so that the load of a shared machine
+    // falls on both alike.
+    const char* const startLanguages[] = {"en", "de"};
+    std::vector<double> starts[2];
+    for (int run = 0; run < 82; ++run)
+    {
+        const int which = run % 2;
+        velmor2::gui::ChooseLanguage(QString::fromLatin1(startLanguages[which]));
+        const auto t0 = std::chrono::steady_clock::now();
+        auto started = std::make_unique<CVelmor2App>();
+        if (!started->InitInstance({}))
+            return 1;
+        QApplication::processEvents();
+        const auto t1 = std::chrono::steady_clock::now();
+        // A catalogue that did not load would time English under another name.
+        if (which == 1 && QCoreApplication::translate("CMainFrame", "&New") == QLatin1String("&New"))
+        {
+            std::fprintf(stderr, "the German translation is not loaded from %s\n",
+                         qPrintable(velmor2::gui::TranslationsFolder()));
+            return 1;
+        }
+        if (run >= 2)
+            starts[which].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        started.reset();
+        QApplication::processEvents();
+    }
+    for (int which = 0; which < 2; ++which)
+    {
+        std::sort(starts[which].begin(), starts[which].end());
+        std::printf("gui_start_ms %.2f %.2f %s\n", starts[which][starts[which].size() / 2],
+                    starts[which].front(), startLanguages[which]);
+    }
+    // The rest in the language of the environment.
+    velmor2::gui::ChooseLanguage(QString());
+
     CVelmor2App app;
     if (!app.InitInstance({}))
         return 1;
@@ -232,6 +276,29 @@ int main(int argc, char** argv)
     }
     std::sort(ms.begin(), ms.end());
     std::printf("gui_load_ms %.2f %.2f\n", ms[ms.size() / 2], ms.front());
+
+    // The same load just after the window was shown in English, and in German, by turns (a change
+    // of language leaves the next load more to lay out than a reload in the same language).
+    std::vector<double> turns[2];
+    for (int run = 0; run < 22; ++run)
+    {
+        const int which = run % 2;
+        velmor2::gui::SetLanguage(QString::fromLatin1(startLanguages[which]));
+        QApplication::processEvents();
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!app.Session().OpenDocumentFile(path))
+            return 1;
+        QApplication::processEvents();
+        const auto t1 = std::chrono::steady_clock::now();
+        if (run >= 2)
+            turns[which].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    velmor2::gui::ApplyStartLanguage();
+    QApplication::processEvents();
+    for (auto& times : turns)
+        std::sort(times.begin(), times.end());
+    std::printf("gui_load_turns_ms %.2f %.2f\n", turns[0][turns[0].size() / 2],
+                turns[1][turns[1].size() / 2]);
 
     // On the "Group/Channel" page, with the 3900-service TV list showing: one key typed into the
     // filter field (the rows filtered and the list painted), and 500 selected rows moved to the
@@ -309,11 +376,32 @@ int main(int argc, char** argv)
         find->clear();
         QApplication::processEvents();
     }
+    // A change of language with the full database open: the menus, the status bar and the sheet
+    // retranslated, the window repainted.
+    rename.close();
+    std::vector<double> switches;
+    const QString started = velmor2::gui::CurrentLanguage();
+    const QString other = started == QLatin1String("de") ? QStringLiteral("en") : QStringLiteral("de");
+    for (int round = 0; round < 8; ++round)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        velmor2::gui::SetLanguage(round % 2 == 0 ? other : started);
+        // The windows' LanguageChange is posted, and the texts it gives again post their layouts'
+        // requests: the events run their course before the paint.
+        for (int pass = 0; pass < 4; ++pass)
+            QApplication::processEvents();
+        app.MainFrame()->repaint();
+        switches.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(switches.begin(), switches.end());
+
     std::sort(keys.begin(), keys.end());
     std::sort(moves.begin(), moves.end());
     std::sort(renameKeys.begin(), renameKeys.end());
     std::printf("gui_filter_key_ms %.2f %.2f\n", keys[keys.size() / 2], keys.back());
     std::printf("gui_move500_ms %.2f %.2f\n", moves[moves.size() / 2], moves.back());
     std::printf("gui_rename_key_ms %.2f %.2f\n", renameKeys[renameKeys.size() / 2], renameKeys.back());
+    std::printf("gui_language_ms %.2f %.2f\n", switches[switches.size() / 2], switches.back());
     return 0;
 }

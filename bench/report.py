@@ -124,6 +124,24 @@ if m:
 else:
     row('Full-capacity image into the editor window (offscreen)', 'not built (VELMOR2_GUI off)', '< 150 ms', None)
 
+m = re.search(r'gui_load_turns_ms ([\d.]+) ([\d.]+)', gui)
+if m:
+    en, de = float(m.group(1)), float(m.group(2))
+    row('The same just after a change of language, English and German by turns',
+        f'{de:.1f} ms in German, {en:.1f} ms in English ({de / en:.2f})', 'within 10% of English', de / en <= 1.10)
+starts = {lang: (float(med), float(best)) for med, best, lang in re.findall(r'gui_start_ms ([\d.]+) ([\d.]+) (\w+)', gui)}
+if 'en' in starts:
+    row('The editor started, window shown, in English (offscreen)',
+        f"{starts['en'][0]:.1f} ms (best {starts['en'][1]:.1f} ms)", 'for reference', None)
+if 'en' in starts and 'de' in starts:
+    ratio = starts['de'][0] / starts['en'][0]
+    row('The same in German (the two started by turns)', f"{starts['de'][0]:.1f} ms ({ratio:.2f} of English)",
+        'within 10% of English', ratio <= 1.10)
+m = re.search(r'gui_language_ms ([\d.]+) ([\d.]+)', gui)
+if m:
+    row('A change of language with a full-capacity database open, every text given again (offscreen)',
+        f'{float(m.group(1)):.1f} ms (worst {float(m.group(2)):.1f} ms)', '< 200 ms', float(m.group(2)) < 200)
+
 m = re.search(r'gui_filter_key_ms ([\d.]+) ([\d.]+)', gui)
 if m:
     row('One key in the filter field of the 3900-service TV list, filtered and painted (offscreen)',

@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -145,7 +146,7 @@ void NameFormControls(QWidget* form)
         if (!edit->isClearButtonEnabled())
             continue;
         for (QToolButton* button : edit->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
-            button->setAccessibleName(QStringLiteral("Clear"));
+            button->setAccessibleName(QCoreApplication::translate("AccessibleNames", "Clear"));
     }
 }
 

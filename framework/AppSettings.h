@@ -16,6 +16,8 @@ inline constexpr const char* kKeepBackupKey = "Options/KeepBackup";
 
 // Whether the "Group/Channel" page shows its lists as tables (View > Details; off by default).
 inline constexpr const char* kDetailsViewKey = "View/Details";
+// The language chosen in Tools > Language ("de"); absent, the editor follows the system's.
+inline constexpr const char* kLanguageKey = "Options/Language";
 
 // The store under the company key and the application title, in the user's scope. Tests move it
 // with QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir).

@@ -3,17 +3,21 @@
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
 
+#include <QCoreApplication>
+
 namespace velmor2::gui
 {
 
 QString RangeMessage(qlonglong low, qlonglong high)
 {
-    return QStringLiteral("Please enter an integer between %1 and %2.").arg(low).arg(high);
+    return QCoreApplication::translate("DataExchange", "Please enter an integer between %1 and %2.")
+        .arg(low)
+        .arg(high);
 }
 
 QString MaxCharsMessage(int count)
 {
-    return QStringLiteral("Please enter no more than %1 characters.").arg(count);
+    return QCoreApplication::translate("DataExchange", "Please enter no more than %1 characters.").arg(count);
 }
 
 void FailField(QLineEdit* field, const QString& text)
@@ -81,6 +85,9 @@ void MakeDigitsOnly(QLineEdit* field)
     static const QRegularExpression digits(QStringLiteral("[0-9]*"));
     field->setValidator(new QRegularExpressionValidator(digits, field));
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A number reads left to right and stands right-aligned in every language, a form read right
+    // to left included.
+    field->setLayoutDirection(Qt::LeftToRight);
 }
 
 } // namespace velmor2::gui

@@ -3,6 +3,7 @@
 // through the dialog's accept(); Cancel (2) taking nothing.
 #include "framework/CommandIds.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -13,13 +14,13 @@ namespace velmor2::gui
 
 inline void AddOkCancel(QDialog* dialog, const QRect& ok, const QRect& cancel)
 {
-    auto* okButton = new QPushButton(QStringLiteral("OK"), dialog);
+    auto* okButton = new QPushButton(QCoreApplication::translate("DialogButtons", "OK"), dialog);
     okButton->setObjectName(ControlName(Ctl::IdOk));
     okButton->setGeometry(ok);
     okButton->setDefault(true);
     QObject::connect(okButton, &QPushButton::clicked, dialog, &QDialog::accept);
 
-    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), dialog);
+    auto* cancelButton = new QPushButton(QCoreApplication::translate("DialogButtons", "Cancel"), dialog);
     cancelButton->setObjectName(ControlName(2));
     cancelButton->setGeometry(cancel);
     QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);

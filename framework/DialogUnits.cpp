@@ -1,5 +1,7 @@
 #include "framework/DialogUnits.h"
 
+#include "framework/FormMirror.h"
+
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -34,6 +36,8 @@ DialogUnits DialogUnits::FixForm(QWidget& form, int pointSize, int width, int he
     form.setFont(font);
     const DialogUnits units(font);
     form.setFixedSize(units.Size(width, height));
+    // Its controls are placed as it reads left to right, and stand mirrored when it reads right to left.
+    FormMirror::Of(&form);
     return units;
 }
 

@@ -20,7 +20,7 @@ class DialogUnits
     // substitute, and the units follow whatever face is used.
     [[nodiscard]] static QFont DialogFont(int pointSize);
     // Sets `form` in the dialog font at `pointSize` and fixes its size at width x height units;
-    // returns the units its controls are laid out in.
+    // returns the units its controls are laid out in. The form mirrors right to left (FormMirror).
     static DialogUnits FixForm(QWidget& form, int pointSize, int width, int height);
 
     [[nodiscard]] int X(int du) const;

@@ -1,5 +1,7 @@
 #include "framework/DynamicLayout.h"
 
+#include "framework/FormMirror.h"
+
 #include <algorithm>
 
 namespace velmor2::gui
@@ -15,7 +17,9 @@ int Share(int growth, int percent)
 
 void DynamicLayout::Add(QWidget* control, Anchors anchors)
 {
-    items_.push_back({control, control->geometry(), anchors});
+    // Where the control stands as the form reads left to right: a mirrored form mirrors what this
+    // places.
+    items_.push_back({control, FormMirror::ReadingGeometryOf(control), anchors});
 }
 
 void DynamicLayout::AddBelow(const QWidget* form, int top, Anchors anchors)
@@ -24,7 +28,7 @@ void DynamicLayout::AddBelow(const QWidget* form, int top, Anchors anchors)
     {
         const bool known = std::any_of(items_.begin(), items_.end(),
                                        [child](const Item& item) { return item.control == child; });
-        if (!known && !child->isWindow() && child->geometry().top() >= top)
+        if (!known && !child->isWindow() && FormMirror::ReadingGeometryOf(child).top() >= top)
             Add(child, anchors);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
+#include "framework/FormMirror.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -94,9 +95,12 @@ void WidenToShow(QWidget* dialog, QWidget* control, const QString& text)
     }
     if (needed <= control->width())
         return;
-    const int margin = dialog->width() - control->geometry().right();
-    control->resize(needed, control->height());
-    const int width = std::max(dialog->width(), control->geometry().right() + margin);
+    // In reading order, so that a form read right to left widens the same way, mirrored.
+    QRect place = FormMirror::ReadingGeometryOf(control);
+    const int margin = dialog->width() - place.right();
+    place.setWidth(needed);
+    control->setGeometry(place);
+    const int width = std::max(dialog->width(), place.right() + margin);
     dialog->setFixedWidth(width);
 }
 

@@ -2,6 +2,8 @@
 
 #include "database/model/NameCodec.h"
 
+#include <QCoreApplication>
+
 namespace velmor2::gui
 {
 
@@ -32,7 +34,9 @@ int StoredNameLength(const QString& text)
 
 QString CannotStoreMessage(const QString& character)
 {
-    return QStringLiteral("The receiver cannot store the character \"%1\" in a name.").arg(character);
+    return QCoreApplication::translate("NameText",
+                                       "The receiver cannot store the character \"%1\" in a name.")
+        .arg(character);
 }
 
 NameValidator::NameValidator(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}

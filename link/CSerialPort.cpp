@@ -1,5 +1,7 @@
 #include "link/CSerialPort.h"
 
+#include "database/model/Translate.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -104,13 +106,13 @@ std::string CSerialPort::OpenFailureReason(int error, const std::string& path)
     switch (error)
     {
     case ENOENT:
-        return "No such file or directory";
+        return Translate("SerialPort", "No such file or directory");
     case ENOTTY:
     case EISDIR:
-        return "not a serial line";
+        return Translate("SerialPort", "not a serial line");
     case EBUSY:
     case EWOULDBLOCK:
-        return "in use by another program";
+        return Translate("SerialPort", "in use by another program");
     case EACCES:
     case EPERM:
     {
@@ -127,8 +129,9 @@ std::string CSerialPort::OpenFailureReason(int error, const std::string& path)
             if (::getgrgid_r(st.st_gid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr)
                 groupName = found->gr_name;
         }
-        return path + ": permission denied. Add yourself to the '" + groupName +
-               "' group (sudo usermod -aG " + groupName + " $USER) and log in again.";
+        return FillIn(Translate("SerialPort", "%1: permission denied. Add yourself to the '%2' group (sudo "
+                                              "usermod -aG %2 $USER) and log in again."),
+                      {path, groupName});
     }
     default:
         return std::strerror(error);
@@ -147,12 +150,14 @@ int CSerialPort::Open(const std::string& name, const std::string& settings, cons
         fd_ = -1;
         const bool named = !path.empty() && path != name && !reason.starts_with(path + ":");
         if (report)
-            report(name + " Open Error!\n" + reason + (named ? " (" + path + ")" : std::string()));
+            report(FillIn(Translate("SerialPort", "%1 Open Error!"), {name}) + "\n" + reason +
+                   (named ? " (" + path + ")" : std::string()));
         return 0;
     };
 
     if (path.empty())
-        return fail("no such COM port: COM1 to COM" + std::to_string(kMaxComPort));
+        return fail(FillIn(Translate("SerialPort", "no such COM port: COM1 to COM%1"),
+                           {std::to_string(kMaxComPort)}));
     path_ = path;
     lost_ = -1;
     fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -231,9 +236,13 @@ std::string CSerialPort::LostReason() const
     if (error < 0)
         return {};
     // A pty has no adapter: a program at its other end held it, and that program closed it.
-    return "The line was lost: " + path_ +
-           (error == 0 ? std::string(" hung up") : ": " + std::string(std::strerror(error))) +
-           (pty_ ? ": the program at its other end closed it." : ". Was the adapter unplugged?");
+    const std::string lost =
+        error == 0
+            ? FillIn(Translate("SerialPort", "The line was lost: %1 hung up"), {path_})
+            : FillIn(Translate("SerialPort", "The line was lost: %1: %2"), {path_, std::strerror(error)});
+    return FillIn(pty_ ? Translate("SerialPort", "%1: the program at its other end closed it.")
+                       : Translate("SerialPort", "%1. Was the adapter unplugged?"),
+                  {lost});
 }
 
 int CSerialPort::PurgeRx()

@@ -42,7 +42,7 @@ StartResult JRxThread::Start()
 {
     if (state_.load() != STATUS_RCV_NULL)
     {
-        Observer().ShowMessage(kNowTransfering, std::stop_token{});
+        Observer().ShowMessage(Translate("Transfer", kNowTransfering), std::stop_token{});
         return StartResult::Busy;
     }
     ResetCounting();
@@ -66,14 +66,15 @@ std::string JRxThread::SilenceReason() const
     const RxState state = state_.load();
     const std::uint32_t packets = lastPacketIndex_ + 1;
     if (state == STATUS_WAIT_DATA_RCV_NACK)
-        return (cutShort_ ? "The box stopped sending in " : "The box stopped answering after ") +
-               PacketOf(packetIndex_, packets) + ".";
+        return FillIn(cutShort_ ? Translate("Transfer", "The box stopped sending in %1.")
+                                : Translate("Transfer", "The box stopped answering after %1."),
+                      {PacketOf(packetIndex_, packets)});
     // After an accepted packet the index is the next one's, but for the last.
     if (state == STATUS_WAIT_DATA_RCV_ACK)
-        return "The box stopped answering after " +
-               PacketOf(session_.rxLastPacket.load() ? packetIndex_ : packetIndex_ - 1, packets) + ".";
+        return FillIn(Translate("Transfer", "The box stopped answering after %1."),
+                      {PacketOf(session_.rxLastPacket.load() ? packetIndex_ : packetIndex_ - 1, packets)});
     if (state == STATUS_WAIT_TERMINATE_ACK)
-        return "Every packet is in; the box did not confirm the end.";
+        return Translate("Transfer", "Every packet is in; the box did not confirm the end.");
     return {};
 }
 
@@ -84,7 +85,7 @@ bool JRxThread::Connecting(RxState state) const
 
 std::string JRxThread::NotConnected(const std::string& port, const std::string& seconds) const
 {
-    return "No box started sending on " + port + " within " + seconds + " s.";
+    return FillIn(Translate("Transfer", "No box started sending on %1 within %2 s."), {port, seconds});
 }
 
 std::span<const std::uint8_t> JRxThread::Image() const
@@ -100,22 +101,28 @@ namespace
 using Row = StateRow<RxState>;
 
 // One row per state, in the order of RxState.
-constexpr const char* kReceiving = "Receiving packet {k} of {n}";
-constexpr const char* kDamaged = "Packet {k} of {n} damaged, asking for it again";
-constexpr const char* kEnding = "Every packet is in, ending the transfer";
+constexpr const char* kReceiving = TranslateLater("Transfer", "Receiving packet %1 of %2");
+constexpr const char* kDamaged = TranslateLater("Transfer", "Packet %1 of %2 damaged, asking for it again");
+constexpr const char* kEnding = TranslateLater("Transfer", "Every packet is in, ending the transfer");
 constexpr Row kRows[] = {
-    {"STATUS_WAIT_CONNECT_REQ", "Waiting for the box to start sending", Step::Wait, CONNECT_REQ,
-     STATUS_SEND_CONNECT_ACK},
-    {"STATUS_SEND_CONNECT_ACK", "Connecting", Step::Send, CONNECT_ACK, STATUS_WAIT_CONNECT_RE_ACK},
-    {"STATUS_WAIT_CONNECT_RE_ACK", "Connecting", Step::Wait, CONNECT_RE_ACK, STATUS_SEND_HEADER_REQ},
-    {"STATUS_SEND_HEADER_REQ", "Asking for the header", Step::Send, HEADER_REQ, STATUS_WAIT_HEADER},
-    {"STATUS_WAIT_HEADER", "Receiving the header", Step::Header, 0, STATUS_SEND_HEADER_ACK},
-    {"STATUS_SEND_HEADER_ACK", "Header accepted", Step::Send, HEADER_ACK, STATUS_WAIT_HEADER_RCV_ACK},
-    {"STATUS_SEND_HEADER_NACK", "Header refused, asking for it again", Step::Send, HEADER_NACK,
-     STATUS_WAIT_HEADER_RCV_NACK},
-    {"STATUS_WAIT_HEADER_RCV_ACK", "Header accepted", Step::Wait, HEADER_RCV_ACK, STATUS_SEND_DATA_REQ},
-    {"STATUS_WAIT_HEADER_RCV_NACK", "Header refused, asking for it again", Step::Wait, HEADER_RCV_ACK,
+    {"STATUS_WAIT_CONNECT_REQ", TranslateLater("Transfer", "Waiting for the box to start sending"),
+     Step::Wait, CONNECT_REQ, STATUS_SEND_CONNECT_ACK},
+    {"STATUS_SEND_CONNECT_ACK", TranslateLater("Transfer", "Connecting"), Step::Send, CONNECT_ACK,
+     STATUS_WAIT_CONNECT_RE_ACK},
+    {"STATUS_WAIT_CONNECT_RE_ACK", TranslateLater("Transfer", "Connecting"), Step::Wait, CONNECT_RE_ACK,
      STATUS_SEND_HEADER_REQ},
+    {"STATUS_SEND_HEADER_REQ", TranslateLater("Transfer", "Asking for the header"), Step::Send, HEADER_REQ,
+     STATUS_WAIT_HEADER},
+    {"STATUS_WAIT_HEADER", TranslateLater("Transfer", "Receiving the header"), Step::Header, 0,
+     STATUS_SEND_HEADER_ACK},
+    {"STATUS_SEND_HEADER_ACK", TranslateLater("Transfer", "Header accepted"), Step::Send, HEADER_ACK,
+     STATUS_WAIT_HEADER_RCV_ACK},
+    {"STATUS_SEND_HEADER_NACK", TranslateLater("Transfer", "Header refused, asking for it again"), Step::Send,
+     HEADER_NACK, STATUS_WAIT_HEADER_RCV_NACK},
+    {"STATUS_WAIT_HEADER_RCV_ACK", TranslateLater("Transfer", "Header accepted"), Step::Wait, HEADER_RCV_ACK,
+     STATUS_SEND_DATA_REQ},
+    {"STATUS_WAIT_HEADER_RCV_NACK", TranslateLater("Transfer", "Header refused, asking for it again"),
+     Step::Wait, HEADER_RCV_ACK, STATUS_SEND_HEADER_REQ},
     {"STATUS_SEND_DATA_REQ", kReceiving, Step::Send, DATA_REQ, STATUS_WAIT_DATA},
     {"STATUS_WAIT_DATA", kReceiving, Step::Data, 0, STATUS_SEND_DATA_ACK},
     {"STATUS_SEND_DATA_ACK", kReceiving, Step::Send, DATA_ACK, STATUS_WAIT_DATA_RCV_ACK},
@@ -150,16 +157,19 @@ std::string RefusalText(HeaderVerdict verdict, const HeaderPacket& header)
     switch (verdict)
     {
     case HeaderVerdict::WrongMagic:
-        return "Header refused " + std::to_string(LinkSession::kHeaderRejectLimit) + " times: wrong magic " +
-               Hex("0x%08X", ReadU32(header, HeaderField::magic)) + ".";
+        return FillIn(Translate("Transfer", "Header refused %1 times: wrong magic %2."),
+                      {std::to_string(LinkSession::kHeaderRejectLimit),
+                       Hex("0x%08X", ReadU32(header, HeaderField::magic))});
     case HeaderVerdict::UnknownModel:
-        return "Header refused: unknown model " + ModelIdText(ReadU32(header, HeaderField::modelId)) + ".";
+        return FillIn(Translate("Transfer", "Header refused: unknown model %1."),
+                      {ModelIdText(ReadU32(header, HeaderField::modelId))});
     case HeaderVerdict::WrongChecksum:
-        return "Header refused: checksum " + Hex("0x%X", ReadU32(header, HeaderField::checksum)) + ", sum " +
-               Hex("0x%X", HeaderChecksum(header)) + ".";
+        return FillIn(
+            Translate("Transfer", "Header refused: checksum %1, sum %2."),
+            {Hex("0x%X", ReadU32(header, HeaderField::checksum)), Hex("0x%X", HeaderChecksum(header))});
     case HeaderVerdict::TooLarge:
-        return "Header refused: size " + std::to_string(HeaderImageSize(header)) + ", largest " +
-               std::to_string(kLargestImage) + ".";
+        return FillIn(Translate("Transfer", "Header refused: size %1, largest %2."),
+                      {std::to_string(HeaderImageSize(header)), std::to_string(kLargestImage)});
     case HeaderVerdict::Accepted:
         break;
     }
@@ -194,7 +204,7 @@ bool JRxThread::Pass(std::stop_token stop)
     {
         std::string words = StateWords(row.words, packetIndex_ + 1, lastPacketIndex_ + 1);
         if (state == STATUS_WAIT_CONNECT_REQ && HasConnectTimeout())
-            words += ", " + std::to_string(ConnectSecondsLeft()) + " s left";
+            words += SecondsLeft(ConnectSecondsLeft());
         Observer().ShowState(words);
     }
     RxState next = row.next;
@@ -325,7 +335,8 @@ RxState JRxThread::JudgeHeaderPacket()
     catch (const std::bad_alloc&)
     {
         image_.clear();
-        SetEndReason("Header refused: no memory for " + std::to_string(imageSize_) + " bytes.");
+        SetEndReason(FillIn(Translate("Transfer", "Header refused: no memory for %1 bytes."),
+                            {std::to_string(imageSize_)}));
         return STATUS_RCV_ERREND;
     }
     std::memcpy(image_.data(), header_.data(), kHeaderPacketSize);

@@ -41,7 +41,7 @@ StartResult JTxThread::Start(CVelmor2Doc& doc)
 {
     if (state_.load() != STATUS_NULL)
     {
-        Observer().ShowMessage(kNowTransfering, std::stop_token{});
+        Observer().ShowMessage(Translate("Transfer", kNowTransfering), std::stop_token{});
         return StartResult::Busy;
     }
     std::vector<std::uint8_t> work;
@@ -51,14 +51,14 @@ StartResult JTxThread::Start(CVelmor2Doc& doc)
     }
     catch (const std::bad_alloc&)
     {
-        Observer().ShowMessage(kMallocError, std::stop_token{});
+        Observer().ShowMessage(Translate("Transfer", kMallocError), std::stop_token{});
         return StartResult::Stopped;
     }
     std::int32_t length = 0;
     doc.EncodeImage(work.data(), length);
     if (length <= static_cast<std::int32_t>(kImageHeaderSize))
     {
-        Observer().ShowMessage(kNoData, std::stop_token{});
+        Observer().ShowMessage(Translate("Transfer", kNoData), std::stop_token{});
         return StartResult::Stopped;
     }
     // The document's own header stays home: the box gets a fresh one.
@@ -70,7 +70,7 @@ StartResult JTxThread::Start(std::uint32_t modelId, std::span<const std::uint8_t
 {
     if (state_.load() != STATUS_NULL)
     {
-        Observer().ShowMessage(kNowTransfering, std::stop_token{});
+        Observer().ShowMessage(Translate("Transfer", kNowTransfering), std::stop_token{});
         return StartResult::Busy;
     }
     return Prepare(modelId, image);
@@ -88,7 +88,7 @@ StartResult JTxThread::Prepare(std::uint32_t modelId, std::span<const std::uint8
     }
     catch (const std::bad_alloc&)
     {
-        Observer().ShowMessage(kMallocError, std::stop_token{});
+        Observer().ShowMessage(Translate("Transfer", kMallocError), std::stop_token{});
         return StartResult::Stopped;
     }
     imageSize_ = static_cast<std::uint32_t>(image_.size());
@@ -128,33 +128,38 @@ namespace
 using Row = StateRow<TxState>;
 
 // One row per state, in the order of TxState.
-constexpr const char* kWaitingForTheBox = "Waiting for the box to answer";
-constexpr const char* kSending = "Sending packet {k} of {n}";
-constexpr const char* kSaving = "Please wait for saving";
+constexpr const char* kWaitingForTheBox = TranslateLater("Transfer", "Waiting for the box to answer");
+constexpr const char* kSending = TranslateLater("Transfer", "Sending packet %1 of %2");
+constexpr const char* kSaving = TranslateLater("Transfer", "Please wait for saving");
 constexpr Row kRows[] = {
     {"Sending connect request", kWaitingForTheBox, Step::Send, CONNECT_REQ, STATUS_WAIT_CONNECT_ACK},
     {"Waiting connect request ack", kWaitingForTheBox, Step::Wait, CONNECT_ACK, STATUS_SEND_CONNECT_RE_ACK},
-    {"Sending connect request re ack", "Connecting", Step::Send, CONNECT_RE_ACK, STATUS_WAIT_HEADER_REQ},
-    {"Waiting header request", "Connected, waiting for the box to ask for the header", Step::Wait, HEADER_REQ,
-     STATUS_SEND_HEADER},
-    {"Sending header request", "Sending the header", Step::Header, 0, STATUS_WAIT_HEADER_ACK},
-    {"Waiting header ACK", "Waiting for the box to take the header", Step::Wait, HEADER_ACK,
-     STATUS_SEND_HEADER_RCV_ACK},
-    {"Sending header transfer ACK", "Header accepted", Step::Send, HEADER_RCV_ACK, STATUS_WAIT_DATA_REQ},
-    {"Sending header transfer NACK", "Header refused, sending it again", Step::Send, HEADER_RCV_ACK,
+    {"Sending connect request re ack", TranslateLater("Transfer", "Connecting"), Step::Send, CONNECT_RE_ACK,
      STATUS_WAIT_HEADER_REQ},
+    {"Waiting header request",
+     TranslateLater("Transfer", "Connected, waiting for the box to ask for the header"), Step::Wait,
+     HEADER_REQ, STATUS_SEND_HEADER},
+    {"Sending header request", TranslateLater("Transfer", "Sending the header"), Step::Header, 0,
+     STATUS_WAIT_HEADER_ACK},
+    {"Waiting header ACK", TranslateLater("Transfer", "Waiting for the box to take the header"), Step::Wait,
+     HEADER_ACK, STATUS_SEND_HEADER_RCV_ACK},
+    {"Sending header transfer ACK", TranslateLater("Transfer", "Header accepted"), Step::Send, HEADER_RCV_ACK,
+     STATUS_WAIT_DATA_REQ},
+    {"Sending header transfer NACK", TranslateLater("Transfer", "Header refused, sending it again"),
+     Step::Send, HEADER_RCV_ACK, STATUS_WAIT_HEADER_REQ},
     {"Waiting data request", kSending, Step::Wait, DATA_REQ, STATUS_SEND_DATA},
     {"Sendig data packet", kSending, Step::Data, 0, STATUS_WAIT_DATA_ACK},
     {"Waiting data ACK", kSending, Step::Wait, DATA_ACK, STATUS_SEND_DATA_RCV_ACK},
     // After the last packet: "Please wait for saving", then STATUS_WAIT_TERMINATE_REQ.
     {"Sending data transfer ACK", kSending, Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
-    {"Sending data transfer NACK", "Packet {k} of {n} refused, sending it again", Step::Send, DATA_RCV_ACK,
-     STATUS_WAIT_DATA_REQ},
+    {"Sending data transfer NACK", TranslateLater("Transfer", "Packet %1 of %2 refused, sending it again"),
+     Step::Send, DATA_RCV_ACK, STATUS_WAIT_DATA_REQ},
     {"Waiting terminate request", kSaving, Step::Wait, SUCCESS_TERMINATE_REQ,
      STATUS_SEND_SUCCESS_TERMINATE_ACK},
-    {"Sending success terminate ACK", "Ending the transfer", Step::Send, TERMINATE_ACK, STATUS_END},
-    {"Sending fail terminate ACK", "The box ends the transfer with a failure", Step::Send, TERMINATE_ACK,
-     STATUS_ERREND},
+    {"Sending success terminate ACK", TranslateLater("Transfer", "Ending the transfer"), Step::Send,
+     TERMINATE_ACK, STATUS_END},
+    {"Sending fail terminate ACK", TranslateLater("Transfer", "The box ends the transfer with a failure"),
+     Step::Send, TERMINATE_ACK, STATUS_ERREND},
     {nullptr, nullptr, Step::End, 0, STATUS_NULL},
     {nullptr, nullptr, Step::End, 0, STATUS_NULL},
     {nullptr, nullptr, Step::Idle, 0, STATUS_NULL},
@@ -194,7 +199,8 @@ bool JTxThread::Pass(std::stop_token stop)
     if (state == STATUS_SEND_HEADER_RCV_NACK && headerRefusals_ >= LinkSession::kHeaderRejectLimit)
     {
         next = STATUS_ERREND;
-        SetEndReason("The box refused the header " + std::to_string(headerRefusals_) + " times.");
+        SetEndReason(FillIn(Translate("Transfer", "The box refused the header %1 times."),
+                            {std::to_string(headerRefusals_)}));
     }
     switch (row.step)
     {
@@ -260,7 +266,7 @@ void JTxThread::ShowWords(TxState state, bool lastPacket)
     const std::int64_t packet = written ? PacketWaitedFor(STATUS_WAIT_DATA_ACK) : std::int64_t{packetIndex_};
     std::string words = StateWords(pattern, static_cast<std::uint32_t>(packet + 1), lastPacketIndex_ + 1);
     if (Connecting(state) && HasConnectTimeout())
-        words += ", " + std::to_string(ConnectSecondsLeft()) + " s left";
+        words += SecondsLeft(ConnectSecondsLeft());
     Observer().ShowState(words);
 }
 
@@ -271,7 +277,7 @@ bool JTxThread::Connecting(TxState state) const
 
 std::string JTxThread::NotConnected(const std::string& port, const std::string& seconds) const
 {
-    return "No box answered on " + port + " within " + seconds + " s.";
+    return FillIn(Translate("Transfer", "No box answered on %1 within %2 s."), {port, seconds});
 }
 
 std::int64_t JTxThread::PacketWaitedFor(TxState waiting) const
@@ -351,18 +357,21 @@ std::string JTxThread::SilenceReason() const
     // refused it.
     const TxState state = state_.load();
     if (headerRefusals_ > 0 && (state == STATUS_WAIT_HEADER_REQ || state == STATUS_WAIT_HEADER_ACK))
-        return "The box refused the header " + std::to_string(headerRefusals_) +
-               " times and ended the transfer.";
+        return FillIn(Translate("Transfer", "The box refused the header %1 times and ended the transfer."),
+                      {std::to_string(headerRefusals_)});
     if (state == STATUS_WAIT_HEADER_ACK)
-        return "The box did not answer the header: it refused it and ended the transfer.";
+        return Translate("Transfer",
+                         "The box did not answer the header: it refused it and ended the transfer.");
     // Where in the image the box fell silent.
     const std::int64_t packet = PacketWaitedFor(state);
     if (state == STATUS_WAIT_DATA_REQ)
-        return "The box stopped asking for packets; " + PacketOf(packet, lastPacketIndex_ + 1) + " was next.";
+        return FillIn(Translate("Transfer", "The box stopped asking for packets; %1 was next."),
+                      {PacketOf(packet, lastPacketIndex_ + 1)});
     if (state == STATUS_WAIT_DATA_ACK)
-        return "The box did not answer " + PacketOf(packet, lastPacketIndex_ + 1) + ".";
+        return FillIn(Translate("Transfer", "The box did not answer %1."),
+                      {PacketOf(packet, lastPacketIndex_ + 1)});
     if (state == STATUS_WAIT_TERMINATE_REQ)
-        return "The box took the last packet and did not end the transfer.";
+        return Translate("Transfer", "The box took the last packet and did not end the transfer.");
     return {};
 }
 

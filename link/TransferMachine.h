@@ -1,6 +1,7 @@
 #pragma once
 // What the receive and the send machine share: the port, the worker, the state, the retry
 // counter and the two step rules every state is built from.
+#include "database/model/Translate.h"
 #include "link/CSerialPort.h"
 #include "link/MachineWorker.h"
 #include "link/Packets.h"
@@ -33,24 +34,24 @@ enum class Step : std::uint8_t
 template <class State> struct StateRow
 {
     const char* status; // shown before each step; nullptr leaves the field as it is
-    // The state in words for the window ({k}: the packet, counted from 1, {n}: the packets);
-    // nullptr leaves them as they are.
+    // The state in words for the window (%1: the packet, counted from 1, %2: the packets), a text
+    // marked for translation; nullptr leaves them as they are.
     const char* words;
     Step step;
     std::uint8_t byte;
     State next;
 };
 
-// `pattern` with {k} and {n} replaced by `k` and `n`.
+// `pattern` in the user's language with %1 and %2 replaced by `k` and `n`.
 [[nodiscard]] inline std::string StateWords(const char* pattern, std::uint32_t k, std::uint32_t n)
 {
-    std::string words = pattern;
-    for (const auto& [key, value] : {std::pair{"{k}", k}, std::pair{"{n}", n}})
-    {
-        if (const auto at = words.find(key); at != std::string::npos)
-            words.replace(at, 3, std::to_string(value));
-    }
-    return words;
+    return FillIn(Translate("Transfer", pattern), {std::to_string(k), std::to_string(n)});
+}
+
+// ", 57 s left": the connect time-out's seconds, after the words of a state that waits for the box.
+[[nodiscard]] inline std::string SecondsLeft(long seconds)
+{
+    return FillIn(Translate("Transfer", ", %1 s left"), {std::to_string(seconds)});
 }
 
 // What Start did with a transfer.
@@ -61,14 +62,16 @@ enum class StartResult
     Busy     // "Now Transfering.": a transfer is already under way
 };
 
-inline constexpr const char* kNoResponse = "IRD No response: Retry download.";
-inline constexpr const char* kDownloadFail = "Download Fail.";
-inline constexpr const char* kDownloadEnd = "Download end successfully.";
-inline constexpr const char* kNowTransfering = "Now Transfering.";
-inline constexpr const char* kMallocError = "Malloc Error!";
-inline constexpr const char* kNoData = "No Data";
+// The machines' fixed texts, in English; Translate("Transfer", ...) gives them in the user's language.
+inline constexpr const char* kNoResponse = TranslateLater("Transfer", "IRD No response: Retry download.");
+inline constexpr const char* kDownloadFail = TranslateLater("Transfer", "Download Fail.");
+inline constexpr const char* kDownloadEnd = TranslateLater("Transfer", "Download end successfully.");
+inline constexpr const char* kNowTransfering = TranslateLater("Transfer", "Now Transfering.");
+inline constexpr const char* kMallocError = TranslateLater("Transfer", "Malloc Error!");
+inline constexpr const char* kNoData = TranslateLater("Transfer", "No Data");
 // What a user checks when no box takes up the connection.
-inline constexpr const char* kWhatToCheck = "Is the receiver on, in its download mode, and on this cable?";
+inline constexpr const char* kWhatToCheck =
+    TranslateLater("Transfer", "Is the receiver on, in its download mode, and on this cable?");
 
 template <class State> class TransferMachine
 {
@@ -204,7 +207,8 @@ template <class State> class TransferMachine
     // "packet 6 of 899" for packet 5 (counted from 0 on the line, from 1 for a user).
     [[nodiscard]] static std::string PacketOf(std::int64_t packet, std::uint32_t packets)
     {
-        return "packet " + std::to_string(packet + 1) + " of " + std::to_string(packets);
+        return FillIn(Translate("Transfer", "packet %1 of %2"),
+                      {std::to_string(packet + 1), std::to_string(packets)});
     }
     // A step that worked.
     void ClearRetries() { retry_ = Carried(); }
@@ -257,7 +261,9 @@ template <class State> class TransferMachine
             if (std::string lost = port_.LostReason(); !lost.empty())
             {
                 const std::string stray = StrayText();
-                SetEndReason(stray.empty() ? std::move(lost) : stray + " Then " + Uncapitalised(lost));
+                SetEndReason(stray.empty()
+                                 ? std::move(lost)
+                                 : FillIn(Translate("Transfer", "%1 Then %2"), {stray, Uncapitalised(lost)}));
                 outcome_ = failureEnd;
                 state_ = failureEnd;
                 Observer().ShowRetry(retry_.load());
@@ -271,7 +277,7 @@ template <class State> class TransferMachine
             char seconds[32];
             std::snprintf(seconds, sizeof seconds, "%g",
                           std::chrono::duration<double>(connectTimeout_).count());
-            SetEndReason(NotConnected(portName_, seconds) + " " + kWhatToCheck);
+            SetEndReason(NotConnected(portName_, seconds) + " " + Translate("Transfer", kWhatToCheck));
             state_ = failureEnd;
             NoResponse(stop);
         }
@@ -282,8 +288,8 @@ template <class State> class TransferMachine
             if (refused)
             {
                 outcome_ = failureEnd;
-                SetEndReason("Packet " + std::to_string(refusedPacket_) + " refused " +
-                             std::to_string(refusals_) + " times in a row.");
+                SetEndReason(FillIn(Translate("Transfer", "Packet %1 refused %2 times in a row."),
+                                    {std::to_string(refusedPacket_), std::to_string(refusals_)}));
             }
             else if (endReason_.empty())
             {
@@ -333,14 +339,21 @@ template <class State> class TransferMachine
     {
         if (stray_.count == 0)
             return {};
-        std::string text = "The box answered " + ControlByteText(stray_.byte) + " where " +
-                           ControlByteText(stray_.expected, false);
-        if (stray_.packet >= 0)
-            text += " for " + PacketOf(stray_.packet, stray_.packets);
-        text += " belongs";
-        if (stray_.count > 1)
-            text += ", " + std::to_string(stray_.count) + " times";
-        return text + ".";
+        const std::string answered = ControlByteText(stray_.byte);
+        const std::string expected = ControlByteText(stray_.expected, false);
+        const std::string times = std::to_string(stray_.count);
+        if (stray_.packet < 0)
+            return stray_.count > 1
+                       ? FillIn(Translate("Transfer", "The box answered %1 where %2 belongs, %3 times."),
+                                {answered, expected, times})
+                       : FillIn(Translate("Transfer", "The box answered %1 where %2 belongs."),
+                                {answered, expected});
+        const std::string packet = PacketOf(stray_.packet, stray_.packets);
+        return stray_.count > 1
+                   ? FillIn(Translate("Transfer", "The box answered %1 where %2 for %3 belongs, %4 times."),
+                            {answered, expected, packet, times})
+                   : FillIn(Translate("Transfer", "The box answered %1 where %2 for %3 belongs."),
+                            {answered, expected, packet});
     }
     [[nodiscard]] static std::string Uncapitalised(std::string text)
     {
@@ -351,9 +364,11 @@ template <class State> class TransferMachine
 
     // Why the transfer ends, shown on a line of its own after the fixed text of the end.
     void SetEndReason(std::string reason) { endReason_ = std::move(reason); }
+    // `text` is a fixed text marked for translation.
     [[nodiscard]] std::string WithReason(const char* text) const
     {
-        return endReason_.empty() ? std::string(text) : std::string(text) + "\n" + endReason_;
+        const std::string translated = Translate("Transfer", text);
+        return endReason_.empty() ? translated : translated + "\n" + endReason_;
     }
     [[nodiscard]] const std::string& EndReason() const { return endReason_; }
 
@@ -376,7 +391,8 @@ template <class State> class TransferMachine
     {
         if (port_.IsOpen())
             return true;
-        std::string reason = portFailure_.empty() ? std::string("The line is not open.") : portFailure_;
+        std::string reason =
+            portFailure_.empty() ? Translate("Transfer", "The line is not open.") : portFailure_;
         for (char& c : reason)
         {
             if (c == '\n')

@@ -951,6 +951,5 @@ void CPage1::MarkModifiedIf(bool changed)
 
 int CPage1::SatelliteNameBytes() const
 {
-    const int model = doc_.limits.satelliteNameLength;
-    return model > 0 && model < velmor2::kSatelliteNameSize ? model : velmor2::kSatelliteNameSize;
+    return velmor2::SatelliteNameBytes(doc_.limits);
 }

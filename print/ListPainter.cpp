@@ -1,5 +1,6 @@
 #include "print/ListPainter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -55,10 +56,17 @@ Qt::Alignment Alignment(CellAlign align)
     return Qt::AlignLeft;
 }
 
+// The printed texts in the editor's language; velmor2-cli installs no translations, so its
+// pages are in English.
+QString Translated(const char* context, const std::string& text)
+{
+    return QCoreApplication::translate(context, text.c_str());
+}
+
 QString Counted(std::size_t n)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? QStringLiteral("service")
-                                                     : QStringLiteral("services"));
+    return n == 1 ? QCoreApplication::translate("ListPainter", "1 service")
+                  : QCoreApplication::translate("ListPainter", "%1 services").arg(n);
 }
 
 } // namespace
@@ -78,7 +86,7 @@ ListPainter::ListPainter(const ListDocument& doc) : doc_(doc)
         }
     }
     for (std::size_t c = 0; c < kListColumnCount; ++c)
-        header_[c] = QString::fromLatin1(kListColumns[c].title);
+        header_[c] = QCoreApplication::translate("ListDocument", kListColumns[c].title);
 }
 
 void ListPainter::FitColumns(const QPagedPaintDevice& device, double width)
@@ -222,9 +230,9 @@ void ListPainter::DrawPage(QPainter& painter, const Page& page, int number) cons
 
     painter.setPen(Qt::black);
     painter.setFont(titleFont_);
-    QString title = QString::fromStdString(table.title);
+    QString title = Translated("ListDocument", table.title);
     if (page.continued)
-        title += QStringLiteral(" (continued)");
+        title = QCoreApplication::translate("ListPainter", "%1 (continued)").arg(title);
     // On a page too narrow for them, the title and the subtitle are cut rather than run off it.
     const QFontMetricsF titleMetrics(titleFont_, painter.device());
     painter.drawText(QRectF(0, 0, width_, titleHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -237,8 +245,11 @@ void ListPainter::DrawPage(QPainter& painter, const Page& page, int number) cons
         count.isEmpty() ? 0 : subtitleMetrics.horizontalAdvance(count + QStringLiteral("    "));
     const QRectF subtitle(0, titleHeight, width_, subtitleHeight);
     painter.drawText(subtitle, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     subtitleMetrics.elidedText(QString::fromStdString(doc_.Subtitle()), Qt::ElideRight,
-                                                width_ - countWidth));
+                     subtitleMetrics.elidedText(
+                         QCoreApplication::translate("ListPainter", "%1 · receiver %2 · printed %3")
+                             .arg(QString::fromStdString(doc_.fileName), QString::fromStdString(doc_.model),
+                                  QString::fromStdString(doc_.date)),
+                         Qt::ElideRight, width_ - countWidth));
     if (!count.isEmpty())
         painter.drawText(subtitle, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, count);
     painter.setPen(Qt::black);
@@ -248,7 +259,7 @@ void ListPainter::DrawPage(QPainter& painter, const Page& page, int number) cons
         painter.setFont(bodyFont_);
         painter.drawText(QRectF(0, tableTop_, width_, rowHeight_),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QString::fromStdString(table.emptyText));
+                         Translated("ListDocument", table.emptyText));
     }
     else
     {
@@ -268,9 +279,10 @@ void ListPainter::DrawPage(QPainter& painter, const Page& page, int number) cons
     const double footerHeight = kFooterPt * kLineSpacing * unit_;
     painter.setFont(footerFont_);
     painter.setPen(kQuiet);
-    painter.drawText(QRectF(0, height_ - footerHeight, width_, footerHeight),
-                     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QStringLiteral("Page %1 of %2").arg(number).arg(pages_.size()));
+    painter.drawText(
+        QRectF(0, height_ - footerHeight, width_, footerHeight),
+        Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+        QCoreApplication::translate("ListPainter", "Page %1 of %2").arg(number).arg(pages_.size()));
 }
 
 } // namespace velmor2::print

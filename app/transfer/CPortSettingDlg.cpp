@@ -88,12 +88,12 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<SerialDev
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlg136"));
-    setWindowTitle(QStringLiteral("COM port Setting"));
+    setWindowTitle(tr("COM port Setting"));
     const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 154, 96);
     const FormControls form(this, units);
 
     AddOkCancel(this, units.Rect(10, 70, 50, 14), units.Rect(95, 70, 50, 14));
-    form.Label(QStringLiteral("Port"), 10, 15, 14, 8);
+    form.Label(tr("Port"), 10, 15, 14, 8);
     port_ = form.DropDownList(1036, 10, 30, 48, 45, {});
     for (const PortItem& item : PortItems(config, devices))
         port_->addItem(item.text, item.line);
@@ -104,16 +104,16 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<SerialDev
     port_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     port_->setMinimumWidth(port_->width());
     port_->view()->setMinimumWidth(port_->view()->sizeHintForColumn(0) + 8);
-    form.Label(QStringLiteral("Baud Rate"), 95, 15, 35, 8);
+    form.Label(tr("Baud Rate"), 95, 15, 35, 8);
     QStringList rates;
     for (const int rate : velmor2::link::kBaudRates)
-        rates.append(QStringLiteral("%1 bps").arg(rate));
+        rates.append(tr("%1 bps").arg(rate));
     baud_ = form.DropDownList(1037, 95, 30, 48, 60, rates);
     // "115200 bps" shows whole; the dialog grows with the box.
     WidenToShow(this, baud_);
 
     // How long Send and Receive wait for the box to take up the connection.
-    QLabel* wait = form.Label(QStringLiteral("Wait for the box"), 10, 52, 80, 8);
+    QLabel* wait = form.Label(tr("Wait for the box"), 10, 52, 80, 8);
     connectTimeout_ = new QSpinBox(this);
     wait->setBuddy(connectTimeout_);
     connectTimeout_->setObjectName(QStringLiteral("connectTimeout"));
@@ -121,7 +121,7 @@ CPortSettingDlg::CPortSettingDlg(const PortConfig& config, std::vector<SerialDev
     connectTimeout_->setRange(velmor2::link::kMinConnectTimeout, velmor2::link::kMaxConnectTimeout);
     connectTimeout_->setSuffix(QStringLiteral(" s"));
     connectTimeout_->setValue(config.connectTimeout);
-    connectTimeout_->setToolTip(QStringLiteral("How long Send and Receive wait for the box to answer"));
+    connectTimeout_->setToolTip(tr("How long Send and Receive wait for the box to answer"));
 
     port_->setCurrentIndex(port_->findData(ItemOf(config)));
     TabLeavesDropDownLists(this);

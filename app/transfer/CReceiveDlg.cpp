@@ -17,21 +17,21 @@ constexpr int kPointSize = 10;
 }
 
 CReceiveDlg::CReceiveDlg(LinkContext& link, QWidget* parent)
-    : TransferDialog(link, "Receive From STB", parent),
+    : TransferDialog(link, QT_TRANSLATE_NOOP("velmor2::gui::TransferDialog", "Receive From STB"), parent),
       rx_(std::make_unique<velmor2::link::JRxThread>(link.session))
 {
     setObjectName(QStringLiteral("dlg139"));
     const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 239, 98);
     const FormControls form(this, units);
 
-    ok_ = form.Button(Ctl::IdOk, QStringLiteral("OK"), 30, 78, 50, 14);
+    ok_ = form.Button(Ctl::IdOk, tr("OK"), 30, 78, 50, 14);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = form.Button(2, QStringLiteral("Cancel"), 155, 78, 50, 14);
+    auto* cancel = form.Button(2, tr("Cancel"), 155, 78, 50, 14);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // The status has the width of the dialog, and room for an end and its reason above the bar.
-    form.Label(QStringLiteral("Status"), 5, 10, 22, 8);
-    form.Label(QStringLiteral("Retry"), 95, 81, 19, 8);
+    form.Label(tr("Status"), 5, 10, 22, 8);
+    form.Label(tr("Retry"), 95, 81, 19, 8);
     AddTransferControls(form, QRect(35, 10, 195, 8), QRect(120, 81, 30, 8), QRect(15, 45, 210, 13),
                         QRect(15, 61, 210, 8), cancel);
     connect(bridge_, &TransferBridge::OkEnabled, ok_, [this] { ok_->setEnabled(true); });
@@ -61,8 +61,7 @@ void CReceiveDlg::OnEnded(bool success)
 {
     TransferDialog::OnEnded(success);
     if (success)
-        progressLine_->setText(
-            QStringLiteral("%1 KB received. OK opens the list in the editor.").arg(total_ / 1024));
+        progressLine_->setText(tr("%1 KB received. OK opens the list in the editor.").arg(total_ / 1024));
 }
 
 std::span<const std::uint8_t> CReceiveDlg::Image() const

@@ -23,8 +23,8 @@ QString Clock(int minutes, long seconds)
 } // namespace
 
 CSendDlg::CSendDlg(LinkContext& link, velmor2::CVelmor2Doc& doc, QWidget* parent)
-    : TransferDialog(link, "Send To STB", parent), doc_(doc), clock_(new QTimer(this)),
-      tx_(std::make_unique<velmor2::link::JTxThread>(link.session))
+    : TransferDialog(link, QT_TRANSLATE_NOOP("velmor2::gui::TransferDialog", "Send To STB"), parent),
+      doc_(doc), clock_(new QTimer(this)), tx_(std::make_unique<velmor2::link::JTxThread>(link.session))
 {
     setObjectName(QStringLiteral("dlg138"));
     // The status has room for an end and its reason (four lines) above the bar; what the box
@@ -32,7 +32,7 @@ CSendDlg::CSendDlg(LinkContext& link, velmor2::CVelmor2Doc& doc, QWidget* parent
     const DialogUnits units = DialogUnits::FixForm(*this, kPointSize, 254, 142);
     const FormControls form(this, units);
 
-    auto* cancel = form.Button(2, QStringLiteral("Cancel"), 10, 120, 50, 14);
+    auto* cancel = form.Button(2, tr("Cancel"), 10, 120, 50, 14);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     const auto field = [&](int id, int x, int y, int w, int h)
     {
@@ -40,23 +40,23 @@ CSendDlg::CSendDlg(LinkContext& link, velmor2::CVelmor2Doc& doc, QWidget* parent
         label->setObjectName(ControlName(id));
         return label;
     };
-    form.Label(QStringLiteral("Elapsed"), 5, 10, 30, 10);
+    form.Label(tr("Elapsed"), 5, 10, 30, 10);
     elapsed_ = field(1041, 45, 10, 30, 10);
-    form.Label(QStringLiteral("Expected"), 90, 10, 35, 10);
+    form.Label(tr("Expected"), 90, 10, 35, 10);
     QLabel* expected = field(1042, 130, 10, 35, 10);
-    form.Label(QStringLiteral("Retry"), 190, 10, 20, 10);
-    form.Label(QStringLiteral("Status"), 5, 26, 25, 10);
+    form.Label(tr("Retry"), 190, 10, 20, 10);
+    form.Label(tr("Status"), 5, 26, 25, 10);
     AddTransferControls(form, QRect(35, 26, 210, 10), QRect(220, 10, 25, 10), QRect(15, 64, 225, 13),
                         QRect(15, 80, 225, 10), cancel);
     // What the box said last, in words (the byte itself in the tooltip).
-    form.Label(QStringLiteral("Box"), 5, 92, 25, 10);
+    form.Label(tr("Box"), 5, 92, 25, 10);
     QLabel* ack = field(1043, 35, 92, 210, 10);
-    form.Label(QStringLiteral("Sending"), 6, 106, 28, 8);
+    form.Label(tr("Sending"), 6, 106, 28, 8);
     QLabel* sending = field(1044, 45, 104, 35, 10);
-    form.Label(QStringLiteral("Total"), 86, 106, 17, 8);
+    form.Label(tr("Total"), 86, 106, 17, 8);
     QLabel* total = field(1046, 110, 104, 35, 10);
-    form.Label(QStringLiteral("Byte"), 150, 104, 15, 10);
-    form.Label(QStringLiteral("Packets"), 180, 106, 27, 8);
+    form.Label(tr("Byte"), 150, 104, 15, 10);
+    form.Label(tr("Packets"), 180, 106, 27, 8);
     QLabel* packets = field(1047, 210, 104, 30, 10);
 
     clock_->setObjectName(QStringLiteral("timer%1").arg(kClockTimerId));

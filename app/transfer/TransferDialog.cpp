@@ -15,13 +15,13 @@ namespace velmor2::gui
 TransferDialog::TransferDialog(LinkContext& link, const char* command, QWidget* parent)
     : QDialog(parent), link_(link), bridge_(new TransferBridge(this)), command_(command)
 {
-    setWindowTitle(QString::fromLatin1(command));
+    setWindowTitle(tr(command));
 }
 
 QString TransferDialog::Caption(const char* command, const link::PortConfig& port)
 {
-    return QStringLiteral("%1 (%2, %3 bps)")
-        .arg(QString::fromLatin1(command), QString::fromStdString(port.PortName()))
+    return tr("%1 (%2, %3 bps)")
+        .arg(tr(command), QString::fromStdString(port.PortName()))
         .arg(port.BaudRate());
 }
 
@@ -32,15 +32,15 @@ void TransferDialog::NameTheLine()
 
 QString TransferDialog::ProgressText(qint64 done, qint64 total, qint64 sinceFirst, qint64 doneAtFirst)
 {
-    QString text = QStringLiteral("%1 KB of %2 KB").arg(done / 1024).arg(total / 1024);
+    QString text = tr("%1 KB of %2 KB").arg(done / 1024).arg(total / 1024);
     // The rate only once it means something: a second of the image on the line.
     if (sinceFirst < 1000 || done <= doneAtFirst || done >= total)
         return text;
     const double msPerByte = static_cast<double>(sinceFirst) / static_cast<double>(done - doneAtFirst);
     const auto left = static_cast<qint64>(msPerByte * static_cast<double>(total - done) / 1000.0 + 0.999);
     if (left < 60)
-        return text + QStringLiteral(", %1 s left").arg(left);
-    return text + QStringLiteral(", %1 min %2 s left").arg(left / 60).arg(left % 60);
+        return text + tr(", %1 s left").arg(left);
+    return text + tr(", %1 min %2 s left").arg(left / 60).arg(left % 60);
 }
 
 void TransferDialog::AddTransferControls(const FormControls& form, const QRect& status, const QRect& retry,
@@ -114,7 +114,7 @@ void TransferDialog::OnEnded(bool /*success*/)
     if (total_ > 0)
         progressLine_->setText(ProgressText(done_, total_, -1, 0));
     if (close_ != nullptr)
-        close_->setText(QStringLiteral("Close"));
+        close_->setText(tr("Close"));
 }
 
 void TransferDialog::showEvent(QShowEvent* event)

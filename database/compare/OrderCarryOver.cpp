@@ -217,7 +217,7 @@ OrderCarryOver PlanOrderCarryOver(const CVelmor2Doc& doc, const CVelmor2Doc& ref
 
 void SetGroupTable(CVelmor2Doc& doc, const GroupTable& table)
 {
-    EditRecord record(doc, "Take Order and Favourites");
+    EditRecord record(doc, TranslateLater("EditStep", "Take Order and Favourites"));
     record.Touch(doc.db.groups).TouchCounts();
     std::copy_n(table.groups.begin(), std::min(table.groups.size(), doc.db.groups.size()),
                 doc.db.groups.begin());

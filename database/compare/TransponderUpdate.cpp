@@ -28,8 +28,7 @@ std::string Count(std::size_t n, const char* one, const char* many)
 // The bytes a satellite's name keeps in the loaded model.
 std::size_t NameWidth(const CVelmor2Doc& doc)
 {
-    const int model = doc.limits.satelliteNameLength;
-    return static_cast<std::size_t>(model > 0 && model < kSatelliteNameSize ? model : kSatelliteNameSize);
+    return static_cast<std::size_t>(SatelliteNameBytes(doc.limits));
 }
 
 // A list's name as stored name bytes: each character the receiver cannot store (and each control
@@ -386,7 +385,7 @@ std::string ApplyTransponderUpdate(CVelmor2Doc& doc, const TransponderList& list
         return why;
     const auto listedOf = [&list](const SatelliteUpdate& u, int i) -> const ListedTransponder&
     { return At(At(list.satellites, u.listed).transponders, i); };
-    EditCommand command(doc, "Update Transponders");
+    EditCommand command(doc, TranslateLater("EditStep", "Update Transponders"));
     // Deleting first keeps the table within its capacity throughout; the deletions renumber no
     // satellite, and the transponders added go behind the ones left.
     std::vector<int> gone;

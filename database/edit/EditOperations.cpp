@@ -440,7 +440,7 @@ void CVelmor2Doc::DeleteSatellite(int s)
     const int inUse = db.SatellitesInUse();
     if (s < 0 || s >= inUse)
         return;
-    EditRecord record(*this, "Delete Satellite");
+    EditRecord record(*this, TranslateLater("EditStep", "Delete Satellite"));
     record.TouchEntries(db.satellites, s, inUse)
         .TouchEntries(db.transponders, 0, db.TranspondersInUse())
         .TouchEntries(db.services, 0, db.ServicesInUse())
@@ -489,7 +489,7 @@ void CVelmor2Doc::DeleteTransponder(int t)
 {
     if (t < 0 || t >= db.TranspondersInUse())
         return;
-    EditRecord record(*this, "Delete Transponder");
+    EditRecord record(*this, TranslateLater("EditStep", "Delete Transponder"));
     record.TouchEntries(db.transponders, t, db.TranspondersInUse())
         .TouchEntries(db.services, 0, db.ServicesInUse())
         .TouchAllMembers()
@@ -506,7 +506,7 @@ void CVelmor2Doc::DeleteTransponders(std::vector<int> transponders)
     transponders.erase(std::unique(transponders.begin(), transponders.end()), transponders.end());
     if (transponders.empty())
         return;
-    EditRecord record(*this, "Delete Transponder");
+    EditRecord record(*this, TranslateLater("EditStep", "Delete Transponder"));
     record.TouchEntries(db.transponders, transponders.front(), inUse)
         .TouchEntries(db.services, 0, db.ServicesInUse())
         .TouchAllMembers()
@@ -518,7 +518,7 @@ void CVelmor2Doc::DeleteService(int v)
 {
     if (v < 0 || v >= db.ServicesInUse())
         return;
-    EditRecord record(*this, "Delete Program");
+    EditRecord record(*this, TranslateLater("EditStep", "Delete Program"));
     record.TouchEntries(db.services, v, db.ServicesInUse()).TouchAllMembers().TouchCounts();
     const int deleted[] = {v};
     DeleteServicesInOrder(*this, deleted);
@@ -532,7 +532,7 @@ void CVelmor2Doc::DeleteServices(std::vector<int> services)
     services.erase(std::unique(services.begin(), services.end()), services.end());
     if (services.empty())
         return;
-    EditRecord record(*this, "Delete Program");
+    EditRecord record(*this, TranslateLater("EditStep", "Delete Program"));
     record.TouchEntries(db.services, services.back(), inUse).TouchAllMembers().TouchCounts();
     DeleteServicesInOrder(*this, services);
 }
@@ -547,7 +547,7 @@ void CVelmor2Doc::RemoveFromGroup(int g, int v, bool renumber)
     const int members = group.MembersInUse();
     if (members == 0)
         return;
-    EditRecord record(*this, "Remove from Favourites");
+    EditRecord record(*this, TranslateLater("EditStep", "Remove from Favourites"));
     record.TouchMembers(g);
     auto lower = [&](std::uint16_t value)
     { return renumber && value > v ? static_cast<std::uint16_t>(value - 1) : value; };
@@ -566,7 +566,7 @@ bool CVelmor2Doc::AddSatellite(std::string_view name)
     const int n = db.settings.satelliteCount;
     if (n >= std::min(limits.satelliteCapacity, kSatelliteSlots))
         return false;
-    EditRecord record(*this, "Add Satellite");
+    EditRecord record(*this, TranslateLater("EditStep", "Add Satellite"));
     record.Touch(At(db.satellites, n)).TouchCounts();
     db.settings.currentSatellite = static_cast<std::uint16_t>(n);
 
@@ -592,7 +592,7 @@ bool CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRa
         if (index < 0 || index >= db.TranspondersInUse())
             return false;
         auto& tp = At(db.transponders, index);
-        EditRecord record(*this, "Edit Transponder");
+        EditRecord record(*this, TranslateLater("EditStep", "Edit Transponder"));
         record.Touch(tp);
         tp.frequency = static_cast<std::uint16_t>(frequency);
         tp.symbolRate = static_cast<std::uint16_t>(symbolRate);
@@ -605,7 +605,7 @@ bool CVelmor2Doc::SetTransponder(std::uint32_t frequency, std::uint32_t symbolRa
         return false;
 
     // Bits 20-31 of flags and the values the receiver does not interpret start at zero.
-    EditRecord record(*this, "Add Transponder");
+    EditRecord record(*this, TranslateLater("EditStep", "Add Transponder"));
     record.Touch(At(db.transponders, n)).TouchCounts();
     TransponderEntry tp{};
     SetBits(tp.flags, TpFlags::satelliteIndex, static_cast<std::uint32_t>(satellite) & 0x1FFu);
@@ -653,7 +653,7 @@ bool CVelmor2Doc::AddService(const NewService& values)
         return false;
     const auto owner =
         static_cast<int>(GetBits(At(db.transponders, values.transponder).flags, TpFlags::satelliteIndex));
-    EditRecord record(*this, "Add Program");
+    EditRecord record(*this, TranslateLater("EditStep", "Add Program"));
     record.Touch(At(db.services, n)).TouchCounts();
     for (const auto* group : {&list, &added})
         record.Touch(group->count).Touch(group->members[group->count]);
@@ -684,7 +684,7 @@ AddToGroupResult CVelmor2Doc::AddToGroup(int g, int v)
     const auto end = group.members.begin() + members;
     if (std::find(group.members.begin(), end, v) != end)
         return AddToGroupResult::AlreadyMember;
-    EditRecord record(*this, "Add to Favourites");
+    EditRecord record(*this, TranslateLater("EditStep", "Add to Favourites"));
     record.Touch(group.count).Touch(At(group.members, members));
     At(group.members, members) = static_cast<std::uint16_t>(v);
     group.count = static_cast<std::uint16_t>(members + 1);
@@ -697,7 +697,7 @@ bool CVelmor2Doc::AddGroup(std::string_view name)
     if (n >= std::min(limits.groupCapacity, kGroupSlots))
         return false;
     auto& group = At(db.groups, n);
-    EditRecord record(*this, "Add Group");
+    EditRecord record(*this, TranslateLater("EditStep", "Add Group"));
     record.Touch(group).TouchCounts();
     group = FavouriteGroup{};
     StoreName(group.name, FieldName(name, kGroupNameSize));
@@ -710,7 +710,7 @@ void CVelmor2Doc::DeleteGroup(int g)
     const int n = db.GroupsInUse();
     if (g < 0 || g >= n)
         return;
-    EditRecord record(*this, "Delete Group");
+    EditRecord record(*this, TranslateLater("EditStep", "Delete Group"));
     record.TouchEntries(db.groups, g, n).TouchCounts();
     std::copy(db.groups.begin() + g + 1, db.groups.begin() + n, db.groups.begin() + g);
     At(db.groups, n - 1) = FavouriteGroup{};
@@ -730,7 +730,7 @@ bool CVelmor2Doc::RenameGroup(int g, std::string_view name)
         if (i != g && NameBytes(At(db.groups, i).name) == stored)
             return false;
     }
-    EditRecord record(*this, "Rename Group");
+    EditRecord record(*this, TranslateLater("EditStep", "Rename Group"));
     record.Touch(At(db.groups, g).name);
     StoreName(At(db.groups, g).name, stored);
     return true;
@@ -746,7 +746,7 @@ void CVelmor2Doc::MoveInGroup(int group, int fromRow, int toRow)
         toRow = count;
     if (fromRow < 0 || fromRow >= count || toRow < 0 || toRow > count)
         return;
-    EditRecord record(*this, "Move in Favourites");
+    EditRecord record(*this, TranslateLater("EditStep", "Move in Favourites"));
     record.TouchMembers(group);
     // In front of the member dropped on: dropping just behind itself changes nothing.
     const auto from = members.begin() + fromRow;

@@ -157,7 +157,7 @@ ReorderResult CVelmor2Doc::MoveManyInGroup(int group, std::span<const int> posit
         putBlock();
 
     const bool changed = !std::equal(order.begin(), order.end(), g.members.begin());
-    EditRecord record(*this, "Move in Favourites");
+    EditRecord record(*this, TranslateLater("EditStep", "Move in Favourites"));
     record.TouchMembers(group);
     std::copy(order.begin(), order.end(), g.members.begin());
     std::vector<int> placed(static_cast<std::size_t>(block));
@@ -212,7 +212,7 @@ ReorderResult CVelmor2Doc::MoveEachInGroup(int group, std::span<const int> posit
             result.placed.push_back(p);
     }
     result.changed = !std::equal(order.begin(), order.end(), g.members.begin());
-    EditRecord record(*this, "Move in Favourites");
+    EditRecord record(*this, TranslateLater("EditStep", "Move in Favourites"));
     record.TouchMembers(group);
     std::copy(order.begin(), order.end(), g.members.begin());
     return result;
@@ -239,7 +239,7 @@ AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> servi
     }
     const int before = members;
     const int place = at < 0 || at > members ? members : at;
-    EditRecord record(doc, "Add to Favourites");
+    EditRecord record(doc, TranslateLater("EditStep", "Add to Favourites"));
     record.Touch(group.count).TouchEntries(group.members, place, limit);
     for (const int v : services)
     {
@@ -276,7 +276,7 @@ int RemoveManyFromGroup(CVelmor2Doc& doc, int g, std::span<const int> positions)
         if (p >= 0 && p < count)
             removed[static_cast<std::size_t>(p)] = 1;
     }
-    EditRecord record(doc, "Remove from Favourites");
+    EditRecord record(doc, TranslateLater("EditStep", "Remove from Favourites"));
     record.TouchMembers(g);
     int write = 0;
     for (int p = 0; p < count; ++p)
@@ -308,7 +308,7 @@ ReorderResult CVelmor2Doc::SortGroup(int group, SortKey key)
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
     bool changed = false;
-    EditRecord record(*this, "Sort");
+    EditRecord record(*this, TranslateLater("EditStep", "Sort"));
     record.TouchMembers(group);
     for (int p = 0; p < count; ++p)
     {

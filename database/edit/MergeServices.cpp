@@ -31,9 +31,9 @@ std::vector<MergedService> MergeServices(CVelmor2Doc& doc, std::span<const Servi
     std::vector<MergedService> out;
     std::vector<bool> removed(static_cast<std::size_t>(services), false);
     std::vector<int> deleted;
-    EditCommand command(doc, "Remove Duplicates");
+    EditCommand command(doc, TranslateLater("EditStep", "Remove Duplicates"));
     {
-        EditRecord record(doc, "Remove Duplicates");
+        EditRecord record(doc, TranslateLater("EditStep", "Remove Duplicates"));
         std::vector<int> taken;
         for (const ServiceMerge& merge : merges)
         {

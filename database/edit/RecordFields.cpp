@@ -176,7 +176,7 @@ bool CVelmor2Doc::UpdateSatellite(int s, const RecordFields& fields)
     if (s < 0 || s >= db.SatellitesInUse() || !FieldsFit(SatelliteUpdateFields(), fields))
         return false;
     auto& sat = db.satellites[static_cast<std::size_t>(s)];
-    EditRecord record(*this, "Update Satellite");
+    EditRecord record(*this, TranslateLater("EditStep", "Update Satellite"));
     record.Touch(sat);
     Apply apply{fields};
     WalkSatelliteFields(apply, sat);
@@ -188,7 +188,7 @@ bool CVelmor2Doc::UpdateService(int v, const RecordFields& fields)
     if (v < 0 || v >= db.ServicesInUse() || !FieldsFit(ServiceUpdateFields(), fields))
         return false;
     auto& svc = db.services[static_cast<std::size_t>(v)];
-    EditRecord record(*this, "Update Program");
+    EditRecord record(*this, TranslateLater("EditStep", "Update Program"));
     record.Touch(svc);
     Apply apply{fields};
     WalkServiceFields(apply, svc);

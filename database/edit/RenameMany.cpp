@@ -74,10 +74,8 @@ RenamePlan PlanRename(const CVelmor2Doc& doc, const RenameOptions& options)
         return plan;
     }
     // The field the saved file keeps: a model may keep shorter satellite names than the database.
-    const std::size_t width =
-        options.satellites
-            ? static_cast<std::size_t>(std::min(kSatelliteNameSize, doc.limits.satelliteNameLength))
-            : static_cast<std::size_t>(kServiceNameSize);
+    const auto width =
+        static_cast<std::size_t>(options.satellites ? SatelliteNameBytes(doc.limits) : kServiceNameSize);
     for (const int i : targets)
     {
         const auto& field =
@@ -107,7 +105,7 @@ bool ApplyRename(CVelmor2Doc& doc, const RenamePlan& plan)
     if (!plan.Applicable() || plan.changes.empty())
         return false;
     auto& db = doc.db;
-    EditRecord record(doc, "Rename Many");
+    EditRecord record(doc, TranslateLater("EditStep", "Rename Many"));
     bool changed = false;
     const int count = plan.satellites ? db.SatellitesInUse() : db.ServicesInUse();
     for (const RenameChange& c : plan.changes)

@@ -102,7 +102,7 @@ void RemoveUnusedRecords(CVelmor2Doc& doc, const UnusedRecords& unused)
     const int transponders = db.TranspondersInUse();
     const int satellites = db.SatellitesInUse();
     const int services = db.ServicesInUse();
-    EditRecord record(doc, "Remove Unused Transponders");
+    EditRecord record(doc, TranslateLater("EditStep", "Remove Unused Transponders"));
     record.TouchEntries(db.transponders, 0, transponders)
         .TouchEntries(db.services, 0, services)
         .TouchEntries(db.satellites, 0, satellites)

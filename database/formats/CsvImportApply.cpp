@@ -288,7 +288,7 @@ CsvApplied ApplyServicesCsv(CVelmor2Doc& doc, const CsvImportPlan& plan, bool de
         return applied;
     // One step; the fields are written straight into the services, so the whole database is
     // compared.
-    EditRecord record(doc, "Import Services");
+    EditRecord record(doc, TranslateLater("EditStep", "Import Services"));
     record.TouchAll();
     for (const std::string& name : plan.newGroups)
         applied.groupsCreated += doc.AddGroup(name) ? 1 : 0;

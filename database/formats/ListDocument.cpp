@@ -61,7 +61,7 @@ ListRow Row(const CVelmor2Doc& doc, int service, std::size_t place)
 
 ListTable Table(const CVelmor2Doc& doc, ServiceList list)
 {
-    ListTable table{ListTitle(doc, list), {}, "This list holds no services."};
+    ListTable table{ListTitle(doc, list), {}, TranslateLater("ListDocument", "This list holds no services.")};
     const int services = doc.db.ServicesInUse();
     if (list.group < 0)
     {
@@ -111,14 +111,15 @@ std::string ListTitle(const CVelmor2Doc& doc, ServiceList list)
     switch (list.group)
     {
     case -1:
-        return "All services";
+        return Translate("ListDocument", "All services");
     case kTvGroup:
-        return "TV list";
+        return Translate("ListDocument", "TV list");
     case kRadioGroup:
-        return "Radio list";
+        return Translate("ListDocument", "Radio list");
     default:
-        return "Group " + std::to_string(list.group) + " \"" +
-               Text(doc.db.groups[static_cast<std::size_t>(list.group)].name) + "\"";
+        return FillIn(
+            Translate("ListDocument", "Group %1 \"%2\""),
+            {std::to_string(list.group), Text(doc.db.groups[static_cast<std::size_t>(list.group)].name)});
     }
 }
 
@@ -140,7 +141,7 @@ ListDocument MakeListDocument(const CVelmor2Doc& doc, std::span<const ServiceLis
         // Nothing to list in any list: one page says so.
         out.lists.push_back({lists.size() == 1 ? ListTitle(doc, lists.front()) : kEveryList,
                              {},
-                             "The database holds no services."});
+                             TranslateLater("ListDocument", "The database holds no services.")});
         return out;
     }
     for (const ServiceList list : lists)

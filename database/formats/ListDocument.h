@@ -36,16 +36,20 @@ struct ListColumn
 // Channel number, name, satellite, frequency with polarisation, symbol rate, service ID, and the
 // marks for scrambled, locked and the age limit.
 inline constexpr ListColumn kListColumns[] = {
-    {"No.", CellAlign::Right, false},         {"Name", CellAlign::Left, true},
-    {"Satellite", CellAlign::Left, true},     {"Frequency", CellAlign::Right, false},
-    {"Symbol rate", CellAlign::Right, false}, {"Service ID", CellAlign::Right, false},
-    {"CAS", CellAlign::Centre, false},        {"LOCK", CellAlign::Centre, false},
-    {"Age", CellAlign::Centre, false},
+    {TranslateLater("ListDocument", "No."), CellAlign::Right, false},
+    {TranslateLater("ListDocument", "Name"), CellAlign::Left, true},
+    {TranslateLater("ListDocument", "Satellite"), CellAlign::Left, true},
+    {TranslateLater("ListDocument", "Frequency"), CellAlign::Right, false},
+    {TranslateLater("ListDocument", "Symbol rate"), CellAlign::Right, false},
+    {TranslateLater("ListDocument", "Service ID"), CellAlign::Right, false},
+    {TranslateLater("ListDocument", "CAS"), CellAlign::Centre, false},
+    {TranslateLater("ListDocument", "LOCK"), CellAlign::Centre, false},
+    {TranslateLater("ListDocument", "Age"), CellAlign::Centre, false},
 };
 inline constexpr std::size_t kListColumnCount = std::size(kListColumns);
 
 // The title of a document of more than one list.
-inline constexpr const char* kEveryList = "Every list";
+inline constexpr const char* kEveryList = TranslateLater("ListDocument", "Every list");
 
 // The mark of a scrambled or a locked service.
 inline constexpr const char* kListMark = "\u2713";

@@ -1,6 +1,7 @@
 #include "database/io/AtomicFile.h"
 
 #include "database/model/Crc32.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -38,9 +39,18 @@ constexpr std::size_t kRandomLength = 6;
 // WriteNewFile tries this many names before it gives up.
 constexpr int kNewNames = 1000;
 
+// `what` is one of the steps marked for translation below, or a text made of a step and a name,
+// which stays as it is.
 std::string Failure(const std::string& path, const std::string& what, int error)
 {
-    return "Cannot save " + path + ": " + what + " (" + std::strerror(error) + ").";
+    return FillIn(Translate("AtomicFile", "Cannot save %1: %2 (%3)."),
+                  {path, Translate("AtomicFile", what.c_str()), std::strerror(error)});
+}
+
+// A save refused for `why` before anything was replaced.
+std::string LeftAsItWas(const std::string& path, const std::string& why)
+{
+    return FillIn(Translate("AtomicFile", "Cannot save %1: %2. %1 is left as it was."), {path, why});
 }
 
 // The file a save replaces, after following symbolic links.
@@ -155,7 +165,7 @@ std::string WalkPath(const std::string& path, Walk& walk)
         if (::lstat(next.c_str(), &st) != 0)
         {
             if (errno != ENOENT)
-                return Failure(path, "its file cannot be examined", errno);
+                return Failure(path, TranslateLater("AtomicFile", "its file cannot be examined"), errno);
             // A new file, or a folder that is not there, which making the temporary file will say.
             walk.resolved = next;
             for (const std::string& rest : pending)
@@ -174,11 +184,11 @@ std::string WalkPath(const std::string& path, Walk& walk)
             !refused.empty())
             return refused;
         if (++hops > kMaxLinkHops)
-            return Failure(path, "following its symbolic links failed", ELOOP);
+            return Failure(path, TranslateLater("AtomicFile", "following its symbolic links failed"), ELOOP);
         std::string text(PATH_MAX, '\0');
         const ssize_t n = ::readlink(next.c_str(), text.data(), text.size());
         if (n < 0)
-            return Failure(path, "reading its symbolic link failed", errno);
+            return Failure(path, TranslateLater("AtomicFile", "reading its symbolic link failed"), errno);
         text.resize(static_cast<std::size_t>(n));
         if (text.starts_with('/'))
             resolved = "/";
@@ -191,7 +201,7 @@ std::string WalkPath(const std::string& path, Walk& walk)
     walk.resolved = resolved.empty() ? "." : resolved;
     walk.exists = true;
     if (!named && ::stat(walk.resolved.c_str(), &walk.last) != 0)
-        return Failure(path, "its file cannot be examined", errno);
+        return Failure(path, TranslateLater("AtomicFile", "its file cannot be examined"), errno);
     return {};
 }
 
@@ -218,7 +228,7 @@ std::vector<std::string> OtherLinks(const SaveTarget& target)
 std::string Resolve(const std::string& path, SaveTarget& target)
 {
     if (path.empty())
-        return Failure(path, "no file is named", ENOENT);
+        return Failure(path, TranslateLater("AtomicFile", "no file is named"), ENOENT);
     const std::string last = path.substr(path.find_last_of('/') + 1);
     if (path.ends_with('/') || last == "." || last == "..")
     {
@@ -226,8 +236,9 @@ std::string Resolve(const std::string& path, SaveTarget& target)
         {
         };
         if (::stat(path.c_str(), &st) == 0)
-            return "Cannot save " + path + ": " + NotRegularFile(path, st.st_mode);
-        return Failure(path, "it names a folder", EISDIR);
+            return FillIn(Translate("AtomicFile", "Cannot save %1: %2"),
+                          {path, NotRegularFile(path, st.st_mode)});
+        return Failure(path, TranslateLater("AtomicFile", "it names a folder"), EISDIR);
     }
     Walk walk;
     if (std::string refused = WalkPath(path, walk); !refused.empty())
@@ -248,7 +259,8 @@ std::string Refusal(const std::string& path, const SaveTarget& target)
     if (!target.exists)
         return {};
     if (!S_ISREG(target.st.st_mode))
-        return "Cannot save " + path + ": " + NotRegularFile(target.path, target.st.st_mode);
+        return FillIn(Translate("AtomicFile", "Cannot save %1: %2"),
+                      {path, NotRegularFile(target.path, target.st.st_mode)});
     if (target.st.st_nlink <= 1)
         return {};
     const std::vector<std::string> found = OtherLinks(target);
@@ -626,7 +638,7 @@ std::string Prepare(Temporary& temp, const SaveTarget& target, const std::string
         error = errno;
     };
     if (!WriteAll(fd, bytes))
-        failed("writing failed");
+        failed(TranslateLater("AtomicFile", "writing failed"));
     // The old file's owner, where allowed; the permissions only now that the bytes are all there.
     if (step == nullptr && target.exists && !options.ownerOnly &&
         (target.st.st_uid != ::geteuid() || target.st.st_gid != ::getegid()))
@@ -635,9 +647,9 @@ std::string Prepare(Temporary& temp, const SaveTarget& target, const std::string
         [[maybe_unused]] const int owned = ::fchown(fd, target.st.st_uid, target.st.st_gid);
     }
     if (step == nullptr && ::fchmod(fd, FinalMode(target, options)) != 0)
-        failed("setting its permissions failed");
+        failed(TranslateLater("AtomicFile", "setting its permissions failed"));
     if (step == nullptr && ::fsync(fd) != 0)
-        failed("flushing to disk failed");
+        failed(TranslateLater("AtomicFile", "flushing to disk failed"));
     if (step != nullptr)
         return Failure(path, step, error);
     if (options.written != nullptr)
@@ -646,7 +658,7 @@ std::string Prepare(Temporary& temp, const SaveTarget& target, const std::string
         {
         };
         if (::fstat(fd, &st) != 0)
-            return Failure(path, "examining the file written failed", errno);
+            return Failure(path, TranslateLater("AtomicFile", "examining the file written failed"), errno);
         *options.written = StampOf(st, ComputeCrc32(kCrcStart, bytes.data(), bytes.size()));
     }
     if (options.readBack)
@@ -654,13 +666,14 @@ std::string Prepare(Temporary& temp, const SaveTarget& target, const std::string
         // The flushed pages leave the cache, so that reading back asks the disk what it holds.
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
         if (std::string wrong = ReadBack(fd, bytes, options); !wrong.empty())
-            return "Cannot save " + path + ": " + wrong + ". " +
-                   (target.exists ? path + " is left as it was." : path + " was not made.");
+            return target.exists ? LeftAsItWas(path, wrong)
+                                 : FillIn(Translate("AtomicFile", "Cannot save %1: %2. %1 was not made."),
+                                          {path, wrong});
     }
     if (!temp.Close())
-        return Failure(path, "closing failed", errno);
+        return Failure(path, TranslateLater("AtomicFile", "closing failed"), errno);
     if (Temporary::Interrupted())
-        return Failure(path, "the save was interrupted", EINTR);
+        return Failure(path, TranslateLater("AtomicFile", "the save was interrupted"), EINTR);
     return {};
 }
 
@@ -691,14 +704,15 @@ std::string WriteAtomically(const std::string& path, std::span<const std::uint8_
 
     Temporary temp(target, prefix, FinalMode(target, options) & 0600);
     if (temp.Fd() < 0)
-        return Failure(path, "cannot create a temporary file in its folder", temp.CreateError());
+        return Failure(path, TranslateLater("AtomicFile", "cannot create a temporary file in its folder"),
+                       temp.CreateError());
     if (std::string failed = Prepare(temp, target, path, bytes, options); !failed.empty())
         return failed;
     const std::string backup = options.keepBackup && target.exists ? target.path + ".bak" : std::string();
     if (!backup.empty())
     {
         if (std::string refused = KeepBackup(target, backup); !refused.empty())
-            return "Cannot save " + path + ": " + refused + ". " + path + " is left as it was.";
+            return LeftAsItWas(path, refused);
     }
     if (!temp.RenameOver(target.path))
     {
@@ -706,8 +720,10 @@ std::string WriteAtomically(const std::string& path, std::span<const std::uint8_
         // The old file keeps its one name, which the next save asks of it.
         if (!backup.empty())
             ::unlink(backup.c_str());
-        return Failure(
-            path, Temporary::Interrupted() ? "the save was interrupted" : "replacing the file failed", error);
+        return Failure(path,
+                       Temporary::Interrupted() ? TranslateLater("AtomicFile", "the save was interrupted")
+                                                : TranslateLater("AtomicFile", "replacing the file failed"),
+                       error);
     }
     FlushFolder(target.folder);
     return {};
@@ -765,7 +781,8 @@ std::string CheckTarget(const std::string& path)
         return refused;
     const Temporary probe(target, prefix, 0600);
     if (probe.Fd() < 0)
-        return Failure(path, "cannot create a temporary file in its folder", probe.CreateError());
+        return Failure(path, TranslateLater("AtomicFile", "cannot create a temporary file in its folder"),
+                       probe.CreateError());
     return {};
 }
 

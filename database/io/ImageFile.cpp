@@ -4,6 +4,7 @@
 #include "database/io/RegularFile.h"
 #include "database/model/CVelmor2Doc.h"
 #include "database/model/ImageCheck.h"
+#include "database/model/Translate.h"
 
 #include <memory>
 
@@ -56,7 +57,8 @@ DocResult SaveDocumentFile(CVelmor2Doc& doc, const std::string& path, bool keepB
 {
     const std::vector<std::uint8_t> image = EncodeFile(doc);
     if (image.empty())
-        return DocResult::Fail("No database is loaded: nothing was saved to " + path + ".");
+        return DocResult::Fail(
+            FillIn(Translate("ImageFile", "No database is loaded: nothing was saved to %1."), {path}));
     if (DocResult error = WriteFileAtomically(
             path, image, {.keepBackup = keepBackup, .judge = JudgeAsOpened, .written = written});
         !error)

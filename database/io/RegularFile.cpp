@@ -1,6 +1,7 @@
 #include "database/io/RegularFile.h"
 
 #include "database/model/Crc32.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -16,24 +17,29 @@ namespace velmor2
 namespace
 {
 
-const char* KindOf(mode_t mode)
+std::string KindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return Translate("RegularFile", "a folder");
     if (S_ISFIFO(mode))
-        return "a FIFO";
+        return Translate("RegularFile", "a FIFO");
     if (S_ISCHR(mode))
-        return "a character device";
+        return Translate("RegularFile", "a character device");
     if (S_ISBLK(mode))
-        return "a block device";
+        return Translate("RegularFile", "a block device");
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a file";
+        return Translate("RegularFile", "a socket");
+    return Translate("RegularFile", "not a file");
 }
 
-std::string Failure(const char* what, const std::string& path, int error)
+std::string CannotOpen(const std::string& path, int error)
 {
-    return std::string(what) + " " + path + ": " + std::strerror(error) + ".";
+    return FillIn(Translate("RegularFile", "Cannot open %1: %2."), {path, std::strerror(error)});
+}
+
+std::string CannotRead(const std::string& path, int error)
+{
+    return FillIn(Translate("RegularFile", "Cannot read %1: %2."), {path, std::strerror(error)});
 }
 
 class Descriptor
@@ -57,7 +63,7 @@ class Descriptor
 
 std::string NotRegularFile(const std::string& path, mode_t mode)
 {
-    return path + " is not a regular file (it is " + KindOf(mode) + ").";
+    return FillIn(Translate("RegularFile", "%1 is not a regular file (it is %2)."), {path, KindOf(mode)});
 }
 
 DocResult ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t limit,
@@ -68,15 +74,15 @@ DocResult ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& by
     {
     };
     if (::stat(path.c_str(), &st) != 0)
-        return DocResult::Fail(Failure("Cannot open", path, errno));
+        return DocResult::Fail(CannotOpen(path, errno));
     if (!S_ISREG(st.st_mode))
         return DocResult::Fail(NotRegularFile(path, st.st_mode));
     // Non-blocking all the same: the name may have been given to a FIFO since it was examined.
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0)
-        return DocResult::Fail(Failure("Cannot open", path, errno));
+        return DocResult::Fail(CannotOpen(path, errno));
     if (::fstat(fd.Get(), &st) != 0)
-        return DocResult::Fail(Failure("Cannot read", path, errno));
+        return DocResult::Fail(CannotRead(path, errno));
     if (!S_ISREG(st.st_mode))
         return DocResult::Fail(NotRegularFile(path, st.st_mode));
     if (fileSize != nullptr)
@@ -96,7 +102,7 @@ DocResult ReadRegularFile(const std::string& path, std::vector<std::uint8_t>& by
         {
             const int error = errno;
             bytes.clear();
-            return DocResult::Fail(Failure("Cannot read", path, error));
+            return DocResult::Fail(CannotRead(path, error));
         }
         if (n == 0)
             break;

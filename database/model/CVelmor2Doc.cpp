@@ -1,6 +1,7 @@
 #include "database/model/CVelmor2Doc.h"
 
 #include "database/model/Crc32.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 #include <cstring>
@@ -92,11 +93,12 @@ void CVelmor2Doc::RefreshAfterLoad()
 namespace
 {
 
-DocResult CountTooLarge(const char* what, std::uint32_t count, std::int32_t capacity, std::uint32_t modelId)
+// `pattern`: "The settings block holds %1 satellites, more than the %2 that model %3 has room for."
+DocResult CountTooLarge(const std::string& pattern, std::uint32_t count, std::int32_t capacity,
+                        std::uint32_t modelId)
 {
-    return DocResult::Fail("The settings block holds " + std::to_string(count) + " " + what +
-                           ", more than the " + std::to_string(capacity) + " that model " +
-                           ModelIdText(modelId) + " has room for.");
+    return DocResult::Fail(
+        FillIn(pattern, {std::to_string(count), std::to_string(capacity), ModelIdText(modelId)}));
 }
 
 } // namespace
@@ -104,26 +106,29 @@ DocResult CountTooLarge(const char* what, std::uint32_t count, std::int32_t capa
 DocResult CVelmor2Doc::CheckImage(ConstBytes buffer)
 {
     if (buffer.size() < kImageHeaderSize)
-        return DocResult::Fail("The file holds " + std::to_string(buffer.size()) +
-                               " bytes, fewer than the 64 bytes of an image header.");
+        return DocResult::Fail(FillIn(
+            Translate("CVelmor2Doc", "The file holds %1 bytes, fewer than the 64 bytes of an image header."),
+            {std::to_string(buffer.size())}));
     const std::uint32_t id = ReadU32(buffer, HeaderField::modelId);
     const ModelInfo* model = FindModel(id);
     if (model == nullptr)
-        return DocResult::Fail(std::string(kInvalidMagicNumber) + " (ModelId " + ModelIdText(id) +
-                               " is not a known model)");
+        return DocResult::Fail(FillIn(Translate("CVelmor2Doc", "%1 (ModelId %2 is not a known model)"),
+                                      {Translate("CVelmor2Doc", kInvalidMagicNumber), ModelIdText(id)}));
     const std::uint32_t imageSize = ReadU32(buffer, HeaderField::imageSize);
     if (imageSize > kLargestImage)
-        return DocResult::Fail("The header gives an image size of " + std::to_string(imageSize) +
-                               " bytes, more than the largest image (" + std::to_string(kLargestImage) +
-                               " bytes).");
+        return DocResult::Fail(FillIn(Translate("CVelmor2Doc", "The header gives an image size of %1 bytes, "
+                                                               "more than the largest image (%2 bytes)."),
+                                      {std::to_string(imageSize), std::to_string(kLargestImage)}));
     if (imageSize < model->imageLength)
-        return DocResult::Fail("The header gives an image size of " + std::to_string(imageSize) +
-                               " bytes, less than the " + std::to_string(model->imageLength) +
-                               " bytes of model " + ModelIdText(model->modelId) + ".");
+        return DocResult::Fail(FillIn(
+            Translate("CVelmor2Doc", "The header gives an image size of %1 bytes, "
+                                     "less than the %2 bytes of model %3."),
+            {std::to_string(imageSize), std::to_string(model->imageLength), ModelIdText(model->modelId)}));
     if (buffer.size() - kImageHeaderSize < imageSize)
-        return DocResult::Fail("The image is cut short: the header announces " + std::to_string(imageSize) +
-                               " bytes after the header, but only " +
-                               std::to_string(buffer.size() - kImageHeaderSize) + " follow.");
+        return DocResult::Fail(
+            FillIn(Translate("CVelmor2Doc", "The image is cut short: the header announces %1 "
+                                            "bytes after the header, but only %2 follow."),
+                   {std::to_string(imageSize), std::to_string(buffer.size() - kImageHeaderSize)}));
 
     const ConstBytes image = buffer.subspan(kImageHeaderSize, imageSize);
     const ConstBytes settings = image.subspan(model->settingsOffset, model->settings.size);
@@ -133,20 +138,33 @@ DocResult CVelmor2Doc::CheckImage(ConstBytes buffer)
     const auto services = ReadU16(settings, SettingsCount::serviceCount);
     const auto groups = ReadU8(settings, SettingsCount::groupCount);
     if (satellites > lim.satelliteCapacity)
-        return CountTooLarge("satellites", satellites, lim.satelliteCapacity, model->modelId);
+        return CountTooLarge(Translate("CVelmor2Doc",
+                                       "The settings block holds %1 satellites, more than the %2 "
+                                       "that model %3 has room for."),
+                             satellites, lim.satelliteCapacity, model->modelId);
     if (transponders > lim.transponderCapacity)
-        return CountTooLarge("transponders", transponders, lim.transponderCapacity, model->modelId);
+        return CountTooLarge(Translate("CVelmor2Doc",
+                                       "The settings block holds %1 transponders, more than the %2 "
+                                       "that model %3 has room for."),
+                             transponders, lim.transponderCapacity, model->modelId);
     if (services > lim.serviceCapacity)
-        return CountTooLarge("services", services, lim.serviceCapacity, model->modelId);
+        return CountTooLarge(Translate("CVelmor2Doc",
+                                       "The settings block holds %1 services, more than the %2 "
+                                       "that model %3 has room for."),
+                             services, lim.serviceCapacity, model->modelId);
     if (groups > lim.groupCapacity)
-        return CountTooLarge("favourite groups", groups, lim.groupCapacity, model->modelId);
+        return CountTooLarge(Translate("CVelmor2Doc",
+                                       "The settings block holds %1 favourite groups, more than the "
+                                       "%2 that model %3 has room for."),
+                             groups, lim.groupCapacity, model->modelId);
     const std::uint32_t slots = model->MemberSlots();
     for (std::uint32_t g = 0; g < groups; ++g)
     {
         const auto count = ReadU16(image, model->groups.offset + g * model->groups.recordSize + 10);
         if (count > slots)
-            return DocResult::Fail("Group " + std::to_string(g) + " lists " + std::to_string(count) +
-                                   " members, more than its " + std::to_string(slots) + " member slots.");
+            return DocResult::Fail(
+                FillIn(Translate("CVelmor2Doc", "Group %1 lists %2 members, more than its %3 member slots."),
+                       {std::to_string(g), std::to_string(count), std::to_string(slots)}));
     }
     return DocResult::Ok();
 }

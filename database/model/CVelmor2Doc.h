@@ -9,6 +9,7 @@
 #include "database/model/DocResult.h"
 #include "database/model/ModelLayout.h"
 #include "database/model/ModelTable.h"
+#include "database/model/Translate.h"
 
 #include <array>
 #include <cstdint>
@@ -33,7 +34,7 @@ class DocumentHost
     [[nodiscard]] virtual EditPlace CurrentPlace() const { return {}; }
 };
 
-inline constexpr const char* kInvalidMagicNumber = "Invalid Magic Number";
+inline constexpr const char* kInvalidMagicNumber = TranslateLater("CVelmor2Doc", "Invalid Magic Number");
 
 // What AddToGroup did. The values are the codes `velmor2-cli edit` prints for it.
 enum class AddToGroupResult : int

@@ -1,5 +1,6 @@
 #include "database/model/ChannelDatabase.h"
 
+#include "database/model/ModelTable.h"
 #include "database/model/NameCodec.h"
 
 namespace velmor2
@@ -16,6 +17,12 @@ int FirstFavouriteGroup(const ChannelDatabase& db)
 const char* PolarisationText(const TransponderEntry& t)
 {
     return GetBits(t.flags, TpFlags::polarisation) == 0 ? "V" : "H";
+}
+
+int SatelliteNameBytes(const ModelLimits& limits)
+{
+    const int model = limits.satelliteNameLength;
+    return model > 0 && model < kSatelliteNameSize ? model : kSatelliteNameSize;
 }
 
 } // namespace velmor2

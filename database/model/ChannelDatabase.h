@@ -229,4 +229,9 @@ struct ChannelDatabase
 // A transponder's polarisation as the lists show it: "V" for 0, "H" for any other value.
 [[nodiscard]] const char* PolarisationText(const TransponderEntry& t);
 
+struct ModelLimits;
+// The bytes of a satellite's name that the loaded model keeps: its field where that is shorter
+// than the database's 21 (some models keep 16), else 21.
+[[nodiscard]] int SatelliteNameBytes(const ModelLimits& limits);
+
 } // namespace velmor2

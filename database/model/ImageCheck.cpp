@@ -2,6 +2,7 @@
 
 #include "database/model/CVelmor2Doc.h"
 #include "database/model/Crc32.h"
+#include "database/model/Translate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,13 +37,6 @@ std::vector<std::string> Texts(std::vector<Finding> findings)
     for (Finding& f : findings)
         texts.push_back(std::move(f.text));
     return texts;
-}
-
-// "1 service names", "3 services name".
-std::string Counted(std::size_t n, const char* one, const char* many, const char* verbOne,
-                    const char* verbMany)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many) + " " + (n == 1 ? verbOne : verbMany);
 }
 
 } // namespace
@@ -87,18 +81,21 @@ std::vector<Finding> FindCrcFaults(ConstBytes buffer)
                   ComputeCrc32(kCrcStart, image.data() + t.offset, t.Bytes()),
                   std::string(name) + " capacity", part);
     };
-    table("groups", "group table", info.groups, ReadU8(settings, SettingsCount::groupCount));
-    table("services", "service table", info.services, ReadU16(settings, SettingsCount::serviceCount));
-    table("transponders", "transponder table", info.transponders,
+    table("groups", TranslateLater("ImageCheck", "group table"), info.groups,
+          ReadU8(settings, SettingsCount::groupCount));
+    table("services", TranslateLater("ImageCheck", "service table"), info.services,
+          ReadU16(settings, SettingsCount::serviceCount));
+    table("transponders", TranslateLater("ImageCheck", "transponder table"), info.transponders,
           ReadU16(settings, SettingsCount::transponderCount));
     if (info.HasSatelliteSection())
-        table("satellites", "satellite table", info.satellites,
+        table("satellites", TranslateLater("ImageCheck", "satellite table"), info.satellites,
               ReadU16(settings, SettingsCount::satelliteCount));
     CheckWord(findings, image, info.settingsOffset + info.settings.size,
-              ComputeCrc32(kCrcStart, settings.data(), settings.size()), "settings block", "settings block");
+              ComputeCrc32(kCrcStart, settings.data(), settings.size()), "settings block",
+              TranslateLater("ImageCheck", "settings block"));
     CheckWord(findings, image, info.extraWordOffset + 4,
               ComputeCrc32(kCrcStart, image.data() + info.extraWordOffset, 4), "extra word",
-              "extra word section");
+              TranslateLater("ImageCheck", "extra word section"));
     return findings;
 }
 
@@ -156,21 +153,24 @@ std::vector<std::string> DescribeFindings(const std::vector<Finding>& findings)
     std::vector<std::string> words;
     const auto count = [&](Finding::Kind kind)
     {
-        return static_cast<std::size_t>(std::count_if(findings.begin(), findings.end(),
-                                                      [&](const Finding& f) { return f.kind == kind; }));
+        return static_cast<int>(std::count_if(findings.begin(), findings.end(),
+                                              [&](const Finding& f) { return f.kind == kind; }));
     };
-    if (const std::size_t n = count(Finding::Kind::TransponderSatellite))
-        words.push_back(Counted(n, "transponder", "transponders", "names", "name") +
-                        " a satellite that does not exist");
-    if (const std::size_t n = count(Finding::Kind::ServiceTransponder))
-        words.push_back(Counted(n, "service", "services", "names", "name") +
-                        " a transponder that does not exist");
-    if (const std::size_t n = count(Finding::Kind::GroupMember))
-        words.push_back(Counted(n, "favourite group entry", "favourite group entries", "names", "name") +
-                        " a service that does not exist");
-    if (const std::size_t n = count(Finding::Kind::GroupRepeat))
-        words.push_back(Counted(n, "favourite group entry", "favourite group entries", "repeats", "repeat") +
-                        " a service the group already lists");
+    // "1 service names ...", "3 services name ...".
+    if (const int n = count(Finding::Kind::TransponderSatellite))
+        words.push_back(TranslateCount("ImageCheck", "%n transponder names a satellite that does not exist",
+                                       "%n transponders name a satellite that does not exist", n));
+    if (const int n = count(Finding::Kind::ServiceTransponder))
+        words.push_back(TranslateCount("ImageCheck", "%n service names a transponder that does not exist",
+                                       "%n services name a transponder that does not exist", n));
+    if (const int n = count(Finding::Kind::GroupMember))
+        words.push_back(TranslateCount("ImageCheck",
+                                       "%n favourite group entry names a service that does not exist",
+                                       "%n favourite group entries name a service that does not exist", n));
+    if (const int n = count(Finding::Kind::GroupRepeat))
+        words.push_back(
+            TranslateCount("ImageCheck", "%n favourite group entry repeats a service the group already lists",
+                           "%n favourite group entries repeat a service the group already lists", n));
     // One sentence per part whose CRC words do not match, in the order the parts were checked.
     std::vector<std::string> parts;
     for (const Finding& f : findings)
@@ -179,7 +179,8 @@ std::vector<std::string> DescribeFindings(const std::vector<Finding>& findings)
             parts.push_back(f.part);
     }
     for (const std::string& part : parts)
-        words.push_back("the CRC word of the " + part + " does not match");
+        words.push_back(FillIn(Translate("ImageCheck", "the CRC word of the %1 does not match"),
+                               {Translate("ImageCheck", part.c_str())}));
     return words;
 }
 

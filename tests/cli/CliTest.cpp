@@ -242,12 +242,14 @@ TEST(Cli, AnOutputOverAnInputOfAnotherKindIsRefused)
     const auto dump = dir.File("dump.json");
     const auto ops = dir.File("ops.json");
     const auto csv = dir.File("list.csv");
+    const auto xml = dir.File("satellites.xml");
     const ToolResult dumped = RunTool("velmor2-cli", {"dump", demo});
     ASSERT_EQ(dumped.exitCode, 0);
     WriteBytes(dump, Buf(dumped.out.begin(), dumped.out.end()));
     WriteBytes(ops, {'[', ']'});
     WriteBytes(db, ReadBytes(demo));
     ASSERT_EQ(RunTool("velmor2-cli", {"export-csv", demo, csv}).exitCode, 0);
+    ASSERT_EQ(RunTool("velmor2-cli", {"export-satxml", demo, xml}).exitCode, 0);
     std::filesystem::create_symlink("db.ird", dir.Path() / "link.csv");
     std::filesystem::create_hard_link(dump, dir.File("second.ird"));
     std::filesystem::create_directory(dir.Path() / "sub");
@@ -264,9 +266,14 @@ TEST(Cli, AnOutputOverAnInputOfAnotherKindIsRefused)
         {{"build", dump, dir.File("second.ird")}, "OUT", "DUMP.json"},
         {{"edit", db, ops, ops}, "OUT", "OPS.json"},
         {{"import-csv", db, csv, csv}, "OUT", "CSV"},
+        {{"export-satxml", db, db}, "OUT.xml", "IN"},
+        {{"export-satxml", db, dir.File("link.csv")}, "OUT.xml", "IN"},
+        {{"import-satxml", db, xml, xml}, "OUT", "XML"},
+        {{"export-html", db, db}, "OUT.html", "IN"},
+        {{"export-pdf", db, dir.File("sub/../db.ird")}, "OUT.pdf", "IN"},
     };
     const std::vector<std::vector<std::uint8_t>> before = {ReadBytes(db), ReadBytes(dump), ReadBytes(ops),
-                                                           ReadBytes(csv)};
+                                                           ReadBytes(csv), ReadBytes(xml)};
     for (const auto& c : cases)
     {
         const ToolResult r = RunTool("velmor2-cli", c.args);
@@ -274,7 +281,7 @@ TEST(Cli, AnOutputOverAnInputOfAnotherKindIsRefused)
         EXPECT_NE(r.err.find(c.out + " is the file " + c.in + " names"), std::string::npos) << r.err;
     }
     EXPECT_EQ((std::vector<std::vector<std::uint8_t>>{ReadBytes(db), ReadBytes(dump), ReadBytes(ops),
-                                                      ReadBytes(csv)}),
+                                                      ReadBytes(csv), ReadBytes(xml)}),
               before);
     EXPECT_EQ(RunTool("velmor2-cli", {"resave", db, db}).exitCode, 0);
     EXPECT_EQ(RunTool("velmor2-cli", {"edit", db, db, ops}).exitCode, 0);

@@ -347,7 +347,7 @@ TEST_F(ListCommands, RefusalsAreOneLineExitTwoAndWriteNothing)
         {"an unknown list", {in_, "OUT", "--list", "films"}, "--list films: give tv, radio, all or group:N"},
         {"a group the database lacks", {in_, "OUT", "--list", "group:29"}, "so no group 29"},
         {"both --list and --all-lists", {in_, "OUT", "--list", "tv", "--all-lists"}, "usage: velmor2-cli"},
-        {"OUT is IN", {in_, in_}, "is the database read; nothing was written"},
+        {"OUT is IN", {in_, in_}, "is the file IN names"},
         {"OUT in a folder that is not there", {in_, dir_.File("none/out")}, "none/out"},
     };
     for (const char* command : {"export-html", "export-pdf"})

@@ -109,14 +109,16 @@ TEST_F(EditorTest, MenuHoldsTheCommandsInOrder)
          {{"cmd59392", "&Toolbar", ""},
           {"cmd59393", "&Status Bar", ""},
           {"-", "", ""},
-          {"cmd32854", "&Details", ""},
+          {"cmd32854", "Deta&ils", ""},
           {"-", "", ""},
           {"cmd32840", "&Messages...", ""}}},
         {"Send/Receive", {{"cmd32783", "Send To STB", ""}, {"cmd32784", "Receive From STB", ""}}},
         {"&Tools",
          {{"cmd32782", "Port Setting", ""},
           {"-", "", ""},
-          {"cmd32820", "Keep a .bak of the File a Save Replaces", ""}}},
+          {"cmd32820", "Keep a .bak of the File a Save Replaces", ""},
+          {"-", "", ""},
+          {"languageMenu", "&Language", ""}}},
         {"&Help", {{"cmd57664", "&About Velmor2...", ""}}},
     };
     const QList<QAction*> menus = Frame().menuBar()->actions();

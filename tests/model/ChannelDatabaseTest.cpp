@@ -1,5 +1,6 @@
 // The rules of the records that several rooms share.
 #include "database/model/ChannelDatabase.h"
+#include "database/model/ModelTable.h"
 #include "database/model/NameCodec.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,25 @@ TEST(ChannelDatabase, PolarisationReadsAsTheListsShowIt)
     {
         SetBits(t.flags, TpFlags::polarisation, value);
         EXPECT_STREQ(PolarisationText(t), "H") << value;
+    }
+}
+
+// Every model's own field, and 21 where a model names none or one longer than the record's.
+TEST(ChannelDatabase, ASatelliteNameKeepsTheModelsFieldAtMostTwentyOneBytes)
+{
+    for (const auto& model : AllModels())
+    {
+        EXPECT_EQ(SatelliteNameBytes(model.limits),
+                  std::min(model.limits.satelliteNameLength, kSatelliteNameSize))
+            << ModelIdText(model.modelId);
+        EXPECT_GT(SatelliteNameBytes(model.limits), 0) << ModelIdText(model.modelId);
+    }
+    const std::pair<int, int> odd[] = {{0, 21}, {-1, 21}, {30, 21}, {16, 16}, {1, 1}};
+    for (const auto& [field, bytes] : odd)
+    {
+        ModelLimits limits;
+        limits.satelliteNameLength = field;
+        EXPECT_EQ(SatelliteNameBytes(limits), bytes) << field;
     }
 }
 

@@ -39,6 +39,15 @@ for f in \
     fi
 done
 
+# The editor's translations, one for each translations/velmor2_<lang>.ts, beside the program.
+for ts in "$src"/translations/velmor2_*.ts; do
+    qm="usr/share/velmor2/translations/$(basename "${ts%.ts}").qm"
+    if ! grep -qx "\./$qm" <<<"$contents"; then
+        echo "check-package: $(basename "$deb") lacks /$qm" >&2
+        status=1
+    fi
+done
+
 # velmor2-cli's PDF drawing, a module in the program's own folder of the library directory.
 if ! grep -qE '^\./usr/lib/([^/]+/)?velmor2/velmor2-pdf\.so$' <<<"$contents"; then
     echo "check-package: $(basename "$deb") lacks /usr/lib/.../velmor2/velmor2-pdf.so" >&2
@@ -63,6 +72,17 @@ appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.example.
     cat "$out/as.log" >&2
     status=1
 }
+# A desktop and a software centre describe it in each language the editor speaks.
+for ts in "$src"/translations/velmor2_*.ts; do
+    lang=$(basename "${ts%.ts}")
+    lang=${lang#velmor2_}
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$root/usr/share/applications/velmor2.desktop" ||
+            { echo "check-package: the desktop file has no $key[$lang]" >&2; status=1; }
+    done
+    grep -q "<summary xml:lang=\"$lang\">" "$root/usr/share/metainfo/org.example.velmor2.metainfo.xml" ||
+        { echo "check-package: the metainfo has no summary in $lang" >&2; status=1; }
+done
 # Its screenshots are the source tree's, published under the homepage.
 metainfo="$root/usr/share/metainfo/org.example.velmor2.metainfo.xml"
 homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")

@@ -5,6 +5,7 @@
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/FileDialog.h"
+#include "framework/Language.h"
 #include "framework/MessageBox.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ void EditorTest::SetUp()
 void EditorTest::TearDown()
 {
     app_.reset();
+    // A test that changed the language leaves the next one in English.
+    gui::SetLanguage(QStringLiteral("en"));
     QApplication::processEvents();
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_STATE_HOME");

@@ -166,7 +166,7 @@ std::size_t FieldWidth(NameField field, const CVelmor2Doc& doc)
     switch (field)
     {
     case NameField::Satellite:
-        return static_cast<std::size_t>(std::min(kSatelliteNameSize, doc.limits.satelliteNameLength));
+        return static_cast<std::size_t>(SatelliteNameBytes(doc.limits));
     case NameField::Service:
         return kServiceNameSize;
     default:

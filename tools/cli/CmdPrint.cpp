@@ -8,7 +8,6 @@
 #include "tools/cli/Commands.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -18,16 +17,6 @@ namespace velmor2::cli
 {
 namespace
 {
-
-// OUT names the file IN was read from (itself or through a link): writing it would replace the
-// database with its own listing.
-bool SameFile(const std::string& a, const std::string& b)
-{
-    struct stat sa = {};
-    struct stat sb = {};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
 
 // The lists --list or --all-lists name, of the database IN, as the printed table; nullopt, with
 // the reason printed, when they cannot be made or OUT must not be written.
@@ -41,7 +30,6 @@ std::optional<ListDocument> Lists(const Args& args)
             return std::nullopt;
     }
     const std::string& in = args.files[0];
-    const std::string& out = args.files[1];
     CliDocument d;
     if (!OpenDocument(*d.doc, in))
         return std::nullopt;
@@ -52,11 +40,6 @@ std::optional<ListDocument> Lists(const Args& args)
             PrintError(in, "--list " + list->Name() + ": " + why);
             return std::nullopt;
         }
-    }
-    if (SameFile(in, out))
-    {
-        PrintError(out, "is the database read; nothing was written");
-        return std::nullopt;
     }
     const std::vector<ServiceList> lists = list ? std::vector{*list} : AllServiceLists(*d.doc);
     return MakeListDocument(*d.doc, lists, std::filesystem::path(in).filename().string(), PrintDate());

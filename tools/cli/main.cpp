@@ -50,6 +50,8 @@ enum class Kind
     Database,
     Csv,
     Json,
+    SatellitesXml,
+    Listing, // a printed list: PDF or HTML
 };
 
 struct Operand
@@ -137,7 +139,7 @@ const std::vector<Command>& Commands()
          "[--force-list]"},
         {"import-satxml",
          CmdImportSatxml,
-         {kIn, {"XML", "the satellites.xml file with the transponders"}, kOut},
+         {kIn, {"XML", "the satellites.xml file with the transponders", Kind::SatellitesXml}, kOut},
          kSatxml | kWrites,
          "import-satxml IN XML OUT [--position P]... [--add-satellites] [--delete-missing] [--all-systems]   "
          "the transponders of IN's satellites updated from a satellites.xml file, saved as OUT",
@@ -151,7 +153,7 @@ const std::vector<Command>& Commands()
          "import-satxml IN XML OUT [--position P]... [--add-satellites] [--delete-missing] [--all-systems]"},
         {"export-satxml",
          CmdExportSatxml,
-         {kIn, {"OUT.xml", "the satellites.xml file to write"}},
+         {kIn, {"OUT.xml", "the satellites.xml file to write", Kind::SatellitesXml, true}},
          kWrites,
          "export-satxml IN OUT.xml  the satellites of IN with a position in their name, as satellites.xml",
          "Every satellite of IN with an orbital position in its name, with its transponders, as a\n"
@@ -159,7 +161,7 @@ const std::vector<Command>& Commands()
          "export-satxml IN OUT.xml"},
         {"export-html",
          CmdExportHtml,
-         {kIn, {"OUT.html", "the web page to write"}},
+         {kIn, {"OUT.html", "the web page to write", Kind::Listing, true}},
          kList | kAllLists | kWrites,
          "export-html IN OUT.html [--list L|--all-lists]   the lists as a table in a web page",
          "The services of a list (or of every list, one after another) as the printed table in one\n"
@@ -167,7 +169,7 @@ const std::vector<Command>& Commands()
          "export-html IN OUT.html [--list tv|radio|all|group:N|--all-lists]"},
         {"export-pdf",
          CmdExportPdf,
-         {kIn, {"OUT.pdf", "the PDF file to write"}},
+         {kIn, {"OUT.pdf", "the PDF file to write", Kind::Listing, true}},
          kList | kAllLists | kPaper | kWrites,
          "export-pdf IN OUT.pdf [--list L|--all-lists] [--page a4|letter]   the lists as a printed table "
          "in a PDF",

@@ -1,0 +1,1992 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Clear</source>
+        <translation>Καθαρισμός</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot save %1: %2 (%3).</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. %1 is left as it was.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: %2. Το %1 παραμένει όπως ήταν.</translation>
+    </message>
+    <message>
+        <source>its file cannot be examined</source>
+        <translation>δεν είναι δυνατή η εξέταση του αρχείου του</translation>
+    </message>
+    <message>
+        <source>following its symbolic links failed</source>
+        <translation>η παρακολούθηση των συμβολικών συνδέσμων του απέτυχε</translation>
+    </message>
+    <message>
+        <source>reading its symbolic link failed</source>
+        <translation>η ανάγνωση του συμβολικού συνδέσμου του απέτυχε</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>δεν δόθηκε όνομα αρχείου</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: %2</translation>
+    </message>
+    <message>
+        <source>it names a folder</source>
+        <translation>το όνομα αντιστοιχεί σε φάκελο</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>η εγγραφή απέτυχε</translation>
+    </message>
+    <message>
+        <source>setting its permissions failed</source>
+        <translation>ο ορισμός των δικαιωμάτων του απέτυχε</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>η οριστική εγγραφή στον δίσκο απέτυχε</translation>
+    </message>
+    <message>
+        <source>examining the file written failed</source>
+        <translation>η εξέταση του αρχείου που γράφτηκε απέτυχε</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. %1 was not made.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: %2. Το %1 δεν δημιουργήθηκε.</translation>
+    </message>
+    <message>
+        <source>closing failed</source>
+        <translation>το κλείσιμο απέτυχε</translation>
+    </message>
+    <message>
+        <source>the save was interrupted</source>
+        <translation>η αποθήκευση διακόπηκε</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in its folder</source>
+        <translation>δεν είναι δυνατή η δημιουργία προσωρινού αρχείου στον φάκελό του</translation>
+    </message>
+    <message>
+        <source>replacing the file failed</source>
+        <translation>η αντικατάσταση του αρχείου απέτυχε</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Velmor2 :: %1</source>
+        <translation>Πληροφορίες για το Velmor2 :: %1</translation>
+    </message>
+    <message>
+        <source>Velmor2 Version %1</source>
+        <translation>Velmor2 έκδοση %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Velmor2 developers</source>
+        <translation>Copyright (C) 2026 Οι προγραμματιστές του Velmor2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Νέο</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Δημιουργία νέου εγγράφου
+Νέο</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Άν&amp;οιγμα...</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Άνοιγμα υπάρχοντος εγγράφου
+Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Αποθήκευση του ενεργού εγγράφου
+Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Αποθήκευση &amp;ως...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Αποθήκευση του ενεργού εγγράφου με νέο όνομα
+Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>&amp;Σύγκριση με...</translation>
+    </message>
+    <message>
+        <source>List the differences of the database against a file</source>
+        <translation>Εμφάνιση των διαφορών της βάσης δεδομένων σε σχέση με ένα αρχείο</translation>
+    </message>
+    <message>
+        <source>Take Order and Fa&amp;vourites From...</source>
+        <translation>Αντιγραφή σειράς και α&amp;γαπημένων από...</translation>
+    </message>
+    <message>
+        <source>Take the TV and radio order and the favourite groups of a file</source>
+        <translation>Αντιγραφή της σειράς TV και ραδιοφώνου και των ομάδων αγαπημένων από ένα αρχείο</translation>
+    </message>
+    <message>
+        <source>Received From &amp;Box...</source>
+        <translation>Λίστες από τον &amp;δέκτη...</translation>
+    </message>
+    <message>
+        <source>Open one of the lists kept from the receives from a box</source>
+        <translation>Άνοιγμα μιας από τις λίστες που φυλάχτηκαν από τις λήψεις από δέκτη</translation>
+    </message>
+    <message>
+        <source>&amp;Export Services as CSV...</source>
+        <translation>&amp;Εξαγωγή καναλιών σε CSV...</translation>
+    </message>
+    <message>
+        <source>Write the services of a list to a CSV file
+Export</source>
+        <translation>Εγγραφή των καναλιών μιας λίστας σε αρχείο CSV
+Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>&amp;Import Services from CSV...</source>
+        <translation>Ε&amp;ισαγωγή καναλιών από CSV...</translation>
+    </message>
+    <message>
+        <source>Take the changes of a CSV file into the services of a list
+Import</source>
+        <translation>Μεταφορά των αλλαγών ενός αρχείου CSV στα κανάλια μιας λίστας
+Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Update &amp;Transponders from satellites.xml...</source>
+        <translation>Ενη&amp;μέρωση αναμεταδοτών από satellites.xml...</translation>
+    </message>
+    <message>
+        <source>Update the transponders of the satellites from a satellites.xml file or the published list</source>
+        <translation>Ενημέρωση των αναμεταδοτών των δορυφόρων από αρχείο satellites.xml ή από τη δημοσιευμένη λίστα</translation>
+    </message>
+    <message>
+        <source>Export List as P&amp;DF...</source>
+        <translation>Εξαγωγή &amp;λίστας σε PDF...</translation>
+    </message>
+    <message>
+        <source>Write a list as a printed table to a PDF file</source>
+        <translation>Εγγραφή μιας λίστας σε αρχείο PDF ως πίνακα εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>Export List as &amp;HTML...</source>
+        <translation>Εξαγωγή λίσ&amp;τας σε HTML...</translation>
+    </message>
+    <message>
+        <source>Write a list as a table to a web page</source>
+        <translation>Εγγραφή μιας λίστας ως πίνακα σε ιστοσελίδα</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Ε&amp;κτύπωση...</translation>
+    </message>
+    <message>
+        <source>Print a list of the database
+Print</source>
+        <translation>Εκτύπωση μιας λίστας της βάσης δεδομένων
+Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Print P&amp;review...</source>
+        <translation>&amp;Προεπισκόπηση εκτύπωσης...</translation>
+    </message>
+    <message>
+        <source>Show the pages a list prints on
+Print Preview</source>
+        <translation>Εμφάνιση των σελίδων στις οποίες τυπώνεται μια λίστα
+Προεπισκόπηση εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Τερματισμός της εφαρμογής, με ερώτηση για αποθήκευση των εγγράφων
+Έξοδος</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Αναίρεση της τελευταίας ενέργειας
+Αναίρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Επανάληψη της ενέργειας που αναιρέθηκε τελευταία
+Επανάληψη</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Delete the selection
+Delete</source>
+        <translation>Διαγραφή της επιλογής
+Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Επιλογή ό&amp;λων</translation>
+    </message>
+    <message>
+        <source>Select every row of the list
+Select All</source>
+        <translation>Επιλογή όλων των γραμμών της λίστας
+Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Ανα&amp;ζήτηση...</translation>
+    </message>
+    <message>
+        <source>Find programs by name in the list
+Find</source>
+        <translation>Αναζήτηση καναλιών με βάση το όνομα στη λίστα
+Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Μετακίνηση &amp;πάνω</translation>
+    </message>
+    <message>
+        <source>Move each selected program one place up</source>
+        <translation>Μετακίνηση κάθε επιλεγμένου καναλιού μία θέση πάνω</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Μετακίνηση &amp;κάτω</translation>
+    </message>
+    <message>
+        <source>Move each selected program one place down</source>
+        <translation>Μετακίνηση κάθε επιλεγμένου καναλιού μία θέση κάτω</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>Μετακίνηση στην αρ&amp;χή</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to the top of the list</source>
+        <translation>Μετακίνηση των επιλεγμένων καναλιών στην αρχή της λίστας</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>Μετακίνηση στο &amp;τέλος</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to the end of the list</source>
+        <translation>Μετακίνηση των επιλεγμένων καναλιών στο τέλος της λίστας</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Position...</source>
+        <translation>Μετακίνηση σε &amp;θέση...</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to a channel number</source>
+        <translation>Μετακίνηση των επιλεγμένων καναλιών σε έναν αριθμό καναλιού</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>Εύ&amp;ρεση διπλοτύπων...</translation>
+    </message>
+    <message>
+        <source>List the services the database holds more than once, and remove the others of a group</source>
+        <translation>Εμφάνιση των καναλιών που υπάρχουν περισσότερες από μία φορές στη βάση δεδομένων και αφαίρεση των υπολοίπων μιας ομάδας</translation>
+    </message>
+    <message>
+        <source>Remove Unused &amp;Transponders...</source>
+        <translation>Αφαίρεση αχρησιμοποίητων α&amp;ναμεταδοτών...</translation>
+    </message>
+    <message>
+        <source>Remove the transponders no service uses, and the satellites left with none</source>
+        <translation>Αφαίρεση των αναμεταδοτών που δεν χρησιμοποιεί κανένα κανάλι, και των δορυφόρων που μένουν χωρίς κανέναν</translation>
+    </message>
+    <message>
+        <source>Rename &amp;Many...</source>
+        <translation>&amp;Μαζική μετονομασία...</translation>
+    </message>
+    <message>
+        <source>Find and replace in many names at once, with a preview</source>
+        <translation>Εύρεση και αντικατάσταση σε πολλά ονόματα ταυτόχρονα, με προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Απο&amp;κοπή</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Αποκοπή της επιλογής και τοποθέτησή της στο Πρόχειρο
+Αποκοπή</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Αντιγραφή της επιλογής και τοποθέτησή της στο Πρόχειρο
+Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Επικόλλη&amp;ση</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Εισαγωγή των περιεχομένων του Πρόχειρου
+Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Επόμενο τμήμα</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Μετάβαση στο επόμενο τμήμα του παραθύρου
+Επόμενο τμήμα</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Προηγούμενο τμήμα</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Επιστροφή στο προηγούμενο τμήμα του παραθύρου
+Προηγούμενο τμήμα</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Γραμμή εργαλείων</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Εμφάνιση ή απόκρυψη της γραμμής εργαλείων
+Εναλλαγή γραμμής εργαλείων</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Γραμμή &amp;κατάστασης</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Εμφάνιση ή απόκρυψη της γραμμής κατάστασης
+Εναλλαγή γραμμής κατάστασης</translation>
+    </message>
+    <message>
+        <source>&amp;Messages...</source>
+        <translation>&amp;Μηνύματα...</translation>
+    </message>
+    <message>
+        <source>Show the messages of the status bar again
+Messages</source>
+        <translation>Εκ νέου εμφάνιση των μηνυμάτων της γραμμής κατάστασης
+Μηνύματα</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>Αποστολή στον δέκτη</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Λήψη από τον δέκτη</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>Ρύθμιση θύρας</translation>
+    </message>
+    <message>
+        <source>Keep a .bak of the File a Save Replaces</source>
+        <translation>Διατήρηση .bak του αρχείου που αντικαθιστά η αποθήκευση</translation>
+    </message>
+    <message>
+        <source>The first save over a file in a run keeps the file it replaces as NAME.bak</source>
+        <translation>Η πρώτη αποθήκευση πάνω σε ένα αρχείο σε κάθε εκτέλεση κρατά το αρχείο που αντικαθίσταται ως ΟΝΟΜΑ.bak</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmor2...</source>
+        <translation>&amp;Πληροφορίες για το Velmor2...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Εμφάνιση πληροφοριών προγράμματος, αριθμού έκδοσης και πνευματικών δικαιωμάτων
+Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Προσθήκη δορυφόρου</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Διαγραφή δορυφόρου</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Προσθήκη αναμεταδότη</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Διαγραφή αναμεταδότη</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Επεξεργασία αναμεταδότη</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Προσθήκη καναλιού</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Διαγραφή καναλιού</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Αρχείο</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Προβολή</translation>
+    </message>
+    <message>
+        <source>Send/Receive</source>
+        <translation>Αποστολή/Λήψη</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ερ&amp;γαλεία</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>ΚΕΦ</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>ΚΥΛ</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Πρόσφατο αρχείο</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Έτοιμο</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Άνοιγμα αυτού του εγγράφου</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Γραμμή μενού</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Βασική</translation>
+    </message>
+    <message>
+        <source>More Toolbar Buttons</source>
+        <translation>Περισσότερα κουμπιά γραμμής εργαλείων</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Αναίρεση: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Επανάληψη: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Αναίρεση: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Επανάληψη: %1</translation>
+    </message>
+    <message>
+        <source>No copy of the received list could be kept: %1</source>
+        <translation>Δεν ήταν δυνατή η διατήρηση αντιγράφου της λίστας που λήφθηκε: %1</translation>
+    </message>
+    <message>
+        <source>A copy of the received list is kept in %1</source>
+        <translation>Ένα αντίγραφο της λίστας που λήφθηκε φυλάσσεται στο %1</translation>
+    </message>
+    <message>
+        <source>Receive First</source>
+        <translation>Πρώτα λήψη</translation>
+    </message>
+    <message>
+        <source>&amp;Send Now</source>
+        <translation>&amp;Αποστολή τώρα</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>CMessagesDlg</name>
+    <message>
+        <source>Messages</source>
+        <translation>Μηνύματα</translation>
+    </message>
+    <message>
+        <source>No messages yet.</source>
+        <translation>Δεν υπάρχουν μηνύματα ακόμη.</translation>
+    </message>
+</context>
+<context>
+    <name>CPortSettingDlg</name>
+    <message>
+        <source>COM port Setting</source>
+        <translation>Ρύθμιση θύρας COM</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Θύρα</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Ταχύτητα</translation>
+    </message>
+    <message>
+        <source>%1 bps</source>
+        <translation>%1 bps</translation>
+    </message>
+    <message>
+        <source>Wait for the box</source>
+        <translation>Αναμονή δέκτη</translation>
+    </message>
+    <message>
+        <source>How long Send and Receive wait for the box to answer</source>
+        <translation>Πόσο περιμένουν η Αποστολή και η Λήψη να απαντήσει ο δέκτης</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintListDlg</name>
+    <message>
+        <source>List</source>
+        <translation>Λίστα</translation>
+    </message>
+    <message>
+        <source>Every list, one after another</source>
+        <translation>Όλες οι λίστες, η μία μετά την άλλη</translation>
+    </message>
+    <message>
+        <source>&amp;List:</source>
+        <translation>&amp;Λίστα:</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Χαρτί</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Χαρτί:</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiveDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Φάση</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Επαν.</translation>
+    </message>
+    <message>
+        <source>%1 KB received. OK opens the list in the editor.</source>
+        <translation>Λήφθηκαν %1 KB. Με το OK η λίστα ανοίγει στον επεξεργαστή.</translation>
+    </message>
+</context>
+<context>
+    <name>CReceivedListsDlg</name>
+    <message>
+        <source>Received From Box</source>
+        <translation>Λίστες από τον δέκτη</translation>
+    </message>
+    <message>
+        <source>No list has been received from a box yet. The lists received are kept in %1.</source>
+        <translation>Δεν έχει ληφθεί ακόμη καμία λίστα από δέκτη. Οι λίστες που λαμβάνονται φυλάσσονται στο %1.</translation>
+    </message>
+    <message>
+        <source>The last %1 lists received from a box, kept in %2:</source>
+        <translation>Οι τελευταίες %1 λίστες που λήφθηκαν από δέκτη, φυλαγμένες στο %2:</translation>
+    </message>
+    <message>
+        <source>Received Lists</source>
+        <translation>Ληφθείσες λίστες</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Λήψη</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Μοντέλο</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Δορυφόροι</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Αναμεταδότες</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Κανάλια</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Ομάδες</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>δεν ανοίγει</translation>
+    </message>
+</context>
+<context>
+    <name>CSendDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Χρόνος</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Εκτίμηση</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Επαν.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Φάση</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Δέκτης</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Απεστ.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Σύν.</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation>Πακέτα</translation>
+    </message>
+</context>
+<context>
+    <name>CSheet</name>
+    <message>
+        <source>Pages</source>
+        <translation>Σελίδες</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateTranspondersDlg</name>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>Άνοιγμα &amp;αρχείου...</translation>
+    </message>
+    <message>
+        <source>Address of the list</source>
+        <translation>Διεύθυνση της λίστας</translation>
+    </message>
+    <message>
+        <source>The address Download fetches the list from</source>
+        <translation>Η διεύθυνση από την οποία η Λήψη φέρνει τη λίστα</translation>
+    </message>
+    <message>
+        <source>&amp;Download...</source>
+        <translation>&amp;Λήψη...</translation>
+    </message>
+    <message>
+        <source>Cancel Download</source>
+        <translation>Ακύρωση λήψης</translation>
+    </message>
+    <message>
+        <source>Open a satellites.xml file, or download the published list.</source>
+        <translation>Ανοίξτε ένα αρχείο satellites.xml ή κατεβάστε τη δημοσιευμένη λίστα.</translation>
+    </message>
+    <message>
+        <source>&amp;Add the satellites of the list that the database does not have</source>
+        <translation>&amp;Προσθήκη των δορυφόρων της λίστας που δεν έχει η βάση δεδομένων</translation>
+    </message>
+    <message>
+        <source>Take the DVB-S&amp;2 transponders too (these receivers tune DVB-S)</source>
+        <translation>&amp;Συμπερίληψη και των αναμεταδοτών DVB-S2 (αυτοί οι δέκτες συντονίζουν DVB-S)</translation>
+    </message>
+    <message>
+        <source>Satellites and transponders that change</source>
+        <translation>Δορυφόροι και αναμεταδότες που αλλάζουν</translation>
+    </message>
+    <message>
+        <source>Satellite and transponders</source>
+        <translation>Δορυφόρος και αναμεταδότες</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Εφαρμογή</translation>
+    </message>
+    <message>
+        <source>or from:</source>
+        <translation>ή από:</translation>
+    </message>
+    <message>
+        <source>Open satellites.xml</source>
+        <translation>Άνοιγμα satellites.xml</translation>
+    </message>
+    <message>
+        <source>Transponder lists (*.xml);;All Files (*)</source>
+        <translation>Λίστες αναμεταδοτών (*.xml);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>0 kB</source>
+        <translation>0 kB</translation>
+    </message>
+    <message>
+        <source>Downloading %1 ...</source>
+        <translation>Λήψη του %1 ...</translation>
+    </message>
+    <message>
+        <source>The download cannot be used.</source>
+        <translation>Το αρχείο που κατέβηκε δεν μπορεί να χρησιμοποιηθεί.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Η λήψη απέτυχε.</translation>
+    </message>
+    <message>
+        <source>The list could not be downloaded: %1</source>
+        <translation>Δεν ήταν δυνατή η λήψη της λίστας: %1</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Η λήψη ακυρώθηκε.</translation>
+    </message>
+    <message>
+        <source>%1: %2 satellites, %3 transponders</source>
+        <translation>%1: %2 δορυφόροι, %3 αναμεταδότες</translation>
+    </message>
+    <message>
+        <source> Still shown: </source>
+        <translation> Εμφανίζεται ακόμη: </translation>
+    </message>
+    <message>
+        <source>Transponders of the list skipped (%1)</source>
+        <translation>Αναμεταδότες της λίστας που παραλείφθηκαν (%1)</translation>
+    </message>
+    <message>
+        <source>D&amp;elete the transponders the list no longer has</source>
+        <translation>&amp;Διαγραφή των αναμεταδοτών που δεν έχει πλέον η λίστα</translation>
+    </message>
+    <message>
+        <source> (%1; %2 and %3 go with them)</source>
+        <translation> (%1· μαζί τους φεύγουν %2 και %3)</translation>
+    </message>
+    <message>
+        <source>The update cannot be applied: %1.</source>
+        <translation>Δεν είναι δυνατή η εφαρμογή της ενημέρωσης: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CVelmor2Doc</name>
+    <message>
+        <source>The file holds %1 bytes, fewer than the 64 bytes of an image header.</source>
+        <translation>Το αρχείο περιέχει %1 byte, λιγότερα από τα 64 byte μιας κεφαλίδας ειδώλου.</translation>
+    </message>
+    <message>
+        <source>%1 (ModelId %2 is not a known model)</source>
+        <translation>%1 (το ModelId %2 δεν αντιστοιχεί σε γνωστό μοντέλο)</translation>
+    </message>
+    <message>
+        <source>The header gives an image size of %1 bytes, more than the largest image (%2 bytes).</source>
+        <translation>Η κεφαλίδα δηλώνει μέγεθος ειδώλου %1 byte, μεγαλύτερο από το μεγαλύτερο είδωλο (%2 byte).</translation>
+    </message>
+    <message>
+        <source>The header gives an image size of %1 bytes, less than the %2 bytes of model %3.</source>
+        <translation>Η κεφαλίδα δηλώνει μέγεθος ειδώλου %1 byte, μικρότερο από τα %2 byte του μοντέλου %3.</translation>
+    </message>
+    <message>
+        <source>The image is cut short: the header announces %1 bytes after the header, but only %2 follow.</source>
+        <translation>Το είδωλο είναι ελλιπές: η κεφαλίδα δηλώνει %1 byte μετά την κεφαλίδα, αλλά ακολουθούν μόνο %2.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 satellites, more than the %2 that model %3 has room for.</source>
+        <translation>Το μπλοκ ρυθμίσεων περιέχει %1 δορυφόρους, περισσότερους από τους %2 που χωρά το μοντέλο %3.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 transponders, more than the %2 that model %3 has room for.</source>
+        <translation>Το μπλοκ ρυθμίσεων περιέχει %1 αναμεταδότες, περισσότερους από τους %2 που χωρά το μοντέλο %3.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 services, more than the %2 that model %3 has room for.</source>
+        <translation>Το μπλοκ ρυθμίσεων περιέχει %1 κανάλια, περισσότερα από τα %2 που χωρά το μοντέλο %3.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 favourite groups, more than the %2 that model %3 has room for.</source>
+        <translation>Το μπλοκ ρυθμίσεων περιέχει %1 ομάδες αγαπημένων, περισσότερες από τις %2 που χωρά το μοντέλο %3.</translation>
+    </message>
+    <message>
+        <source>Group %1 lists %2 members, more than its %3 member slots.</source>
+        <translation>Η ομάδα %1 περιέχει %2 μέλη, περισσότερα από τις %3 θέσεις μελών της.</translation>
+    </message>
+    <message>
+        <source>Invalid Magic Number</source>
+        <translation>Μη έγκυρος μαγικός αριθμός</translation>
+    </message>
+</context>
+<context>
+    <name>CVelmor2View</name>
+    <message>
+        <source>Channel List</source>
+        <translation>Λίστα καναλιών</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>... and %1 more not carried</source>
+        <translation>... και %1 ακόμη που δεν μεταφέρθηκαν</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Σύγκριση με</translation>
+    </message>
+    <message>
+        <source>Take Order and Favourites From</source>
+        <translation>Αντιγραφή σειράς και αγαπημένων από</translation>
+    </message>
+</context>
+<context>
+    <name>DataExchange</name>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Εισαγάγετε έναν ακέραιο από %1 έως %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Εισαγάγετε έως %1 χαρακτήρες.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentStatus</name>
+    <message>
+        <source>, x05 family</source>
+        <translation>, οικογένεια x05</translation>
+    </message>
+    <message>
+        <source>, x09 family</source>
+        <translation>, οικογένεια x09</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 satellite</source>
+        <comment>%1 satellites</comment>
+        <translation>
+            <numerusform>%1 δορυφόρος</numerusform>
+            <numerusform>%1 δορυφόροι</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 transponder</source>
+        <comment>%1 transponders</comment>
+        <translation>
+            <numerusform>%1 αναμεταδότης</numerusform>
+            <numerusform>%1 αναμεταδότες</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 TV + %4 radio services</source>
+        <translation>%1, %2, %3 TV + %4 ραδιοφωνικά</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 από %3</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Δορυφόροι</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Αναμεταδότες</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Κανάλια</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Ομάδες</translation>
+    </message>
+</context>
+<context>
+    <name>EditStep</name>
+    <message>
+        <source>Take Order and Favourites</source>
+        <translation>Αντιγραφή σειράς και αγαπημένων</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Ενημέρωση αναμεταδοτών</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Διαγραφή δορυφόρου</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Διαγραφή αναμεταδότη</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Διαγραφή καναλιού</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Αφαίρεση από τα αγαπημένα</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Προσθήκη δορυφόρου</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Επεξεργασία αναμεταδότη</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Προσθήκη αναμεταδότη</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Προσθήκη καναλιού</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Προσθήκη στα αγαπημένα</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Προσθήκη ομάδας</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Διαγραφή ομάδας</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Μετονομασία ομάδας</translation>
+    </message>
+    <message>
+        <source>Move in Favourites</source>
+        <translation>Μετακίνηση στα αγαπημένα</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ταξινόμηση</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Αφαίρεση διπλοτύπων</translation>
+    </message>
+    <message>
+        <source>Update Satellite</source>
+        <translation>Αλλαγή δορυφόρου</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>Αλλαγή καναλιού</translation>
+    </message>
+    <message>
+        <source>Rename Many</source>
+        <translation>Μαζική μετονομασία</translation>
+    </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Αφαίρεση αχρησιμοποίητων αναμεταδοτών</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Εισαγωγή καναλιών</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
+        <translation>Αυτό είναι το αρχείο της ανοιχτής βάσης δεδομένων: η εξαγωγή θα το αντικαθιστούσε. Δεν γράφτηκε τίποτα. Επιλέξτε άλλο όνομα.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatCommands</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>All services, in table order (*.csv)</source>
+        <translation>Όλα τα κανάλια, με τη σειρά του πίνακα (*.csv)</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>Λίστα TV</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Λίστα ραδιοφώνου</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Ομάδα %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; (*.csv)</source>
+        <translation>%1 «%2» (*.csv)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Γραμμή %1: %2</translation>
+    </message>
+    <message>
+        <source>The list the file holds (*.csv)</source>
+        <translation>Η λίστα που περιέχει το αρχείο (*.csv)</translation>
+    </message>
+    <message>
+        <source>every service</source>
+        <translation>όλα τα κανάλια</translation>
+    </message>
+    <message>
+        <source>the TV list</source>
+        <translation>τη λίστα TV</translation>
+    </message>
+    <message>
+        <source>the radio list</source>
+        <translation>τη λίστα ραδιοφώνου</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>την ομάδα %1</translation>
+    </message>
+    <message>
+        <source>group %1 &quot;%2&quot;</source>
+        <translation>την ομάδα %1 «%2»</translation>
+    </message>
+    <message>
+        <source>1 service of the list is not in %1:</source>
+        <translation>1 κανάλι της λίστας δεν υπάρχει στο %1:</translation>
+    </message>
+    <message>
+        <source>%1 services of the list are not in %2:</source>
+        <translation>%1 κανάλια της λίστας δεν υπάρχουν στο %2:</translation>
+    </message>
+    <message>
+        <source>Delete it from the database?</source>
+        <translation>Να διαγραφεί από τη βάση δεδομένων;</translation>
+    </message>
+    <message>
+        <source>Delete them from the database?</source>
+        <translation>Να διαγραφούν από τη βάση δεδομένων;</translation>
+    </message>
+    <message>
+        <source>Export Services as CSV</source>
+        <translation>Εξαγωγή καναλιών σε CSV</translation>
+    </message>
+    <message>
+        <source>Import Services from CSV</source>
+        <translation>Εισαγωγή καναλιών από CSV</translation>
+    </message>
+    <message>
+        <source>%1 holds %2. Import it into %3 all the same?</source>
+        <translation>Το %1 περιέχει %2. Να εισαχθεί παρ&apos; όλα αυτά με προορισμό %3;</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported:
+%2</source>
+        <translation>Δεν είναι δυνατή η εισαγωγή του %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 rows of %3 cannot be imported:
+%4
+
+Import the other rows?</source>
+        <translation>%1 από τις %2 γραμμές του %3 δεν μπορούν να εισαχθούν:
+%4
+
+Να εισαχθούν οι υπόλοιπες γραμμές;</translation>
+    </message>
+    <message>
+        <source>%1 imported into %2: %3.</source>
+        <translation>Το %1 εισήχθη με προορισμό %2: %3.</translation>
+    </message>
+    <message>
+        <source>
+
+A spreadsheet may have changed these names:
+</source>
+        <translation>
+
+Ένα υπολογιστικό φύλλο ίσως άλλαξε αυτά τα ονόματα:
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2 family) database (*.ird)</source>
+        <translation>Βάση δεδομένων %1 (οικογένεια %2) (*.ird)</translation>
+    </message>
+    <message>
+        <source>The database cannot be saved as model %1:
+%2</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση της βάσης δεδομένων ως μοντέλο %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Model %1 does not keep all of this database:
+%2
+
+Save it as model %1?</source>
+        <translation>Το μοντέλο %1 δεν διατηρεί όλη αυτή τη βάση δεδομένων:
+%2
+
+Να αποθηκευτεί ως μοντέλο %1;</translation>
+    </message>
+    <message>
+        <source>Take it out of %1?</source>
+        <translation>Να αφαιρεθεί από %1;</translation>
+    </message>
+    <message>
+        <source>Take them out of %1?</source>
+        <translation>Να αφαιρεθούν από %1;</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>group table</source>
+        <translation>πίνακα ομάδων</translation>
+    </message>
+    <message>
+        <source>service table</source>
+        <translation>πίνακα καναλιών</translation>
+    </message>
+    <message>
+        <source>transponder table</source>
+        <translation>πίνακα αναμεταδοτών</translation>
+    </message>
+    <message>
+        <source>satellite table</source>
+        <translation>πίνακα δορυφόρων</translation>
+    </message>
+    <message>
+        <source>settings block</source>
+        <translation>μπλοκ ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>extra word section</source>
+        <translation>τμήματος πρόσθετης λέξης</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder names a satellite that does not exist</source>
+        <comment>%n transponders name a satellite that does not exist</comment>
+        <translation>
+            <numerusform>%n αναμεταδότης αναφέρει δορυφόρο που δεν υπάρχει</numerusform>
+            <numerusform>%n αναμεταδότες αναφέρουν δορυφόρο που δεν υπάρχει</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service names a transponder that does not exist</source>
+        <comment>%n services name a transponder that does not exist</comment>
+        <translation>
+            <numerusform>%n κανάλι αναφέρει αναμεταδότη που δεν υπάρχει</numerusform>
+            <numerusform>%n κανάλια αναφέρουν αναμεταδότη που δεν υπάρχει</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group entry names a service that does not exist</source>
+        <comment>%n favourite group entries name a service that does not exist</comment>
+        <translation>
+            <numerusform>%n καταχώριση ομάδας αγαπημένων αναφέρει κανάλι που δεν υπάρχει</numerusform>
+            <numerusform>%n καταχωρίσεις ομάδων αγαπημένων αναφέρουν κανάλι που δεν υπάρχει</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group entry repeats a service the group already lists</source>
+        <comment>%n favourite group entries repeat a service the group already lists</comment>
+        <translation>
+            <numerusform>%n καταχώριση ομάδας αγαπημένων επαναλαμβάνει κανάλι που η ομάδα ήδη περιέχει</numerusform>
+            <numerusform>%n καταχωρίσεις ομάδων αγαπημένων επαναλαμβάνουν κανάλι που η ομάδα ήδη περιέχει</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the CRC word of the %1 does not match</source>
+        <translation>η λέξη CRC του %1 δεν ταιριάζει</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>No database is loaded: nothing was saved to %1.</source>
+        <translation>Δεν έχει φορτωθεί βάση δεδομένων: δεν αποθηκεύτηκε τίποτα στο %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>This list holds no services.</source>
+        <translation>Αυτή η λίστα δεν περιέχει κανάλια.</translation>
+    </message>
+    <message>
+        <source>All services</source>
+        <translation>Όλα τα κανάλια</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>Λίστα TV</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Λίστα ραδιοφώνου</translation>
+    </message>
+    <message>
+        <source>Group %1 &quot;%2&quot;</source>
+        <translation>Ομάδα %1 «%2»</translation>
+    </message>
+    <message>
+        <source>The database holds no services.</source>
+        <translation>Η βάση δεδομένων δεν περιέχει κανάλια.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Αρ.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Δορυφόρος</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Συχνότητα</translation>
+    </message>
+    <message>
+        <source>Symbol rate</source>
+        <translation>Ρυθμός συμβόλων</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>ID καναλιού</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>ΚΛΕΙΔΩΜΑ</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Ηλικία</translation>
+    </message>
+    <message>
+        <source>Every list</source>
+        <translation>Όλες οι λίστες</translation>
+    </message>
+</context>
+<context>
+    <name>ListPainter</name>
+    <message>
+        <source>1 service</source>
+        <translation>1 κανάλι</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>%1 κανάλια</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (συνέχεια)</translation>
+    </message>
+    <message>
+        <source>%1 · receiver %2 · printed %3</source>
+        <translation>%1 · δέκτης %2 · εκτύπωση %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Σελίδα %1 από %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameText</name>
+    <message>
+        <source>The receiver cannot store the character &quot;%1&quot; in a name.</source>
+        <translation>Ο δέκτης δεν μπορεί να αποθηκεύσει τον χαρακτήρα «%1» σε όνομα.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>;;All Files (*)</source>
+        <translation>;;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>The list could not be printed.</source>
+        <translation>Δεν ήταν δυνατή η εκτύπωση της λίστας.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Προεπισκόπηση εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>Export List as PDF</source>
+        <translation>Εξαγωγή λίστας σε PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Αρχεία PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export List as HTML</source>
+        <translation>Εξαγωγή λίστας σε HTML</translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html *.htm)</source>
+        <translation>Ιστοσελίδες (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message numerus="yes">
+        <source>%Ln satellite</source>
+        <comment>%Ln satellites</comment>
+        <translation>
+            <numerusform>%Ln δορυφόρο</numerusform>
+            <numerusform>%Ln δορυφόρους</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transponder</source>
+        <comment>%Ln transponders</comment>
+        <translation>
+            <numerusform>%Ln αναμεταδότη</numerusform>
+            <numerusform>%Ln αναμεταδότες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln service</source>
+        <comment>%Ln services</comment>
+        <translation>
+            <numerusform>%Ln κανάλι</numerusform>
+            <numerusform>%Ln κανάλια</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln move in a list</source>
+        <comment>%Ln moves in a list</comment>
+        <translation>
+            <numerusform>%Ln μετακίνηση σε λίστα</numerusform>
+            <numerusform>%Ln μετακινήσεις σε λίστα</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln favourite group</source>
+        <comment>%Ln favourite groups</comment>
+        <translation>
+            <numerusform>%Ln ομάδα αγαπημένων</numerusform>
+            <numerusform>%Ln ομάδες αγαπημένων</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>φάκελος</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>συσκευή χαρακτήρων</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>συσκευή μπλοκ</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>υποδοχή (socket)</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>κάτι που δεν είναι αρχείο</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is %2).</source>
+        <translation>Το %1 δεν είναι κανονικό αρχείο (είναι %2).</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Δεν υπάρχει τέτοιο αρχείο ή κατάλογος</translation>
+    </message>
+    <message>
+        <source>not a serial line</source>
+        <translation>δεν είναι σειριακή γραμμή</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>χρησιμοποιείται από άλλο πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>%1: permission denied. Add yourself to the &apos;%2&apos; group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>%1: δεν επιτρέπεται η πρόσβαση. Προσθέστε τον εαυτό σας στην ομάδα &apos;%2&apos; (sudo usermod -aG %2 $USER) και συνδεθείτε ξανά.</translation>
+    </message>
+    <message>
+        <source>%1 Open Error!</source>
+        <translation>%1: σφάλμα ανοίγματος!</translation>
+    </message>
+    <message>
+        <source>no such COM port: COM1 to COM%1</source>
+        <translation>δεν υπάρχει τέτοια θύρα COM: COM1 έως COM%1</translation>
+    </message>
+    <message>
+        <source>The line was lost: %1 hung up</source>
+        <translation>Η γραμμή χάθηκε: το %1 έκλεισε τη σύνδεση</translation>
+    </message>
+    <message>
+        <source>The line was lost: %1: %2</source>
+        <translation>Η γραμμή χάθηκε: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program at its other end closed it.</source>
+        <translation>%1: το πρόγραμμα στην άλλη άκρη την έκλεισε.</translation>
+    </message>
+    <message>
+        <source>%1. Was the adapter unplugged?</source>
+        <translation>%1. Μήπως αποσυνδέθηκε ο προσαρμογέας;</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>The box stopped sending in %1.</source>
+        <translation>Ο δέκτης σταμάτησε να στέλνει στο %1.</translation>
+    </message>
+    <message>
+        <source>The box stopped answering after %1.</source>
+        <translation>Ο δέκτης σταμάτησε να απαντά μετά το %1.</translation>
+    </message>
+    <message>
+        <source>Every packet is in; the box did not confirm the end.</source>
+        <translation>Όλα τα πακέτα ελήφθησαν, αλλά ο δέκτης δεν επιβεβαίωσε το τέλος.</translation>
+    </message>
+    <message>
+        <source>No box started sending on %1 within %2 s.</source>
+        <translation>Κανένας δέκτης δεν άρχισε να στέλνει στη θύρα %1 μέσα σε %2 δευτ.</translation>
+    </message>
+    <message>
+        <source>Receiving packet %1 of %2</source>
+        <translation>Λήψη πακέτου %1 από %2</translation>
+    </message>
+    <message>
+        <source>Packet %1 of %2 damaged, asking for it again</source>
+        <translation>Το πακέτο %1 από %2 είναι κατεστραμμένο, ζητείται ξανά</translation>
+    </message>
+    <message>
+        <source>Every packet is in, ending the transfer</source>
+        <translation>Όλα τα πακέτα ελήφθησαν, τερματισμός της μεταφοράς</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to start sending</source>
+        <translation>Αναμονή έναρξης αποστολής από τον δέκτη</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Σύνδεση</translation>
+    </message>
+    <message>
+        <source>Asking for the header</source>
+        <translation>Αίτηση κεφαλίδας</translation>
+    </message>
+    <message>
+        <source>Receiving the header</source>
+        <translation>Λήψη κεφαλίδας</translation>
+    </message>
+    <message>
+        <source>Header accepted</source>
+        <translation>Η κεφαλίδα έγινε δεκτή</translation>
+    </message>
+    <message>
+        <source>Header refused, asking for it again</source>
+        <translation>Η κεφαλίδα απορρίφθηκε, ζητείται ξανά</translation>
+    </message>
+    <message>
+        <source>Header refused %1 times: wrong magic %2.</source>
+        <translation>Η κεφαλίδα απορρίφθηκε %1 φορές: λάθος μαγικός αριθμός %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: unknown model %1.</source>
+        <translation>Η κεφαλίδα απορρίφθηκε: άγνωστο μοντέλο %1.</translation>
+    </message>
+    <message>
+        <source>Header refused: checksum %1, sum %2.</source>
+        <translation>Η κεφαλίδα απορρίφθηκε: άθροισμα ελέγχου %1, υπολογισμένο άθροισμα %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: size %1, largest %2.</source>
+        <translation>Η κεφαλίδα απορρίφθηκε: μέγεθος %1, μέγιστο %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: no memory for %1 bytes.</source>
+        <translation>Η κεφαλίδα απορρίφθηκε: δεν υπάρχει μνήμη για %1 byte.</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to answer</source>
+        <translation>Αναμονή απάντησης από τον δέκτη</translation>
+    </message>
+    <message>
+        <source>Sending packet %1 of %2</source>
+        <translation>Αποστολή πακέτου %1 από %2</translation>
+    </message>
+    <message>
+        <source>Please wait for saving</source>
+        <translation>Περιμένετε, ο δέκτης αποθηκεύει</translation>
+    </message>
+    <message>
+        <source>Connected, waiting for the box to ask for the header</source>
+        <translation>Συνδέθηκε, αναμονή αίτησης κεφαλίδας από τον δέκτη</translation>
+    </message>
+    <message>
+        <source>Sending the header</source>
+        <translation>Αποστολή κεφαλίδας</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to take the header</source>
+        <translation>Αναμονή αποδοχής της κεφαλίδας από τον δέκτη</translation>
+    </message>
+    <message>
+        <source>Header refused, sending it again</source>
+        <translation>Η κεφαλίδα απορρίφθηκε, αποστέλλεται ξανά</translation>
+    </message>
+    <message>
+        <source>Packet %1 of %2 refused, sending it again</source>
+        <translation>Το πακέτο %1 από %2 απορρίφθηκε, αποστέλλεται ξανά</translation>
+    </message>
+    <message>
+        <source>Ending the transfer</source>
+        <translation>Τερματισμός της μεταφοράς</translation>
+    </message>
+    <message>
+        <source>The box ends the transfer with a failure</source>
+        <translation>Ο δέκτης τερματίζει τη μεταφορά με αποτυχία</translation>
+    </message>
+    <message>
+        <source>The box refused the header %1 times.</source>
+        <translation>Ο δέκτης απέρριψε την κεφαλίδα %1 φορές.</translation>
+    </message>
+    <message>
+        <source>No box answered on %1 within %2 s.</source>
+        <translation>Κανένας δέκτης δεν απάντησε στη θύρα %1 μέσα σε %2 δευτ.</translation>
+    </message>
+    <message>
+        <source>The box refused the header %1 times and ended the transfer.</source>
+        <translation>Ο δέκτης απέρριψε την κεφαλίδα %1 φορές και τερμάτισε τη μεταφορά.</translation>
+    </message>
+    <message>
+        <source>The box did not answer the header: it refused it and ended the transfer.</source>
+        <translation>Ο δέκτης δεν απάντησε στην κεφαλίδα: την απέρριψε και τερμάτισε τη μεταφορά.</translation>
+    </message>
+    <message>
+        <source>The box stopped asking for packets; %1 was next.</source>
+        <translation>Ο δέκτης σταμάτησε να ζητά πακέτα, ενώ επόμενο ήταν το %1.</translation>
+    </message>
+    <message>
+        <source>The box did not answer %1.</source>
+        <translation>Ο δέκτης δεν απάντησε στο %1.</translation>
+    </message>
+    <message>
+        <source>The box took the last packet and did not end the transfer.</source>
+        <translation>Ο δέκτης δέχτηκε το τελευταίο πακέτο και δεν τερμάτισε τη μεταφορά.</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, απομένουν %1 δευτ.</translation>
+    </message>
+    <message>
+        <source>IRD No response: Retry download.</source>
+        <translation>Το IRD δεν αποκρίνεται: επαναλάβετε τη μεταφορά.</translation>
+    </message>
+    <message>
+        <source>Download Fail.</source>
+        <translation>Η μεταφορά απέτυχε.</translation>
+    </message>
+    <message>
+        <source>Download end successfully.</source>
+        <translation>Η μεταφορά ολοκληρώθηκε με επιτυχία.</translation>
+    </message>
+    <message>
+        <source>Now Transfering.</source>
+        <translation>Μια μεταφορά βρίσκεται ήδη σε εξέλιξη.</translation>
+    </message>
+    <message>
+        <source>Malloc Error!</source>
+        <translation>Σφάλμα μνήμης!</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Δεν υπάρχουν δεδομένα</translation>
+    </message>
+    <message>
+        <source>Is the receiver on, in its download mode, and on this cable?</source>
+        <translation>Είναι ο δέκτης αναμμένος, σε λειτουργία μεταφοράς (download) και συνδεδεμένος σε αυτό το καλώδιο;</translation>
+    </message>
+    <message>
+        <source>packet %1 of %2</source>
+        <translation>πακέτο %1 από %2</translation>
+    </message>
+    <message>
+        <source>%1 Then %2</source>
+        <translation>%1 Έπειτα: %2</translation>
+    </message>
+    <message>
+        <source>Packet %1 refused %2 times in a row.</source>
+        <translation>Το πακέτο %1 απορρίφθηκε %2 φορές στη σειρά.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 belongs, %3 times.</source>
+        <translation>Ο δέκτης απάντησε με %1 εκεί που αναμενόταν %2, %3 φορές.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 belongs.</source>
+        <translation>Ο δέκτης απάντησε με %1 εκεί που αναμενόταν %2.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 for %3 belongs, %4 times.</source>
+        <translation>Ο δέκτης απάντησε με %1 εκεί που αναμενόταν %2 για το %3, %4 φορές.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 for %3 belongs.</source>
+        <translation>Ο δέκτης απάντησε με %1 εκεί που αναμενόταν %2 για το %3.</translation>
+    </message>
+    <message>
+        <source>The line is not open.</source>
+        <translation>Η γραμμή δεν είναι ανοιχτή.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTransponders</name>
+    <message>
+        <source>The update cannot be applied: %1.</source>
+        <translation>Δεν είναι δυνατή η εφαρμογή της ενημέρωσης: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::DocumentSession</name>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του %1.</translation>
+    </message>
+    <message>
+        <source>The list received from the box has faults: %1.
+
+Open it anyway?</source>
+        <translation>Η λίστα που λήφθηκε από τον δέκτη έχει σφάλματα: %1.
+
+Να ανοίξει παρ&apos; όλα αυτά;</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Άνοιγμα παρ&apos; όλα αυτά</translation>
+    </message>
+    <message>
+        <source>Do Not Open</source>
+        <translation>Να μην ανοίξει</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>it was not there when read</source>
+        <translation>δεν υπήρχε κατά την ανάγνωση</translation>
+    </message>
+    <message>
+        <source>it now holds %L1 bytes, %L2 when read</source>
+        <translation>περιέχει τώρα %L1 byte, ενώ κατά την ανάγνωση %L2</translation>
+    </message>
+    <message>
+        <source>it holds as many bytes as when read, but other ones</source>
+        <translation>περιέχει όσα byte και κατά την ανάγνωση, αλλά διαφορετικά</translation>
+    </message>
+    <message>
+        <source>its bytes are those read, but it has been written again</source>
+        <translation>τα byte του είναι αυτά που διαβάστηκαν, αλλά γράφτηκε ξανά</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Αντικατάσταση</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Αποθήκευση ως...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Αποθήκευση των αλλαγών στο %1;</translation>
+    </message>
+    <message>
+        <source>Received from box</source>
+        <translation>Λήψη από δέκτη</translation>
+    </message>
+    <message>
+        <source>IRD Files (*.ird);;All Files (*)</source>
+        <translation>Αρχεία IRD (*.ird);;Όλα τα αρχεία (*)</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ListDownload</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>Το «%1» δεν είναι διεύθυνση http:// ή https://.</translation>
+    </message>
+    <message>
+        <source>the server announces %1 bytes, more than the %2 a list is read to.</source>
+        <translation>ο διακομιστής δηλώνει %1 byte, περισσότερα από τα %2 έως τα οποία διαβάζεται μια λίστα.</translation>
+    </message>
+    <message>
+        <source>the list is more than the %1 it is read to.</source>
+        <translation>η λίστα υπερβαίνει τα %1 έως τα οποία διαβάζεται.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2.</source>
+        <translation>ο διακομιστής απάντησε %1 %2.</translation>
+    </message>
+    <message>
+        <source>the server closed the connection after %1 bytes, before the whole list came.</source>
+        <translation>ο διακομιστής έκλεισε τη σύνδεση μετά από %1 byte, πριν φτάσει ολόκληρη η λίστα.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::RecoveryKeeper</name>
+    <message>
+        <source>and </source>
+        <translation>και </translation>
+    </message>
+    <message>
+        <source>it no longer opens (%1)</source>
+        <translation>δεν ανοίγει πλέον (%1)</translation>
+    </message>
+    <message>
+        <source>the copy does not open</source>
+        <translation>το αντίγραφο δεν ανοίγει</translation>
+    </message>
+    <message>
+        <source>it holds the same database as these changes</source>
+        <translation>περιέχει την ίδια βάση δεδομένων με αυτές τις αλλαγές</translation>
+    </message>
+    <message>
+        <source>it differs from these changes in %1</source>
+        <translation>διαφέρει από αυτές τις αλλαγές σε %1</translation>
+    </message>
+    <message>
+        <source>Velmor2 did not close properly. Restore the changes to %1 from %2?</source>
+        <translation>Το Velmor2 δεν έκλεισε κανονικά. Επαναφορά των αλλαγών στο %1 από τις %2;</translation>
+    </message>
+    <message>
+        <source>
+
+%1 has been changed on disk since (at %2): %3.</source>
+        <translation>
+
+Το %1 έχει αλλάξει στον δίσκο από τότε (στις %2): %3.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Επαναφορά</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Απόρριψη</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::TransferDialog</name>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Λήψη από τον δέκτη</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>Αποστολή στον δέκτη</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3 bps)</source>
+        <translation>%1 (%2, %3 bps)</translation>
+    </message>
+    <message>
+        <source>%1 KB of %2 KB</source>
+        <translation>%1 KB από %2 KB</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, απομένουν %1 δευτ.</translation>
+    </message>
+    <message>
+        <source>, %1 min %2 s left</source>
+        <translation>, απομένουν %1 λεπ. %2 δευτ.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1992 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot save %1: %2 (%3).</source>
+        <translation>Impossibile salvare %1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. %1 is left as it was.</source>
+        <translation>Impossibile salvare %1: %2. %1 resta invariato.</translation>
+    </message>
+    <message>
+        <source>its file cannot be examined</source>
+        <translation>il file non può essere esaminato</translation>
+    </message>
+    <message>
+        <source>following its symbolic links failed</source>
+        <translation>impossibile seguire i suoi collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>reading its symbolic link failed</source>
+        <translation>lettura del suo collegamento simbolico non riuscita</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>nessun file indicato</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>it names a folder</source>
+        <translation>il nome indica una cartella</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>scrittura non riuscita</translation>
+    </message>
+    <message>
+        <source>setting its permissions failed</source>
+        <translation>impostazione dei permessi non riuscita</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>scrittura su disco non riuscita</translation>
+    </message>
+    <message>
+        <source>examining the file written failed</source>
+        <translation>verifica del file scritto non riuscita</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. %1 was not made.</source>
+        <translation>Impossibile salvare %1: %2. %1 non è stato creato.</translation>
+    </message>
+    <message>
+        <source>closing failed</source>
+        <translation>chiusura non riuscita</translation>
+    </message>
+    <message>
+        <source>the save was interrupted</source>
+        <translation>il salvataggio è stato interrotto</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in its folder</source>
+        <translation>impossibile creare un file temporaneo nella sua cartella</translation>
+    </message>
+    <message>
+        <source>replacing the file failed</source>
+        <translation>sostituzione del file non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Velmor2 :: %1</source>
+        <translation>Informazioni su Velmor2 :: %1</translation>
+    </message>
+    <message>
+        <source>Velmor2 Version %1</source>
+        <translation>Velmor2 versione %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Velmor2 developers</source>
+        <translation>Copyright (C) 2026 Gli sviluppatori di Velmor2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Crea un nuovo documento
+Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Apri un documento esistente
+Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Salva il documento attivo
+Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva co&amp;n nome...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Salva il documento attivo con un nuovo nome
+Salva con nome</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>C&amp;onfronta con...</translation>
+    </message>
+    <message>
+        <source>List the differences of the database against a file</source>
+        <translation>Elenca le differenze tra il database e un file</translation>
+    </message>
+    <message>
+        <source>Take Order and Fa&amp;vourites From...</source>
+        <translation>Riprendi ordine e pre&amp;feriti da...</translation>
+    </message>
+    <message>
+        <source>Take the TV and radio order and the favourite groups of a file</source>
+        <translation>Riprendi da un file l&apos;ordine TV e radio e i gruppi di preferiti</translation>
+    </message>
+    <message>
+        <source>Received From &amp;Box...</source>
+        <translation>&amp;Liste ricevute dal decoder...</translation>
+    </message>
+    <message>
+        <source>Open one of the lists kept from the receives from a box</source>
+        <translation>Apri una delle liste conservate a ogni ricezione da un decoder</translation>
+    </message>
+    <message>
+        <source>&amp;Export Services as CSV...</source>
+        <translation>Esporta &amp;canali in CSV...</translation>
+    </message>
+    <message>
+        <source>Write the services of a list to a CSV file
+Export</source>
+        <translation>Scrivi i canali di una lista in un file CSV
+Esporta</translation>
+    </message>
+    <message>
+        <source>&amp;Import Services from CSV...</source>
+        <translation>&amp;Importa canali da CSV...</translation>
+    </message>
+    <message>
+        <source>Take the changes of a CSV file into the services of a list
+Import</source>
+        <translation>Riporta le modifiche di un file CSV nei canali di una lista
+Importa</translation>
+    </message>
+    <message>
+        <source>Update &amp;Transponders from satellites.xml...</source>
+        <translation>Aggiorna &amp;transponder da satellites.xml...</translation>
+    </message>
+    <message>
+        <source>Update the transponders of the satellites from a satellites.xml file or the published list</source>
+        <translation>Aggiorna i transponder dei satelliti da un file satellites.xml o dalla lista pubblicata</translation>
+    </message>
+    <message>
+        <source>Export List as P&amp;DF...</source>
+        <translation>Esporta lista in P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Write a list as a printed table to a PDF file</source>
+        <translation>Scrivi una lista come tabella stampata in un file PDF</translation>
+    </message>
+    <message>
+        <source>Export List as &amp;HTML...</source>
+        <translation>Esporta lista in &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Write a list as a table to a web page</source>
+        <translation>Scrivi una lista come tabella in una pagina web</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Stam&amp;pa...</translation>
+    </message>
+    <message>
+        <source>Print a list of the database
+Print</source>
+        <translation>Stampa una lista del database
+Stampa</translation>
+    </message>
+    <message>
+        <source>Print P&amp;review...</source>
+        <translation>Antep&amp;rima di stampa...</translation>
+    </message>
+    <message>
+        <source>Show the pages a list prints on
+Print Preview</source>
+        <translation>Mostra le pagine su cui viene stampata una lista
+Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Chiudi l&apos;applicazione; chiede se salvare i documenti
+Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Annulla l&apos;ultima azione
+Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Ripeti l&apos;azione annullata in precedenza
+Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Delete the selection
+Delete</source>
+        <translation>Elimina la selezione
+Elimina</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select every row of the list
+Select All</source>
+        <translation>Seleziona tutte le righe della lista
+Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Trova...</translation>
+    </message>
+    <message>
+        <source>Find programs by name in the list
+Find</source>
+        <translation>Trova canali per nome nella lista
+Trova</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sposta s&amp;u</translation>
+    </message>
+    <message>
+        <source>Move each selected program one place up</source>
+        <translation>Sposta ogni canale selezionato di un posto in su</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Sposta &amp;giù</translation>
+    </message>
+    <message>
+        <source>Move each selected program one place down</source>
+        <translation>Sposta ogni canale selezionato di un posto in giù</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>Sposta in &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to the top of the list</source>
+        <translation>Sposta i canali selezionati all&apos;inizio della lista</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>Sposta in &amp;fondo</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to the end of the list</source>
+        <translation>Sposta i canali selezionati alla fine della lista</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Position...</source>
+        <translation>Sposta alla &amp;posizione...</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to a channel number</source>
+        <translation>Sposta i canali selezionati a un numero di canale</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>Trova &amp;duplicati...</translation>
+    </message>
+    <message>
+        <source>List the services the database holds more than once, and remove the others of a group</source>
+        <translation>Elenca i canali presenti più volte nel database e rimuovi le altre copie di un gruppo</translation>
+    </message>
+    <message>
+        <source>Remove Unused &amp;Transponders...</source>
+        <translation>Rimuovi transponder &amp;inutilizzati...</translation>
+    </message>
+    <message>
+        <source>Remove the transponders no service uses, and the satellites left with none</source>
+        <translation>Rimuovi i transponder che nessun canale usa e i satelliti che ne restano senza</translation>
+    </message>
+    <message>
+        <source>Rename &amp;Many...</source>
+        <translation>Rinomina in &amp;blocco...</translation>
+    </message>
+    <message>
+        <source>Find and replace in many names at once, with a preview</source>
+        <translation>Trova e sostituisci in molti nomi contemporaneamente, con anteprima</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Taglia la selezione e mettila negli Appunti
+Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Copia la selezione e mettila negli Appunti
+Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Inserisci il contenuto degli Appunti
+Incolla</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Riquadro successivo</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Passa al riquadro successivo della finestra
+Riquadro successivo</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Riquadro precedente</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Torna al riquadro precedente della finestra
+Riquadro precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barra degli &amp;strumenti</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Mostra o nascondi la barra degli strumenti
+Mostra/nascondi barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra di s&amp;tato</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Mostra o nascondi la barra di stato
+Mostra/nascondi barra di stato</translation>
+    </message>
+    <message>
+        <source>&amp;Messages...</source>
+        <translation>&amp;Messaggi...</translation>
+    </message>
+    <message>
+        <source>Show the messages of the status bar again
+Messages</source>
+        <translation>Mostra di nuovo i messaggi della barra di stato
+Messaggi</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>Invia al decoder</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Ricevi dal decoder</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>Impostazione porta</translation>
+    </message>
+    <message>
+        <source>Keep a .bak of the File a Save Replaces</source>
+        <translation>Conserva un .bak del file sostituito al salvataggio</translation>
+    </message>
+    <message>
+        <source>The first save over a file in a run keeps the file it replaces as NAME.bak</source>
+        <translation>Il primo salvataggio su un file in una sessione conserva il file sostituito come NOME.bak</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmor2...</source>
+        <translation>&amp;Informazioni su Velmor2...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Mostra informazioni sul programma, numero di versione e copyright
+Informazioni</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Aggiungi satellite</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Elimina satellite</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Aggiungi transponder</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Elimina transponder</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Modifica transponder</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Aggiungi canale</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Elimina canale</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>Send/Receive</source>
+        <translation>Invia/Ricevi</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>MAIUSC</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>SCORR</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>File recente</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Apri questo documento</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Barra dei menu</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>More Toolbar Buttons</source>
+        <translation>Altri pulsanti della barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annulla: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>No copy of the received list could be kept: %1</source>
+        <translation>Non è stato possibile conservare una copia della lista ricevuta: %1</translation>
+    </message>
+    <message>
+        <source>A copy of the received list is kept in %1</source>
+        <translation>Una copia della lista ricevuta è conservata in %1</translation>
+    </message>
+    <message>
+        <source>Receive First</source>
+        <translation>Ricevi prima</translation>
+    </message>
+    <message>
+        <source>&amp;Send Now</source>
+        <translation>&amp;Invia ora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CMessagesDlg</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <source>No messages yet.</source>
+        <translation>Ancora nessun messaggio.</translation>
+    </message>
+</context>
+<context>
+    <name>CPortSettingDlg</name>
+    <message>
+        <source>COM port Setting</source>
+        <translation>Impostazione porta COM</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>%1 bps</source>
+        <translation>%1 bps</translation>
+    </message>
+    <message>
+        <source>Wait for the box</source>
+        <translation>Tempo di attesa</translation>
+    </message>
+    <message>
+        <source>How long Send and Receive wait for the box to answer</source>
+        <translation>Per quanto tempo Invia e Ricevi attendono la risposta del decoder</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintListDlg</name>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Every list, one after another</source>
+        <translation>Tutte le liste, una dopo l&apos;altra</translation>
+    </message>
+    <message>
+        <source>&amp;List:</source>
+        <translation>&amp;Lista:</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettera (US)</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Carta:</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiveDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tent.</translation>
+    </message>
+    <message>
+        <source>%1 KB received. OK opens the list in the editor.</source>
+        <translation>%1 KB ricevuti. OK apre la lista nell&apos;editor.</translation>
+    </message>
+</context>
+<context>
+    <name>CReceivedListsDlg</name>
+    <message>
+        <source>Received From Box</source>
+        <translation>Liste ricevute dal decoder</translation>
+    </message>
+    <message>
+        <source>No list has been received from a box yet. The lists received are kept in %1.</source>
+        <translation>Non è stata ancora ricevuta nessuna lista da un decoder. Le liste ricevute sono conservate in %1.</translation>
+    </message>
+    <message>
+        <source>The last %1 lists received from a box, kept in %2:</source>
+        <translation>Le ultime %1 liste ricevute da un decoder, conservate in %2:</translation>
+    </message>
+    <message>
+        <source>Received Lists</source>
+        <translation>Liste ricevute</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Ricezione</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>impossibile da aprire</translation>
+    </message>
+</context>
+<context>
+    <name>CSendDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tent.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>STB</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Inviati</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Tot.</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation>Pacch.</translation>
+    </message>
+</context>
+<context>
+    <name>CSheet</name>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateTranspondersDlg</name>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>Apri &amp;file...</translation>
+    </message>
+    <message>
+        <source>Address of the list</source>
+        <translation>Indirizzo della lista</translation>
+    </message>
+    <message>
+        <source>The address Download fetches the list from</source>
+        <translation>L&apos;indirizzo da cui Scarica preleva la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Download...</source>
+        <translation>&amp;Scarica...</translation>
+    </message>
+    <message>
+        <source>Cancel Download</source>
+        <translation>Annulla download</translation>
+    </message>
+    <message>
+        <source>Open a satellites.xml file, or download the published list.</source>
+        <translation>Apri un file satellites.xml o scarica la lista pubblicata.</translation>
+    </message>
+    <message>
+        <source>&amp;Add the satellites of the list that the database does not have</source>
+        <translation>&amp;Aggiungi i satelliti della lista che il database non contiene</translation>
+    </message>
+    <message>
+        <source>Take the DVB-S&amp;2 transponders too (these receivers tune DVB-S)</source>
+        <translation>Prendi anche i transponder DVB-S&amp;2 (questi decoder sintonizzano il DVB-S)</translation>
+    </message>
+    <message>
+        <source>Satellites and transponders that change</source>
+        <translation>Satelliti e transponder che cambiano</translation>
+    </message>
+    <message>
+        <source>Satellite and transponders</source>
+        <translation>Satellite e transponder</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>or from:</source>
+        <translation>oppure da:</translation>
+    </message>
+    <message>
+        <source>Open satellites.xml</source>
+        <translation>Apri satellites.xml</translation>
+    </message>
+    <message>
+        <source>Transponder lists (*.xml);;All Files (*)</source>
+        <translation>Liste di transponder (*.xml);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>0 kB</source>
+        <translation>0 kB</translation>
+    </message>
+    <message>
+        <source>Downloading %1 ...</source>
+        <translation>Download di %1 ...</translation>
+    </message>
+    <message>
+        <source>The download cannot be used.</source>
+        <translation>Il file scaricato non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Il download non è riuscito.</translation>
+    </message>
+    <message>
+        <source>The list could not be downloaded: %1</source>
+        <translation>Non è stato possibile scaricare la lista: %1</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Il download è stato annullato.</translation>
+    </message>
+    <message>
+        <source>%1: %2 satellites, %3 transponders</source>
+        <translation>%1: %2 satelliti, %3 transponder</translation>
+    </message>
+    <message>
+        <source> Still shown: </source>
+        <translation> Ancora mostrato: </translation>
+    </message>
+    <message>
+        <source>Transponders of the list skipped (%1)</source>
+        <translation>Transponder della lista saltati (%1)</translation>
+    </message>
+    <message>
+        <source>D&amp;elete the transponders the list no longer has</source>
+        <translation>&amp;Elimina i transponder che la lista non ha più</translation>
+    </message>
+    <message>
+        <source> (%1; %2 and %3 go with them)</source>
+        <translation> (%1; con essi se ne vanno anche %2 e %3)</translation>
+    </message>
+    <message>
+        <source>The update cannot be applied: %1.</source>
+        <translation>Impossibile applicare l&apos;aggiornamento: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CVelmor2Doc</name>
+    <message>
+        <source>The file holds %1 bytes, fewer than the 64 bytes of an image header.</source>
+        <translation>Il file contiene %1 byte, meno dei 64 byte di un&apos;intestazione d&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>%1 (ModelId %2 is not a known model)</source>
+        <translation>%1 (ModelId %2 non è un modello noto)</translation>
+    </message>
+    <message>
+        <source>The header gives an image size of %1 bytes, more than the largest image (%2 bytes).</source>
+        <translation>L&apos;intestazione indica una dimensione d&apos;immagine di %1 byte, più dell&apos;immagine più grande (%2 byte).</translation>
+    </message>
+    <message>
+        <source>The header gives an image size of %1 bytes, less than the %2 bytes of model %3.</source>
+        <translation>L&apos;intestazione indica una dimensione d&apos;immagine di %1 byte, meno dei %2 byte del modello %3.</translation>
+    </message>
+    <message>
+        <source>The image is cut short: the header announces %1 bytes after the header, but only %2 follow.</source>
+        <translation>L&apos;immagine è troncata: l&apos;intestazione annuncia %1 byte dopo l&apos;intestazione, ma ne seguono solo %2.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 satellites, more than the %2 that model %3 has room for.</source>
+        <translation>Il blocco delle impostazioni contiene %1 satelliti, più dei %2 per cui il modello %3 ha spazio.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 transponders, more than the %2 that model %3 has room for.</source>
+        <translation>Il blocco delle impostazioni contiene %1 transponder, più dei %2 per cui il modello %3 ha spazio.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 services, more than the %2 that model %3 has room for.</source>
+        <translation>Il blocco delle impostazioni contiene %1 canali, più dei %2 per cui il modello %3 ha spazio.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 favourite groups, more than the %2 that model %3 has room for.</source>
+        <translation>Il blocco delle impostazioni contiene %1 gruppi di preferiti, più dei %2 per cui il modello %3 ha spazio.</translation>
+    </message>
+    <message>
+        <source>Group %1 lists %2 members, more than its %3 member slots.</source>
+        <translation>Il gruppo %1 elenca %2 membri, più dei suoi %3 posti.</translation>
+    </message>
+    <message>
+        <source>Invalid Magic Number</source>
+        <translation>Numero magico non valido</translation>
+    </message>
+</context>
+<context>
+    <name>CVelmor2View</name>
+    <message>
+        <source>Channel List</source>
+        <translation>Lista canali</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>... and %1 more not carried</source>
+        <translation>... e altri %1 non riportati</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Confronta con</translation>
+    </message>
+    <message>
+        <source>Take Order and Favourites From</source>
+        <translation>Riprendi ordine e preferiti da</translation>
+    </message>
+</context>
+<context>
+    <name>DataExchange</name>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Inserire un numero intero tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Inserire non più di %1 caratteri.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentStatus</name>
+    <message>
+        <source>, x05 family</source>
+        <translation>, serie x05</translation>
+    </message>
+    <message>
+        <source>, x09 family</source>
+        <translation>, serie x09</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 satellite</source>
+        <comment>%1 satellites</comment>
+        <translation>
+            <numerusform>%1 satellite</numerusform>
+            <numerusform>%1 satelliti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 transponder</source>
+        <comment>%1 transponders</comment>
+        <translation>
+            <numerusform>%1 transponder</numerusform>
+            <numerusform>%1 transponder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 TV + %4 radio services</source>
+        <translation>%1, %2, %3 TV + %4 radio</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 di %3</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppi</translation>
+    </message>
+</context>
+<context>
+    <name>EditStep</name>
+    <message>
+        <source>Take Order and Favourites</source>
+        <translation>Riprendi ordine e preferiti</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Aggiorna transponder</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Elimina satellite</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Elimina transponder</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Elimina canale</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Rimuovi dai preferiti</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Aggiungi satellite</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Modifica transponder</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Aggiungi transponder</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Aggiungi canale</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Aggiungi ai preferiti</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Aggiungi gruppo</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Elimina gruppo</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Rinomina gruppo</translation>
+    </message>
+    <message>
+        <source>Move in Favourites</source>
+        <translation>Sposta nei preferiti</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Rimuovi duplicati</translation>
+    </message>
+    <message>
+        <source>Update Satellite</source>
+        <translation>Modifica satellite</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>Modifica canale</translation>
+    </message>
+    <message>
+        <source>Rename Many</source>
+        <translation>Rinomina in blocco</translation>
+    </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Rimuovi transponder inutilizzati</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Importa canali</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
+        <translation>Questo è il file del database aperto: l&apos;esportazione lo sostituirebbe. Non è stato scritto nulla; scegliere un altro nome.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatCommands</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>All services, in table order (*.csv)</source>
+        <translation>Tutti i canali, nell&apos;ordine della tabella (*.csv)</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>Lista TV</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Lista radio</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppo %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; (*.csv)</source>
+        <translation>%1 «%2» (*.csv)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>The list the file holds (*.csv)</source>
+        <translation>La lista contenuta nel file (*.csv)</translation>
+    </message>
+    <message>
+        <source>every service</source>
+        <translation>tutti i canali</translation>
+    </message>
+    <message>
+        <source>the TV list</source>
+        <translation>la lista TV</translation>
+    </message>
+    <message>
+        <source>the radio list</source>
+        <translation>la lista radio</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>il gruppo %1</translation>
+    </message>
+    <message>
+        <source>group %1 &quot;%2&quot;</source>
+        <translation>il gruppo %1 «%2»</translation>
+    </message>
+    <message>
+        <source>1 service of the list is not in %1:</source>
+        <translation>1 canale della lista non è in %1:</translation>
+    </message>
+    <message>
+        <source>%1 services of the list are not in %2:</source>
+        <translation>%1 canali della lista non sono in %2:</translation>
+    </message>
+    <message>
+        <source>Delete it from the database?</source>
+        <translation>Eliminarlo dal database?</translation>
+    </message>
+    <message>
+        <source>Delete them from the database?</source>
+        <translation>Eliminarli dal database?</translation>
+    </message>
+    <message>
+        <source>Export Services as CSV</source>
+        <translation>Esporta canali in CSV</translation>
+    </message>
+    <message>
+        <source>Import Services from CSV</source>
+        <translation>Importa canali da CSV</translation>
+    </message>
+    <message>
+        <source>%1 holds %2. Import it into %3 all the same?</source>
+        <translation>%1 contiene %2, ma la destinazione scelta è %3. Importarlo comunque?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported:
+%2</source>
+        <translation>Impossibile importare %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 rows of %3 cannot be imported:
+%4
+
+Import the other rows?</source>
+        <translation>%1 delle %2 righe di %3 non possono essere importate:
+%4
+
+Importare le altre righe?</translation>
+    </message>
+    <message>
+        <source>%1 imported into %2: %3.</source>
+        <translation>%1 importato (destinazione: %2): %3.</translation>
+    </message>
+    <message>
+        <source>
+
+A spreadsheet may have changed these names:
+</source>
+        <translation>
+
+Un foglio di calcolo potrebbe aver modificato questi nomi:
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2 family) database (*.ird)</source>
+        <translation>Database %1 (serie %2) (*.ird)</translation>
+    </message>
+    <message>
+        <source>The database cannot be saved as model %1:
+%2</source>
+        <translation>Impossibile salvare il database come modello %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Model %1 does not keep all of this database:
+%2
+
+Save it as model %1?</source>
+        <translation>Il modello %1 non conserva tutto il contenuto di questo database:
+%2
+
+Salvarlo come modello %1?</translation>
+    </message>
+    <message>
+        <source>Take it out of %1?</source>
+        <translation>Toglierlo da questa lista (%1)?</translation>
+    </message>
+    <message>
+        <source>Take them out of %1?</source>
+        <translation>Toglierli da questa lista (%1)?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>group table</source>
+        <translation>tabella dei gruppi</translation>
+    </message>
+    <message>
+        <source>service table</source>
+        <translation>tabella dei canali</translation>
+    </message>
+    <message>
+        <source>transponder table</source>
+        <translation>tabella dei transponder</translation>
+    </message>
+    <message>
+        <source>satellite table</source>
+        <translation>tabella dei satelliti</translation>
+    </message>
+    <message>
+        <source>settings block</source>
+        <translation>blocco delle impostazioni</translation>
+    </message>
+    <message>
+        <source>extra word section</source>
+        <translation>sezione delle parole aggiuntive</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder names a satellite that does not exist</source>
+        <comment>%n transponders name a satellite that does not exist</comment>
+        <translation>
+            <numerusform>%n transponder indica un satellite che non esiste</numerusform>
+            <numerusform>%n transponder indicano un satellite che non esiste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service names a transponder that does not exist</source>
+        <comment>%n services name a transponder that does not exist</comment>
+        <translation>
+            <numerusform>%n canale indica un transponder che non esiste</numerusform>
+            <numerusform>%n canali indicano un transponder che non esiste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group entry names a service that does not exist</source>
+        <comment>%n favourite group entries name a service that does not exist</comment>
+        <translation>
+            <numerusform>%n voce di un gruppo di preferiti indica un canale che non esiste</numerusform>
+            <numerusform>%n voci di gruppi di preferiti indicano un canale che non esiste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group entry repeats a service the group already lists</source>
+        <comment>%n favourite group entries repeat a service the group already lists</comment>
+        <translation>
+            <numerusform>%n voce di un gruppo di preferiti ripete un canale che il gruppo contiene già</numerusform>
+            <numerusform>%n voci di gruppi di preferiti ripetono un canale che il gruppo contiene già</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the CRC word of the %1 does not match</source>
+        <translation>la parola CRC non corrisponde (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>No database is loaded: nothing was saved to %1.</source>
+        <translation>Nessun database caricato: non è stato salvato nulla in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>This list holds no services.</source>
+        <translation>Questa lista non contiene canali.</translation>
+    </message>
+    <message>
+        <source>All services</source>
+        <translation>Tutti i canali</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>Lista TV</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Lista radio</translation>
+    </message>
+    <message>
+        <source>Group %1 &quot;%2&quot;</source>
+        <translation>Gruppo %1 «%2»</translation>
+    </message>
+    <message>
+        <source>The database holds no services.</source>
+        <translation>Il database non contiene canali.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Symbol rate</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>ID servizio</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>BLOCCO</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Età</translation>
+    </message>
+    <message>
+        <source>Every list</source>
+        <translation>Tutte le liste</translation>
+    </message>
+</context>
+<context>
+    <name>ListPainter</name>
+    <message>
+        <source>1 service</source>
+        <translation>1 canale</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>%1 canali</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continua)</translation>
+    </message>
+    <message>
+        <source>%1 · receiver %2 · printed %3</source>
+        <translation>%1 · decoder %2 · stampato il %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameText</name>
+    <message>
+        <source>The receiver cannot store the character &quot;%1&quot; in a name.</source>
+        <translation>Il decoder non può memorizzare il carattere «%1» in un nome.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>;;All Files (*)</source>
+        <translation>;;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>The list could not be printed.</source>
+        <translation>Non è stato possibile stampare la lista.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Export List as PDF</source>
+        <translation>Esporta lista in PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export List as HTML</source>
+        <translation>Esporta lista in HTML</translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html *.htm)</source>
+        <translation>Pagine web (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message numerus="yes">
+        <source>%Ln satellite</source>
+        <comment>%Ln satellites</comment>
+        <translation>
+            <numerusform>%Ln satellite</numerusform>
+            <numerusform>%Ln satelliti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transponder</source>
+        <comment>%Ln transponders</comment>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+            <numerusform>%Ln transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln service</source>
+        <comment>%Ln services</comment>
+        <translation>
+            <numerusform>%Ln canale</numerusform>
+            <numerusform>%Ln canali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln move in a list</source>
+        <comment>%Ln moves in a list</comment>
+        <translation>
+            <numerusform>%Ln spostamento in una lista</numerusform>
+            <numerusform>%Ln spostamenti in una lista</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln favourite group</source>
+        <comment>%Ln favourite groups</comment>
+        <translation>
+            <numerusform>%Ln gruppo di preferiti</numerusform>
+            <numerusform>%Ln gruppi di preferiti</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>non un file</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is %2).</source>
+        <translation>%1 non è un file regolare (è %2).</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>File o directory inesistente</translation>
+    </message>
+    <message>
+        <source>not a serial line</source>
+        <translation>non è una linea seriale</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>in uso da parte di un altro programma</translation>
+    </message>
+    <message>
+        <source>%1: permission denied. Add yourself to the &apos;%2&apos; group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>%1: permesso negato. Aggiungere il proprio utente al gruppo «%2» (sudo usermod -aG %2 $USER) e rieseguire l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>%1 Open Error!</source>
+        <translation>%1: errore di apertura!</translation>
+    </message>
+    <message>
+        <source>no such COM port: COM1 to COM%1</source>
+        <translation>porta COM inesistente: da COM1 a COM%1</translation>
+    </message>
+    <message>
+        <source>The line was lost: %1 hung up</source>
+        <translation>Il collegamento si è interrotto: %1 ha riagganciato</translation>
+    </message>
+    <message>
+        <source>The line was lost: %1: %2</source>
+        <translation>Il collegamento si è interrotto: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program at its other end closed it.</source>
+        <translation>%1: il programma all&apos;altro capo l&apos;ha chiuso.</translation>
+    </message>
+    <message>
+        <source>%1. Was the adapter unplugged?</source>
+        <translation>%1. L&apos;adattatore è stato scollegato?</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>The box stopped sending in %1.</source>
+        <translation>Il decoder ha smesso di inviare durante il %1.</translation>
+    </message>
+    <message>
+        <source>The box stopped answering after %1.</source>
+        <translation>Il decoder ha smesso di rispondere dopo il %1.</translation>
+    </message>
+    <message>
+        <source>Every packet is in; the box did not confirm the end.</source>
+        <translation>Tutti i pacchetti sono arrivati; il decoder non ha confermato la fine.</translation>
+    </message>
+    <message>
+        <source>No box started sending on %1 within %2 s.</source>
+        <translation>Nessun decoder ha iniziato a inviare su %1 entro %2 s.</translation>
+    </message>
+    <message>
+        <source>Receiving packet %1 of %2</source>
+        <translation>Ricezione del pacchetto %1 di %2</translation>
+    </message>
+    <message>
+        <source>Packet %1 of %2 damaged, asking for it again</source>
+        <translation>Pacchetto %1 di %2 danneggiato, nuova richiesta</translation>
+    </message>
+    <message>
+        <source>Every packet is in, ending the transfer</source>
+        <translation>Tutti i pacchetti sono arrivati, chiusura del trasferimento</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to start sending</source>
+        <translation>In attesa che il decoder inizi a inviare</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connessione in corso</translation>
+    </message>
+    <message>
+        <source>Asking for the header</source>
+        <translation>Richiesta dell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>Receiving the header</source>
+        <translation>Ricezione dell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>Header accepted</source>
+        <translation>Intestazione accettata</translation>
+    </message>
+    <message>
+        <source>Header refused, asking for it again</source>
+        <translation>Intestazione rifiutata, nuova richiesta</translation>
+    </message>
+    <message>
+        <source>Header refused %1 times: wrong magic %2.</source>
+        <translation>Intestazione rifiutata %1 volte: numero magico %2 errato.</translation>
+    </message>
+    <message>
+        <source>Header refused: unknown model %1.</source>
+        <translation>Intestazione rifiutata: modello %1 sconosciuto.</translation>
+    </message>
+    <message>
+        <source>Header refused: checksum %1, sum %2.</source>
+        <translation>Intestazione rifiutata: checksum %1, somma %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: size %1, largest %2.</source>
+        <translation>Intestazione rifiutata: dimensione %1, massimo %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: no memory for %1 bytes.</source>
+        <translation>Intestazione rifiutata: memoria insufficiente per %1 byte.</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to answer</source>
+        <translation>In attesa della risposta del decoder</translation>
+    </message>
+    <message>
+        <source>Sending packet %1 of %2</source>
+        <translation>Invio del pacchetto %1 di %2</translation>
+    </message>
+    <message>
+        <source>Please wait for saving</source>
+        <translation>Attendere, il decoder sta salvando</translation>
+    </message>
+    <message>
+        <source>Connected, waiting for the box to ask for the header</source>
+        <translation>Connesso, in attesa che il decoder chieda l&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>Sending the header</source>
+        <translation>Invio dell&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to take the header</source>
+        <translation>In attesa che il decoder accetti l&apos;intestazione</translation>
+    </message>
+    <message>
+        <source>Header refused, sending it again</source>
+        <translation>Intestazione rifiutata, nuovo invio</translation>
+    </message>
+    <message>
+        <source>Packet %1 of %2 refused, sending it again</source>
+        <translation>Pacchetto %1 di %2 rifiutato, nuovo invio</translation>
+    </message>
+    <message>
+        <source>Ending the transfer</source>
+        <translation>Chiusura del trasferimento</translation>
+    </message>
+    <message>
+        <source>The box ends the transfer with a failure</source>
+        <translation>Il decoder chiude il trasferimento con un errore</translation>
+    </message>
+    <message>
+        <source>The box refused the header %1 times.</source>
+        <translation>Il decoder ha rifiutato l&apos;intestazione %1 volte.</translation>
+    </message>
+    <message>
+        <source>No box answered on %1 within %2 s.</source>
+        <translation>Nessun decoder ha risposto su %1 entro %2 s.</translation>
+    </message>
+    <message>
+        <source>The box refused the header %1 times and ended the transfer.</source>
+        <translation>Il decoder ha rifiutato l&apos;intestazione %1 volte e ha chiuso il trasferimento.</translation>
+    </message>
+    <message>
+        <source>The box did not answer the header: it refused it and ended the transfer.</source>
+        <translation>Il decoder non ha risposto all&apos;intestazione: l&apos;ha rifiutata e ha chiuso il trasferimento.</translation>
+    </message>
+    <message>
+        <source>The box stopped asking for packets; %1 was next.</source>
+        <translation>Il decoder ha smesso di chiedere pacchetti; il %1 era il prossimo.</translation>
+    </message>
+    <message>
+        <source>The box did not answer %1.</source>
+        <translation>Il decoder non ha risposto al %1.</translation>
+    </message>
+    <message>
+        <source>The box took the last packet and did not end the transfer.</source>
+        <translation>Il decoder ha accettato l&apos;ultimo pacchetto e non ha chiuso il trasferimento.</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, %1 s rimanenti</translation>
+    </message>
+    <message>
+        <source>IRD No response: Retry download.</source>
+        <translation>IRD non risponde: ripetere il trasferimento.</translation>
+    </message>
+    <message>
+        <source>Download Fail.</source>
+        <translation>Trasferimento non riuscito.</translation>
+    </message>
+    <message>
+        <source>Download end successfully.</source>
+        <translation>Trasferimento completato con successo.</translation>
+    </message>
+    <message>
+        <source>Now Transfering.</source>
+        <translation>Trasferimento già in corso.</translation>
+    </message>
+    <message>
+        <source>Malloc Error!</source>
+        <translation>Errore di allocazione della memoria!</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Nessun dato</translation>
+    </message>
+    <message>
+        <source>Is the receiver on, in its download mode, and on this cable?</source>
+        <translation>Il decoder è acceso, in modalità download e collegato a questo cavo?</translation>
+    </message>
+    <message>
+        <source>packet %1 of %2</source>
+        <translation>pacchetto %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 Then %2</source>
+        <translation>%1 In seguito, %2</translation>
+    </message>
+    <message>
+        <source>Packet %1 refused %2 times in a row.</source>
+        <translation>Pacchetto %1 rifiutato %2 volte di seguito.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 belongs, %3 times.</source>
+        <translation>Il decoder ha risposto %1 invece di %2, %3 volte.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 belongs.</source>
+        <translation>Il decoder ha risposto %1 invece di %2.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 for %3 belongs, %4 times.</source>
+        <translation>Il decoder ha risposto %1 invece di %2 per il %3, %4 volte.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 for %3 belongs.</source>
+        <translation>Il decoder ha risposto %1 invece di %2 per il %3.</translation>
+    </message>
+    <message>
+        <source>The line is not open.</source>
+        <translation>Il collegamento non è aperto.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTransponders</name>
+    <message>
+        <source>The update cannot be applied: %1.</source>
+        <translation>Impossibile applicare l&apos;aggiornamento: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::DocumentSession</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>Impossibile aprire %1.</translation>
+    </message>
+    <message>
+        <source>The list received from the box has faults: %1.
+
+Open it anyway?</source>
+        <translation>La lista ricevuta dal decoder contiene errori: %1.
+
+Aprirla comunque?</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Apri comunque</translation>
+    </message>
+    <message>
+        <source>Do Not Open</source>
+        <translation>Non aprire</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>it was not there when read</source>
+        <translation>non c&apos;era al momento della lettura</translation>
+    </message>
+    <message>
+        <source>it now holds %L1 bytes, %L2 when read</source>
+        <translation>ora contiene %L1 byte, %L2 al momento della lettura</translation>
+    </message>
+    <message>
+        <source>it holds as many bytes as when read, but other ones</source>
+        <translation>contiene tanti byte quanti al momento della lettura, ma diversi</translation>
+    </message>
+    <message>
+        <source>its bytes are those read, but it has been written again</source>
+        <translation>i suoi byte sono quelli letti, ma è stato riscritto</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>Received from box</source>
+        <translation>Lista ricevuta dal decoder</translation>
+    </message>
+    <message>
+        <source>IRD Files (*.ird);;All Files (*)</source>
+        <translation>File IRD (*.ird);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ListDownload</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>«%1» non è un indirizzo http:// o https://.</translation>
+    </message>
+    <message>
+        <source>the server announces %1 bytes, more than the %2 a list is read to.</source>
+        <translation>il server annuncia %1 byte, oltre il limite di %2 per una lista.</translation>
+    </message>
+    <message>
+        <source>the list is more than the %1 it is read to.</source>
+        <translation>la lista supera il limite di %1 fissato per la lettura.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2.</source>
+        <translation>il server ha risposto %1 %2.</translation>
+    </message>
+    <message>
+        <source>the server closed the connection after %1 bytes, before the whole list came.</source>
+        <translation>il server ha chiuso la connessione dopo %1 byte, prima dell&apos;arrivo dell&apos;intera lista.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::RecoveryKeeper</name>
+    <message>
+        <source>and </source>
+        <translation>e </translation>
+    </message>
+    <message>
+        <source>it no longer opens (%1)</source>
+        <translation>non si apre più (%1)</translation>
+    </message>
+    <message>
+        <source>the copy does not open</source>
+        <translation>la copia non si apre</translation>
+    </message>
+    <message>
+        <source>it holds the same database as these changes</source>
+        <translation>contiene lo stesso database di queste modifiche</translation>
+    </message>
+    <message>
+        <source>it differs from these changes in %1</source>
+        <translation>differisce da queste modifiche per %1</translation>
+    </message>
+    <message>
+        <source>Velmor2 did not close properly. Restore the changes to %1 from %2?</source>
+        <translation>Velmor2 non è stato chiuso correttamente. Ripristinare le modifiche a %1 del %2?</translation>
+    </message>
+    <message>
+        <source>
+
+%1 has been changed on disk since (at %2): %3.</source>
+        <translation>
+
+%1 è stato modificato sul disco da allora (il %2): %3.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::TransferDialog</name>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Ricevi dal decoder</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>Invia al decoder</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3 bps)</source>
+        <translation>%1 (%2, %3 bps)</translation>
+    </message>
+    <message>
+        <source>%1 KB of %2 KB</source>
+        <translation>%1 KB di %2 KB</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, %1 s rimanenti</translation>
+    </message>
+    <message>
+        <source>, %1 min %2 s left</source>
+        <translation>, %1 min %2 s rimanenti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+</TS>

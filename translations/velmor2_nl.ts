@@ -1,0 +1,1992 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot save %1: %2 (%3).</source>
+        <translation>Kan %1 niet opslaan: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. %1 is left as it was.</source>
+        <translation>Kan %1 niet opslaan: %2. %1 is ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <source>its file cannot be examined</source>
+        <translation>het bestand kan niet worden gecontroleerd</translation>
+    </message>
+    <message>
+        <source>following its symbolic links failed</source>
+        <translation>het volgen van de symbolische koppelingen is mislukt</translation>
+    </message>
+    <message>
+        <source>reading its symbolic link failed</source>
+        <translation>het lezen van de symbolische koppeling is mislukt</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>er is geen bestandsnaam opgegeven</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Kan %1 niet opslaan: %2</translation>
+    </message>
+    <message>
+        <source>it names a folder</source>
+        <translation>de naam verwijst naar een map</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>het schrijven is mislukt</translation>
+    </message>
+    <message>
+        <source>setting its permissions failed</source>
+        <translation>het instellen van de toegangsrechten is mislukt</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>het wegschrijven naar de schijf is mislukt</translation>
+    </message>
+    <message>
+        <source>examining the file written failed</source>
+        <translation>het controleren van het geschreven bestand is mislukt</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. %1 was not made.</source>
+        <translation>Kan %1 niet opslaan: %2. %1 is niet aangemaakt.</translation>
+    </message>
+    <message>
+        <source>closing failed</source>
+        <translation>het sluiten is mislukt</translation>
+    </message>
+    <message>
+        <source>the save was interrupted</source>
+        <translation>het opslaan is onderbroken</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in its folder</source>
+        <translation>in de map kan geen tijdelijk bestand worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>replacing the file failed</source>
+        <translation>het vervangen van het bestand is mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Velmor2 :: %1</source>
+        <translation>Over Velmor2 :: %1</translation>
+    </message>
+    <message>
+        <source>Velmor2 Version %1</source>
+        <translation>Velmor2 versie %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Velmor2 developers</source>
+        <translation>Copyright (C) 2026 De ontwikkelaars van Velmor2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Een nieuw document maken
+Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Een bestaand document openen
+Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Het actieve document opslaan
+Opslaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Het actieve document onder een nieuwe naam opslaan
+Opslaan als</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>Vergelijken &amp;met...</translation>
+    </message>
+    <message>
+        <source>List the differences of the database against a file</source>
+        <translation>De verschillen tussen de database en een bestand weergeven</translation>
+    </message>
+    <message>
+        <source>Take Order and Fa&amp;vourites From...</source>
+        <translation>Volgorde en &amp;favorieten overnemen uit...</translation>
+    </message>
+    <message>
+        <source>Take the TV and radio order and the favourite groups of a file</source>
+        <translation>De TV- en radiovolgorde en de favorietengroepen uit een bestand overnemen</translation>
+    </message>
+    <message>
+        <source>Received From &amp;Box...</source>
+        <translation>&amp;Lijsten van de receiver...</translation>
+    </message>
+    <message>
+        <source>Open one of the lists kept from the receives from a box</source>
+        <translation>Een van de bewaarde lijsten openen die van een receiver zijn ontvangen</translation>
+    </message>
+    <message>
+        <source>&amp;Export Services as CSV...</source>
+        <translation>Zenders &amp;exporteren als CSV...</translation>
+    </message>
+    <message>
+        <source>Write the services of a list to a CSV file
+Export</source>
+        <translation>De zenders van een lijst naar een CSV-bestand schrijven
+Exporteren</translation>
+    </message>
+    <message>
+        <source>&amp;Import Services from CSV...</source>
+        <translation>Zenders &amp;importeren uit CSV...</translation>
+    </message>
+    <message>
+        <source>Take the changes of a CSV file into the services of a list
+Import</source>
+        <translation>De wijzigingen uit een CSV-bestand overnemen in de zenders van een lijst
+Importeren</translation>
+    </message>
+    <message>
+        <source>Update &amp;Transponders from satellites.xml...</source>
+        <translation>&amp;Transponders bijwerken uit satellites.xml...</translation>
+    </message>
+    <message>
+        <source>Update the transponders of the satellites from a satellites.xml file or the published list</source>
+        <translation>De transponders van de satellieten bijwerken uit een satellites.xml-bestand of uit de gepubliceerde lijst</translation>
+    </message>
+    <message>
+        <source>Export List as P&amp;DF...</source>
+        <translation>Lijst exporteren als &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Write a list as a printed table to a PDF file</source>
+        <translation>Een lijst als afgedrukte tabel naar een PDF-bestand schrijven</translation>
+    </message>
+    <message>
+        <source>Export List as &amp;HTML...</source>
+        <translation>Lijst exporteren als &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Write a list as a table to a web page</source>
+        <translation>Een lijst als tabel naar een webpagina schrijven</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>Print a list of the database
+Print</source>
+        <translation>Een lijst uit de database afdrukken
+Afdrukken</translation>
+    </message>
+    <message>
+        <source>Print P&amp;review...</source>
+        <translation>Afdruk&amp;voorbeeld...</translation>
+    </message>
+    <message>
+        <source>Show the pages a list prints on
+Print Preview</source>
+        <translation>De pagina&apos;s tonen waarop een lijst wordt afgedrukt
+Afdrukvoorbeeld</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Afsl&amp;uiten</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Het programma afsluiten; vraagt of documenten moeten worden opgeslagen
+Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>De laatste handeling ongedaan maken
+Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieuw &amp;uitvoeren</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>De laatst ongedaan gemaakte handeling opnieuw uitvoeren
+Opnieuw uitvoeren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete the selection
+Delete</source>
+        <translation>De selectie verwijderen
+Verwijderen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Select every row of the list
+Select All</source>
+        <translation>Alle rijen van de lijst selecteren
+Alles selecteren</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Zoeken...</translation>
+    </message>
+    <message>
+        <source>Find programs by name in the list
+Find</source>
+        <translation>Zenders op naam zoeken in de lijst
+Zoeken</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Om&amp;hoog</translation>
+    </message>
+    <message>
+        <source>Move each selected program one place up</source>
+        <translation>Elke geselecteerde zender één plaats omhoog verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Om&amp;laag</translation>
+    </message>
+    <message>
+        <source>Move each selected program one place down</source>
+        <translation>Elke geselecteerde zender één plaats omlaag verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>Naar het &amp;begin</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to the top of the list</source>
+        <translation>De geselecteerde zenders naar het begin van de lijst verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>Naar het &amp;einde</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to the end of the list</source>
+        <translation>De geselecteerde zenders naar het einde van de lijst verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Position...</source>
+        <translation>Naar &amp;positie...</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to a channel number</source>
+        <translation>De geselecteerde zenders naar een zendernummer verplaatsen</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>&amp;Dubbele zenders zoeken...</translation>
+    </message>
+    <message>
+        <source>List the services the database holds more than once, and remove the others of a group</source>
+        <translation>De zenders weergeven die meer dan eens in de database staan, en de overige van een groep verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove Unused &amp;Transponders...</source>
+        <translation>Ongebruikte &amp;transponders verwijderen...</translation>
+    </message>
+    <message>
+        <source>Remove the transponders no service uses, and the satellites left with none</source>
+        <translation>De transponders verwijderen die geen enkele zender gebruikt, en de satellieten die daarna geen transponder meer hebben</translation>
+    </message>
+    <message>
+        <source>Rename &amp;Many...</source>
+        <translation>&amp;Meerdere namen wijzigen...</translation>
+    </message>
+    <message>
+        <source>Find and replace in many names at once, with a preview</source>
+        <translation>In veel namen tegelijk zoeken en vervangen, met voorbeeld</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>De selectie knippen en op het klembord plaatsen
+Knippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>De selectie kopiëren en op het klembord plaatsen
+Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>De inhoud van het klembord invoegen
+Plakken</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Volgend deelvenster</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Naar het volgende deelvenster gaan
+Volgend deelvenster</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Vorig deelvenster</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Terug naar het vorige deelvenster gaan
+Vorig deelvenster</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkbalk</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>De werkbalk tonen of verbergen
+Werkbalk aan/uit</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusbalk</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>De statusbalk tonen of verbergen
+Statusbalk aan/uit</translation>
+    </message>
+    <message>
+        <source>&amp;Messages...</source>
+        <translation>&amp;Meldingen...</translation>
+    </message>
+    <message>
+        <source>Show the messages of the status bar again
+Messages</source>
+        <translation>De meldingen van de statusbalk opnieuw tonen
+Meldingen</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>Naar receiver verzenden</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Van receiver ontvangen</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>Poortinstellingen</translation>
+    </message>
+    <message>
+        <source>Keep a .bak of the File a Save Replaces</source>
+        <translation>Bij opslaan een .bak van het vervangen bestand bewaren</translation>
+    </message>
+    <message>
+        <source>The first save over a file in a run keeps the file it replaces as NAME.bak</source>
+        <translation>Bij de eerste keer opslaan over een bestand in een sessie blijft het vervangen bestand bewaard als NAAM.bak</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmor2...</source>
+        <translation>&amp;Over Velmor2...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Programma-informatie, versienummer en copyright weergeven
+Over</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satelliet toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Satelliet verwijderen</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Transponder verwijderen</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Transponder bewerken</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Zender toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Zender verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>Send/Receive</source>
+        <translation>Verzenden/ontvangen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtra</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAPS</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Recent bestand</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dit document openen</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Menubalk</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Taal</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>More Toolbar Buttons</source>
+        <translation>Meer werkbalkknoppen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Opnieuw &amp;uitvoeren: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw uitvoeren</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Opnieuw uitvoeren: %1</translation>
+    </message>
+    <message>
+        <source>No copy of the received list could be kept: %1</source>
+        <translation>Er kon geen kopie van de ontvangen lijst worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>A copy of the received list is kept in %1</source>
+        <translation>Een kopie van de ontvangen lijst is bewaard in %1</translation>
+    </message>
+    <message>
+        <source>Receive First</source>
+        <translation>Eerst ontvangen</translation>
+    </message>
+    <message>
+        <source>&amp;Send Now</source>
+        <translation>Nu &amp;verzenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>CMessagesDlg</name>
+    <message>
+        <source>Messages</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>No messages yet.</source>
+        <translation>Nog geen meldingen.</translation>
+    </message>
+</context>
+<context>
+    <name>CPortSettingDlg</name>
+    <message>
+        <source>COM port Setting</source>
+        <translation>COM-poort instellen</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>%1 bps</source>
+        <translation>%1 bps</translation>
+    </message>
+    <message>
+        <source>Wait for the box</source>
+        <translation>Wachten op receiver</translation>
+    </message>
+    <message>
+        <source>How long Send and Receive wait for the box to answer</source>
+        <translation>Hoe lang Verzenden en Ontvangen op een antwoord van de receiver wachten</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintListDlg</name>
+    <message>
+        <source>List</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Every list, one after another</source>
+        <translation>Alle lijsten, na elkaar</translation>
+    </message>
+    <message>
+        <source>&amp;List:</source>
+        <translation>&amp;Lijst:</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiveDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Herh.</translation>
+    </message>
+    <message>
+        <source>%1 KB received. OK opens the list in the editor.</source>
+        <translation>%1 KB ontvangen. OK opent de lijst in de editor.</translation>
+    </message>
+</context>
+<context>
+    <name>CReceivedListsDlg</name>
+    <message>
+        <source>Received From Box</source>
+        <translation>Ontvangen van receiver</translation>
+    </message>
+    <message>
+        <source>No list has been received from a box yet. The lists received are kept in %1.</source>
+        <translation>Er is nog geen lijst van een receiver ontvangen. De ontvangen lijsten worden bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>The last %1 lists received from a box, kept in %2:</source>
+        <translation>De laatste %1 lijsten die van een receiver zijn ontvangen, bewaard in %2:</translation>
+    </message>
+    <message>
+        <source>Received Lists</source>
+        <translation>Ontvangen lijsten</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Ontvangen</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satellieten</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponders</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Zenders</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groepen</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>kan niet worden geopend</translation>
+    </message>
+</context>
+<context>
+    <name>CSendDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Verwacht</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Herh.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Verz.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Tot.</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation>Pakket</translation>
+    </message>
+</context>
+<context>
+    <name>CSheet</name>
+    <message>
+        <source>Pages</source>
+        <translation>Pagina&apos;s</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateTranspondersDlg</name>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>Bestand &amp;openen...</translation>
+    </message>
+    <message>
+        <source>Address of the list</source>
+        <translation>Adres van de lijst</translation>
+    </message>
+    <message>
+        <source>The address Download fetches the list from</source>
+        <translation>Het adres waarvan Downloaden de lijst ophaalt</translation>
+    </message>
+    <message>
+        <source>&amp;Download...</source>
+        <translation>&amp;Downloaden...</translation>
+    </message>
+    <message>
+        <source>Cancel Download</source>
+        <translation>Downloaden annuleren</translation>
+    </message>
+    <message>
+        <source>Open a satellites.xml file, or download the published list.</source>
+        <translation>Een satellites.xml-bestand openen of de gepubliceerde lijst downloaden.</translation>
+    </message>
+    <message>
+        <source>&amp;Add the satellites of the list that the database does not have</source>
+        <translation>De satellieten van de lijst die niet in de database staan &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>Take the DVB-S&amp;2 transponders too (these receivers tune DVB-S)</source>
+        <translation>Ook de DVB-S&amp;2-transponders overnemen (deze receivers ontvangen DVB-S)</translation>
+    </message>
+    <message>
+        <source>Satellites and transponders that change</source>
+        <translation>Satellieten en transponders die wijzigen</translation>
+    </message>
+    <message>
+        <source>Satellite and transponders</source>
+        <translation>Satelliet en transponders</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>or from:</source>
+        <translation>of van:</translation>
+    </message>
+    <message>
+        <source>Open satellites.xml</source>
+        <translation>satellites.xml openen</translation>
+    </message>
+    <message>
+        <source>Transponder lists (*.xml);;All Files (*)</source>
+        <translation>Transponderlijsten (*.xml);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>0 kB</source>
+        <translation>0 kB</translation>
+    </message>
+    <message>
+        <source>Downloading %1 ...</source>
+        <translation>%1 wordt gedownload ...</translation>
+    </message>
+    <message>
+        <source>The download cannot be used.</source>
+        <translation>De download is niet bruikbaar.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Het downloaden is mislukt.</translation>
+    </message>
+    <message>
+        <source>The list could not be downloaded: %1</source>
+        <translation>De lijst kon niet worden gedownload: %1</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Het downloaden is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>%1: %2 satellites, %3 transponders</source>
+        <translation>%1: %2 satellieten, %3 transponders</translation>
+    </message>
+    <message>
+        <source> Still shown: </source>
+        <translation> Nog getoond: </translation>
+    </message>
+    <message>
+        <source>Transponders of the list skipped (%1)</source>
+        <translation>Overgeslagen transponders van de lijst (%1)</translation>
+    </message>
+    <message>
+        <source>D&amp;elete the transponders the list no longer has</source>
+        <translation>De transponders &amp;verwijderen die niet meer in de lijst staan</translation>
+    </message>
+    <message>
+        <source> (%1; %2 and %3 go with them)</source>
+        <translation> (%1; %2 en %3 vervallen daarmee)</translation>
+    </message>
+    <message>
+        <source>The update cannot be applied: %1.</source>
+        <translation>De update kan niet worden toegepast: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CVelmor2Doc</name>
+    <message>
+        <source>The file holds %1 bytes, fewer than the 64 bytes of an image header.</source>
+        <translation>Het bestand bevat %1 bytes, minder dan de 64 bytes van een image-header.</translation>
+    </message>
+    <message>
+        <source>%1 (ModelId %2 is not a known model)</source>
+        <translation>%1 (ModelId %2 is geen bekend model)</translation>
+    </message>
+    <message>
+        <source>The header gives an image size of %1 bytes, more than the largest image (%2 bytes).</source>
+        <translation>De header geeft een image-grootte van %1 bytes op, meer dan het grootste image (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>The header gives an image size of %1 bytes, less than the %2 bytes of model %3.</source>
+        <translation>De header geeft een image-grootte van %1 bytes op, minder dan de %2 bytes van model %3.</translation>
+    </message>
+    <message>
+        <source>The image is cut short: the header announces %1 bytes after the header, but only %2 follow.</source>
+        <translation>Het image is afgekapt: de header kondigt %1 bytes na de header aan, maar er volgen er maar %2.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 satellites, more than the %2 that model %3 has room for.</source>
+        <translation>Het instellingenblok bevat %1 satellieten, meer dan de %2 waarvoor model %3 ruimte heeft.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 transponders, more than the %2 that model %3 has room for.</source>
+        <translation>Het instellingenblok bevat %1 transponders, meer dan de %2 waarvoor model %3 ruimte heeft.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 services, more than the %2 that model %3 has room for.</source>
+        <translation>Het instellingenblok bevat %1 zenders, meer dan de %2 waarvoor model %3 ruimte heeft.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 favourite groups, more than the %2 that model %3 has room for.</source>
+        <translation>Het instellingenblok bevat %1 favorietengroepen, meer dan de %2 waarvoor model %3 ruimte heeft.</translation>
+    </message>
+    <message>
+        <source>Group %1 lists %2 members, more than its %3 member slots.</source>
+        <translation>Groep %1 bevat %2 items, meer dan de %3 plaatsen die de groep heeft.</translation>
+    </message>
+    <message>
+        <source>Invalid Magic Number</source>
+        <translation>Ongeldig magic number</translation>
+    </message>
+</context>
+<context>
+    <name>CVelmor2View</name>
+    <message>
+        <source>Channel List</source>
+        <translation>Zenderlijst</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>... and %1 more not carried</source>
+        <translation>... en nog %1 niet overgenomen</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Vergelijken met</translation>
+    </message>
+    <message>
+        <source>Take Order and Favourites From</source>
+        <translation>Volgorde en favorieten overnemen uit</translation>
+    </message>
+</context>
+<context>
+    <name>DataExchange</name>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Voer een geheel getal in tussen %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Voer niet meer dan %1 tekens in.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentStatus</name>
+    <message>
+        <source>, x05 family</source>
+        <translation>, x05-familie</translation>
+    </message>
+    <message>
+        <source>, x09 family</source>
+        <translation>, x09-familie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 satellite</source>
+        <comment>%1 satellites</comment>
+        <translation>
+            <numerusform>%1 satelliet</numerusform>
+            <numerusform>%1 satellieten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 transponder</source>
+        <comment>%1 transponders</comment>
+        <translation>
+            <numerusform>%1 transponder</numerusform>
+            <numerusform>%1 transponders</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 TV + %4 radio services</source>
+        <translation>%1, %2, %3 TV-zenders + %4 radiozenders</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 van %3</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satellieten</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponders</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Zenders</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groepen</translation>
+    </message>
+</context>
+<context>
+    <name>EditStep</name>
+    <message>
+        <source>Take Order and Favourites</source>
+        <translation>Volgorde en favorieten overnemen</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponders bijwerken</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Satelliet verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Transponder verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Zender verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Uit favorieten verwijderen</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satelliet toevoegen</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Transponder bewerken</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Zender toevoegen</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Aan favorieten toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Groep toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Groep verwijderen</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Groep hernoemen</translation>
+    </message>
+    <message>
+        <source>Move in Favourites</source>
+        <translation>Verplaatsen in favorieten</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Dubbele zenders verwijderen</translation>
+    </message>
+    <message>
+        <source>Update Satellite</source>
+        <translation>Satelliet wijzigen</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>Zender wijzigen</translation>
+    </message>
+    <message>
+        <source>Rename Many</source>
+        <translation>Meerdere namen wijzigen</translation>
+    </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Ongebruikte transponders verwijderen</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Zenders importeren</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
+        <translation>Dit is het bestand van de geopende database: de export zou het vervangen. Er is niets geschreven; kies een andere naam.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatCommands</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>All services, in table order (*.csv)</source>
+        <translation>Alle zenders, in tabelvolgorde (*.csv)</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>TV-lijst</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Radiolijst</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groep %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; (*.csv)</source>
+        <translation>%1 “%2” (*.csv)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>The list the file holds (*.csv)</source>
+        <translation>De lijst in het bestand (*.csv)</translation>
+    </message>
+    <message>
+        <source>every service</source>
+        <translation>alle zenders</translation>
+    </message>
+    <message>
+        <source>the TV list</source>
+        <translation>de TV-lijst</translation>
+    </message>
+    <message>
+        <source>the radio list</source>
+        <translation>de radiolijst</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>groep %1</translation>
+    </message>
+    <message>
+        <source>group %1 &quot;%2&quot;</source>
+        <translation>groep %1 “%2”</translation>
+    </message>
+    <message>
+        <source>1 service of the list is not in %1:</source>
+        <translation>1 zender van de lijst staat niet in %1:</translation>
+    </message>
+    <message>
+        <source>%1 services of the list are not in %2:</source>
+        <translation>%1 zenders van de lijst staan niet in %2:</translation>
+    </message>
+    <message>
+        <source>Delete it from the database?</source>
+        <translation>Deze zender uit de database verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete them from the database?</source>
+        <translation>Deze zenders uit de database verwijderen?</translation>
+    </message>
+    <message>
+        <source>Export Services as CSV</source>
+        <translation>Zenders exporteren als CSV</translation>
+    </message>
+    <message>
+        <source>Import Services from CSV</source>
+        <translation>Zenders importeren uit CSV</translation>
+    </message>
+    <message>
+        <source>%1 holds %2. Import it into %3 all the same?</source>
+        <translation>%1 bevat %2. Toch importeren in %3?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported:
+%2</source>
+        <translation>%1 kan niet worden geïmporteerd:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 rows of %3 cannot be imported:
+%4
+
+Import the other rows?</source>
+        <translation>%1 van de %2 rijen van %3 kunnen niet worden geïmporteerd:
+%4
+
+De overige rijen importeren?</translation>
+    </message>
+    <message>
+        <source>%1 imported into %2: %3.</source>
+        <translation>%1 geïmporteerd in %2: %3.</translation>
+    </message>
+    <message>
+        <source>
+
+A spreadsheet may have changed these names:
+</source>
+        <translation>
+
+Een spreadsheetprogramma heeft deze namen mogelijk gewijzigd:
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2 family) database (*.ird)</source>
+        <translation>Database %1 (familie %2) (*.ird)</translation>
+    </message>
+    <message>
+        <source>The database cannot be saved as model %1:
+%2</source>
+        <translation>De database kan niet als model %1 worden opgeslagen:
+%2</translation>
+    </message>
+    <message>
+        <source>Model %1 does not keep all of this database:
+%2
+
+Save it as model %1?</source>
+        <translation>Model %1 bewaart niet alles uit deze database:
+%2
+
+Als model %1 opslaan?</translation>
+    </message>
+    <message>
+        <source>Take it out of %1?</source>
+        <translation>Deze zender uit %1 halen?</translation>
+    </message>
+    <message>
+        <source>Take them out of %1?</source>
+        <translation>Deze zenders uit %1 halen?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>group table</source>
+        <translation>de groepentabel</translation>
+    </message>
+    <message>
+        <source>service table</source>
+        <translation>de zendertabel</translation>
+    </message>
+    <message>
+        <source>transponder table</source>
+        <translation>de transpondertabel</translation>
+    </message>
+    <message>
+        <source>satellite table</source>
+        <translation>de satelliettabel</translation>
+    </message>
+    <message>
+        <source>settings block</source>
+        <translation>het instellingenblok</translation>
+    </message>
+    <message>
+        <source>extra word section</source>
+        <translation>de sectie met extra woorden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder names a satellite that does not exist</source>
+        <comment>%n transponders name a satellite that does not exist</comment>
+        <translation>
+            <numerusform>%n transponder verwijst naar een satelliet die niet bestaat</numerusform>
+            <numerusform>%n transponders verwijzen naar een satelliet die niet bestaat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service names a transponder that does not exist</source>
+        <comment>%n services name a transponder that does not exist</comment>
+        <translation>
+            <numerusform>%n zender verwijst naar een transponder die niet bestaat</numerusform>
+            <numerusform>%n zenders verwijzen naar een transponder die niet bestaat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group entry names a service that does not exist</source>
+        <comment>%n favourite group entries name a service that does not exist</comment>
+        <translation>
+            <numerusform>%n item in een favorietengroep verwijst naar een zender die niet bestaat</numerusform>
+            <numerusform>%n items in favorietengroepen verwijzen naar een zender die niet bestaat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group entry repeats a service the group already lists</source>
+        <comment>%n favourite group entries repeat a service the group already lists</comment>
+        <translation>
+            <numerusform>%n item in een favorietengroep herhaalt een zender die de groep al bevat</numerusform>
+            <numerusform>%n items in favorietengroepen herhalen een zender die de groep al bevat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the CRC word of the %1 does not match</source>
+        <translation>het CRC-woord van %1 klopt niet</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>No database is loaded: nothing was saved to %1.</source>
+        <translation>Er is geen database geladen: er is niets opgeslagen in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>This list holds no services.</source>
+        <translation>Deze lijst bevat geen zenders.</translation>
+    </message>
+    <message>
+        <source>All services</source>
+        <translation>Alle zenders</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>TV-lijst</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Radiolijst</translation>
+    </message>
+    <message>
+        <source>Group %1 &quot;%2&quot;</source>
+        <translation>Groep %1 “%2”</translation>
+    </message>
+    <message>
+        <source>The database holds no services.</source>
+        <translation>De database bevat geen zenders.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satelliet</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequentie</translation>
+    </message>
+    <message>
+        <source>Symbol rate</source>
+        <translation>Symboolsnelheid</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>SLOT</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Leeftijd</translation>
+    </message>
+    <message>
+        <source>Every list</source>
+        <translation>Alle lijsten</translation>
+    </message>
+</context>
+<context>
+    <name>ListPainter</name>
+    <message>
+        <source>1 service</source>
+        <translation>1 zender</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>%1 zenders</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (vervolg)</translation>
+    </message>
+    <message>
+        <source>%1 · receiver %2 · printed %3</source>
+        <translation>%1 · receiver %2 · afgedrukt %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameText</name>
+    <message>
+        <source>The receiver cannot store the character &quot;%1&quot; in a name.</source>
+        <translation>De receiver kan het teken “%1” niet in een naam opslaan.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>;;All Files (*)</source>
+        <translation>;;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>The list could not be printed.</source>
+        <translation>De lijst kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Afdrukvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Export List as PDF</source>
+        <translation>Lijst exporteren als PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export List as HTML</source>
+        <translation>Lijst exporteren als HTML</translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html *.htm)</source>
+        <translation>Webpagina&apos;s (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message numerus="yes">
+        <source>%Ln satellite</source>
+        <comment>%Ln satellites</comment>
+        <translation>
+            <numerusform>%Ln satelliet</numerusform>
+            <numerusform>%Ln satellieten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transponder</source>
+        <comment>%Ln transponders</comment>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+            <numerusform>%Ln transponders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln service</source>
+        <comment>%Ln services</comment>
+        <translation>
+            <numerusform>%Ln zender</numerusform>
+            <numerusform>%Ln zenders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln move in a list</source>
+        <comment>%Ln moves in a list</comment>
+        <translation>
+            <numerusform>%Ln verplaatsing in een lijst</numerusform>
+            <numerusform>%Ln verplaatsingen in een lijst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln favourite group</source>
+        <comment>%Ln favourite groups</comment>
+        <translation>
+            <numerusform>%Ln favorietengroep</numerusform>
+            <numerusform>%Ln favorietengroepen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>een FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>een tekenapparaat</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>een blokapparaat</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>een socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>geen bestand</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Kan %1 niet openen: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Kan %1 niet lezen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is %2).</source>
+        <translation>%1 is geen gewoon bestand (het is %2).</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>not a serial line</source>
+        <translation>geen seriële poort</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>in gebruik door een ander programma</translation>
+    </message>
+    <message>
+        <source>%1: permission denied. Add yourself to the &apos;%2&apos; group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>%1: toegang geweigerd. Voeg uzelf toe aan de groep &apos;%2&apos; (sudo usermod -aG %2 $USER) en meld u opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>%1 Open Error!</source>
+        <translation>%1: fout bij openen!</translation>
+    </message>
+    <message>
+        <source>no such COM port: COM1 to COM%1</source>
+        <translation>deze COM-poort bestaat niet: COM1 tot en met COM%1</translation>
+    </message>
+    <message>
+        <source>The line was lost: %1 hung up</source>
+        <translation>De verbinding is verbroken: %1 heeft opgehangen</translation>
+    </message>
+    <message>
+        <source>The line was lost: %1: %2</source>
+        <translation>De verbinding is verbroken: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program at its other end closed it.</source>
+        <translation>%1: het programma aan de andere kant heeft de verbinding gesloten.</translation>
+    </message>
+    <message>
+        <source>%1. Was the adapter unplugged?</source>
+        <translation>%1. Is de adapter losgekoppeld?</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>The box stopped sending in %1.</source>
+        <translation>De receiver is gestopt met verzenden tijdens %1.</translation>
+    </message>
+    <message>
+        <source>The box stopped answering after %1.</source>
+        <translation>De receiver antwoordt niet meer na %1.</translation>
+    </message>
+    <message>
+        <source>Every packet is in; the box did not confirm the end.</source>
+        <translation>Alle pakketten zijn binnen; de receiver heeft het einde niet bevestigd.</translation>
+    </message>
+    <message>
+        <source>No box started sending on %1 within %2 s.</source>
+        <translation>Op %1 is binnen %2 s geen receiver begonnen met verzenden.</translation>
+    </message>
+    <message>
+        <source>Receiving packet %1 of %2</source>
+        <translation>Pakket %1 van %2 wordt ontvangen</translation>
+    </message>
+    <message>
+        <source>Packet %1 of %2 damaged, asking for it again</source>
+        <translation>Pakket %1 van %2 beschadigd, wordt opnieuw opgevraagd</translation>
+    </message>
+    <message>
+        <source>Every packet is in, ending the transfer</source>
+        <translation>Alle pakketten zijn binnen, overdracht wordt beëindigd</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to start sending</source>
+        <translation>Wachten tot de receiver begint met verzenden</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Asking for the header</source>
+        <translation>Header opvragen</translation>
+    </message>
+    <message>
+        <source>Receiving the header</source>
+        <translation>Header wordt ontvangen</translation>
+    </message>
+    <message>
+        <source>Header accepted</source>
+        <translation>Header geaccepteerd</translation>
+    </message>
+    <message>
+        <source>Header refused, asking for it again</source>
+        <translation>Header geweigerd, wordt opnieuw opgevraagd</translation>
+    </message>
+    <message>
+        <source>Header refused %1 times: wrong magic %2.</source>
+        <translation>Header %1 keer geweigerd: verkeerde magic %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: unknown model %1.</source>
+        <translation>Header geweigerd: onbekend model %1.</translation>
+    </message>
+    <message>
+        <source>Header refused: checksum %1, sum %2.</source>
+        <translation>Header geweigerd: controlesom %1, som %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: size %1, largest %2.</source>
+        <translation>Header geweigerd: grootte %1, maximaal %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: no memory for %1 bytes.</source>
+        <translation>Header geweigerd: geen geheugen voor %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to answer</source>
+        <translation>Wachten op antwoord van de receiver</translation>
+    </message>
+    <message>
+        <source>Sending packet %1 of %2</source>
+        <translation>Pakket %1 van %2 wordt verzonden</translation>
+    </message>
+    <message>
+        <source>Please wait for saving</source>
+        <translation>Even wachten, de receiver slaat op</translation>
+    </message>
+    <message>
+        <source>Connected, waiting for the box to ask for the header</source>
+        <translation>Verbonden, wachten tot de receiver de header opvraagt</translation>
+    </message>
+    <message>
+        <source>Sending the header</source>
+        <translation>Header wordt verzonden</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to take the header</source>
+        <translation>Wachten tot de receiver de header aanneemt</translation>
+    </message>
+    <message>
+        <source>Header refused, sending it again</source>
+        <translation>Header geweigerd, wordt opnieuw verzonden</translation>
+    </message>
+    <message>
+        <source>Packet %1 of %2 refused, sending it again</source>
+        <translation>Pakket %1 van %2 geweigerd, wordt opnieuw verzonden</translation>
+    </message>
+    <message>
+        <source>Ending the transfer</source>
+        <translation>Overdracht wordt beëindigd</translation>
+    </message>
+    <message>
+        <source>The box ends the transfer with a failure</source>
+        <translation>De receiver beëindigt de overdracht met een fout</translation>
+    </message>
+    <message>
+        <source>The box refused the header %1 times.</source>
+        <translation>De receiver heeft de header %1 keer geweigerd.</translation>
+    </message>
+    <message>
+        <source>No box answered on %1 within %2 s.</source>
+        <translation>Op %1 heeft binnen %2 s geen receiver geantwoord.</translation>
+    </message>
+    <message>
+        <source>The box refused the header %1 times and ended the transfer.</source>
+        <translation>De receiver heeft de header %1 keer geweigerd en de overdracht beëindigd.</translation>
+    </message>
+    <message>
+        <source>The box did not answer the header: it refused it and ended the transfer.</source>
+        <translation>De receiver heeft niet op de header geantwoord: hij heeft hem geweigerd en de overdracht beëindigd.</translation>
+    </message>
+    <message>
+        <source>The box stopped asking for packets; %1 was next.</source>
+        <translation>De receiver vraagt geen pakketten meer op; %1 zou het volgende zijn.</translation>
+    </message>
+    <message>
+        <source>The box did not answer %1.</source>
+        <translation>De receiver heeft niet geantwoord op %1.</translation>
+    </message>
+    <message>
+        <source>The box took the last packet and did not end the transfer.</source>
+        <translation>De receiver heeft het laatste pakket aangenomen, maar de overdracht niet beëindigd.</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, nog %1 s</translation>
+    </message>
+    <message>
+        <source>IRD No response: Retry download.</source>
+        <translation>IRD reageert niet: probeer de overdracht opnieuw.</translation>
+    </message>
+    <message>
+        <source>Download Fail.</source>
+        <translation>Overdracht mislukt.</translation>
+    </message>
+    <message>
+        <source>Download end successfully.</source>
+        <translation>Overdracht met succes voltooid.</translation>
+    </message>
+    <message>
+        <source>Now Transfering.</source>
+        <translation>Er loopt al een overdracht.</translation>
+    </message>
+    <message>
+        <source>Malloc Error!</source>
+        <translation>Geheugenfout!</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Geen gegevens</translation>
+    </message>
+    <message>
+        <source>Is the receiver on, in its download mode, and on this cable?</source>
+        <translation>Staat de receiver aan, in de downloadmodus en aan deze kabel?</translation>
+    </message>
+    <message>
+        <source>packet %1 of %2</source>
+        <translation>pakket %1 van %2</translation>
+    </message>
+    <message>
+        <source>%1 Then %2</source>
+        <translation>%1 Daarna: %2</translation>
+    </message>
+    <message>
+        <source>Packet %1 refused %2 times in a row.</source>
+        <translation>Pakket %1 is %2 keer achter elkaar geweigerd.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 belongs, %3 times.</source>
+        <translation>De receiver antwoordde %3 keer %1 in plaats van %2.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 belongs.</source>
+        <translation>De receiver antwoordde %1 in plaats van %2.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 for %3 belongs, %4 times.</source>
+        <translation>De receiver antwoordde %4 keer %1 in plaats van %2 voor %3.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 for %3 belongs.</source>
+        <translation>De receiver antwoordde %1 in plaats van %2 voor %3.</translation>
+    </message>
+    <message>
+        <source>The line is not open.</source>
+        <translation>De verbinding is niet open.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTransponders</name>
+    <message>
+        <source>The update cannot be applied: %1.</source>
+        <translation>De update kan niet worden toegepast: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::DocumentSession</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>Kan %1 niet openen.</translation>
+    </message>
+    <message>
+        <source>The list received from the box has faults: %1.
+
+Open it anyway?</source>
+        <translation>De van de receiver ontvangen lijst bevat fouten: %1.
+
+Toch openen?</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Toch openen</translation>
+    </message>
+    <message>
+        <source>Do Not Open</source>
+        <translation>Niet openen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>it was not there when read</source>
+        <translation>het bestond nog niet bij het lezen</translation>
+    </message>
+    <message>
+        <source>it now holds %L1 bytes, %L2 when read</source>
+        <translation>het bevat nu %L1 bytes, bij het lezen %L2</translation>
+    </message>
+    <message>
+        <source>it holds as many bytes as when read, but other ones</source>
+        <translation>het bevat evenveel bytes als bij het lezen, maar andere</translation>
+    </message>
+    <message>
+        <source>its bytes are those read, but it has been written again</source>
+        <translation>de bytes zijn dezelfde als bij het lezen, maar het is opnieuw geschreven</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overschrijven</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Wijzigingen in %1 opslaan?</translation>
+    </message>
+    <message>
+        <source>Received from box</source>
+        <translation>Ontvangen van receiver</translation>
+    </message>
+    <message>
+        <source>IRD Files (*.ird);;All Files (*)</source>
+        <translation>IRD-bestanden (*.ird);;Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ListDownload</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>“%1” is geen http://- of https://-adres.</translation>
+    </message>
+    <message>
+        <source>the server announces %1 bytes, more than the %2 a list is read to.</source>
+        <translation>de server kondigt %1 bytes aan, meer dan de %2 die van een lijst maximaal worden gelezen.</translation>
+    </message>
+    <message>
+        <source>the list is more than the %1 it is read to.</source>
+        <translation>de lijst is groter dan de %1 die maximaal worden gelezen.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2.</source>
+        <translation>de server antwoordde %1 %2.</translation>
+    </message>
+    <message>
+        <source>the server closed the connection after %1 bytes, before the whole list came.</source>
+        <translation>de server heeft de verbinding na %1 bytes gesloten, voordat de hele lijst binnen was.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::RecoveryKeeper</name>
+    <message>
+        <source>and </source>
+        <translation>en </translation>
+    </message>
+    <message>
+        <source>it no longer opens (%1)</source>
+        <translation>het is niet meer te openen (%1)</translation>
+    </message>
+    <message>
+        <source>the copy does not open</source>
+        <translation>de kopie is niet te openen</translation>
+    </message>
+    <message>
+        <source>it holds the same database as these changes</source>
+        <translation>het bevat dezelfde database als deze wijzigingen</translation>
+    </message>
+    <message>
+        <source>it differs from these changes in %1</source>
+        <translation>het verschilt van deze wijzigingen in %1</translation>
+    </message>
+    <message>
+        <source>Velmor2 did not close properly. Restore the changes to %1 from %2?</source>
+        <translation>Velmor2 is niet correct afgesloten. De wijzigingen in %1 van %2 herstellen?</translation>
+    </message>
+    <message>
+        <source>
+
+%1 has been changed on disk since (at %2): %3.</source>
+        <translation>
+
+%1 is sindsdien gewijzigd op de schijf (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::TransferDialog</name>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Van receiver ontvangen</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>Naar receiver verzenden</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3 bps)</source>
+        <translation>%1 (%2, %3 bps)</translation>
+    </message>
+    <message>
+        <source>%1 KB of %2 KB</source>
+        <translation>%1 KB van %2 KB</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, nog %1 s</translation>
+    </message>
+    <message>
+        <source>, %1 min %2 s left</source>
+        <translation>, nog %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+</TS>

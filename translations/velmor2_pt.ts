@@ -1,0 +1,1992 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot save %1: %2 (%3).</source>
+        <translation>Não é possível guardar %1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. %1 is left as it was.</source>
+        <translation>Não é possível guardar %1: %2. %1 fica como estava.</translation>
+    </message>
+    <message>
+        <source>its file cannot be examined</source>
+        <translation>não é possível examinar o seu ficheiro</translation>
+    </message>
+    <message>
+        <source>following its symbolic links failed</source>
+        <translation>não foi possível seguir as suas ligações simbólicas</translation>
+    </message>
+    <message>
+        <source>reading its symbolic link failed</source>
+        <translation>não foi possível ler a sua ligação simbólica</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>não foi indicado nenhum ficheiro</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Não é possível guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>it names a folder</source>
+        <translation>o nome corresponde a uma pasta</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>a escrita falhou</translation>
+    </message>
+    <message>
+        <source>setting its permissions failed</source>
+        <translation>não foi possível definir as suas permissões</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>não foi possível escrever os dados no disco</translation>
+    </message>
+    <message>
+        <source>examining the file written failed</source>
+        <translation>não foi possível examinar o ficheiro escrito</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. %1 was not made.</source>
+        <translation>Não é possível guardar %1: %2. %1 não foi criado.</translation>
+    </message>
+    <message>
+        <source>closing failed</source>
+        <translation>não foi possível fechar</translation>
+    </message>
+    <message>
+        <source>the save was interrupted</source>
+        <translation>a gravação foi interrompida</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in its folder</source>
+        <translation>não é possível criar um ficheiro temporário na sua pasta</translation>
+    </message>
+    <message>
+        <source>replacing the file failed</source>
+        <translation>não foi possível substituir o ficheiro</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Velmor2 :: %1</source>
+        <translation>Acerca do Velmor2 :: %1</translation>
+    </message>
+    <message>
+        <source>Velmor2 Version %1</source>
+        <translation>Velmor2 versão %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Velmor2 developers</source>
+        <translation>Copyright (C) 2026 Os programadores do Velmor2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Criar um documento novo
+Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Abrir um documento existente
+Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Guardar o documento ativo
+Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Guardar o documento ativo com outro nome
+Guardar como</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>Co&amp;mparar com...</translation>
+    </message>
+    <message>
+        <source>List the differences of the database against a file</source>
+        <translation>Listar as diferenças entre a base de dados e um ficheiro</translation>
+    </message>
+    <message>
+        <source>Take Order and Fa&amp;vourites From...</source>
+        <translation>Adotar &amp;ordem e favoritos de...</translation>
+    </message>
+    <message>
+        <source>Take the TV and radio order and the favourite groups of a file</source>
+        <translation>Adotar de um ficheiro a ordem de TV e rádio e os grupos de favoritos</translation>
+    </message>
+    <message>
+        <source>Received From &amp;Box...</source>
+        <translation>Listas recebidas do &amp;recetor...</translation>
+    </message>
+    <message>
+        <source>Open one of the lists kept from the receives from a box</source>
+        <translation>Abrir uma das listas guardadas ao receber de um recetor</translation>
+    </message>
+    <message>
+        <source>&amp;Export Services as CSV...</source>
+        <translation>&amp;Exportar canais como CSV...</translation>
+    </message>
+    <message>
+        <source>Write the services of a list to a CSV file
+Export</source>
+        <translation>Escrever os canais de uma lista num ficheiro CSV
+Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Import Services from CSV...</source>
+        <translation>&amp;Importar canais de CSV...</translation>
+    </message>
+    <message>
+        <source>Take the changes of a CSV file into the services of a list
+Import</source>
+        <translation>Aplicar as alterações de um ficheiro CSV aos canais de uma lista
+Importar</translation>
+    </message>
+    <message>
+        <source>Update &amp;Transponders from satellites.xml...</source>
+        <translation>Atualizar &amp;transponders a partir de satellites.xml...</translation>
+    </message>
+    <message>
+        <source>Update the transponders of the satellites from a satellites.xml file or the published list</source>
+        <translation>Atualizar os transponders dos satélites a partir de um ficheiro satellites.xml ou da lista publicada</translation>
+    </message>
+    <message>
+        <source>Export List as P&amp;DF...</source>
+        <translation>Exportar lista como P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Write a list as a printed table to a PDF file</source>
+        <translation>Escrever uma lista como tabela impressa num ficheiro PDF</translation>
+    </message>
+    <message>
+        <source>Export List as &amp;HTML...</source>
+        <translation>Exportar lista como &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Write a list as a table to a web page</source>
+        <translation>Escrever uma lista como tabela numa página web</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <source>Print a list of the database
+Print</source>
+        <translation>Imprimir uma lista da base de dados
+Imprimir</translation>
+    </message>
+    <message>
+        <source>Print P&amp;review...</source>
+        <translation>Pré-&amp;visualizar impressão...</translation>
+    </message>
+    <message>
+        <source>Show the pages a list prints on
+Print Preview</source>
+        <translation>Mostrar as páginas em que uma lista é impressa
+Pré-visualizar impressão</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Sair da aplicação; pergunta se os documentos devem ser guardados
+Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Desfazer a última ação
+Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Refazer a última ação desfeita
+Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the selection
+Delete</source>
+        <translation>Eliminar a seleção
+Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Select every row of the list
+Select All</source>
+        <translation>Selecionar todas as linhas da lista
+Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Localizar...</translation>
+    </message>
+    <message>
+        <source>Find programs by name in the list
+Find</source>
+        <translation>Localizar canais pelo nome na lista
+Localizar</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Mover para &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move each selected program one place up</source>
+        <translation>Subir uma posição cada canal selecionado</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Mover para &amp;baixo</translation>
+    </message>
+    <message>
+        <source>Move each selected program one place down</source>
+        <translation>Descer uma posição cada canal selecionado</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>Mover para o &amp;início</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to the top of the list</source>
+        <translation>Mover os canais selecionados para o início da lista</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>Mover para o &amp;fim</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to the end of the list</source>
+        <translation>Mover os canais selecionados para o fim da lista</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Position...</source>
+        <translation>Mover para a &amp;posição...</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to a channel number</source>
+        <translation>Mover os canais selecionados para um número de canal</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>Localizar d&amp;uplicados...</translation>
+    </message>
+    <message>
+        <source>List the services the database holds more than once, and remove the others of a group</source>
+        <translation>Listar os canais que a base de dados contém mais de uma vez e remover os restantes de um grupo de duplicados</translation>
+    </message>
+    <message>
+        <source>Remove Unused &amp;Transponders...</source>
+        <translation>Remover &amp;transponders não utilizados...</translation>
+    </message>
+    <message>
+        <source>Remove the transponders no service uses, and the satellites left with none</source>
+        <translation>Remover os transponders que nenhum canal utiliza e os satélites que ficam sem nenhum</translation>
+    </message>
+    <message>
+        <source>Rename &amp;Many...</source>
+        <translation>Renomear &amp;vários...</translation>
+    </message>
+    <message>
+        <source>Find and replace in many names at once, with a preview</source>
+        <translation>Localizar e substituir em muitos nomes de uma só vez, com pré-visualização</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Cortar a seleção e colocá-la na área de transferência
+Cortar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Copiar a seleção e colocá-la na área de transferência
+Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Inserir o conteúdo da área de transferência
+Colar</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Painel seguinte</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Passar para o painel seguinte da janela
+Painel seguinte</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Painel anterior</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Voltar ao painel anterior da janela
+Painel anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barra de &amp;ferramentas</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Mostrar ou ocultar a barra de ferramentas
+Mostrar/ocultar barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Mostrar ou ocultar a barra de estado
+Mostrar/ocultar barra de estado</translation>
+    </message>
+    <message>
+        <source>&amp;Messages...</source>
+        <translation>&amp;Mensagens...</translation>
+    </message>
+    <message>
+        <source>Show the messages of the status bar again
+Messages</source>
+        <translation>Voltar a mostrar as mensagens da barra de estado
+Mensagens</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>Enviar para o recetor</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Receber do recetor</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>Configuração da porta</translation>
+    </message>
+    <message>
+        <source>Keep a .bak of the File a Save Replaces</source>
+        <translation>Manter um .bak do ficheiro substituído ao guardar</translation>
+    </message>
+    <message>
+        <source>The first save over a file in a run keeps the file it replaces as NAME.bak</source>
+        <translation>Na primeira vez que se guarda sobre um ficheiro em cada sessão, o ficheiro substituído é mantido como NOME.bak</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmor2...</source>
+        <translation>&amp;Acerca do Velmor2...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Mostrar as informações do programa, o número de versão e o copyright
+Acerca de</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Adicionar satélite</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Eliminar satélite</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Adicionar transponder</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Eliminar transponder</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Editar transponder</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Adicionar canal</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Eliminar canal</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Send/Receive</source>
+        <translation>Enviar/Receber</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ferramen&amp;tas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>MAIÚS</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>DESL</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Ficheiro recente</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Abrir este documento</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Barra de menus</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>More Toolbar Buttons</source>
+        <translation>Mais botões da barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Refazer: %1</translation>
+    </message>
+    <message>
+        <source>No copy of the received list could be kept: %1</source>
+        <translation>Não foi possível manter uma cópia da lista recebida: %1</translation>
+    </message>
+    <message>
+        <source>A copy of the received list is kept in %1</source>
+        <translation>Foi guardada uma cópia da lista recebida em %1</translation>
+    </message>
+    <message>
+        <source>Receive First</source>
+        <translation>Receber primeiro</translation>
+    </message>
+    <message>
+        <source>&amp;Send Now</source>
+        <translation>&amp;Enviar agora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CMessagesDlg</name>
+    <message>
+        <source>Messages</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>No messages yet.</source>
+        <translation>Ainda não há mensagens.</translation>
+    </message>
+</context>
+<context>
+    <name>CPortSettingDlg</name>
+    <message>
+        <source>COM port Setting</source>
+        <translation>Configuração da porta COM</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Bauds</translation>
+    </message>
+    <message>
+        <source>%1 bps</source>
+        <translation>%1 bps</translation>
+    </message>
+    <message>
+        <source>Wait for the box</source>
+        <translation>Tempo de espera</translation>
+    </message>
+    <message>
+        <source>How long Send and Receive wait for the box to answer</source>
+        <translation>Tempo que Enviar e Receber aguardam a resposta do recetor</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintListDlg</name>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Every list, one after another</source>
+        <translation>Todas as listas, uma após outra</translation>
+    </message>
+    <message>
+        <source>&amp;List:</source>
+        <translation>&amp;Lista:</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiveDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tent.</translation>
+    </message>
+    <message>
+        <source>%1 KB received. OK opens the list in the editor.</source>
+        <translation>%1 KB recebidos. OK abre a lista no editor.</translation>
+    </message>
+</context>
+<context>
+    <name>CReceivedListsDlg</name>
+    <message>
+        <source>Received From Box</source>
+        <translation>Listas recebidas do recetor</translation>
+    </message>
+    <message>
+        <source>No list has been received from a box yet. The lists received are kept in %1.</source>
+        <translation>Ainda não foi recebida nenhuma lista de um recetor. As listas recebidas são guardadas em %1.</translation>
+    </message>
+    <message>
+        <source>The last %1 lists received from a box, kept in %2:</source>
+        <translation>As últimas %1 listas recebidas de um recetor, guardadas em %2:</translation>
+    </message>
+    <message>
+        <source>Received Lists</source>
+        <translation>Listas recebidas</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recebida</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satélites</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponders</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Canais</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>não é possível abrir</translation>
+    </message>
+</context>
+<context>
+    <name>CSendDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tent.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Recetor</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation>Pacotes</translation>
+    </message>
+</context>
+<context>
+    <name>CSheet</name>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateTranspondersDlg</name>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Abrir ficheiro...</translation>
+    </message>
+    <message>
+        <source>Address of the list</source>
+        <translation>Endereço da lista</translation>
+    </message>
+    <message>
+        <source>The address Download fetches the list from</source>
+        <translation>O endereço de onde Transferir obtém a lista</translation>
+    </message>
+    <message>
+        <source>&amp;Download...</source>
+        <translation>&amp;Transferir...</translation>
+    </message>
+    <message>
+        <source>Cancel Download</source>
+        <translation>Cancelar a transferência</translation>
+    </message>
+    <message>
+        <source>Open a satellites.xml file, or download the published list.</source>
+        <translation>Abrir um ficheiro satellites.xml ou transferir a lista publicada.</translation>
+    </message>
+    <message>
+        <source>&amp;Add the satellites of the list that the database does not have</source>
+        <translation>&amp;Incluir os satélites da lista que não estão na base de dados</translation>
+    </message>
+    <message>
+        <source>Take the DVB-S&amp;2 transponders too (these receivers tune DVB-S)</source>
+        <translation>Adotar também os transponders DVB-S&amp;2 (estes recetores sintonizam DVB-S)</translation>
+    </message>
+    <message>
+        <source>Satellites and transponders that change</source>
+        <translation>Satélites e transponders que mudam</translation>
+    </message>
+    <message>
+        <source>Satellite and transponders</source>
+        <translation>Satélite e transponders</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>or from:</source>
+        <translation>ou de:</translation>
+    </message>
+    <message>
+        <source>Open satellites.xml</source>
+        <translation>Abrir satellites.xml</translation>
+    </message>
+    <message>
+        <source>Transponder lists (*.xml);;All Files (*)</source>
+        <translation>Listas de transponders (*.xml);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>0 kB</source>
+        <translation>0 kB</translation>
+    </message>
+    <message>
+        <source>Downloading %1 ...</source>
+        <translation>A transferir %1 ...</translation>
+    </message>
+    <message>
+        <source>The download cannot be used.</source>
+        <translation>O ficheiro transferido não pode ser utilizado.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>A transferência falhou.</translation>
+    </message>
+    <message>
+        <source>The list could not be downloaded: %1</source>
+        <translation>Não foi possível transferir a lista: %1</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>A transferência foi cancelada.</translation>
+    </message>
+    <message>
+        <source>%1: %2 satellites, %3 transponders</source>
+        <translation>%1: %2 satélites, %3 transponders</translation>
+    </message>
+    <message>
+        <source> Still shown: </source>
+        <translation> Continua a ser mostrado: </translation>
+    </message>
+    <message>
+        <source>Transponders of the list skipped (%1)</source>
+        <translation>Transponders da lista ignorados (%1)</translation>
+    </message>
+    <message>
+        <source>D&amp;elete the transponders the list no longer has</source>
+        <translation>&amp;Eliminar os transponders que já não estão na lista</translation>
+    </message>
+    <message>
+        <source> (%1; %2 and %3 go with them)</source>
+        <translation> (%1; com eles desaparecem %2 e %3)</translation>
+    </message>
+    <message>
+        <source>The update cannot be applied: %1.</source>
+        <translation>Não é possível aplicar a atualização: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CVelmor2Doc</name>
+    <message>
+        <source>The file holds %1 bytes, fewer than the 64 bytes of an image header.</source>
+        <translation>O ficheiro contém %1 bytes, menos do que os 64 bytes de um cabeçalho de imagem.</translation>
+    </message>
+    <message>
+        <source>%1 (ModelId %2 is not a known model)</source>
+        <translation>%1 (ModelId %2 não é um modelo conhecido)</translation>
+    </message>
+    <message>
+        <source>The header gives an image size of %1 bytes, more than the largest image (%2 bytes).</source>
+        <translation>O cabeçalho indica um tamanho de imagem de %1 bytes, mais do que a maior imagem (%2 bytes).</translation>
+    </message>
+    <message>
+        <source>The header gives an image size of %1 bytes, less than the %2 bytes of model %3.</source>
+        <translation>O cabeçalho indica um tamanho de imagem de %1 bytes, menos do que os %2 bytes do modelo %3.</translation>
+    </message>
+    <message>
+        <source>The image is cut short: the header announces %1 bytes after the header, but only %2 follow.</source>
+        <translation>A imagem está incompleta: o cabeçalho anuncia %1 bytes após o cabeçalho, mas só se seguem %2.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 satellites, more than the %2 that model %3 has room for.</source>
+        <translation>A secção de definições contém %1 satélites, mais do que os %2 que cabem no modelo %3.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 transponders, more than the %2 that model %3 has room for.</source>
+        <translation>A secção de definições contém %1 transponders, mais do que os %2 que cabem no modelo %3.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 services, more than the %2 that model %3 has room for.</source>
+        <translation>A secção de definições contém %1 canais, mais do que os %2 que cabem no modelo %3.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 favourite groups, more than the %2 that model %3 has room for.</source>
+        <translation>A secção de definições contém %1 grupos de favoritos, mais do que os %2 que cabem no modelo %3.</translation>
+    </message>
+    <message>
+        <source>Group %1 lists %2 members, more than its %3 member slots.</source>
+        <translation>O grupo %1 contém %2 entradas, mais do que as suas %3 posições.</translation>
+    </message>
+    <message>
+        <source>Invalid Magic Number</source>
+        <translation>Número mágico inválido</translation>
+    </message>
+</context>
+<context>
+    <name>CVelmor2View</name>
+    <message>
+        <source>Channel List</source>
+        <translation>Lista de canais</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>... and %1 more not carried</source>
+        <translation>... e mais %1 não adotados</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Comparar com</translation>
+    </message>
+    <message>
+        <source>Take Order and Favourites From</source>
+        <translation>Adotar ordem e favoritos de</translation>
+    </message>
+</context>
+<context>
+    <name>DataExchange</name>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Introduza um número inteiro entre %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Introduza no máximo %1 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentStatus</name>
+    <message>
+        <source>, x05 family</source>
+        <translation>, família x05</translation>
+    </message>
+    <message>
+        <source>, x09 family</source>
+        <translation>, família x09</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 satellite</source>
+        <comment>%1 satellites</comment>
+        <translation>
+            <numerusform>%1 satélite</numerusform>
+            <numerusform>%1 satélites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 transponder</source>
+        <comment>%1 transponders</comment>
+        <translation>
+            <numerusform>%1 transponder</numerusform>
+            <numerusform>%1 transponders</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 TV + %4 radio services</source>
+        <translation>%1, %2, %3 canais de TV + %4 de rádio</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 de %3</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satélites</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponders</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Canais</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+</context>
+<context>
+    <name>EditStep</name>
+    <message>
+        <source>Take Order and Favourites</source>
+        <translation>Adotar ordem e favoritos</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Atualizar transponders</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Eliminar satélite</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Eliminar transponder</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Eliminar canal</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Remover dos favoritos</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Adicionar satélite</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Editar transponder</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Adicionar transponder</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Adicionar canal</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Adicionar aos favoritos</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Adicionar grupo</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Renomear grupo</translation>
+    </message>
+    <message>
+        <source>Move in Favourites</source>
+        <translation>Mover nos favoritos</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Remover duplicados</translation>
+    </message>
+    <message>
+        <source>Update Satellite</source>
+        <translation>Modificar satélite</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>Modificar canal</translation>
+    </message>
+    <message>
+        <source>Rename Many</source>
+        <translation>Renomear vários</translation>
+    </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Remover transponders não utilizados</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Importar canais</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
+        <translation>Este é o ficheiro da base de dados aberta: a exportação iria substituí-lo. Nada foi escrito; escolha outro nome.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatCommands</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>All services, in table order (*.csv)</source>
+        <translation>Todos os canais, pela ordem da tabela (*.csv)</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>Lista de TV</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Lista de rádio</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; (*.csv)</source>
+        <translation>%1 «%2» (*.csv)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>The list the file holds (*.csv)</source>
+        <translation>A lista que o ficheiro contém (*.csv)</translation>
+    </message>
+    <message>
+        <source>every service</source>
+        <translation>todos os canais</translation>
+    </message>
+    <message>
+        <source>the TV list</source>
+        <translation>a lista de TV</translation>
+    </message>
+    <message>
+        <source>the radio list</source>
+        <translation>a lista de rádio</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>o grupo %1</translation>
+    </message>
+    <message>
+        <source>group %1 &quot;%2&quot;</source>
+        <translation>o grupo %1 «%2»</translation>
+    </message>
+    <message>
+        <source>1 service of the list is not in %1:</source>
+        <translation>1 canal da lista não está em %1:</translation>
+    </message>
+    <message>
+        <source>%1 services of the list are not in %2:</source>
+        <translation>%1 canais da lista não estão em %2:</translation>
+    </message>
+    <message>
+        <source>Delete it from the database?</source>
+        <translation>Eliminá-lo da base de dados?</translation>
+    </message>
+    <message>
+        <source>Delete them from the database?</source>
+        <translation>Eliminá-los da base de dados?</translation>
+    </message>
+    <message>
+        <source>Export Services as CSV</source>
+        <translation>Exportar canais como CSV</translation>
+    </message>
+    <message>
+        <source>Import Services from CSV</source>
+        <translation>Importar canais de CSV</translation>
+    </message>
+    <message>
+        <source>%1 holds %2. Import it into %3 all the same?</source>
+        <translation>%1 contém %2. Importar mesmo assim para %3?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported:
+%2</source>
+        <translation>Não é possível importar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 rows of %3 cannot be imported:
+%4
+
+Import the other rows?</source>
+        <translation>Não é possível importar %1 das %2 linhas de %3:
+%4
+
+Importar as restantes linhas?</translation>
+    </message>
+    <message>
+        <source>%1 imported into %2: %3.</source>
+        <translation>%1 importado para %2: %3.</translation>
+    </message>
+    <message>
+        <source>
+
+A spreadsheet may have changed these names:
+</source>
+        <translation>
+
+É possível que uma folha de cálculo tenha alterado estes nomes:
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2 family) database (*.ird)</source>
+        <translation>Base de dados %1 (família %2) (*.ird)</translation>
+    </message>
+    <message>
+        <source>The database cannot be saved as model %1:
+%2</source>
+        <translation>Não é possível guardar a base de dados como modelo %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Model %1 does not keep all of this database:
+%2
+
+Save it as model %1?</source>
+        <translation>O modelo %1 não mantém todo o conteúdo desta base de dados:
+%2
+
+Guardá-la como modelo %1?</translation>
+    </message>
+    <message>
+        <source>Take it out of %1?</source>
+        <translation>Retirá-lo, para que %1 deixe de o incluir?</translation>
+    </message>
+    <message>
+        <source>Take them out of %1?</source>
+        <translation>Retirá-los, para que %1 deixe de os incluir?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>group table</source>
+        <translation>tabela de grupos</translation>
+    </message>
+    <message>
+        <source>service table</source>
+        <translation>tabela de canais</translation>
+    </message>
+    <message>
+        <source>transponder table</source>
+        <translation>tabela de transponders</translation>
+    </message>
+    <message>
+        <source>satellite table</source>
+        <translation>tabela de satélites</translation>
+    </message>
+    <message>
+        <source>settings block</source>
+        <translation>secção de definições</translation>
+    </message>
+    <message>
+        <source>extra word section</source>
+        <translation>secção da palavra extra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder names a satellite that does not exist</source>
+        <comment>%n transponders name a satellite that does not exist</comment>
+        <translation>
+            <numerusform>%n transponder remete para um satélite que não existe</numerusform>
+            <numerusform>%n transponders remetem para um satélite que não existe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service names a transponder that does not exist</source>
+        <comment>%n services name a transponder that does not exist</comment>
+        <translation>
+            <numerusform>%n canal remete para um transponder que não existe</numerusform>
+            <numerusform>%n canais remetem para um transponder que não existe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group entry names a service that does not exist</source>
+        <comment>%n favourite group entries name a service that does not exist</comment>
+        <translation>
+            <numerusform>%n entrada de grupo de favoritos remete para um canal que não existe</numerusform>
+            <numerusform>%n entradas de grupos de favoritos remetem para um canal que não existe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group entry repeats a service the group already lists</source>
+        <comment>%n favourite group entries repeat a service the group already lists</comment>
+        <translation>
+            <numerusform>%n entrada de grupo de favoritos repete um canal que o grupo já contém</numerusform>
+            <numerusform>%n entradas de grupos de favoritos repetem um canal que o grupo já contém</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the CRC word of the %1 does not match</source>
+        <translation>a palavra CRC da %1 não coincide</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>No database is loaded: nothing was saved to %1.</source>
+        <translation>Nenhuma base de dados carregada: nada foi guardado em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>This list holds no services.</source>
+        <translation>Esta lista não contém canais.</translation>
+    </message>
+    <message>
+        <source>All services</source>
+        <translation>Todos os canais</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>Lista de TV</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Lista de rádio</translation>
+    </message>
+    <message>
+        <source>Group %1 &quot;%2&quot;</source>
+        <translation>Grupo %1 «%2»</translation>
+    </message>
+    <message>
+        <source>The database holds no services.</source>
+        <translation>A base de dados não contém canais.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Symbol rate</source>
+        <translation>Taxa de símbolos</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>ID de serviço</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>BLOQ.</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Idade</translation>
+    </message>
+    <message>
+        <source>Every list</source>
+        <translation>Todas as listas</translation>
+    </message>
+</context>
+<context>
+    <name>ListPainter</name>
+    <message>
+        <source>1 service</source>
+        <translation>1 canal</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>%1 canais</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuação)</translation>
+    </message>
+    <message>
+        <source>%1 · receiver %2 · printed %3</source>
+        <translation>%1 · recetor %2 · impresso em %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameText</name>
+    <message>
+        <source>The receiver cannot store the character &quot;%1&quot; in a name.</source>
+        <translation>O recetor não consegue guardar o carácter «%1» num nome.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>;;All Files (*)</source>
+        <translation>;;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The list could not be printed.</source>
+        <translation>Não foi possível imprimir a lista.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Pré-visualizar impressão</translation>
+    </message>
+    <message>
+        <source>Export List as PDF</source>
+        <translation>Exportar lista como PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export List as HTML</source>
+        <translation>Exportar lista como HTML</translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html *.htm)</source>
+        <translation>Páginas web (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message numerus="yes">
+        <source>%Ln satellite</source>
+        <comment>%Ln satellites</comment>
+        <translation>
+            <numerusform>%Ln satélite</numerusform>
+            <numerusform>%Ln satélites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transponder</source>
+        <comment>%Ln transponders</comment>
+        <translation>
+            <numerusform>%Ln transponder</numerusform>
+            <numerusform>%Ln transponders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln service</source>
+        <comment>%Ln services</comment>
+        <translation>
+            <numerusform>%Ln canal</numerusform>
+            <numerusform>%Ln canais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln move in a list</source>
+        <comment>%Ln moves in a list</comment>
+        <translation>
+            <numerusform>%Ln movimento numa lista</numerusform>
+            <numerusform>%Ln movimentos numa lista</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln favourite group</source>
+        <comment>%Ln favourite groups</comment>
+        <translation>
+            <numerusform>%Ln grupo de favoritos</numerusform>
+            <numerusform>%Ln grupos de favoritos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>um FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>outro tipo de objeto</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Não é possível abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Não é possível ler %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is %2).</source>
+        <translation>%1 não é um ficheiro normal (é %2).</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>O ficheiro ou diretório não existe</translation>
+    </message>
+    <message>
+        <source>not a serial line</source>
+        <translation>não é uma linha série</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>%1: permission denied. Add yourself to the &apos;%2&apos; group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>%1: permissão negada. Adicione o seu utilizador ao grupo &apos;%2&apos; (sudo usermod -aG %2 $USER) e volte a iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>%1 Open Error!</source>
+        <translation>Erro ao abrir %1!</translation>
+    </message>
+    <message>
+        <source>no such COM port: COM1 to COM%1</source>
+        <translation>essa porta COM não existe: COM1 a COM%1</translation>
+    </message>
+    <message>
+        <source>The line was lost: %1 hung up</source>
+        <translation>Perdeu-se a linha: %1 desligou</translation>
+    </message>
+    <message>
+        <source>The line was lost: %1: %2</source>
+        <translation>Perdeu-se a linha: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program at its other end closed it.</source>
+        <translation>%1: o programa na outra extremidade fechou-a.</translation>
+    </message>
+    <message>
+        <source>%1. Was the adapter unplugged?</source>
+        <translation>%1. O adaptador foi desligado?</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>The box stopped sending in %1.</source>
+        <translation>O recetor deixou de enviar no %1.</translation>
+    </message>
+    <message>
+        <source>The box stopped answering after %1.</source>
+        <translation>O recetor deixou de responder após o %1.</translation>
+    </message>
+    <message>
+        <source>Every packet is in; the box did not confirm the end.</source>
+        <translation>Todos os pacotes chegaram; o recetor não confirmou o fim.</translation>
+    </message>
+    <message>
+        <source>No box started sending on %1 within %2 s.</source>
+        <translation>Nenhum recetor começou a enviar em %1 no prazo de %2 s.</translation>
+    </message>
+    <message>
+        <source>Receiving packet %1 of %2</source>
+        <translation>A receber o pacote %1 de %2</translation>
+    </message>
+    <message>
+        <source>Packet %1 of %2 damaged, asking for it again</source>
+        <translation>Pacote %1 de %2 danificado, a pedi-lo novamente</translation>
+    </message>
+    <message>
+        <source>Every packet is in, ending the transfer</source>
+        <translation>Todos os pacotes chegaram, a terminar a transferência</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to start sending</source>
+        <translation>A aguardar que o recetor comece a enviar</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>A ligar</translation>
+    </message>
+    <message>
+        <source>Asking for the header</source>
+        <translation>A pedir o cabeçalho</translation>
+    </message>
+    <message>
+        <source>Receiving the header</source>
+        <translation>A receber o cabeçalho</translation>
+    </message>
+    <message>
+        <source>Header accepted</source>
+        <translation>Cabeçalho aceite</translation>
+    </message>
+    <message>
+        <source>Header refused, asking for it again</source>
+        <translation>Cabeçalho recusado, a pedi-lo novamente</translation>
+    </message>
+    <message>
+        <source>Header refused %1 times: wrong magic %2.</source>
+        <translation>Cabeçalho recusado %1 vezes: número mágico errado %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: unknown model %1.</source>
+        <translation>Cabeçalho recusado: modelo desconhecido %1.</translation>
+    </message>
+    <message>
+        <source>Header refused: checksum %1, sum %2.</source>
+        <translation>Cabeçalho recusado: soma de verificação %1, soma calculada %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: size %1, largest %2.</source>
+        <translation>Cabeçalho recusado: tamanho %1, máximo %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: no memory for %1 bytes.</source>
+        <translation>Cabeçalho recusado: sem memória para %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to answer</source>
+        <translation>A aguardar a resposta do recetor</translation>
+    </message>
+    <message>
+        <source>Sending packet %1 of %2</source>
+        <translation>A enviar o pacote %1 de %2</translation>
+    </message>
+    <message>
+        <source>Please wait for saving</source>
+        <translation>Aguarde enquanto o recetor guarda</translation>
+    </message>
+    <message>
+        <source>Connected, waiting for the box to ask for the header</source>
+        <translation>Ligado, a aguardar que o recetor peça o cabeçalho</translation>
+    </message>
+    <message>
+        <source>Sending the header</source>
+        <translation>A enviar o cabeçalho</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to take the header</source>
+        <translation>A aguardar que o recetor aceite o cabeçalho</translation>
+    </message>
+    <message>
+        <source>Header refused, sending it again</source>
+        <translation>Cabeçalho recusado, a enviá-lo novamente</translation>
+    </message>
+    <message>
+        <source>Packet %1 of %2 refused, sending it again</source>
+        <translation>Pacote %1 de %2 recusado, a enviá-lo novamente</translation>
+    </message>
+    <message>
+        <source>Ending the transfer</source>
+        <translation>A terminar a transferência</translation>
+    </message>
+    <message>
+        <source>The box ends the transfer with a failure</source>
+        <translation>O recetor termina a transferência com uma falha</translation>
+    </message>
+    <message>
+        <source>The box refused the header %1 times.</source>
+        <translation>O recetor recusou o cabeçalho %1 vezes.</translation>
+    </message>
+    <message>
+        <source>No box answered on %1 within %2 s.</source>
+        <translation>Nenhum recetor respondeu em %1 no prazo de %2 s.</translation>
+    </message>
+    <message>
+        <source>The box refused the header %1 times and ended the transfer.</source>
+        <translation>O recetor recusou o cabeçalho %1 vezes e terminou a transferência.</translation>
+    </message>
+    <message>
+        <source>The box did not answer the header: it refused it and ended the transfer.</source>
+        <translation>O recetor não respondeu ao cabeçalho: recusou-o e terminou a transferência.</translation>
+    </message>
+    <message>
+        <source>The box stopped asking for packets; %1 was next.</source>
+        <translation>O recetor deixou de pedir pacotes; o seguinte era o %1.</translation>
+    </message>
+    <message>
+        <source>The box did not answer %1.</source>
+        <translation>O recetor não respondeu ao %1.</translation>
+    </message>
+    <message>
+        <source>The box took the last packet and did not end the transfer.</source>
+        <translation>O recetor aceitou o último pacote e não terminou a transferência.</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, faltam %1 s</translation>
+    </message>
+    <message>
+        <source>IRD No response: Retry download.</source>
+        <translation>O IRD não responde: repita a transferência.</translation>
+    </message>
+    <message>
+        <source>Download Fail.</source>
+        <translation>Falha na transferência.</translation>
+    </message>
+    <message>
+        <source>Download end successfully.</source>
+        <translation>Transferência concluída com êxito.</translation>
+    </message>
+    <message>
+        <source>Now Transfering.</source>
+        <translation>Já está em curso uma transferência.</translation>
+    </message>
+    <message>
+        <source>Malloc Error!</source>
+        <translation>Erro de memória!</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Sem dados</translation>
+    </message>
+    <message>
+        <source>Is the receiver on, in its download mode, and on this cable?</source>
+        <translation>O recetor está ligado, no modo de transferência e conectado a este cabo?</translation>
+    </message>
+    <message>
+        <source>packet %1 of %2</source>
+        <translation>pacote %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 Then %2</source>
+        <translation>%1 Depois, %2</translation>
+    </message>
+    <message>
+        <source>Packet %1 refused %2 times in a row.</source>
+        <translation>Pacote %1 recusado %2 vezes seguidas.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 belongs, %3 times.</source>
+        <translation>O recetor respondeu %1 em vez de %2, %3 vezes.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 belongs.</source>
+        <translation>O recetor respondeu %1 em vez de %2.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 for %3 belongs, %4 times.</source>
+        <translation>O recetor respondeu %1 em vez de %2 para o %3, %4 vezes.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 for %3 belongs.</source>
+        <translation>O recetor respondeu %1 em vez de %2 para o %3.</translation>
+    </message>
+    <message>
+        <source>The line is not open.</source>
+        <translation>A linha não está aberta.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTransponders</name>
+    <message>
+        <source>The update cannot be applied: %1.</source>
+        <translation>Não é possível aplicar a atualização: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::DocumentSession</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>Não é possível abrir %1.</translation>
+    </message>
+    <message>
+        <source>The list received from the box has faults: %1.
+
+Open it anyway?</source>
+        <translation>A lista recebida do recetor tem erros: %1.
+
+Abri-la mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Abrir mesmo assim</translation>
+    </message>
+    <message>
+        <source>Do Not Open</source>
+        <translation>Não abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>it was not there when read</source>
+        <translation>não existia quando foi lido</translation>
+    </message>
+    <message>
+        <source>it now holds %L1 bytes, %L2 when read</source>
+        <translation>agora tem %L1 bytes, %L2 quando foi lido</translation>
+    </message>
+    <message>
+        <source>it holds as many bytes as when read, but other ones</source>
+        <translation>tem tantos bytes como quando foi lido, mas diferentes</translation>
+    </message>
+    <message>
+        <source>its bytes are those read, but it has been written again</source>
+        <translation>os seus bytes são os lidos, mas foi escrito de novo</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Guardar as alterações em %1?</translation>
+    </message>
+    <message>
+        <source>Received from box</source>
+        <translation>Recebido do recetor</translation>
+    </message>
+    <message>
+        <source>IRD Files (*.ird);;All Files (*)</source>
+        <translation>Ficheiros IRD (*.ird);;Todos os ficheiros (*)</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ListDownload</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>«%1» não é um endereço http:// nem https://.</translation>
+    </message>
+    <message>
+        <source>the server announces %1 bytes, more than the %2 a list is read to.</source>
+        <translation>o servidor anuncia %1 bytes, mais do que o máximo de %2 que se lê de uma lista.</translation>
+    </message>
+    <message>
+        <source>the list is more than the %1 it is read to.</source>
+        <translation>a lista excede o máximo de %1 que se lê.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2.</source>
+        <translation>o servidor respondeu %1 %2.</translation>
+    </message>
+    <message>
+        <source>the server closed the connection after %1 bytes, before the whole list came.</source>
+        <translation>o servidor fechou a ligação após %1 bytes, antes de chegar a lista completa.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::RecoveryKeeper</name>
+    <message>
+        <source>and </source>
+        <translation>e </translation>
+    </message>
+    <message>
+        <source>it no longer opens (%1)</source>
+        <translation>já não é possível abri-lo (%1)</translation>
+    </message>
+    <message>
+        <source>the copy does not open</source>
+        <translation>não é possível abrir a cópia</translation>
+    </message>
+    <message>
+        <source>it holds the same database as these changes</source>
+        <translation>contém a mesma base de dados que estas alterações</translation>
+    </message>
+    <message>
+        <source>it differs from these changes in %1</source>
+        <translation>difere destas alterações em %1</translation>
+    </message>
+    <message>
+        <source>Velmor2 did not close properly. Restore the changes to %1 from %2?</source>
+        <translation>O Velmor2 não foi fechado corretamente. Restaurar as alterações a %1, guardadas em %2?</translation>
+    </message>
+    <message>
+        <source>
+
+%1 has been changed on disk since (at %2): %3.</source>
+        <translation>
+
+%1 foi alterado no disco desde então (em %2): %3.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::TransferDialog</name>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Receber do recetor</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>Enviar para o recetor</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3 bps)</source>
+        <translation>%1 (%2, %3 bps)</translation>
+    </message>
+    <message>
+        <source>%1 KB of %2 KB</source>
+        <translation>%1 KB de %2 KB</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, faltam %1 s</translation>
+    </message>
+    <message>
+        <source>, %1 min %2 s left</source>
+        <translation>, faltam %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2003 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot save %1: %2 (%3).</source>
+        <translation>Не удаётся сохранить %1: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. %1 is left as it was.</source>
+        <translation>Не удаётся сохранить %1: %2. Файл %1 остался без изменений.</translation>
+    </message>
+    <message>
+        <source>its file cannot be examined</source>
+        <translation>не удаётся проверить файл</translation>
+    </message>
+    <message>
+        <source>following its symbolic links failed</source>
+        <translation>не удалось пройти по символическим ссылкам</translation>
+    </message>
+    <message>
+        <source>reading its symbolic link failed</source>
+        <translation>не удалось прочитать символическую ссылку</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>не указано имя файла</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Не удаётся сохранить %1: %2</translation>
+    </message>
+    <message>
+        <source>it names a folder</source>
+        <translation>это имя папки</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>ошибка записи</translation>
+    </message>
+    <message>
+        <source>setting its permissions failed</source>
+        <translation>не удалось установить права доступа</translation>
+    </message>
+    <message>
+        <source>flushing to disk failed</source>
+        <translation>не удалось сбросить данные на диск</translation>
+    </message>
+    <message>
+        <source>examining the file written failed</source>
+        <translation>не удалось проверить записанный файл</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. %1 was not made.</source>
+        <translation>Не удаётся сохранить %1: %2. Файл %1 не создан.</translation>
+    </message>
+    <message>
+        <source>closing failed</source>
+        <translation>ошибка при закрытии файла</translation>
+    </message>
+    <message>
+        <source>the save was interrupted</source>
+        <translation>сохранение прервано</translation>
+    </message>
+    <message>
+        <source>cannot create a temporary file in its folder</source>
+        <translation>не удаётся создать временный файл в его папке</translation>
+    </message>
+    <message>
+        <source>replacing the file failed</source>
+        <translation>не удалось заменить файл</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Velmor2 :: %1</source>
+        <translation>О программе Velmor2 :: %1</translation>
+    </message>
+    <message>
+        <source>Velmor2 Version %1</source>
+        <translation>Velmor2, версия %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Velmor2 developers</source>
+        <translation>Copyright (C) 2026 Разработчики Velmor2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Создать новый документ
+Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Открыть существующий документ
+Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Сохранить активный документ
+Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Сохранить активный документ под новым именем
+Сохранить как</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>Ср&amp;авнить с...</translation>
+    </message>
+    <message>
+        <source>List the differences of the database against a file</source>
+        <translation>Показать отличия базы данных от файла</translation>
+    </message>
+    <message>
+        <source>Take Order and Fa&amp;vourites From...</source>
+        <translation>Перенести порядок и и&amp;збранное из...</translation>
+    </message>
+    <message>
+        <source>Take the TV and radio order and the favourite groups of a file</source>
+        <translation>Перенести из файла порядок ТВ- и радиоканалов и группы избранного</translation>
+    </message>
+    <message>
+        <source>Received From &amp;Box...</source>
+        <translation>Полученные от &amp;ресивера...</translation>
+    </message>
+    <message>
+        <source>Open one of the lists kept from the receives from a box</source>
+        <translation>Открыть один из списков, сохранённых при приёме с ресивера</translation>
+    </message>
+    <message>
+        <source>&amp;Export Services as CSV...</source>
+        <translation>&amp;Экспорт каналов в CSV...</translation>
+    </message>
+    <message>
+        <source>Write the services of a list to a CSV file
+Export</source>
+        <translation>Записать каналы списка в файл CSV
+Экспорт</translation>
+    </message>
+    <message>
+        <source>&amp;Import Services from CSV...</source>
+        <translation>&amp;Импорт каналов из CSV...</translation>
+    </message>
+    <message>
+        <source>Take the changes of a CSV file into the services of a list
+Import</source>
+        <translation>Перенести изменения из файла CSV в каналы списка
+Импорт</translation>
+    </message>
+    <message>
+        <source>Update &amp;Transponders from satellites.xml...</source>
+        <translation>Обновить &amp;транспондеры из satellites.xml...</translation>
+    </message>
+    <message>
+        <source>Update the transponders of the satellites from a satellites.xml file or the published list</source>
+        <translation>Обновить транспондеры спутников из файла satellites.xml или из опубликованного списка</translation>
+    </message>
+    <message>
+        <source>Export List as P&amp;DF...</source>
+        <translation>Экспорт списка &amp;в формате PDF...</translation>
+    </message>
+    <message>
+        <source>Write a list as a printed table to a PDF file</source>
+        <translation>Записать список в файл PDF в виде печатной таблицы</translation>
+    </message>
+    <message>
+        <source>Export List as &amp;HTML...</source>
+        <translation>Экспорт списка в &amp;формате HTML...</translation>
+    </message>
+    <message>
+        <source>Write a list as a table to a web page</source>
+        <translation>Записать список в виде таблицы на веб-страницу</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать...</translation>
+    </message>
+    <message>
+        <source>Print a list of the database
+Print</source>
+        <translation>Напечатать список из базы данных
+Печать</translation>
+    </message>
+    <message>
+        <source>Print P&amp;review...</source>
+        <translation>Предварительный прос&amp;мотр...</translation>
+    </message>
+    <message>
+        <source>Show the pages a list prints on
+Print Preview</source>
+        <translation>Показать страницы, на которых будет напечатан список
+Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Вы&amp;ход</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Завершить работу программы с запросом на сохранение документов
+Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last action
+Undo</source>
+        <translation>Отменить последнее действие
+Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Повторить отменённое действие
+Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Delete the selection
+Delete</source>
+        <translation>Удалить выделенное
+Удалить</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить &amp;всё</translation>
+    </message>
+    <message>
+        <source>Select every row of the list
+Select All</source>
+        <translation>Выделить все строки списка
+Выделить всё</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Найти...</translation>
+    </message>
+    <message>
+        <source>Find programs by name in the list
+Find</source>
+        <translation>Найти каналы в списке по названию
+Найти</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Вве&amp;рх</translation>
+    </message>
+    <message>
+        <source>Move each selected program one place up</source>
+        <translation>Переместить каждый выбранный канал на одну позицию вверх</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Вн&amp;из</translation>
+    </message>
+    <message>
+        <source>Move each selected program one place down</source>
+        <translation>Переместить каждый выбранный канал на одну позицию вниз</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Top</source>
+        <translation>В н&amp;ачало</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to the top of the list</source>
+        <translation>Переместить выбранные каналы в начало списка</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Bottom</source>
+        <translation>В &amp;конец</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to the end of the list</source>
+        <translation>Переместить выбранные каналы в конец списка</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Position...</source>
+        <translation>На по&amp;зицию...</translation>
+    </message>
+    <message>
+        <source>Move the selected programs to a channel number</source>
+        <translation>Переместить выбранные каналы на позицию с заданным номером</translation>
+    </message>
+    <message>
+        <source>Find &amp;Duplicates...</source>
+        <translation>Найти &amp;дубликаты...</translation>
+    </message>
+    <message>
+        <source>List the services the database holds more than once, and remove the others of a group</source>
+        <translation>Показать каналы, которые встречаются в базе данных несколько раз, и удалить лишние из группы</translation>
+    </message>
+    <message>
+        <source>Remove Unused &amp;Transponders...</source>
+        <translation>Удалить неиспользуемые &amp;транспондеры...</translation>
+    </message>
+    <message>
+        <source>Remove the transponders no service uses, and the satellites left with none</source>
+        <translation>Удалить транспондеры, которые не использует ни один канал, и спутники, у которых не осталось транспондеров</translation>
+    </message>
+    <message>
+        <source>Rename &amp;Many...</source>
+        <translation>&amp;Групповое переименование...</translation>
+    </message>
+    <message>
+        <source>Find and replace in many names at once, with a preview</source>
+        <translation>Найти и заменить сразу во многих названиях, с предварительным просмотром</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard
+Cut</source>
+        <translation>Вырезать выделенное и поместить в буфер обмена
+Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard
+Copy</source>
+        <translation>Скопировать выделенное в буфер обмена
+Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents
+Paste</source>
+        <translation>Вставить содержимое буфера обмена
+Вставить</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Следующая панель</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane
+Next Pane</source>
+        <translation>Перейти к следующей панели окна
+Следующая панель</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Предыдущая панель</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane
+Previous Pane</source>
+        <translation>Вернуться к предыдущей панели окна
+Предыдущая панель</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Показать или скрыть панель инструментов
+Панель инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Строка состояния</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Показать или скрыть строку состояния
+Строка состояния</translation>
+    </message>
+    <message>
+        <source>&amp;Messages...</source>
+        <translation>С&amp;ообщения...</translation>
+    </message>
+    <message>
+        <source>Show the messages of the status bar again
+Messages</source>
+        <translation>Снова показать сообщения строки состояния
+Сообщения</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>Отправить на ресивер</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Принять с ресивера</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>Настройка порта</translation>
+    </message>
+    <message>
+        <source>Keep a .bak of the File a Save Replaces</source>
+        <translation>Сохранять копию .bak файла, заменяемого при сохранении</translation>
+    </message>
+    <message>
+        <source>The first save over a file in a run keeps the file it replaces as NAME.bak</source>
+        <translation>При первом за сеанс сохранении поверх файла заменяемый файл сохраняется как ИМЯ.bak</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmor2...</source>
+        <translation>&amp;О программе Velmor2...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Показать сведения о программе, номер версии и авторские права
+О программе</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Добавить спутник</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Удалить спутник</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Добавить транспондер</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Удалить транспондер</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Изменить транспондер</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Добавить канал</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Удалить канал</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Send/Receive</source>
+        <translation>Передача/приём</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Сервис</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спр&amp;авка</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Недавний файл</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Открыть этот документ</translation>
+    </message>
+    <message>
+        <source>Menu Bar</source>
+        <translation>Строка меню</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартная</translation>
+    </message>
+    <message>
+        <source>More Toolbar Buttons</source>
+        <translation>Другие кнопки панели инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>No copy of the received list could be kept: %1</source>
+        <translation>Не удалось сохранить копию принятого списка: %1</translation>
+    </message>
+    <message>
+        <source>A copy of the received list is kept in %1</source>
+        <translation>Копия принятого списка сохранена в %1</translation>
+    </message>
+    <message>
+        <source>Receive First</source>
+        <translation>Сначала принять</translation>
+    </message>
+    <message>
+        <source>&amp;Send Now</source>
+        <translation>&amp;Отправить сейчас</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CMessagesDlg</name>
+    <message>
+        <source>Messages</source>
+        <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>No messages yet.</source>
+        <translation>Сообщений пока нет.</translation>
+    </message>
+</context>
+<context>
+    <name>CPortSettingDlg</name>
+    <message>
+        <source>COM port Setting</source>
+        <translation>Настройка COM-порта</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>%1 bps</source>
+        <translation>%1 бит/с</translation>
+    </message>
+    <message>
+        <source>Wait for the box</source>
+        <translation>Ожидание ресивера</translation>
+    </message>
+    <message>
+        <source>How long Send and Receive wait for the box to answer</source>
+        <translation>Сколько времени отправка и приём ждут ответа ресивера</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintListDlg</name>
+    <message>
+        <source>List</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Every list, one after another</source>
+        <translation>Все списки, один за другим</translation>
+    </message>
+    <message>
+        <source>&amp;List:</source>
+        <translation>&amp;Список:</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Бумага</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Бумага:</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiveDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Сост.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повт.</translation>
+    </message>
+    <message>
+        <source>%1 KB received. OK opens the list in the editor.</source>
+        <translation>Принято %1 КБ. Кнопка OK откроет список в редакторе.</translation>
+    </message>
+</context>
+<context>
+    <name>CReceivedListsDlg</name>
+    <message>
+        <source>Received From Box</source>
+        <translation>Полученные от ресивера</translation>
+    </message>
+    <message>
+        <source>No list has been received from a box yet. The lists received are kept in %1.</source>
+        <translation>От ресивера ещё не получено ни одного списка. Полученные списки хранятся в %1.</translation>
+    </message>
+    <message>
+        <source>The last %1 lists received from a box, kept in %2:</source>
+        <translation>Последние полученные от ресивера списки (%1), сохранённые в %2:</translation>
+    </message>
+    <message>
+        <source>Received Lists</source>
+        <translation>Полученные списки</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Получен</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Спутники</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Транспондеры</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>не открывается</translation>
+    </message>
+</context>
+<context>
+    <name>CSendDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Прошло</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Прогноз</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повт.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Сост.</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Отпр.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>из</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation>Пакеты</translation>
+    </message>
+</context>
+<context>
+    <name>CSheet</name>
+    <message>
+        <source>Pages</source>
+        <translation>Страницы</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateTranspondersDlg</name>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Открыть файл...</translation>
+    </message>
+    <message>
+        <source>Address of the list</source>
+        <translation>Адрес списка</translation>
+    </message>
+    <message>
+        <source>The address Download fetches the list from</source>
+        <translation>Адрес, с которого кнопка «Скачать» загружает список</translation>
+    </message>
+    <message>
+        <source>&amp;Download...</source>
+        <translation>&amp;Скачать...</translation>
+    </message>
+    <message>
+        <source>Cancel Download</source>
+        <translation>Прервать загрузку</translation>
+    </message>
+    <message>
+        <source>Open a satellites.xml file, or download the published list.</source>
+        <translation>Откройте файл satellites.xml или скачайте опубликованный список.</translation>
+    </message>
+    <message>
+        <source>&amp;Add the satellites of the list that the database does not have</source>
+        <translation>&amp;Добавить спутники из списка, которых нет в базе данных</translation>
+    </message>
+    <message>
+        <source>Take the DVB-S&amp;2 transponders too (these receivers tune DVB-S)</source>
+        <translation>&amp;Также взять транспондеры DVB-S2 (эти ресиверы принимают DVB-S)</translation>
+    </message>
+    <message>
+        <source>Satellites and transponders that change</source>
+        <translation>Спутники и транспондеры, которые изменятся</translation>
+    </message>
+    <message>
+        <source>Satellite and transponders</source>
+        <translation>Спутник и транспондеры</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>or from:</source>
+        <translation>или из:</translation>
+    </message>
+    <message>
+        <source>Open satellites.xml</source>
+        <translation>Открыть satellites.xml</translation>
+    </message>
+    <message>
+        <source>Transponder lists (*.xml);;All Files (*)</source>
+        <translation>Списки транспондеров (*.xml);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>0 kB</source>
+        <translation>0 КБ</translation>
+    </message>
+    <message>
+        <source>Downloading %1 ...</source>
+        <translation>Загрузка %1 ...</translation>
+    </message>
+    <message>
+        <source>The download cannot be used.</source>
+        <translation>Загруженные данные непригодны.</translation>
+    </message>
+    <message>
+        <source>The download failed.</source>
+        <translation>Загрузка не удалась.</translation>
+    </message>
+    <message>
+        <source>The list could not be downloaded: %1</source>
+        <translation>Не удалось скачать список: %1</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Загрузка прервана.</translation>
+    </message>
+    <message>
+        <source>%1: %2 satellites, %3 transponders</source>
+        <translation>%1: спутников — %2, транспондеров — %3</translation>
+    </message>
+    <message>
+        <source> Still shown: </source>
+        <translation> По-прежнему показано: </translation>
+    </message>
+    <message>
+        <source>Transponders of the list skipped (%1)</source>
+        <translation>Пропущенные транспондеры списка (%1)</translation>
+    </message>
+    <message>
+        <source>D&amp;elete the transponders the list no longer has</source>
+        <translation>&amp;Удалить транспондеры, которых больше нет в списке</translation>
+    </message>
+    <message>
+        <source> (%1; %2 and %3 go with them)</source>
+        <translation> (%1; вместе с ними удаляются %2 и %3)</translation>
+    </message>
+    <message>
+        <source>The update cannot be applied: %1.</source>
+        <translation>Не удаётся применить обновление: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CVelmor2Doc</name>
+    <message>
+        <source>The file holds %1 bytes, fewer than the 64 bytes of an image header.</source>
+        <translation>Размер файла — %1 байт, меньше 64 байт заголовка образа.</translation>
+    </message>
+    <message>
+        <source>%1 (ModelId %2 is not a known model)</source>
+        <translation>%1 (ModelId %2 — неизвестная модель)</translation>
+    </message>
+    <message>
+        <source>The header gives an image size of %1 bytes, more than the largest image (%2 bytes).</source>
+        <translation>Заголовок указывает размер образа %1 байт — больше самого большого образа (%2 байт).</translation>
+    </message>
+    <message>
+        <source>The header gives an image size of %1 bytes, less than the %2 bytes of model %3.</source>
+        <translation>Заголовок указывает размер образа %1 байт — меньше, чем %2 байт у модели %3.</translation>
+    </message>
+    <message>
+        <source>The image is cut short: the header announces %1 bytes after the header, but only %2 follow.</source>
+        <translation>Образ обрезан: заголовок объявляет %1 байт после заголовка, но за ним следует только %2.</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 satellites, more than the %2 that model %3 has room for.</source>
+        <translation>Спутников в блоке настроек: %1 — больше, чем вмещает модель %3 (%2).</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 transponders, more than the %2 that model %3 has room for.</source>
+        <translation>Транспондеров в блоке настроек: %1 — больше, чем вмещает модель %3 (%2).</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 services, more than the %2 that model %3 has room for.</source>
+        <translation>Каналов в блоке настроек: %1 — больше, чем вмещает модель %3 (%2).</translation>
+    </message>
+    <message>
+        <source>The settings block holds %1 favourite groups, more than the %2 that model %3 has room for.</source>
+        <translation>Групп избранного в блоке настроек: %1 — больше, чем вмещает модель %3 (%2).</translation>
+    </message>
+    <message>
+        <source>Group %1 lists %2 members, more than its %3 member slots.</source>
+        <translation>Записей в группе %1: %2 — больше, чем мест в ней (%3).</translation>
+    </message>
+    <message>
+        <source>Invalid Magic Number</source>
+        <translation>Неверное магическое число</translation>
+    </message>
+</context>
+<context>
+    <name>CVelmor2View</name>
+    <message>
+        <source>Channel List</source>
+        <translation>Список каналов</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>... and %1 more not carried</source>
+        <translation>... и ещё не перенесено: %1</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Сравнить с</translation>
+    </message>
+    <message>
+        <source>Take Order and Favourites From</source>
+        <translation>Перенести порядок и избранное из</translation>
+    </message>
+</context>
+<context>
+    <name>DataExchange</name>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Введите не более %1 симв.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentStatus</name>
+    <message>
+        <source>, x05 family</source>
+        <translation>, серия x05</translation>
+    </message>
+    <message>
+        <source>, x09 family</source>
+        <translation>, серия x09</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 satellite</source>
+        <comment>%1 satellites</comment>
+        <translation>
+            <numerusform>%1 спутник</numerusform>
+            <numerusform>%1 спутника</numerusform>
+            <numerusform>%1 спутников</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 transponder</source>
+        <comment>%1 transponders</comment>
+        <translation>
+            <numerusform>%1 транспондер</numerusform>
+            <numerusform>%1 транспондера</numerusform>
+            <numerusform>%1 транспондеров</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 TV + %4 radio services</source>
+        <translation>%1, %2, %3 ТВ + %4 радио</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 из %3</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Спутники</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Транспондеры</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Каналы</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+</context>
+<context>
+    <name>EditStep</name>
+    <message>
+        <source>Take Order and Favourites</source>
+        <translation>Перенос порядка и избранного</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Обновление транспондеров</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Удаление спутника</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Удаление транспондера</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Удаление канала</translation>
+    </message>
+    <message>
+        <source>Remove from Favourites</source>
+        <translation>Удаление из избранного</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Добавление спутника</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Изменение транспондера</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Добавление транспондера</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Добавление канала</translation>
+    </message>
+    <message>
+        <source>Add to Favourites</source>
+        <translation>Добавление в избранное</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавление группы</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Удаление группы</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Переименование группы</translation>
+    </message>
+    <message>
+        <source>Move in Favourites</source>
+        <translation>Перемещение в избранном</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Удаление дубликатов</translation>
+    </message>
+    <message>
+        <source>Update Satellite</source>
+        <translation>Изменение спутника</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>Изменение канала</translation>
+    </message>
+    <message>
+        <source>Rename Many</source>
+        <translation>Групповое переименование</translation>
+    </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Удаление неиспользуемых транспондеров</translation>
+    </message>
+    <message>
+        <source>Import Services</source>
+        <translation>Импорт каналов</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>This is the open database&apos;s file: the export would replace it. Nothing was written; choose another name.</source>
+        <translation>Это файл открытой базы данных: экспорт заменил бы его. Ничего не записано; выберите другое имя.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatCommands</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>All services, in table order (*.csv)</source>
+        <translation>Все каналы в порядке таблицы (*.csv)</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>Список ТВ</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Список радио</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Группа %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; (*.csv)</source>
+        <translation>%1 «%2» (*.csv)</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>The list the file holds (*.csv)</source>
+        <translation>Список, содержащийся в файле (*.csv)</translation>
+    </message>
+    <message>
+        <source>every service</source>
+        <translation>все каналы</translation>
+    </message>
+    <message>
+        <source>the TV list</source>
+        <translation>список ТВ</translation>
+    </message>
+    <message>
+        <source>the radio list</source>
+        <translation>список радио</translation>
+    </message>
+    <message>
+        <source>group %1</source>
+        <translation>группа %1</translation>
+    </message>
+    <message>
+        <source>group %1 &quot;%2&quot;</source>
+        <translation>группа %1 «%2»</translation>
+    </message>
+    <message>
+        <source>1 service of the list is not in %1:</source>
+        <translation>1 канал из списка отсутствует в файле %1:</translation>
+    </message>
+    <message>
+        <source>%1 services of the list are not in %2:</source>
+        <translation>В файле %2 отсутствуют каналы из списка (%1):</translation>
+    </message>
+    <message>
+        <source>Delete it from the database?</source>
+        <translation>Удалить его из базы данных?</translation>
+    </message>
+    <message>
+        <source>Delete them from the database?</source>
+        <translation>Удалить их из базы данных?</translation>
+    </message>
+    <message>
+        <source>Export Services as CSV</source>
+        <translation>Экспорт каналов в CSV</translation>
+    </message>
+    <message>
+        <source>Import Services from CSV</source>
+        <translation>Импорт каналов из CSV</translation>
+    </message>
+    <message>
+        <source>%1 holds %2. Import it into %3 all the same?</source>
+        <translation>Файл %1 содержит другой список (%2). Всё равно импортировать его в выбранный (%3)?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported:
+%2</source>
+        <translation>Не удаётся импортировать %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 rows of %3 cannot be imported:
+%4
+
+Import the other rows?</source>
+        <translation>Не удаётся импортировать часть строк файла %3 (%1 из %2):
+%4
+
+Импортировать остальные строки?</translation>
+    </message>
+    <message>
+        <source>%1 imported into %2: %3.</source>
+        <translation>Файл %1 импортирован (%2): %3.</translation>
+    </message>
+    <message>
+        <source>
+
+A spreadsheet may have changed these names:
+</source>
+        <translation>
+
+Возможно, эти названия были изменены табличным редактором:
+</translation>
+    </message>
+    <message>
+        <source>%1 (%2 family) database (*.ird)</source>
+        <translation>База данных %1 (серия %2) (*.ird)</translation>
+    </message>
+    <message>
+        <source>The database cannot be saved as model %1:
+%2</source>
+        <translation>Не удаётся сохранить базу данных как модель %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Model %1 does not keep all of this database:
+%2
+
+Save it as model %1?</source>
+        <translation>Модель %1 сохранит не всё из этой базы данных:
+%2
+
+Сохранить как модель %1?</translation>
+    </message>
+    <message>
+        <source>Take it out of %1?</source>
+        <translation>Убрать его из списка (%1)?</translation>
+    </message>
+    <message>
+        <source>Take them out of %1?</source>
+        <translation>Убрать их из списка (%1)?</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>group table</source>
+        <translation>таблица групп</translation>
+    </message>
+    <message>
+        <source>service table</source>
+        <translation>таблица каналов</translation>
+    </message>
+    <message>
+        <source>transponder table</source>
+        <translation>таблица транспондеров</translation>
+    </message>
+    <message>
+        <source>satellite table</source>
+        <translation>таблица спутников</translation>
+    </message>
+    <message>
+        <source>settings block</source>
+        <translation>блок настроек</translation>
+    </message>
+    <message>
+        <source>extra word section</source>
+        <translation>раздел дополнительных слов</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder names a satellite that does not exist</source>
+        <comment>%n transponders name a satellite that does not exist</comment>
+        <translation>
+            <numerusform>%n транспондер ссылается на несуществующий спутник</numerusform>
+            <numerusform>%n транспондера ссылаются на несуществующий спутник</numerusform>
+            <numerusform>%n транспондеров ссылаются на несуществующий спутник</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service names a transponder that does not exist</source>
+        <comment>%n services name a transponder that does not exist</comment>
+        <translation>
+            <numerusform>%n канал ссылается на несуществующий транспондер</numerusform>
+            <numerusform>%n канала ссылаются на несуществующий транспондер</numerusform>
+            <numerusform>%n каналов ссылаются на несуществующий транспондер</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group entry names a service that does not exist</source>
+        <comment>%n favourite group entries name a service that does not exist</comment>
+        <translation>
+            <numerusform>%n запись избранного ссылается на несуществующий канал</numerusform>
+            <numerusform>%n записи избранного ссылаются на несуществующий канал</numerusform>
+            <numerusform>%n записей избранного ссылаются на несуществующий канал</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite group entry repeats a service the group already lists</source>
+        <comment>%n favourite group entries repeat a service the group already lists</comment>
+        <translation>
+            <numerusform>%n запись избранного повторяет канал, который уже есть в группе</numerusform>
+            <numerusform>%n записи избранного повторяют канал, который уже есть в группе</numerusform>
+            <numerusform>%n записей избранного повторяют канал, который уже есть в группе</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the CRC word of the %1 does not match</source>
+        <translation>не совпадает слово CRC (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>No database is loaded: nothing was saved to %1.</source>
+        <translation>База данных не загружена: в %1 ничего не сохранено.</translation>
+    </message>
+</context>
+<context>
+    <name>ListDocument</name>
+    <message>
+        <source>This list holds no services.</source>
+        <translation>В этом списке нет каналов.</translation>
+    </message>
+    <message>
+        <source>All services</source>
+        <translation>Все каналы</translation>
+    </message>
+    <message>
+        <source>TV list</source>
+        <translation>Список ТВ</translation>
+    </message>
+    <message>
+        <source>Radio list</source>
+        <translation>Список радио</translation>
+    </message>
+    <message>
+        <source>Group %1 &quot;%2&quot;</source>
+        <translation>Группа %1 «%2»</translation>
+    </message>
+    <message>
+        <source>The database holds no services.</source>
+        <translation>В базе данных нет каналов.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Спутник</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Symbol rate</source>
+        <translation>Скорость потока</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>ID сервиса</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>БЛОК</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Возраст</translation>
+    </message>
+    <message>
+        <source>Every list</source>
+        <translation>Все списки</translation>
+    </message>
+</context>
+<context>
+    <name>ListPainter</name>
+    <message>
+        <source>1 service</source>
+        <translation>1 канал</translation>
+    </message>
+    <message>
+        <source>%1 services</source>
+        <translation>Каналов: %1</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (продолжение)</translation>
+    </message>
+    <message>
+        <source>%1 · receiver %2 · printed %3</source>
+        <translation>%1 · ресивер %2 · напечатано %3</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>NameText</name>
+    <message>
+        <source>The receiver cannot store the character &quot;%1&quot; in a name.</source>
+        <translation>Ресивер не может сохранить в названии символ «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>;;All Files (*)</source>
+        <translation>;;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>The list could not be printed.</source>
+        <translation>Не удалось напечатать список.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>Export List as PDF</source>
+        <translation>Экспорт списка в PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export List as HTML</source>
+        <translation>Экспорт списка в HTML</translation>
+    </message>
+    <message>
+        <source>Web Pages (*.html *.htm)</source>
+        <translation>Веб-страницы (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message numerus="yes">
+        <source>%Ln satellite</source>
+        <comment>%Ln satellites</comment>
+        <translation>
+            <numerusform>%Ln спутник</numerusform>
+            <numerusform>%Ln спутника</numerusform>
+            <numerusform>%Ln спутников</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transponder</source>
+        <comment>%Ln transponders</comment>
+        <translation>
+            <numerusform>%Ln транспондер</numerusform>
+            <numerusform>%Ln транспондера</numerusform>
+            <numerusform>%Ln транспондеров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln service</source>
+        <comment>%Ln services</comment>
+        <translation>
+            <numerusform>%Ln канал</numerusform>
+            <numerusform>%Ln канала</numerusform>
+            <numerusform>%Ln каналов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln move in a list</source>
+        <comment>%Ln moves in a list</comment>
+        <translation>
+            <numerusform>%Ln перемещение в списке</numerusform>
+            <numerusform>%Ln перемещения в списке</numerusform>
+            <numerusform>%Ln перемещений в списке</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln favourite group</source>
+        <comment>%Ln favourite groups</comment>
+        <translation>
+            <numerusform>%Ln группа избранного</numerusform>
+            <numerusform>%Ln группы избранного</numerusform>
+            <numerusform>%Ln групп избранного</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>канал FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>символьное устройство</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>блочное устройство</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>не файл</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Не удаётся открыть %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Не удаётся прочитать %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (it is %2).</source>
+        <translation>%1 — не обычный файл (это %2).</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>not a serial line</source>
+        <translation>это не последовательный порт</translation>
+    </message>
+    <message>
+        <source>in use by another program</source>
+        <translation>занят другой программой</translation>
+    </message>
+    <message>
+        <source>%1: permission denied. Add yourself to the &apos;%2&apos; group (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>%1: доступ запрещён. Добавьте себя в группу «%2» (sudo usermod -aG %2 $USER) и войдите в систему заново.</translation>
+    </message>
+    <message>
+        <source>%1 Open Error!</source>
+        <translation>%1: ошибка открытия!</translation>
+    </message>
+    <message>
+        <source>no such COM port: COM1 to COM%1</source>
+        <translation>нет такого COM-порта: допустимы COM1–COM%1</translation>
+    </message>
+    <message>
+        <source>The line was lost: %1 hung up</source>
+        <translation>Связь потеряна: %1 отключён</translation>
+    </message>
+    <message>
+        <source>The line was lost: %1: %2</source>
+        <translation>Связь потеряна: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the program at its other end closed it.</source>
+        <translation>%1: программа на другом конце закрыла соединение.</translation>
+    </message>
+    <message>
+        <source>%1. Was the adapter unplugged?</source>
+        <translation>%1. Может быть, отключён адаптер?</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>The box stopped sending in %1.</source>
+        <translation>Ресивер прекратил передачу, не закончив %1.</translation>
+    </message>
+    <message>
+        <source>The box stopped answering after %1.</source>
+        <translation>Ресивер перестал отвечать (последним был %1).</translation>
+    </message>
+    <message>
+        <source>Every packet is in; the box did not confirm the end.</source>
+        <translation>Все пакеты получены; ресивер не подтвердил завершение.</translation>
+    </message>
+    <message>
+        <source>No box started sending on %1 within %2 s.</source>
+        <translation>За %2 с ни один ресивер не начал передачу на %1.</translation>
+    </message>
+    <message>
+        <source>Receiving packet %1 of %2</source>
+        <translation>Приём пакета %1 из %2</translation>
+    </message>
+    <message>
+        <source>Packet %1 of %2 damaged, asking for it again</source>
+        <translation>Пакет %1 из %2 повреждён, повторный запрос</translation>
+    </message>
+    <message>
+        <source>Every packet is in, ending the transfer</source>
+        <translation>Все пакеты получены, завершение передачи</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to start sending</source>
+        <translation>Ожидание начала передачи от ресивера</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Соединение</translation>
+    </message>
+    <message>
+        <source>Asking for the header</source>
+        <translation>Запрос заголовка</translation>
+    </message>
+    <message>
+        <source>Receiving the header</source>
+        <translation>Приём заголовка</translation>
+    </message>
+    <message>
+        <source>Header accepted</source>
+        <translation>Заголовок принят</translation>
+    </message>
+    <message>
+        <source>Header refused, asking for it again</source>
+        <translation>Заголовок отклонён, повторный запрос</translation>
+    </message>
+    <message>
+        <source>Header refused %1 times: wrong magic %2.</source>
+        <translation>Заголовок отклонён (отказов: %1): неверная сигнатура %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: unknown model %1.</source>
+        <translation>Заголовок отклонён: неизвестная модель %1.</translation>
+    </message>
+    <message>
+        <source>Header refused: checksum %1, sum %2.</source>
+        <translation>Заголовок отклонён: контрольная сумма %1, сумма %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: size %1, largest %2.</source>
+        <translation>Заголовок отклонён: размер %1, максимум %2.</translation>
+    </message>
+    <message>
+        <source>Header refused: no memory for %1 bytes.</source>
+        <translation>Заголовок отклонён: не хватает памяти для %1 байт.</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to answer</source>
+        <translation>Ожидание ответа ресивера</translation>
+    </message>
+    <message>
+        <source>Sending packet %1 of %2</source>
+        <translation>Передача пакета %1 из %2</translation>
+    </message>
+    <message>
+        <source>Please wait for saving</source>
+        <translation>Подождите, ресивер сохраняет данные</translation>
+    </message>
+    <message>
+        <source>Connected, waiting for the box to ask for the header</source>
+        <translation>Соединено, ожидание запроса заголовка от ресивера</translation>
+    </message>
+    <message>
+        <source>Sending the header</source>
+        <translation>Передача заголовка</translation>
+    </message>
+    <message>
+        <source>Waiting for the box to take the header</source>
+        <translation>Ожидание, пока ресивер примет заголовок</translation>
+    </message>
+    <message>
+        <source>Header refused, sending it again</source>
+        <translation>Заголовок отклонён, повторная передача</translation>
+    </message>
+    <message>
+        <source>Packet %1 of %2 refused, sending it again</source>
+        <translation>Пакет %1 из %2 отклонён, повторная передача</translation>
+    </message>
+    <message>
+        <source>Ending the transfer</source>
+        <translation>Завершение передачи</translation>
+    </message>
+    <message>
+        <source>The box ends the transfer with a failure</source>
+        <translation>Ресивер завершает передачу с ошибкой</translation>
+    </message>
+    <message>
+        <source>The box refused the header %1 times.</source>
+        <translation>Ресивер отклонил заголовок (отказов: %1).</translation>
+    </message>
+    <message>
+        <source>No box answered on %1 within %2 s.</source>
+        <translation>За %2 с ни один ресивер не ответил на %1.</translation>
+    </message>
+    <message>
+        <source>The box refused the header %1 times and ended the transfer.</source>
+        <translation>Ресивер отклонил заголовок (отказов: %1) и завершил передачу.</translation>
+    </message>
+    <message>
+        <source>The box did not answer the header: it refused it and ended the transfer.</source>
+        <translation>Ресивер не ответил на заголовок: он отклонил его и завершил передачу.</translation>
+    </message>
+    <message>
+        <source>The box stopped asking for packets; %1 was next.</source>
+        <translation>Ресивер перестал запрашивать пакеты; следующим был %1.</translation>
+    </message>
+    <message>
+        <source>The box did not answer %1.</source>
+        <translation>Ресивер не ответил на %1.</translation>
+    </message>
+    <message>
+        <source>The box took the last packet and did not end the transfer.</source>
+        <translation>Ресивер принял последний пакет, но не завершил передачу.</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, осталось %1 с</translation>
+    </message>
+    <message>
+        <source>IRD No response: Retry download.</source>
+        <translation>IRD не отвечает: повторите передачу.</translation>
+    </message>
+    <message>
+        <source>Download Fail.</source>
+        <translation>Передача не удалась.</translation>
+    </message>
+    <message>
+        <source>Download end successfully.</source>
+        <translation>Передача успешно завершена.</translation>
+    </message>
+    <message>
+        <source>Now Transfering.</source>
+        <translation>Передача уже идёт.</translation>
+    </message>
+    <message>
+        <source>Malloc Error!</source>
+        <translation>Ошибка выделения памяти!</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Нет данных</translation>
+    </message>
+    <message>
+        <source>Is the receiver on, in its download mode, and on this cable?</source>
+        <translation>Ресивер включён, находится в режиме загрузки и подключён к этому кабелю?</translation>
+    </message>
+    <message>
+        <source>packet %1 of %2</source>
+        <translation>пакет %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 Then %2</source>
+        <translation>%1 Затем: %2</translation>
+    </message>
+    <message>
+        <source>Packet %1 refused %2 times in a row.</source>
+        <translation>Пакет %1 отклонён несколько раз подряд (отказов: %2).</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 belongs, %3 times.</source>
+        <translation>Ресивер ответил %1 вместо %2 (таких ответов: %3).</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 belongs.</source>
+        <translation>Ресивер ответил %1 вместо %2.</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 for %3 belongs, %4 times.</source>
+        <translation>Ресивер ответил %1 вместо %2 на %3 (таких ответов: %4).</translation>
+    </message>
+    <message>
+        <source>The box answered %1 where %2 for %3 belongs.</source>
+        <translation>Ресивер ответил %1 вместо %2 на %3.</translation>
+    </message>
+    <message>
+        <source>The line is not open.</source>
+        <translation>Соединение не открыто.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTransponders</name>
+    <message>
+        <source>The update cannot be applied: %1.</source>
+        <translation>Не удаётся применить обновление: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::DocumentSession</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Cannot open %1.</source>
+        <translation>Не удаётся открыть %1.</translation>
+    </message>
+    <message>
+        <source>The list received from the box has faults: %1.
+
+Open it anyway?</source>
+        <translation>Список, полученный от ресивера, содержит ошибки: %1.
+
+Всё равно открыть его?</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Всё равно открыть</translation>
+    </message>
+    <message>
+        <source>Do Not Open</source>
+        <translation>Не открывать</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>it was not there when read</source>
+        <translation>при чтении его не было</translation>
+    </message>
+    <message>
+        <source>it now holds %L1 bytes, %L2 when read</source>
+        <translation>теперь его размер %L1 байт, при чтении был %L2</translation>
+    </message>
+    <message>
+        <source>it holds as many bytes as when read, but other ones</source>
+        <translation>размер тот же, что при чтении, но содержимое другое</translation>
+    </message>
+    <message>
+        <source>its bytes are those read, but it has been written again</source>
+        <translation>содержимое то же, что при чтении, но файл был записан заново</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>Received from box</source>
+        <translation>Получено от ресивера</translation>
+    </message>
+    <message>
+        <source>IRD Files (*.ird);;All Files (*)</source>
+        <translation>Файлы IRD (*.ird);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ListDownload</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an http:// or https:// address.</source>
+        <translation>«%1» — не адрес http:// или https://.</translation>
+    </message>
+    <message>
+        <source>the server announces %1 bytes, more than the %2 a list is read to.</source>
+        <translation>сервер сообщает о размере %1 байт — больше предела %2, до которого читается список.</translation>
+    </message>
+    <message>
+        <source>the list is more than the %1 it is read to.</source>
+        <translation>список больше предела %1, до которого он читается.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2.</source>
+        <translation>сервер ответил: %1 %2.</translation>
+    </message>
+    <message>
+        <source>the server closed the connection after %1 bytes, before the whole list came.</source>
+        <translation>сервер закрыл соединение после %1 байт, не передав список целиком.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::RecoveryKeeper</name>
+    <message>
+        <source>and </source>
+        <translation>и </translation>
+    </message>
+    <message>
+        <source>it no longer opens (%1)</source>
+        <translation>он больше не открывается (%1)</translation>
+    </message>
+    <message>
+        <source>the copy does not open</source>
+        <translation>копия не открывается</translation>
+    </message>
+    <message>
+        <source>it holds the same database as these changes</source>
+        <translation>в нём та же база данных, что и в этих изменениях</translation>
+    </message>
+    <message>
+        <source>it differs from these changes in %1</source>
+        <translation>он отличается от этих изменений: %1</translation>
+    </message>
+    <message>
+        <source>Velmor2 did not close properly. Restore the changes to %1 from %2?</source>
+        <translation>Velmor2 был завершён некорректно. Восстановить изменения в %1 от %2?</translation>
+    </message>
+    <message>
+        <source>
+
+%1 has been changed on disk since (at %2): %3.</source>
+        <translation>
+
+С тех пор файл %1 был изменён на диске (в %2): %3.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::TransferDialog</name>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Принять с ресивера</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>Отправить на ресивер</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3 bps)</source>
+        <translation>%1 (%2, %3 бит/с)</translation>
+    </message>
+    <message>
+        <source>%1 KB of %2 KB</source>
+        <translation>%1 КБ из %2 КБ</translation>
+    </message>
+    <message>
+        <source>, %1 s left</source>
+        <translation>, осталось %1 с</translation>
+    </message>
+    <message>
+        <source>, %1 min %2 s left</source>
+        <translation>, осталось %1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+</TS>
