@@ -723,11 +723,7 @@ void CPage1::OnDeleteTransponder()
     {
         if (!velmor2::gui::ConfirmDelete(window(), DeleteTranspondersQuestion(transponders)))
             return;
-        const int before = doc_.db.settings.transponderCount;
-        doc_.DeleteTransponders(transponders);
-        FillTransponderList(currentSatellite_);
-        emit ServiceListsChanged();
-        MarkModifiedIf(doc_.db.settings.transponderCount != before);
+        DeleteTranspondersAndShow([this, &transponders] { doc_.DeleteTransponders(transponders); });
         return;
     }
     const int row = TakeTransponderRow();
@@ -736,8 +732,13 @@ void CPage1::OnDeleteTransponder()
     const int t = transponderRowMap_[static_cast<std::size_t>(row)];
     if (!velmor2::gui::ConfirmDelete(window(), DeleteTransponderQuestion(t)))
         return;
+    DeleteTranspondersAndShow([this, t] { doc_.DeleteTransponder(t); });
+}
+
+void CPage1::DeleteTranspondersAndShow(const std::function<void()>& remove)
+{
     const int before = doc_.db.settings.transponderCount;
-    doc_.DeleteTransponder(t);
+    remove();
     FillTransponderList(currentSatellite_);
     emit ServiceListsChanged();
     MarkModifiedIf(doc_.db.settings.transponderCount != before);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,6 +116,9 @@ class CPage1 : public QWidget
     [[nodiscard]] QString DeleteTranspondersQuestion(const std::vector<int>& transponders) const;
     // The transponders (table indices) of the selected rows, in list order.
     [[nodiscard]] std::vector<int> SelectedTransponders() const;
+    // Runs `remove` (one delete of the document), then lists the transponders left and tells the
+    // other page.
+    void DeleteTranspondersAndShow(const std::function<void()>& remove);
     void ShowMenu(QMenu* menu, const QList<QAction*>& actions, QTableWidget* list, const QPoint& pos);
     [[nodiscard]] QAction* Command(int id) const;
     QAction* Mirror(QAction* key, int id) const;

@@ -8,35 +8,16 @@ check that fails.
 
     favourite-drop.py EDITOR FILE WORK_DIR
 """
-import os
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_session import centre, click, fail, key, showing, start_editor, wait_for
 
 editor, document, work = sys.argv[1:4]
 NAME = 1  # the name column of the details view
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def wait_for(what, probe, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.2)
-    fail(what)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def walk(node, found):
@@ -55,11 +36,6 @@ def find(frame, roles, name):
         (n for n in walk(frame, []) if n.getRole() in roles and n.name == name and showing(n)), None))
 
 
-def centre(node):
-    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x + e.width // 2, e.y + e.height // 2
-
-
 def cell(table, row):
     return table.queryTable().getAccessibleAt(row, NAME)
 
@@ -71,16 +47,6 @@ def names(table):
 
 def xdo(*args):
     subprocess.run(["xdotool"] + [str(a) for a in args], check=True)
-
-
-def click(node, modifier=None):
-    x, y = centre(node)
-    xdo("mousemove", "--sync", x, y)
-    if modifier:
-        xdo("keydown", modifier, "click", "1", "keyup", modifier)
-    else:
-        xdo("click", "1")
-    time.sleep(0.4)
 
 
 def drag(start, end):
@@ -97,31 +63,8 @@ def drag(start, end):
     time.sleep(0.8)
 
 
-def key(*keys):
-    xdo("key", "--delay", "120", *keys)
-    time.sleep(0.6)
-
-
-env = dict(os.environ, XDG_CONFIG_HOME=work, XDG_DATA_HOME=work + "/data", XDG_CACHE_HOME=work,
-           XDG_STATE_HOME=work + "/state", HOME=work, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-process = subprocess.Popen([editor, document], cwd=work, env=env,
-                           stdout=open(os.path.join(work, "editor.log"), "w"), stderr=subprocess.STDOUT)
+process, app, frame = start_editor(editor, document, work)
 try:
-    def find_app():
-        for app in pyatspi.Registry.getDesktop(0):
-            try:
-                if app is not None and app.get_process_id() == process.pid:
-                    return app
-            except GLib.Error:
-                pass
-        return None
-
-    app = wait_for("the editor never showed up on the accessibility bus", find_app)
-    frame = wait_for("the editor's window never showed",
-                     lambda: next((w for w in app if w.getRole() == pyatspi.ROLE_FRAME and showing(w)), None))
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid), "windowactivate"],
-                   check=False, timeout=20, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1)
 
     find(frame, [pyatspi.ROLE_PAGE_TAB], "Group/Channel").queryAction().doAction(0)
     time.sleep(0.5)
