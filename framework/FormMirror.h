@@ -27,6 +27,9 @@ namespace velmor2::gui
 
 class FormMirror final : public QObject
 {
+    // Its own meta-object, so that findChild<FormMirror*> finds the mirror and not any child.
+    Q_OBJECT
+
   public:
     // The mirror of `form`, made once (a second call gives the first).
     static FormMirror* Of(QWidget* form);
