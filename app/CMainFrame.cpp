@@ -18,6 +18,7 @@
 #include "app/transfer/PortChoice.h"
 #include "app/transfer/SerialDevices.h"
 #include "framework/AccessibleNames.h"
+#include "framework/AppSettings.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/FileName.h"
@@ -147,6 +148,8 @@ constexpr CommandText kCommands[] = {
      QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the status bar\nToggle StatusBar")},
     {Cmd::ViewMessages, QT_TRANSLATE_NOOP("CMainFrame", "&Messages..."), "",
      QT_TRANSLATE_NOOP("CMainFrame", "Show the messages of the status bar again\nMessages")},
+    {Cmd::ViewDetails, QT_TRANSLATE_NOOP("CMainFrame", "Deta&ils"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Show the lists of Group/Channel as tables with columns\nDetails")},
     {Cmd::SendToStb, QT_TRANSLATE_NOOP("CMainFrame", "Send To STB"), "", ""},
     {Cmd::ReceiveFromStb, QT_TRANSLATE_NOOP("CMainFrame", "Receive From STB"), "", ""},
     {Cmd::PortSetting, QT_TRANSLATE_NOOP("CMainFrame", "Port Setting"), "", ""},
@@ -195,6 +198,7 @@ constexpr Route kRoutes[] = {
     {Cmd::RenameMany, &CMainFrame::OnRenameMany},
     {Cmd::ReceivedLists, &CMainFrame::OnReceivedLists},
     {Cmd::ViewMessages, &CMainFrame::OnViewMessages},
+    {Cmd::ViewDetails, &CMainFrame::OnViewDetails},
     {Cmd::AppExit, &CMainFrame::OnAppExit},
     {Cmd::AppAbout, &CMainFrame::OnAppAbout},
     {Cmd::PortSetting, &CMainFrame::OnPortSetting},
@@ -239,7 +243,7 @@ const MenuSpec kMenus[] = {
       kSeparator, Cmd::MoveUp, Cmd::MoveDown, Cmd::MoveToTop, Cmd::MoveToBottom, Cmd::MoveToPosition,
       kSeparator, Cmd::FindDuplicates, Cmd::RemoveUnused, Cmd::RenameMany}},
     {QT_TRANSLATE_NOOP("CMainFrame", "&View"),
-     {Cmd::ViewToolbar, Cmd::ViewStatusBar, kSeparator, Cmd::ViewMessages}},
+     {Cmd::ViewToolbar, Cmd::ViewStatusBar, kSeparator, Cmd::ViewDetails, kSeparator, Cmd::ViewMessages}},
     {QT_TRANSLATE_NOOP("CMainFrame", "Send/Receive"), {Cmd::SendToStb, Cmd::ReceiveFromStb}},
     {QT_TRANSLATE_NOOP("CMainFrame", "&Tools"),
      {Cmd::PortSetting, kSeparator, Cmd::KeepBackup, kSeparator, kLanguageMenu}},
@@ -397,6 +401,9 @@ void CMainFrame::CreateActions()
     statusBarAction->setChecked(true);
     statusBarAction->setEnabled(true);
     connect(statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    QAction* details = actions_.at(Cmd::ViewDetails);
+    details->setCheckable(true);
+    details->setChecked(OpenSettings()->value(QString::fromLatin1(kDetailsViewKey), false).toBool());
 }
 
 void CMainFrame::CreateMenus()
@@ -566,6 +573,15 @@ void CMainFrame::OnViewMessages()
 {
     CMessagesDlg dlg(messages_, this);
     DialogRunner::Run(dlg);
+}
+
+void CMainFrame::OnViewDetails()
+{
+    // The choice is kept for the pages of every database opened after it.
+    const bool on = actions_.at(Cmd::ViewDetails)->isChecked();
+    OpenSettings()->setValue(QString::fromLatin1(kDetailsViewKey), on);
+    if (CSheet* sheet = view_->Sheet())
+        sheet->Page2().ShowDetails(on);
 }
 
 void CMainFrame::RebuildRecentFileMenu()

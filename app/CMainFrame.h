@@ -84,6 +84,8 @@ class CMainFrame : public QMainWindow
     void OnReceivedLists();
     // View > Messages: the messages of this run again.
     void OnViewMessages();
+    // View > Details: the lists of "Group/Channel" as tables, or as lists.
+    void OnViewDetails();
     void OnAppExit();
     void OnAppAbout();
     // The link commands: "COM port Setting", "Receive From STB", "Send To STB".

@@ -10,33 +10,179 @@
 // pair by turns, so that the load of a shared machine falls on both alike); the rest runs in the
 // language of the environment. After it, "gui_language_ms
 // MEDIAN MAX" for a change of language with the full database open, every text given again.
+// The details view of the same lists: "gui_details_fill_ms" for switching to it (both tables
+// filled and painted), "gui_header_sort_ms" for a click on the name header, "gui_details_filter_ms"
+// for a filter key and "gui_drop500_ms" for 500 rows dropped from the TV table onto the favourite
+// table (each MEDIAN MAX).
+// The mouse events go through the window, as the user's do: the drag follows the pointer there.
+#define QTEST_QPA_MOUSE_HANDLING
 #include "app/CMainFrame.h"
+#include "app/CSheet.h"
 #include "app/CVelmor2App.h"
 #include "app/DocumentSession.h"
+#include "database/edit/GroupEdits.h"
+#include "framework/CommandIds.h"
 #include "framework/FileDialog.h"
 #include "framework/Language.h"
 #include "framework/MessageBox.h"
 #include "pages/CPage2.h"
 #include "pages/CRenameManyDlg.h"
+#include "pages/ServiceTableModel.h"
 #include "tests/support/FullDatabase.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <numeric>
+#include <set>
 #include <vector>
+
+namespace
+{
+
+// The median and the worst of `ms`, as the table prints them.
+void Report(const char* name, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%s %.2f %.2f\n", name, ms[ms.size() / 2], ms.back());
+}
+
+double Timed(const std::function<void()>& work, QWidget* painted)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    work();
+    QApplication::processEvents();
+    painted->repaint();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The details view of the loaded full-capacity lists. Returns false when the tables do not hold
+// what the timings need.
+bool BenchDetails(CVelmor2App& app, CPage2& page2, QLineEdit* filter)
+{
+    using Column = velmor2::gui::ServiceTableModel::Column;
+    auto* tv = page2.findChild<QTableView*>(QStringLiteral("table1016"));
+    auto* favourites = page2.findChild<QTableView*>(QStringLiteral("table1017"));
+    if (tv == nullptr || favourites == nullptr)
+        return false;
+    // The "Group/Channel" page showing, as the user works on it.
+    if (auto* sheet = app.MainFrame()->findChild<CSheet*>())
+        sheet->SetActivePage(1);
+    QApplication::processEvents();
+    std::vector<double> fills;
+    for (int round = 0; round < 6; ++round)
+    {
+        page2.ChooseDetails(false);
+        QApplication::processEvents();
+        const double ms = Timed([&] { page2.ChooseDetails(true); }, page2.window());
+        if (round > 0) // the first pays for the tables' first show
+            fills.push_back(ms);
+    }
+    if (tv->model()->rowCount() != 3900 || !tv->isVisible())
+    {
+        std::fprintf(stderr, "the TV table with its 3900 rows is not showing\n");
+        return false;
+    }
+    // Three clicks on the name header: up, down, and back to the group's order.
+    QHeaderView* header = tv->horizontalHeader();
+    const QPoint nameHeader(header->sectionViewportPosition(Column::kName) + 5, header->height() / 2);
+    std::vector<double> sorts;
+    for (int click = 0; click < 9; ++click)
+        sorts.push_back(Timed([&] { QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader); },
+                              tv->viewport()));
+    if (header->sortIndicatorSection() != -1)
+    {
+        std::fprintf(stderr, "the third click did not bring the group's order back\n");
+        return false;
+    }
+    std::vector<double> keys;
+    for (int round = 0; round < 3; ++round)
+    {
+        for (const QChar c : QStringLiteral("service 12"))
+        {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            keys.push_back(Timed([&] { QApplication::sendEvent(filter, &press); }, tv->viewport()));
+        }
+        keys.push_back(Timed([&] { filter->clear(); }, tv->viewport()));
+    }
+
+    // 500 services out of the first favourite group (every group lists all services), then
+    // dragged from the TV table onto its first row; Undo between the rounds.
+    velmor2::CVelmor2Doc& doc = app.Session().Doc();
+    const int favourite = velmor2::FirstFavouriteGroup(doc.db);
+    std::vector<int> last500(500);
+    std::iota(last500.begin(), last500.end(), 3400);
+    velmor2::RemoveManyFromGroup(doc, favourite, last500);
+    page2.RefreshGroups();
+    QApplication::processEvents();
+    QAction* undo =
+        app.MainFrame()->findChild<QAction*>(velmor2::gui::CommandName(velmor2::gui::Cmd::EditUndo));
+    if (undo == nullptr)
+        return false;
+    const auto& group = doc.db.groups[static_cast<std::size_t>(favourite)];
+    const std::set<int> listed(group.members.begin(), group.members.begin() + group.count);
+    std::vector<int> rows;
+    const auto& tvGroup = doc.db.groups[velmor2::kTvGroup];
+    for (int r = 0; r < tvGroup.count; ++r)
+    {
+        if (listed.count(tvGroup.members[static_cast<std::size_t>(r)]) == 0)
+            rows.push_back(r);
+    }
+    if (rows.size() != 500)
+        return false;
+    const int first = rows.front();
+    std::vector<double> drops;
+    for (int round = 0; round < 5; ++round)
+    {
+        // Undo fills the lists again: the rows are chosen anew each round.
+        QItemSelection chosen;
+        for (const int r : rows)
+            chosen.select(tv->model()->index(r, 0), tv->model()->index(r, Column::kColumns - 1));
+        tv->scrollTo(tv->model()->index(first, Column::kName));
+        tv->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+        QApplication::processEvents();
+        const QPoint start = tv->visualRect(tv->model()->index(first, Column::kName)).center();
+        const QPoint onto = favourites->visualRect(favourites->model()->index(0, Column::kName)).center();
+        QTest::mousePress(tv->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(tv->viewport(), start + QPoint(QApplication::startDragDistance() + 2, 0));
+        QTest::mouseMove(favourites->viewport(), onto);
+        drops.push_back(Timed([&] { QTest::mouseRelease(favourites->viewport(), Qt::LeftButton, {}, onto); },
+                              favourites->viewport()));
+        if (group.count != 3900)
+        {
+            std::fprintf(stderr, "the drop added %d services, not 500 (%s)\n", group.count - 3400,
+                         qPrintable(app.MainFrame()->statusBar()->currentMessage()));
+            return false;
+        }
+        undo->trigger();
+        QApplication::processEvents();
+    }
+    Report("gui_details_fill_ms", fills);
+    Report("gui_header_sort_ms", sorts);
+    Report("gui_details_filter_ms", keys);
+    Report("gui_drop500_ms", drops);
+    page2.ChooseDetails(false);
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -200,6 +346,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (!BenchDetails(app, *page2, filter))
+        return 1;
     // Rename Many over every service: each key plans the rename of all 3900 names (most of them
     // match "Service") and the preview shows the rows in view.
     CRenameManyDlg rename(app.Session().Doc(), app.MainFrame());

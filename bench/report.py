@@ -151,6 +151,18 @@ if m:
     row('500 selected services to the top of the TV list, list shown again (offscreen)',
         f'{float(m.group(1)):.1f} ms (worst {float(m.group(2)):.1f} ms)', '< 20 ms', float(m.group(2)) < 20)
 
+for key, what, limit in [
+        ('gui_details_fill_ms', 'Details view of the 3900-service lists, both tables filled and painted (offscreen)', 50),
+        ('gui_header_sort_ms', 'A click on the name header of the 3900-row TV table, sorted and painted (offscreen)', 16),
+        ('gui_details_filter_ms', 'One key in the filter field over the 3900-row TV table, filtered and painted (offscreen)',
+         16),
+        ('gui_drop500_ms', '500 rows dropped from the TV table onto the favourite table, one step, shown (offscreen)',
+         20)]:
+    m = re.search(rf'{key} ([\d.]+) ([\d.]+)', gui)
+    if m:
+        row(what, f'{float(m.group(1)):.1f} ms (worst {float(m.group(2)):.1f} ms)', f'< {limit} ms',
+            float(m.group(2)) < limit)
+
 m = re.search(r'gui_rename_key_ms ([\d.]+) ([\d.]+)', gui)
 if m:
     row('One key in Rename Many\'s find field over 3900 services, preview planned and painted (offscreen)',

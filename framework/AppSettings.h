@@ -14,6 +14,8 @@ inline constexpr const char* kAppTitle = "Velmor2";
 // Whether the first save over a file in a run keeps the file replaced as NAME.bak (on by default).
 inline constexpr const char* kKeepBackupKey = "Options/KeepBackup";
 
+// Whether the "Group/Channel" page shows its lists as tables (View > Details; off by default).
+inline constexpr const char* kDetailsViewKey = "View/Details";
 // The language chosen in Tools > Language ("de"); absent, the editor follows the system's.
 inline constexpr const char* kLanguageKey = "Options/Language";
 

@@ -62,6 +62,8 @@ inline constexpr int FindDuplicates = 32850;
 inline constexpr int RemoveUnused = 32851;
 inline constexpr int RenameMany = 32852;
 inline constexpr int UpdateTransponders = 32853;
+// View > Details: the "Group/Channel" page's lists as tables.
+inline constexpr int ViewDetails = 32854;
 } // namespace Cmd
 
 namespace Ctl

@@ -27,19 +27,27 @@ void FailField(QLineEdit* field, const QString& text)
     field->selectAll();
 }
 
+std::optional<std::uint32_t> ParseUnsigned(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = !trimmed.isEmpty();
+    for (const QChar c : trimmed)
+        ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const qulonglong parsed = ok ? trimmed.toULongLong(&ok) : 0;
+    if (!ok || parsed > 0xFFFFFFFFull)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(parsed);
+}
+
 bool ReadUnsigned(QLineEdit* field, std::uint32_t& value)
 {
-    const QString text = field->text().trimmed();
-    bool ok = !text.isEmpty();
-    for (const QChar c : text)
-        ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    const qulonglong parsed = ok ? text.toULongLong(&ok) : 0;
-    if (!ok || parsed > 0xFFFFFFFFull)
+    const auto parsed = ParseUnsigned(field->text());
+    if (!parsed)
     {
         FailField(field, kPositiveIntegerMessage);
         return false;
     }
-    value = static_cast<std::uint32_t>(parsed);
+    value = *parsed;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace velmor2::gui
 {
@@ -18,8 +19,10 @@ inline const QString kPositiveIntegerMessage = QStringLiteral("Please enter a po
 // "Please enter no more than %1 characters."
 [[nodiscard]] QString MaxCharsMessage(int count);
 
-// The field's text as an unsigned decimal 32-bit number (surrounding blanks allowed).
-// Otherwise "Please enter a positive integer.", focus on the field, false.
+// Text as an unsigned decimal 32-bit number (surrounding blanks allowed); nothing otherwise.
+[[nodiscard]] std::optional<std::uint32_t> ParseUnsigned(const QString& text);
+// The field's text as ParseUnsigned reads it. Otherwise "Please enter a positive integer.", focus
+// on the field, false.
 bool ReadUnsigned(QLineEdit* field, std::uint32_t& value);
 // `value` within low..high, else the range message, focus on the field, false.
 bool CheckRange(QLineEdit* field, std::uint32_t value, std::uint32_t low, std::uint32_t high);

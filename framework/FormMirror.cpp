@@ -176,7 +176,12 @@ bool FormMirror::eventFilter(QObject* watched, QEvent* event)
         }
         else if (type == QEvent::ChildRemoved)
         {
-            placements_.erase(static_cast<const QWidget*>(static_cast<QChildEvent*>(event)->child()));
+            // The child may be no control, or one already past its QWidget part (a child is
+            // removed from its destructor): it is looked up by its address alone, which a
+            // QWidget shares with its QObject.
+            const void* child = static_cast<QChildEvent*>(event)->child();
+            std::erase_if(placements_, [child](const auto& placed)
+                          { return reinterpret_cast<const void*>(placed.first) == child; });
         }
         else if (type == QEvent::Resize || type == QEvent::LayoutDirectionChange || type == QEvent::Show)
         {

@@ -27,7 +27,7 @@ namespace velmor2::gui
 
 class FormMirror final : public QObject
 {
-    // A form finds its mirror among its children by this class.
+    // Its own meta-object, so that findChild<FormMirror*> finds the mirror and not any child.
     Q_OBJECT
 
   public:

@@ -1,11 +1,13 @@
 #include "pages/CPage1.h"
 
+#include "database/edit/RecordEdits.h"
 #include "database/model/CVelmor2Doc.h"
 #include "database/model/NameCodec.h"
 #include "framework/AccessibleNames.h"
 #include "framework/ColumnShares.h"
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
+#include "framework/DialogRunner.h"
 #include "framework/DialogUnits.h"
 #include "framework/DynamicLayout.h"
 #include "framework/FormControls.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
@@ -91,8 +94,9 @@ QString Bracketed(const QString& text)
     return QStringLiteral("[%1]").arg(text);
 }
 
-// Report-mode list: grid lines, whole rows, one row at a time, the selection shown also when the
-// list has no focus, headers that only label.
+// Report-mode list: grid lines, whole rows, many rows at once (Shift+click, Ctrl+click, Ctrl+A) for
+// the deletes and moves, the selection shown also when the list has no focus, headers that only
+// label.
 QTableWidget* MakeList(QWidget* parent, int id, const QRect& rect)
 {
     auto* list = new velmor2::gui::ReportList(parent);
@@ -100,7 +104,7 @@ QTableWidget* MakeList(QWidget* parent, int id, const QRect& rect)
     list->setGeometry(rect);
     list->setShowGrid(true);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setWordWrap(false);
     // Tab leaves the list for the next control; the arrow keys move within it.
@@ -139,6 +143,19 @@ QTableWidgetItem* TextItem(const QString& text)
     return item;
 }
 
+// The selected rows of `list` below `rows`, in list order.
+std::vector<int> SelectedRowsOf(const QTableWidget* list, int rows)
+{
+    std::vector<int> out;
+    for (const QModelIndex& index : list->selectionModel()->selectedRows())
+    {
+        if (index.row() < rows)
+            out.push_back(index.row());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 // The one selected row of `list`, or -1 when none or several are selected.
 int SingleSelectedRow(const QTableWidget* list)
 {
@@ -146,10 +163,14 @@ int SingleSelectedRow(const QTableWidget* list)
     return rows.size() == 1 ? rows.front().row() : -1;
 }
 
+// Row `row` alone selected and current, whatever keys are held: a list of many rows would take
+// a held Ctrl (of Ctrl+Z) as "add to the selection".
 void SelectAndShow(QTableWidget* list, int row)
 {
-    list->selectRow(row);
-    list->scrollToItem(list->item(row, 0));
+    const QModelIndex index = list->model()->index(row, 0);
+    list->selectionModel()->setCurrentIndex(index,
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->scrollTo(index);
 }
 
 int ComboIndex(std::uint32_t value, const QComboBox* combo)
@@ -251,6 +272,9 @@ void CPage1::BuildTransponderBox(const FormControls& form)
         {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_F2)});
     for (QAction* action : {tpDelete_, tpEdit_})
         action->setShortcutVisibleInContextMenu(true);
+    tpMove_ = new QAction(tr("Move to Satellite..."), this);
+    tpMove_->setObjectName(QStringLiteral("moveToSatellite"));
+    connect(tpMove_, &QAction::triggered, this, &CPage1::OnMoveTransponders);
 
     tpMenu_ = MakeMenu(QStringLiteral("TpMenu"), QStringLiteral("Transponder"));
     connect(transponders_, &QWidget::customContextMenuRequested, this,
@@ -260,7 +284,9 @@ void CPage1::BuildTransponderBox(const FormControls& form)
                 for (auto [key, id] :
                      {std::pair{tpDelete_, Cmd::DeleteTransponder}, std::pair{tpEdit_, Cmd::EditTransponder}})
                     Mirror(key, id)->setEnabled(onRow && key->isEnabled());
-                ShowMenu(tpMenu_, {Command(Cmd::AddTransponder), tpDelete_, tpEdit_}, transponders_, pos);
+                tpMove_->setEnabled(onRow && satelliteRows_ > 1);
+                ShowMenu(tpMenu_, {Command(Cmd::AddTransponder), tpDelete_, tpEdit_, tpMove_}, transponders_,
+                         pos);
             });
 }
 
@@ -644,6 +670,21 @@ void CPage1::OnAddSatellite()
 
 void CPage1::OnDeleteSatellite()
 {
+    // Several satellites selected go together, as one step.
+    if (const std::vector<int> rows = SelectedRowsOf(satellites_, satelliteRows_); rows.size() > 1)
+    {
+        std::vector<int> satellites;
+        for (const int row : rows)
+            satellites.push_back(satelliteRowMap_[static_cast<std::size_t>(row)]);
+        if (!velmor2::gui::ConfirmDelete(window(), DeleteSatellitesQuestion(satellites)) || !LeaveRecord())
+            return;
+        const int before = doc_.db.settings.satelliteCount;
+        doc_.DeleteSatellites(satellites);
+        RefreshSatellites();
+        emit ServiceListsChanged();
+        MarkModifiedIf(doc_.db.settings.satelliteCount != before);
+        return;
+    }
     // The satellite shown is the one deleted; the user sees what goes with it first.
     if (satelliteRows_ == 0 || !info_->ShowsRecord())
         return;
@@ -677,14 +718,27 @@ void CPage1::OnEditTransponder()
 
 void CPage1::OnDeleteTransponder()
 {
+    // Several transponders selected go together, as one step.
+    if (const std::vector<int> transponders = SelectedTransponders(); transponders.size() > 1)
+    {
+        if (!velmor2::gui::ConfirmDelete(window(), DeleteTranspondersQuestion(transponders)))
+            return;
+        DeleteTranspondersAndShow([this, &transponders] { doc_.DeleteTransponders(transponders); });
+        return;
+    }
     const int row = TakeTransponderRow();
     if (row < 0)
         return;
     const int t = transponderRowMap_[static_cast<std::size_t>(row)];
     if (!velmor2::gui::ConfirmDelete(window(), DeleteTransponderQuestion(t)))
         return;
+    DeleteTranspondersAndShow([this, t] { doc_.DeleteTransponder(t); });
+}
+
+void CPage1::DeleteTranspondersAndShow(const std::function<void()>& remove)
+{
     const int before = doc_.db.settings.transponderCount;
-    doc_.DeleteTransponder(t);
+    remove();
     FillTransponderList(currentSatellite_);
     emit ServiceListsChanged();
     MarkModifiedIf(doc_.db.settings.transponderCount != before);
@@ -692,52 +746,92 @@ void CPage1::OnDeleteTransponder()
 
 namespace
 {
-// The services on the transponders marked in `deleted`: they go with them.
-int ServicesOn(const velmor2::ChannelDatabase& db, const std::vector<bool>& deleted)
+// What goes along with the transponders marked in `deleted`: the services on them and those
+// services' entries in the favourite groups.
+struct Along
 {
-    const int services = std::min<int>(db.settings.serviceCount, velmor2::kServiceSlots);
-    int count = 0;
+    int transponders = 0;
+    int services = 0;
+    int favouriteMembers = 0;
+};
+
+Along GoingWith(const velmor2::ChannelDatabase& db, const std::vector<bool>& deleted)
+{
+    Along along;
+    along.transponders = static_cast<int>(std::count(deleted.begin(), deleted.end(), true));
+    const int services = db.ServicesInUse();
+    std::vector<char> going(static_cast<std::size_t>(services), 0);
     for (int v = 0; v < services; ++v)
     {
         const auto t = velmor2::GetBits(db.services[static_cast<std::size_t>(v)].flags,
                                         velmor2::SvcFlags::transponderIndex);
         if (t < deleted.size() && deleted[t])
-            ++count;
+        {
+            going[static_cast<std::size_t>(v)] = 1;
+            ++along.services;
+        }
     }
-    return count;
+    for (int g = velmor2::FirstFavouriteGroup(db); g < db.GroupsInUse(); ++g)
+    {
+        const auto& group = db.groups[static_cast<std::size_t>(g)];
+        for (int p = 0; p < group.MembersInUse(); ++p)
+        {
+            const int v = group.members[static_cast<std::size_t>(p)];
+            along.favouriteMembers += v < services && going[static_cast<std::size_t>(v)] != 0 ? 1 : 0;
+        }
+    }
+    return along;
 }
 
-// " with its 2 transponders and 3 services", or nothing when nothing goes along.
-QString AlongWith(int transponders, int services)
+// " with its 2 transponders, 3 services and 4 favourite-group members" (`whose` "its" or
+// "their"), or nothing when nothing goes along.
+QString AlongWith(const QString& whose, const Along& along, bool transponders)
 {
+    using velmor2::gui::Counted;
     QStringList parts;
-    if (transponders > 0)
-        parts.append(velmor2::gui::Counted(transponders, QStringLiteral("transponder"),
-                                           QStringLiteral("transponders")));
-    if (services > 0)
-        parts.append(velmor2::gui::Counted(services, QStringLiteral("service"), QStringLiteral("services")));
-    return parts.isEmpty() ? QString() : QStringLiteral(" with its ") + parts.join(QStringLiteral(" and "));
+    if (transponders && along.transponders > 0)
+        parts.append(
+            Counted(along.transponders, QStringLiteral("transponder"), QStringLiteral("transponders")));
+    if (along.services > 0)
+        parts.append(Counted(along.services, QStringLiteral("service"), QStringLiteral("services")));
+    if (along.favouriteMembers > 0)
+        parts.append(Counted(along.favouriteMembers, QStringLiteral("favourite-group member"),
+                             QStringLiteral("favourite-group members")));
+    if (parts.isEmpty())
+        return {};
+    const QString last = parts.takeLast();
+    return QStringLiteral(" with ") + whose + QLatin1Char(' ') +
+           (parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+}
+
+// The transponders of the satellites `satellites`, marked by index.
+std::vector<bool> TranspondersOfSatellites(const velmor2::ChannelDatabase& db,
+                                           const std::vector<int>& satellites)
+{
+    std::vector<bool> marked(static_cast<std::size_t>(db.TranspondersInUse()), false);
+    for (std::size_t t = 0; t < marked.size(); ++t)
+    {
+        const auto owner =
+            static_cast<int>(velmor2::GetBits(db.transponders[t].flags, velmor2::TpFlags::satelliteIndex));
+        marked[t] = std::find(satellites.begin(), satellites.end(), owner) != satellites.end();
+    }
+    return marked;
 }
 } // namespace
 
 QString CPage1::DeleteSatelliteQuestion(int s) const
 {
-    const auto& db = doc_.db;
-    const int count = std::min<int>(db.settings.transponderCount, velmor2::kTransponderSlots);
-    std::vector<bool> deleted(static_cast<std::size_t>(count), false);
-    int transponders = 0;
-    for (int t = 0; t < count; ++t)
-    {
-        const auto owner = velmor2::GetBits(db.transponders[static_cast<std::size_t>(t)].flags,
-                                            velmor2::TpFlags::satelliteIndex);
-        if (static_cast<int>(owner) == s)
-        {
-            deleted[static_cast<std::size_t>(t)] = true;
-            ++transponders;
-        }
-    }
+    const Along along = GoingWith(doc_.db, TranspondersOfSatellites(doc_.db, {s}));
     return QStringLiteral("Delete %1%2?")
-        .arg(SatelliteName(s), AlongWith(transponders, ServicesOn(db, deleted)));
+        .arg(SatelliteName(s), AlongWith(QStringLiteral("its"), along, true));
+}
+
+QString CPage1::DeleteSatellitesQuestion(const std::vector<int>& satellites) const
+{
+    const Along along = GoingWith(doc_.db, TranspondersOfSatellites(doc_.db, satellites));
+    return tr("Delete %1%2?")
+        .arg(velmor2::gui::Counted(static_cast<int>(satellites.size()), tr("satellite"), tr("satellites")),
+             AlongWith(tr("their"), along, true));
 }
 
 QString CPage1::DeleteTransponderQuestion(int t) const
@@ -748,7 +842,70 @@ QString CPage1::DeleteTransponderQuestion(int t) const
     deleted[static_cast<std::size_t>(t)] = true;
     return QStringLiteral("Delete transponder %1 %2 %3 of %4%5?")
         .arg(QString::number(tp.frequency), QString::number(tp.symbolRate), PolarText(tp),
-             SatelliteName(currentSatellite_), AlongWith(0, ServicesOn(db, deleted)));
+             SatelliteName(currentSatellite_),
+             AlongWith(QStringLiteral("its"), GoingWith(db, deleted), false));
+}
+
+QString CPage1::DeleteTranspondersQuestion(const std::vector<int>& transponders) const
+{
+    std::vector<bool> deleted(static_cast<std::size_t>(doc_.db.TranspondersInUse()), false);
+    for (const int t : transponders)
+        deleted[static_cast<std::size_t>(t)] = true;
+    return tr("Delete %1 of %2%3?")
+        .arg(velmor2::gui::Counted(static_cast<int>(transponders.size()), tr("transponder"),
+                                   tr("transponders")),
+             SatelliteName(currentSatellite_), AlongWith(tr("their"), GoingWith(doc_.db, deleted), false));
+}
+
+std::vector<int> CPage1::SelectedTransponders() const
+{
+    // With no satellite listed, the rows left showing name transponders that are gone.
+    std::vector<int> out;
+    if (satelliteRows_ == 0)
+        return out;
+    for (const int row : SelectedRowsOf(transponders_, transponderRows_))
+        out.push_back(transponderRowMap_[static_cast<std::size_t>(row)]);
+    return out;
+}
+
+void CPage1::OnMoveTransponders()
+{
+    const std::vector<int> transponders = SelectedTransponders();
+    if (transponders.empty() || !LeaveRecord())
+        return;
+    // Any satellite but the one they are on.
+    QStringList names;
+    std::vector<int> satellites;
+    for (int s = 0; s < satelliteRows_; ++s)
+    {
+        if (s == currentSatellite_)
+            continue;
+        names.append(velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(s)].name));
+        satellites.push_back(s);
+    }
+    if (satellites.empty())
+        return;
+    QInputDialog dialog(window());
+    dialog.setObjectName(QStringLiteral("moveToSatellite"));
+    dialog.setWindowTitle(tr("Move to Satellite"));
+    dialog.setLabelText(tr("Satellite for the %1 chosen, with their services:")
+                            .arg(velmor2::gui::Counted(static_cast<int>(transponders.size()),
+                                                       tr("transponder"), tr("transponders"))));
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    if (velmor2::gui::DialogRunner::Run(dialog) != QDialog::Accepted)
+        return;
+    const auto chosen = names.indexOf(dialog.textValue());
+    if (chosen < 0)
+        return;
+    const velmor2::MoveResult result = velmor2::MoveTranspondersToSatellite(
+        doc_, transponders, satellites[static_cast<std::size_t>(chosen)]);
+    if (result.Refused() || result.moved == 0)
+        return;
+    FillTransponderList(currentSatellite_);
+    // The services' satellite changed: the "Group/Channel" page's lists show it.
+    emit ServiceListsChanged();
+    MarkModifiedIf(true);
 }
 
 int CPage1::TakeTransponderRow()

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -78,6 +80,8 @@ class CPage1 : public QWidget
     void OnAddTransponder();
     void OnDeleteTransponder();
     void OnEditTransponder();
+    // "Move to Satellite...": the selected transponders, with their services, to another satellite.
+    void OnMoveTransponders();
     // Button "Update": the "Sat. Info" controls into the current satellite.
     void OnUpdate();
 
@@ -108,6 +112,13 @@ class CPage1 : public QWidget
     [[nodiscard]] QString SatelliteName(int s) const;
     [[nodiscard]] QString DeleteSatelliteQuestion(int s) const;
     [[nodiscard]] QString DeleteTransponderQuestion(int t) const;
+    [[nodiscard]] QString DeleteSatellitesQuestion(const std::vector<int>& satellites) const;
+    [[nodiscard]] QString DeleteTranspondersQuestion(const std::vector<int>& transponders) const;
+    // The transponders (table indices) of the selected rows, in list order.
+    [[nodiscard]] std::vector<int> SelectedTransponders() const;
+    // Runs `remove` (one delete of the document), then lists the transponders left and tells the
+    // other page.
+    void DeleteTranspondersAndShow(const std::function<void()>& remove);
     void ShowMenu(QMenu* menu, const QList<QAction*>& actions, QTableWidget* list, const QPoint& pos);
     [[nodiscard]] QAction* Command(int id) const;
     QAction* Mirror(QAction* key, int id) const;
@@ -152,6 +163,7 @@ class CPage1 : public QWidget
     QAction* satRename_ = nullptr;
     QAction* tpDelete_ = nullptr;
     QAction* tpEdit_ = nullptr;
+    QAction* tpMove_ = nullptr;
     velmor2::gui::InfoFields* info_ = nullptr;
     std::unique_ptr<velmor2::gui::DynamicLayout> layout_;
 };

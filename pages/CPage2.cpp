@@ -1,21 +1,27 @@
 #include "pages/CPage2.h"
 
 #include "database/edit/GroupEdits.h"
+#include "database/edit/RecordEdits.h"
 #include "database/model/CVelmor2Doc.h"
 #include "database/model/NameCodec.h"
 #include "framework/AccessibleNames.h"
+#include "framework/AppSettings.h"
 #include "framework/CommandIds.h"
 #include "framework/DataExchange.h"
+#include "framework/DialogRunner.h"
 #include "framework/DynamicLayout.h"
 #include "framework/FormControls.h"
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
+#include "pages/CMoveToTransponderDlg.h"
 #include "pages/CNameDlg.h"
 #include "pages/CProgramInfoDlg.h"
 #include "pages/InfoFields.h"
 #include "pages/ListKeys.h"
-#include "pages/ServiceDrag.h"
 #include "pages/ServiceListView.h"
+#include "pages/ServiceTableModel.h"
+#include "pages/ServiceTableView.h"
+#include "pages/TransponderText.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -32,13 +38,20 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 using velmor2::gui::DialogUnits;
 using velmor2::gui::FormControls;
 using velmor2::gui::MessageBox;
+using velmor2::gui::ServiceDrag;
 using velmor2::gui::ServiceListPane;
+using velmor2::gui::ServiceTableModel;
+using velmor2::gui::ServiceTableView;
 
 const QString CPage2::kNoFavouriteGroupMessage =
     QStringLiteral("There is no favourite group. Add one with \"Add\" first.");
@@ -55,6 +68,10 @@ namespace
 constexpr int kFontPointSize = 8;
 // Where "Info." begins, below the lists' boxes (which end at 265).
 constexpr int kInfoTop = 267;
+// "Sort" at the end of a list's count line (dialog units): x is where the list ends.
+constexpr int kSortWidth = 28;
+constexpr int kSortY = 246;
+constexpr int kSortHeight = 13;
 } // namespace
 
 CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent) : QWidget(parent), doc_(doc)
@@ -63,6 +80,14 @@ CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent) : QWidget(parent), do
     setWindowTitle(QString::fromLatin1(kCaption));
     BuildControls();
     ClearService();
+    ShowDetails(velmor2::gui::OpenSettings()
+                    ->value(QString::fromLatin1(velmor2::gui::kDetailsViewKey), false)
+                    .toBool());
+}
+
+QString CPage2::ListFullMessage()
+{
+    return tr("The program keeps its type: the list it would go to is full.");
 }
 
 CPage2::~CPage2() = default;
@@ -87,11 +112,15 @@ void CPage2::BuildControls()
     // "Info." column by column, UPDATE last.
     velmor2::gui::SetTabOrder(channelBox + moveButtons + favouriteBox + infoBox);
 
-    drag_ = std::make_unique<velmor2::gui::ServiceDrag>(this);
-    connect(drag_.get(), &velmor2::gui::ServiceDrag::DropRequested, this, &CPage2::OnDropRequested);
+    drag_ = std::make_unique<ServiceDrag>(this);
+    connect(drag_.get(), &ServiceDrag::DropRequested, this, &CPage2::OnDropRequested);
+    connect(drag_.get(), &ServiceDrag::DropRefused, this, &CPage2::ShowRefusal);
+    drag_->SetDropRule([this](velmor2::gui::ServiceView* source, velmor2::gui::ServiceView* target)
+                       { return DropOnto(source, target); });
     for (const int list : {1, 0})
     {
-        drag_->Watch(&Pane(list).View());
+        for (const auto which : {ServiceListPane::kListView, ServiceListPane::kDetailsView})
+            drag_->Watch(Pane(list).ViewOf(which));
         ConnectPane(list);
     }
     velmor2::gui::TabLeavesDropDownLists(this);
@@ -111,30 +140,49 @@ QList<QWidget*> CPage2::BuildChannelBox(const FormControls& form)
         0, 30, 64, 80, 50,
         {QStringLiteral("All programs"), QStringLiteral("Free-to-air"), QStringLiteral("Scrambled")});
     noFavouriteFilter_ = form.CheckBox(0, QStringLiteral("In no favourite group"), 30, 78, 85, 10);
-    auto view =
-        std::make_unique<velmor2::gui::ServiceListView>(this, 1016, form.Units().Rect(30, 90, 80, 155));
+    const QRect listRect = form.Units().Rect(30, 90, 80, 155);
+    auto view = std::make_unique<velmor2::gui::ServiceListView>(this, 1016, listRect);
     QAbstractItemView* list = view->Widget();
+    auto details =
+        std::make_unique<ServiceTableView>(doc_, this, 1016, listRect, [this] { return firstFavourite_; });
+    QAbstractItemView* table = details->Widget();
+    details_[0] = details.get();
     QLabel* count = form.Label(QString(), 30, 248, 80, 10);
+    // The view of both lists: as lists, or as tables with columns.
+    detailsToggle_ = new QToolButton(this);
+    detailsToggle_->setObjectName(QStringLiteral("detailsView"));
+    detailsToggle_->setGeometry(form.Units().Rect(97, 20, 14, 13));
+    detailsToggle_->setCheckable(true);
+    detailsToggle_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    detailsToggle_->setAccessibleName(tr("Details View"));
+    detailsToggle_->setToolTip(tr("Show both lists as tables with columns (View > Details)"));
+    // A button of the mouse, as a toolbar's are: the keyboard has View > Details.
+    detailsToggle_->setFocusPolicy(Qt::NoFocus);
+    connect(detailsToggle_, &QToolButton::clicked, this, &CPage2::ChooseDetails);
+    QPushButton* sort = form.Button(0, tr("Sort"), 30 + 80 - kSortWidth, kSortY, kSortWidth, kSortHeight);
     satelliteFilter_->setObjectName(QStringLiteral("satelliteFilter"));
     scrambleFilter_->setObjectName(QStringLiteral("scrambleFilter"));
     noFavouriteFilter_->setObjectName(QStringLiteral("noFavouriteFilter"));
     // No label stands beside these: a screen reader takes their names from here.
     listCombo_->setAccessibleName(QStringLiteral("TV/Radio List"));
     list->setAccessibleName(QStringLiteral("TV/Radio List"));
+    table->setAccessibleName(QStringLiteral("TV/Radio List"));
     filter->setAccessibleName(QStringLiteral("Find in the TV/Radio List"));
     satelliteFilter_->setAccessibleName(QStringLiteral("Satellite Filter"));
     scrambleFilter_->setAccessibleName(QStringLiteral("Scrambled Filter"));
     satelliteFilter_->addItem(QStringLiteral("All satellites"), -1);
     scrambleFilter_->setCurrentIndex(0);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{box, list})
+    for (QWidget* w : std::initializer_list<QWidget*>{box, list, table})
         layout_->Add(w, {0, 0, 50, 100});
     // The find field is as wide as its list, and the count stays under it.
     layout_->Add(filter, {0, 0, 50, 0});
     layout_->Add(count, {0, 100, 50, 100});
+    layout_->Add(sort, {50, 100, 50, 100});
 
-    channelPane_ =
-        std::make_unique<ServiceListPane>(doc_, 1016, std::move(view), filter, count, velmor2::kTvGroup);
+    channelPane_ = std::make_unique<ServiceListPane>(doc_, 1016, std::move(view), std::move(details), filter,
+                                                     count, velmor2::kTvGroup);
+    ConnectDetails(0, details_[0], sort);
     channelPane_->SetQuickFilter([this] { return QuickFilterChosen(); });
     // Choosing another list first settles what was typed for the service shown from it; staying
     // puts the choice back.
@@ -153,7 +201,7 @@ QList<QWidget*> CPage2::BuildChannelBox(const FormControls& form)
     connect(satelliteFilter_, &QComboBox::currentIndexChanged, this, [this] { channelPane_->ApplyFilter(); });
     connect(scrambleFilter_, &QComboBox::currentIndexChanged, this, [this] { channelPane_->ApplyFilter(); });
     connect(noFavouriteFilter_, &QCheckBox::toggled, this, [this] { channelPane_->ApplyFilter(); });
-    return {listCombo_, filter, satelliteFilter_, scrambleFilter_, noFavouriteFilter_, list};
+    return {listCombo_, filter, satelliteFilter_, scrambleFilter_, noFavouriteFilter_, list, table, sort};
 }
 
 QList<QWidget*> CPage2::BuildFavouriteBox(const FormControls& form)
@@ -164,22 +212,31 @@ QList<QWidget*> CPage2::BuildFavouriteBox(const FormControls& form)
     QPushButton* renameGroup = form.Button(1070, QStringLiteral("Rename"), 300, 20, 34, 14);
     QPushButton* deleteGroup = form.Button(1072, QStringLiteral("Delete"), 340, 20, 34, 14);
     QLineEdit* filter = form.Edit(0, 185, 36, 195, 12);
-    auto view =
-        std::make_unique<velmor2::gui::ServiceListView>(this, 1017, form.Units().Rect(185, 50, 195, 195));
+    const QRect listRect = form.Units().Rect(185, 50, 195, 195);
+    auto view = std::make_unique<velmor2::gui::ServiceListView>(this, 1017, listRect);
     QAbstractItemView* list = view->Widget();
+    auto details =
+        std::make_unique<ServiceTableView>(doc_, this, 1017, listRect, [this] { return firstFavourite_; });
+    QAbstractItemView* table = details->Widget();
+    details_[1] = details.get();
     QLabel* count = form.Label(QString(), 185, 248, 195, 10);
+    QPushButton* sort = form.Button(0, tr("Sort"), 185 + 195 - kSortWidth, kSortY, kSortWidth, kSortHeight);
     groupCombo_->setAccessibleName(QStringLiteral("Favorite Group"));
     list->setAccessibleName(QStringLiteral("Favorite Group"));
+    table->setAccessibleName(QStringLiteral("Favorite Group"));
     filter->setAccessibleName(QStringLiteral("Find in the Favorite Group"));
 
-    for (QWidget* w : std::initializer_list<QWidget*>{box, list})
+    for (QWidget* w : std::initializer_list<QWidget*>{box, list, table})
         layout_->Add(w, {50, 0, 100, 100});
     for (QWidget* w : std::initializer_list<QWidget*>{groupCombo_, addGroup, renameGroup, deleteGroup})
         layout_->Add(w, {50, 0, 50, 0});
     layout_->Add(filter, {50, 0, 100, 0});
     layout_->Add(count, {50, 100, 100, 100});
+    layout_->Add(sort, {100, 100, 100, 100});
 
-    favouritePane_ = std::make_unique<ServiceListPane>(doc_, 1017, std::move(view), filter, count, -1);
+    favouritePane_ =
+        std::make_unique<ServiceListPane>(doc_, 1017, std::move(view), std::move(details), filter, count, -1);
+    ConnectDetails(1, details_[1], sort);
     // In the favourite list Delete takes the entries out of the group only.
     favouritePane_->Action(kDelete)->setText(QStringLiteral("Remove from Group"));
     // Choosing another group first settles what was typed for the service shown from it; staying
@@ -201,7 +258,7 @@ QList<QWidget*> CPage2::BuildFavouriteBox(const FormControls& form)
     connect(deleteGroup, &QPushButton::clicked, this, &CPage2::OnDeleteGroup);
     // F2 on the favourite group's list renames the group.
     velmor2::gui::AddListKey(groupCombo_, QStringLiteral("F2"), [this] { OnRenameGroup(); });
-    return {groupCombo_, addGroup, renameGroup, deleteGroup, filter, list};
+    return {groupCombo_, addGroup, renameGroup, deleteGroup, filter, list, table, sort};
 }
 
 QList<QWidget*> CPage2::BuildMoveButtons(const FormControls& form)
@@ -293,27 +350,255 @@ void CPage2::ConnectPane(int list)
     connect(pane, &ServiceListPane::Sorted, this, [this] { FollowSelection(false); });
     connect(pane, &ServiceListPane::DeleteRequested, this, [this, list] { OnDeleteRequested(list); });
     connect(pane, &ServiceListPane::RenameRequested, this, &CPage2::OnRenameRequested);
+    connect(pane, &ServiceListPane::MoveToTransponderRequested, this,
+            [this, list] { OnMoveToTransponder(list); });
+    connect(pane, &ServiceListPane::MoveRefused, this, &CPage2::ShowRefusal);
     // The favourite list is filled again after every change of a group's members: the TV or
-    // radio list's "In no favourite group" follows.
+    // radio list's "In no favourite group" follows, and so do its details view's favourite groups.
     if (list == 1)
         connect(pane, &ServiceListPane::Refilled, this,
                 [this]
                 {
                     if (noFavouriteFilter_->isChecked())
                         channelPane_->ApplyFilter();
+                    channelPane_->RefreshRows();
                 });
+}
+
+void CPage2::ConnectDetails(int list, ServiceTableView* details, QPushButton* sort)
+{
+    sortButtons_[static_cast<std::size_t>(list)] = sort;
+    sort->setObjectName(QStringLiteral("sortAsShown%1").arg(list == 0 ? 1016 : 1017));
+    sort->setAccessibleName(tr("Sort as Shown"));
+    sort->setToolTip(tr("Put the list in the order the table shows (one step of Undo)"));
+    connect(sort, &QPushButton::clicked, this, [this, list] { Pane(list).ApplyShownOrder(); });
+    connect(details, &ServiceTableView::SortChanged, this, &CPage2::UpdateSortButtons);
+    // Applied once the editor has closed: the page may ask about the "Info." fields first.
+    connect(details, &ServiceTableView::EditRequested, this, &CPage2::OnCellEdited, Qt::QueuedConnection);
+}
+
+void CPage2::ShowDetails(bool on)
+{
+    for (const int list : {0, 1})
+        Pane(list).ShowView(on ? ServiceListPane::kDetailsView : ServiceListPane::kListView);
+    detailsToggle_->setChecked(on);
+    for (QPushButton* sort : sortButtons_)
+        sort->setVisible(on);
+    UpdateSortButtons();
+}
+
+void CPage2::ChooseDetails(bool on)
+{
+    velmor2::gui::OpenSettings()->setValue(QString::fromLatin1(velmor2::gui::kDetailsViewKey), on);
+    ShowDetails(on);
+    // View > Details shows the choice, whichever way it was made.
+    if (QAction* command = velmor2::gui::CommandAction(this, velmor2::gui::Cmd::ViewDetails))
+        command->setChecked(on);
+}
+
+bool CPage2::DetailsShown() const
+{
+    return channelPane_->ShownView() == ServiceListPane::kDetailsView;
+}
+
+void CPage2::UpdateSortButtons()
+{
+    bool sorted = false;
+    for (const int list : {0, 1})
+    {
+        sortButtons_[static_cast<std::size_t>(list)]->setEnabled(Pane(list).View().Sorted());
+        sorted = sorted || Pane(list).View().Sorted();
+    }
+    // A word on why a move was refused while the view was sorted no longer holds once neither is.
+    auto* frame = qobject_cast<QMainWindow*>(window());
+    if (!sorted && frame != nullptr && !refusal_.isEmpty() &&
+        frame->statusBar()->currentMessage() == refusal_)
+        frame->statusBar()->clearMessage();
+}
+
+int CPage2::ListOf(const velmor2::gui::ServiceView* view) const
+{
+    for (const int list : {0, 1})
+    {
+        for (const auto which : {ServiceListPane::kListView, ServiceListPane::kDetailsView})
+        {
+            if (Pane(list).ViewOf(which) == view)
+                return list;
+        }
+    }
+    return -1;
+}
+
+ServiceDrag::Drop CPage2::DropOnto(velmor2::gui::ServiceView* source, velmor2::gui::ServiceView* target) const
+{
+    const int from = ListOf(source);
+    const int to = ListOf(target);
+    if (from < 0 || to < 0)
+        return {ServiceDrag::Drop::kRefused};
+    // Within a list the rows move, unless the view shows another order than the list's.
+    if (from == to)
+    {
+        if (target->Sorted())
+            return {ServiceDrag::Drop::kRefused, Pane(to).SortedMessage()};
+        return {ServiceDrag::Drop::kOnRow};
+    }
+    if (!FavouriteGroupExists())
+        return {ServiceDrag::Drop::kRefused, kNoFavouriteGroupMessage};
+    // Onto the favourite list they are added where they are dropped (at the end of one sorted by
+    // a column, where a place means nothing); back onto the TV or radio list they leave the group.
+    if (to == 1 && !target->Sorted())
+        return {ServiceDrag::Drop::kOnRow};
+    return {ServiceDrag::Drop::kAnywhere};
 }
 
 void CPage2::OnDropRequested(velmor2::gui::ServiceView* source, velmor2::gui::ServiceView* target, int row)
 {
-    // Within a list the selected rows move to the drop.
-    if (source != target)
+    const int from = ListOf(source);
+    const int to = ListOf(target);
+    if (from < 0 || to < 0)
         return;
-    for (const int list : {0, 1})
+    if (from == to)
+        Pane(to).DropSelection(row);
+    else if (to == 1)
+        AddToFavouritesAt(target->Sorted() ? -1 : favouritePane_->DropPosition(row), true);
+    else
+        RemoveDroppedFromGroup();
+}
+
+void CPage2::RemoveDroppedFromGroup()
+{
+    const std::vector<int> rows = SelectedRows(1);
+    if (rows.empty() || !FavouriteGroupExists() || !LeaveBeforeRefill(1))
+        return;
+    favouritePane_->RememberRow(rows.front());
+    const int removed = velmor2::RemoveManyFromGroup(doc_, currentFavourite_, rows);
+    MarkModifiedIf(removed > 0);
+    FillFavouriteList(groupCombo_->currentIndex());
+    FollowSelection(false);
+    ShowStatus(tr("Removed %1 from %2.")
+                   .arg(velmor2::gui::Counted(removed, tr("program"), tr("programs")),
+                        GroupName(currentFavourite_)));
+}
+
+void CPage2::OnCellEdited(int service, int column, const QVariant& value)
+{
+    if (!ServiceInUse(service) || !LeaveRecord())
+        return;
+    using velmor2::NumberField;
+    QString refusal;
+    const std::size_t steps = doc_.History().Position();
+    const int tvMembers = doc_.db.groups[velmor2::kTvGroup].count;
+    // The checks of UPDATE and "Program Info": a name the receiver can store in its 16 bytes, a
+    // number in decimal digits (kept to its 16 bits), a choice of the lists.
+    auto number = [&]() -> std::optional<std::uint32_t>
     {
-        if (&Pane(list).View() == source)
-            Pane(list).DropSelection(row);
+        const auto parsed = velmor2::gui::ParseUnsigned(value.toString());
+        if (!parsed)
+            refusal = velmor2::gui::kPositiveIntegerMessage;
+        return parsed ? std::optional(*parsed & 0xFFFFu) : std::nullopt;
+    };
+    switch (column)
+    {
+    case ServiceTableModel::kName:
+    {
+        QString bad;
+        const auto bytes = velmor2::gui::TextToNameBytes(value.toString(), &bad);
+        if (!bytes)
+            refusal = velmor2::gui::CannotStoreMessage(bad);
+        else if (static_cast<int>(bytes->size()) > velmor2::kServiceNameSize)
+            refusal = velmor2::gui::MaxCharsMessage(velmor2::kServiceNameSize);
+        else
+            doc_.UpdateService(service, {velmor2::BytesField("name", *bytes)});
+        break;
     }
+    case ServiceTableModel::kVideoPid:
+        if (const auto pid = number())
+            doc_.UpdateService(service, {NumberField("videoPid", *pid)});
+        break;
+    case ServiceTableModel::kAudioPid:
+        if (const auto pid = number())
+            doc_.UpdateService(service, {{"audioPids", 0, {}, {*pid}}});
+        break;
+    case ServiceTableModel::kServiceId:
+        if (const auto id = number())
+            doc_.UpdateService(service, {NumberField("serviceId", *id)});
+        break;
+    case ServiceTableModel::kAgeLimit:
+        doc_.UpdateService(service,
+                           {NumberField("ageLimit", static_cast<std::uint32_t>(value.toInt()) & 0x1Fu)});
+        break;
+    case ServiceTableModel::kType:
+        if (!velmor2::ChangeServiceType(doc_, service, value.toInt()))
+            refusal = ListFullMessage();
+        break;
+    case ServiceTableModel::kScrambled:
+        doc_.UpdateService(service, {NumberField("scramble", value.toBool() ? velmor2::kScrambled : 1u)});
+        break;
+    case ServiceTableModel::kLocked:
+        doc_.UpdateService(service, {NumberField("locked", value.toBool() ? 1u : 0u)});
+        break;
+    default:
+        return;
+    }
+    if (!refusal.isEmpty())
+    {
+        // The cell keeps its value, and the user learns why.
+        MessageBox::Warning(this, refusal);
+        return;
+    }
+    if (doc_.History().Position() == steps)
+        return;
+    MarkModifiedIf(true);
+    if (doc_.db.groups[velmor2::kTvGroup].count != tvMembers)
+    {
+        // The type took the service from the TV list to the radio list, or back.
+        FillChannelList(ChannelGroup());
+        FollowSelection(true);
+    }
+    channelPane_->ShowRenamed(service);
+    favouritePane_->ShowRenamed(service);
+    if (service == shownService_)
+        ShowService(service);
+}
+
+void CPage2::OnMoveToTransponder(int list)
+{
+    const ServiceListPane& pane = Pane(list);
+    std::vector<int> services;
+    for (const int row : pane.SelectedRows())
+    {
+        if (ServiceInUse(pane.ServiceAt(row)))
+            services.push_back(pane.ServiceAt(row));
+    }
+    if (services.empty() || !LeaveRecord())
+        return;
+    const auto first =
+        static_cast<int>(velmor2::GetBits(doc_.db.services[static_cast<std::size_t>(services.front())].flags,
+                                          velmor2::SvcFlags::transponderIndex));
+    CMoveToTransponderDlg dialog(doc_, static_cast<int>(services.size()), first, window());
+    if (velmor2::gui::DialogRunner::Run(dialog) != QDialog::Accepted || dialog.Transponder() < 0)
+        return;
+    const velmor2::MoveResult result =
+        velmor2::MoveServicesToTransponder(doc_, services, dialog.Transponder());
+    if (result.Refused() || result.moved == 0)
+        return;
+    MarkModifiedIf(true);
+    // A satellite filter may leave the moved services out now.
+    channelPane_->ApplyFilter();
+    channelPane_->RefreshRows();
+    favouritePane_->RefreshRows();
+    if (std::find(services.begin(), services.end(), shownService_) != services.end())
+        ShowService(shownService_);
+    // "Moved 2 programs to 10992 V of Hotbird 13.0°E.", as the details view shows them.
+    const auto& tp = doc_.db.transponders[static_cast<std::size_t>(dialog.Transponder())];
+    const auto satellite = static_cast<int>(velmor2::GetBits(tp.flags, velmor2::TpFlags::satelliteIndex));
+    ShowStatus(tr("Moved %1 to %2 of %3.")
+                   .arg(velmor2::gui::Counted(result.moved, tr("program"), tr("programs")),
+                        velmor2::gui::FrequencyText(tp),
+                        satellite < doc_.db.SatellitesInUse()
+                            ? velmor2::gui::NameFieldToText(
+                                  doc_.db.satellites[static_cast<std::size_t>(satellite)].name)
+                            : QString()));
 }
 
 bool CPage2::Dragging() const
@@ -669,12 +954,19 @@ bool CPage2::StoreService()
 
 void CPage2::OnAddToFavourites()
 {
-    const std::vector<int> rows = SelectedRows(0);
-    if (rows.empty())
+    if (SelectedRows(0).empty())
     {
         MessageBox::Warning(this, QStringLiteral("Select Left"));
         return;
     }
+    AddToFavouritesAt(-1, false);
+}
+
+void CPage2::AddToFavouritesAt(int position, bool told)
+{
+    const std::vector<int> rows = SelectedRows(0);
+    if (rows.empty())
+        return;
     if (!FavouriteGroupExists())
     {
         MessageBox::Warning(this, kNoFavouriteGroupMessage);
@@ -689,14 +981,15 @@ void CPage2::OnAddToFavourites()
     services.reserve(rows.size());
     for (const int row : rows)
         services.push_back(channelPane_->ServiceAt(row));
-    const velmor2::AddManyResult result = velmor2::AddManyToGroup(doc_, currentFavourite_, services);
+    const velmor2::AddManyResult result =
+        velmor2::AddManyToGroup(doc_, currentFavourite_, services, position);
     if (result.added > 0)
     {
         FillFavouriteList(currentFavourite_ - firstFavourite_);
         FollowSelection(false);
         MarkModifiedIf(true);
     }
-    if (rows.size() > 1 || result.added == 0)
+    if (told || rows.size() > 1 || result.added == 0)
     {
         using velmor2::gui::Counted;
         QString text = QStringLiteral("Added %1 to %2")
@@ -750,6 +1043,9 @@ void CPage2::OnRenameGroup()
     }
     FillGroupCombo();
     groupCombo_->setCurrentIndex(currentFavourite_ - firstFavourite_);
+    // The details views name the groups a service is in.
+    channelPane_->RefreshRows();
+    favouritePane_->RefreshRows();
 }
 
 void CPage2::OnDeleteGroup()
@@ -920,6 +1216,12 @@ void CPage2::FillSatelliteFilter()
         if (s == chosen && satelliteFilter_->itemText(s + 1) == chosenName)
             satelliteFilter_->setCurrentIndex(s + 1);
     }
+}
+
+void CPage2::ShowRefusal(const QString& text)
+{
+    refusal_ = text;
+    ShowStatus(text);
 }
 
 void CPage2::ShowStatus(const QString& text)

@@ -9,12 +9,20 @@
 // "Info." box that follows the selection of the list clicked last, and the commands between the
 // lists ("- >") and on the services (add, delete). The selected rows of either list are
 // reordered by dragging them within their list (ServiceDrag), or with Ctrl+Up/Down/Home/End and
-// "Move to Position...".
+// "Move to Position..."; dragged onto the favourite list they are added there, dragged from it
+// onto the TV or radio list they leave the group.
+//
+// Both lists show as lists (the default) or as tables with columns (the details view, View >
+// Details or the toggle above the lists, kept in the settings). In the details view a click on a
+// header sorts the view, "Sort" beside it makes that the list's order, and a cell edited in place
+// goes through the same checks as UPDATE.
+#include "pages/ServiceDrag.h"
 #include "pages/ServiceListPane.h"
 
 #include <QRect>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,6 +32,9 @@ class QComboBox;
 class QItemSelection;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QVariant;
 
 namespace velmor2
 {
@@ -33,7 +44,7 @@ namespace gui
 class DynamicLayout;
 class FormControls;
 class InfoFields;
-class ServiceDrag;
+class ServiceTableView;
 class ServiceView;
 } // namespace gui
 } // namespace velmor2
@@ -60,6 +71,12 @@ class CPage2 : public QWidget
     // holds only shows its fields. Where it shows, on the screen: its row, or the "Info." box;
     // empty for an index that names no service.
     QRect SelectService(int service);
+
+    // Both lists as tables (the details view) or as lists.
+    void ShowDetails(bool on);
+    // The user's choice of view, kept in the settings and shown by View > Details.
+    void ChooseDetails(bool on);
+    [[nodiscard]] bool DetailsShown() const;
 
     // The "Info." fields changed by the user and not stored yet.
     [[nodiscard]] bool HasUnstoredFields() const;
@@ -104,6 +121,8 @@ class CPage2 : public QWidget
     static const QString kNoTransponderMessage;
     static const QString kNoServiceMessage;
     static const QString kServiceTableFullMessage;
+    // A type whose list (TV or radio) is full.
+    [[nodiscard]] static QString ListFullMessage();
 
   public slots:
     // Commands of the page's context menu; they arrive through the main window.
@@ -135,7 +154,24 @@ class CPage2 : public QWidget
     QList<QWidget*> BuildInfoBox(const velmor2::gui::FormControls& form);
     // The page's side of list `list`'s pane: what it tells the page, and where a drop goes.
     void ConnectPane(int list);
+    // The list's details view, its sort button and what they tell the page.
+    void ConnectDetails(int list, velmor2::gui::ServiceTableView* details, QPushButton* sort);
+    // What a view does with rows dragged onto it.
+    [[nodiscard]] velmor2::gui::ServiceDrag::Drop DropOnto(velmor2::gui::ServiceView* source,
+                                                           velmor2::gui::ServiceView* target) const;
     void OnDropRequested(velmor2::gui::ServiceView* source, velmor2::gui::ServiceView* target, int row);
+    // The list (0 or 1) a view belongs to, or -1.
+    [[nodiscard]] int ListOf(const velmor2::gui::ServiceView* view) const;
+    // The selected TV or radio rows' services into the current favourite group, in front of its
+    // member at `position` (-1: at the end); `told` says so in the status bar.
+    void AddToFavouritesAt(int position, bool told);
+    // The selected favourite rows out of the group (a drop onto the TV or radio list).
+    void RemoveDroppedFromGroup();
+    // An edit of a table cell, checked as UPDATE checks the field.
+    void OnCellEdited(int service, int column, const QVariant& value);
+    // "Move to Transponder..." on the selected rows of list `list`.
+    void OnMoveToTransponder(int list);
+    void UpdateSortButtons();
 
     void MarkModifiedIf(bool changed);
     // The "Info." box shows no service: the initial values, no input taken.
@@ -174,6 +210,9 @@ class CPage2 : public QWidget
     [[nodiscard]] velmor2::gui::QuickFilter QuickFilterChosen() const;
     void FillSatelliteFilter();
     void ShowStatus(const QString& text);
+    // A move or drop refused, said in the status bar and remembered so the word can go when its
+    // reason does.
+    void ShowRefusal(const QString& text);
     // Names of the favourite groups into combo 1018.
     void FillGroupCombo();
     [[nodiscard]] bool ServiceInUse(int service) const;
@@ -185,6 +224,7 @@ class CPage2 : public QWidget
     int firstFavourite_ = 3;
     int currentFavourite_ = 0;
     int lastList_ = 0; // 0 list 1016, 1 list 1017
+    QString refusal_;  // the last move or drop refused, as the status bar said it
     int shownService_ = -1;
     // Set while the page itself changes a list's selection.
     bool following_ = false;
@@ -194,6 +234,9 @@ class CPage2 : public QWidget
     std::unique_ptr<velmor2::gui::ServiceListPane> channelPane_;
     std::unique_ptr<velmor2::gui::ServiceListPane> favouritePane_;
     std::unique_ptr<velmor2::gui::ServiceDrag> drag_;
+    std::array<velmor2::gui::ServiceTableView*, 2> details_{};
+    std::array<QPushButton*, 2> sortButtons_{};
+    QToolButton* detailsToggle_ = nullptr;
 
     // Controls.
     QComboBox* listCombo_ = nullptr;  // 1053

@@ -7,6 +7,7 @@
 #include "framework/FormControls.h"
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
+#include "pages/TransponderText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,14 +149,8 @@ void CProgramInfoDlg::OnSatelliteChange()
     transponderListCount = 0;
     satelliteChoice = satellites_->currentIndex();
 
-    const int transponderCount = doc_.db.TranspondersInUse();
-    for (int t = 0; t < transponderCount; ++t)
-    {
-        const auto owner = static_cast<int>(velmor2::GetBits(
-            doc_.db.transponders[static_cast<std::size_t>(t)].flags, velmor2::TpFlags::satelliteIndex));
-        if (owner == satelliteChoice)
-            transponderList[static_cast<std::size_t>(transponderListCount++)] = t;
-    }
+    for (const int t : velmor2::gui::TranspondersOf(doc_.db, satelliteChoice))
+        transponderList[static_cast<std::size_t>(transponderListCount++)] = t;
 
     QStringList texts;
     texts.reserve(transponderListCount);
@@ -176,13 +171,7 @@ void CProgramInfoDlg::OnTransponderChange(int entry)
 
 QString CProgramInfoDlg::TransponderText(int index) const
 {
-    const velmor2::TransponderEntry& tp = doc_.db.transponders[static_cast<std::size_t>(index)];
-    static const char* const kPolarisations[] = {"Ver", "Hor", "Auto", "Auto"};
-    const auto polarisation = velmor2::GetBits(tp.flags, velmor2::TpFlags::polarisation);
-    return QStringLiteral("Freq : %1 Mhz, Sym : %2, Polor : %3")
-        .arg(tp.frequency)
-        .arg(tp.symbolRate)
-        .arg(QString::fromLatin1(kPolarisations[polarisation & 3u]));
+    return velmor2::gui::TransponderText(doc_.db.transponders[static_cast<std::size_t>(index)]);
 }
 
 bool CProgramInfoDlg::UpdateData(bool save)

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -36,16 +37,26 @@ struct ListCommandText
 };
 
 constexpr ListCommandText kListCommandTexts[] = {
-    {ServiceListPane::kMoveUp, "Move Up", "Ctrl+Up"},
-    {ServiceListPane::kMoveDown, "Move Down", "Ctrl+Down"},
-    {ServiceListPane::kMoveToTop, "Move to Top", "Ctrl+Home"},
-    {ServiceListPane::kMoveToBottom, "Move to Bottom", "Ctrl+End"},
-    {ServiceListPane::kMoveToPosition, "Move to Position...", "Ctrl+G"},
-    {ServiceListPane::kDelete, "Delete Program", "Del"},
-    {ServiceListPane::kSortByName, "By Name", ""},
-    {ServiceListPane::kSortBySatellite, "By Satellite, then Frequency", ""},
-    {ServiceListPane::kSortByServiceId, "By Service ID", ""},
-    {ServiceListPane::kSortScrambledLast, "Scrambled Last", ""},
+    {ServiceListPane::kMoveUp, QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "Move Up"), "Ctrl+Up"},
+    {ServiceListPane::kMoveDown, QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "Move Down"),
+     "Ctrl+Down"},
+    {ServiceListPane::kMoveToTop, QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "Move to Top"),
+     "Ctrl+Home"},
+    {ServiceListPane::kMoveToBottom, QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "Move to Bottom"),
+     "Ctrl+End"},
+    {ServiceListPane::kMoveToPosition,
+     QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "Move to Position..."), "Ctrl+G"},
+    {ServiceListPane::kDelete, QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "Delete Program"), "Del"},
+    {ServiceListPane::kSortByName, QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "By Name"), ""},
+    {ServiceListPane::kSortBySatellite,
+     QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "By Satellite, then Frequency"), ""},
+    {ServiceListPane::kSortByServiceId, QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "By Service ID"),
+     ""},
+    {ServiceListPane::kSortScrambledLast,
+     QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "Scrambled Last"), ""},
+    {ServiceListPane::kSortAsShown, QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "As Shown"), ""},
+    {ServiceListPane::kMoveToTransponder,
+     QT_TRANSLATE_NOOP("velmor2::gui::ServiceListPane", "Move to Transponder..."), ""},
 };
 
 // The sorts of the context menu's "Sort" and the order they are read in.
@@ -66,6 +77,12 @@ constexpr ServiceListPane::ListCommand kOnSelection[] = {
     ServiceListPane::kMoveToTop, ServiceListPane::kMoveToBottom, ServiceListPane::kMoveToPosition,
 };
 
+// The commands that move the selected rows: off while the view is sorted by a column.
+constexpr ServiceListPane::ListCommand kMoves[] = {
+    ServiceListPane::kMoveUp,       ServiceListPane::kMoveDown,       ServiceListPane::kMoveToTop,
+    ServiceListPane::kMoveToBottom, ServiceListPane::kMoveToPosition,
+};
+
 // "3,412": counts read the same whatever the desktop's language.
 QString Count(int n)
 {
@@ -74,27 +91,28 @@ QString Count(int n)
 
 } // namespace
 
-ServiceListPane::ServiceListPane(CVelmor2Doc& doc, int listId, std::unique_ptr<ServiceView> view,
-                                 QLineEdit* filter, QLabel* count, int group)
-    : doc_(doc), listId_(listId), view_(std::move(view)), filter_(filter), count_(count), group_(group),
-      map_(kMemberSlots, 0)
+ServiceListPane::ServiceListPane(CVelmor2Doc& doc, int listId, std::unique_ptr<ServiceView> list,
+                                 std::unique_ptr<ServiceView> details, QLineEdit* filter, QLabel* count,
+                                 int group)
+    : doc_(doc), listId_(listId), views_{std::move(list), std::move(details)}, filter_(filter), count_(count),
+      group_(group), map_(kMemberSlots, 0)
 {
+    view_ = views_[kListView].get();
     filter_->setObjectName(QStringLiteral("filter%1").arg(listId_));
     count_->setObjectName(QStringLiteral("count%1").arg(listId_));
     filter_->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
     filter_->setClearButtonEnabled(true);
     filter_->installEventFilter(this);
-    QAbstractItemView* widget = Widget();
-    connect(widget->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection&, const QItemSelection& deselected)
-            {
-                if (!quiet_)
-                    emit SelectionChanged(deselected);
-            });
-    connect(widget, &QWidget::customContextMenuRequested, this, &ServiceListPane::ShowContextMenu);
     // Filtering as the user types; the database stays as it is.
     connect(filter_, &QLineEdit::textChanged, this, &ServiceListPane::ApplyFilter);
     CreateActions();
+    for (const auto& view : views_)
+    {
+        if (view)
+            ConnectView(*view);
+    }
+    if (views_[kDetailsView])
+        views_[kDetailsView]->Widget()->hide();
     UpdateCount();
 }
 
@@ -105,12 +123,86 @@ QAbstractItemView* ServiceListPane::Widget() const
     return view_->Widget();
 }
 
+void ServiceListPane::ConnectView(ServiceView& view)
+{
+    QAbstractItemView* widget = view.Widget();
+    connect(widget->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, widget](const QItemSelection&, const QItemSelection& deselected)
+            {
+                if (!quiet_ && widget == Widget())
+                    emit SelectionChanged(deselected);
+            });
+    connect(widget, &QWidget::customContextMenuRequested, this, &ServiceListPane::ShowContextMenu);
+    // The same commands and keys in either view: a key works in the one that has the focus.
+    for (QAction* action : actions_)
+    {
+        if (!action->shortcut().isEmpty() && !widget->actions().contains(action))
+            widget->addAction(action);
+    }
+    for (QAction* key : keys_)
+    {
+        if (!widget->actions().contains(key))
+            widget->addAction(key);
+    }
+}
+
+void ServiceListPane::ShowView(Shown which)
+{
+    if (which == shownView_ || !views_[which])
+        return;
+    ServiceView& old = *view_;
+    ServiceView& next = *views_[which];
+    QAbstractItemView* oldWidget = old.Widget();
+    const bool focused =
+        QApplication::focusWidget() != nullptr &&
+        (QApplication::focusWidget() == oldWidget || oldWidget->isAncestorOf(QApplication::focusWidget()));
+    const std::vector<int> selected = SelectedRows();
+    const QModelIndex current = oldWidget->currentIndex();
+    const int currentRow = current.isValid() ? old.RowOf(current) : -1;
+    {
+        const QScopedValueRollback<bool> quiet(quiet_, true);
+        // Only the view showing holds the rows.
+        old.SetRows({}, {});
+        view_ = &next;
+        shownView_ = which;
+        next.SetRows(std::span(map_).first(static_cast<std::size_t>(rows_)),
+                     [this](int service) { return RowText(service); });
+        next.BeginRowChanges();
+        for (int r = 0; r < rows_; ++r)
+        {
+            if (shown_[static_cast<std::size_t>(r)] == 0)
+                next.SetRowHidden(r, true);
+        }
+        next.EndRowChanges();
+        oldWidget->hide();
+        next.Widget()->show();
+        if (focused)
+            next.Widget()->setFocus(Qt::OtherFocusReason);
+    }
+    Reselect(selected, currentRow);
+}
+
+void ServiceListPane::Reselect(const std::vector<int>& rows, int current)
+{
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    QAbstractItemView* widget = Widget();
+    QItemSelection selection;
+    for (const int row : rows)
+        selection.select(view_->IndexOf(row), view_->IndexOf(row));
+    if (current >= 0 && current < rows_)
+        widget->selectionModel()->setCurrentIndex(view_->IndexOf(current), QItemSelectionModel::NoUpdate);
+    widget->selectionModel()->select(selection,
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (current >= 0 && current < rows_)
+        widget->scrollTo(view_->IndexOf(current));
+}
+
 void ServiceListPane::CreateActions()
 {
-    QAbstractItemView* widget = Widget();
+    QAbstractItemView* widget = views_[kListView]->Widget();
     for (const ListCommandText& c : kListCommandTexts)
     {
-        auto* action = new QAction(QString::fromLatin1(c.text), widget);
+        auto* action = new QAction(tr(c.text), widget);
         action->setObjectName(QStringLiteral("list%1.%2").arg(listId_).arg(c.command));
         if (*c.keys != '\0')
         {
@@ -118,28 +210,35 @@ void ServiceListPane::CreateActions()
             // The keys act while this list has the focus; in a text field they stay the field's.
             action->setShortcutContext(Qt::WidgetShortcut);
             action->setShortcutVisibleInContextMenu(true);
-            widget->addAction(action);
         }
         connect(action, &QAction::triggered, this, [this, command = c.command] { RunCommand(command); });
         actions_[static_cast<std::size_t>(c.command)] = action;
     }
 
-    // F2 renames the service shown in its Name field; Enter shows the current row's service,
-    // alone selected.
-    rename_ = AddListKey(widget, QStringLiteral("F2"), [this] { emit RenameRequested(); });
-    rename_->setText(QStringLiteral("Rename Program"));
+    // F2 renames the service shown in its Name field (in the details view it edits the cell);
+    // Enter shows the current row's service, alone selected.
+    rename_ = AddListKey(widget, QStringLiteral("F2"),
+                         [this]
+                         {
+                             if (!view_->EditCurrent())
+                                 emit RenameRequested();
+                         });
+    rename_->setText(tr("Rename Program"));
     rename_->setObjectName(QStringLiteral("list%1.rename").arg(listId_));
     rename_->setShortcutVisibleInContextMenu(true);
+    keys_.push_back(rename_);
     for (const QString& keys : {QStringLiteral("Return"), QStringLiteral("Enter")})
     {
-        AddListKey(widget, keys,
-                   [this, widget]
-                   {
-                       const QModelIndex current = widget->currentIndex();
-                       if (current.isValid() && !view_->RowHidden(view_->RowOf(current)))
-                           widget->selectionModel()->setCurrentIndex(current,
-                                                                     QItemSelectionModel::ClearAndSelect);
-                   });
+        keys_.push_back(AddListKey(widget, keys,
+                                   [this]
+                                   {
+                                       QAbstractItemView* shown = Widget();
+                                       const QModelIndex current = shown->currentIndex();
+                                       if (current.isValid() && !view_->RowHidden(view_->RowOf(current)))
+                                           shown->selectionModel()->setCurrentIndex(
+                                               current, QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+                                   }));
     }
 }
 
@@ -157,6 +256,12 @@ void ServiceListPane::RunCommand(ListCommand command)
     {
     case kDelete:
         emit DeleteRequested();
+        return;
+    case kSortAsShown:
+        ApplyShownOrder();
+        return;
+    case kMoveToTransponder:
+        emit MoveToTransponderRequested();
         return;
     case kMoveUp:
     case kMoveDown:
@@ -182,24 +287,42 @@ void ServiceListPane::ShowContextMenu(const QPoint& pos)
     QAbstractItemView* widget = Widget();
     QMenu menu(QStringLiteral("PopMenu"), widget->window());
     menu.setObjectName(QStringLiteral("menu143"));
-    menu.setAccessibleName(QStringLiteral("Program"));
+    menu.setAccessibleName(tr("Program"));
     if (QAction* action = CommandAction(widget, Cmd::AddProgram))
         menu.addAction(action);
     // The list's own commands, with the keys that reach them while the list has the focus.
     menu.addAction(Action(kDelete));
     menu.addAction(rename_);
+    // The details view shows the transponder, and changes it.
+    const bool details = shownView_ == kDetailsView;
+    if (details)
+        menu.addAction(Action(kMoveToTransponder));
     menu.addSeparator();
     for (const ListCommand command : {kMoveUp, kMoveDown, kMoveToTop, kMoveToBottom, kMoveToPosition})
         menu.addAction(Action(command));
-    QMenu* sort = menu.addMenu(QStringLiteral("Sort"));
+    QMenu* sort = menu.addMenu(tr("Sort"));
     sort->setAccessibleName(sort->title());
+    if (details)
+    {
+        sort->addAction(Action(kSortAsShown));
+        sort->addSeparator();
+    }
     for (const auto& s : kSorts)
         sort->addAction(Action(s.command));
     const bool selected = !SelectedRows().empty();
     for (const ListCommand command : kOnSelection)
         Action(command)->setEnabled(selected);
+    Action(kMoveToTransponder)->setEnabled(selected);
+    // Sorted by a column the rows' places are not their places in the group: no move, the order
+    // shown to apply.
+    const bool sorted = view_->Sorted();
+    for (const ListCommand command : kMoves)
+        Action(command)->setEnabled(selected && !sorted);
+    Action(kSortAsShown)->setEnabled(sorted);
     menu.exec(widget->viewport()->mapToGlobal(pos));
     for (const ListCommand command : kOnSelection)
+        Action(command)->setEnabled(true);
+    for (const ListCommand command : {kMoveToTransponder, kSortAsShown})
         Action(command)->setEnabled(true);
 }
 
@@ -217,15 +340,11 @@ void ServiceListPane::Fill(int group)
         const int count = group < 0 || group >= doc_.db.GroupsInUse()
                               ? 0
                               : doc_.db.groups[static_cast<std::size_t>(group)].MembersInUse();
-        QStringList texts;
-        texts.reserve(count);
         for (int i = 0; i < count; ++i)
-        {
             map_[static_cast<std::size_t>(i)] =
                 doc_.db.groups[static_cast<std::size_t>(group)].members[static_cast<std::size_t>(i)];
-            texts.append(RowText(map_[static_cast<std::size_t>(i)]));
-        }
-        view_->SetRows(texts);
+        view_->SetRows(std::span(map_).first(static_cast<std::size_t>(count)),
+                       [this](int service) { return RowText(service); });
         if (count == 0)
         {
             UpdateCount();
@@ -263,6 +382,11 @@ void ServiceListPane::ShowRenamed(int service)
         view_->SetRowText(static_cast<int>(it - map_.begin()), RowText(service));
 }
 
+void ServiceListPane::RefreshRows()
+{
+    view_->Refresh();
+}
+
 QString ServiceListPane::RowText(int service) const
 {
     // A member naming no service in use shows an empty name rather than a stale or absent slot.
@@ -282,6 +406,7 @@ void ServiceListPane::ApplyFilter()
 
     const QScopedValueRollback<bool> quiet(quiet_, true);
     QItemSelection hiddenSelected;
+    view_->BeginRowChanges();
     for (int r = 0; r < rows_; ++r)
     {
         const bool show = filter.Passes(map_[static_cast<std::size_t>(r)]);
@@ -294,9 +419,11 @@ void ServiceListPane::ApplyFilter()
         if (!show && widget->selectionModel()->isSelected(index))
             hiddenSelected.select(index, index);
     }
+    view_->EndRowChanges();
     // A row that no longer shows is no longer selected: no command reaches it unseen.
     if (!hiddenSelected.isEmpty())
-        widget->selectionModel()->select(hiddenSelected, QItemSelectionModel::Deselect);
+        widget->selectionModel()->select(hiddenSelected,
+                                         QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     UpdateCount();
 }
 
@@ -344,11 +471,12 @@ bool ServiceListPane::eventFilter(QObject* watched, QEvent* event)
 
 std::vector<int> ServiceListPane::SelectedRows() const
 {
+    const QAbstractItemModel* model = Widget()->model();
     std::vector<int> rows;
-    for (const QModelIndex& index : Widget()->selectionModel()->selectedIndexes())
+    for (const int viewRow : SelectedViewRows(*Widget()->selectionModel()))
     {
-        const int row = view_->RowOf(index);
-        if (row < static_cast<int>(shown_.size()) && shown_[static_cast<std::size_t>(row)] != 0)
+        const int row = view_->RowOf(model->index(viewRow, 0));
+        if (row >= 0 && row < static_cast<int>(shown_.size()) && shown_[static_cast<std::size_t>(row)] != 0)
             rows.push_back(row);
     }
     std::sort(rows.begin(), rows.end());
@@ -357,8 +485,8 @@ std::vector<int> ServiceListPane::SelectedRows() const
 
 int ServiceListPane::SelectedRow() const
 {
-    const QModelIndexList selected = Widget()->selectionModel()->selectedIndexes();
-    return selected.size() == 1 ? view_->RowOf(selected.front()) : -1;
+    const std::vector<int> selected = SelectedViewRows(*Widget()->selectionModel());
+    return selected.size() == 1 ? view_->RowOf(Widget()->model()->index(selected.front(), 0)) : -1;
 }
 
 void ServiceListPane::SelectRow(int row)
@@ -375,11 +503,59 @@ QRect ServiceListPane::RowOnScreen(int row) const
 
 // --- Moves -------------------------------------------------------------------------------------
 
+bool ServiceListPane::MovesAllowed()
+{
+    if (!view_->Sorted())
+        return true;
+    emit MoveRefused(SortedMessage());
+    return false;
+}
+
+QString ServiceListPane::SortedMessage() const
+{
+    return tr("The list shows its rows sorted by %1, not in their order: moves are off. \"Sort\" > \"As "
+              "Shown\" makes this the order; a click on the header until its arrow goes shows the order "
+              "again.")
+        .arg(view_->SortedBy());
+}
+
+void ServiceListPane::ApplyShownOrder()
+{
+    const int group = GroupInUse();
+    if (group < 0 || !view_->Sorted())
+        return;
+    const std::vector<int> order = view_->ShownOrder();
+    const ReorderResult result = doc_.ReorderGroup(group, order);
+    if (result.Refused())
+        return;
+    // The group now is in the order shown: the view shows it unsorted, the same services in the
+    // same places on screen, the same ones selected.
+    std::vector<int> placeOf(order.size());
+    for (std::size_t p = 0; p < order.size(); ++p)
+        placeOf[static_cast<std::size_t>(order[p])] = static_cast<int>(p);
+    auto placed = [&placeOf](int row) {
+        return row >= 0 && row < static_cast<int>(placeOf.size()) ? placeOf[static_cast<std::size_t>(row)]
+                                                                  : row;
+    };
+    std::vector<int> selected = SelectedRows();
+    std::transform(selected.begin(), selected.end(), selected.begin(), placed);
+    const QModelIndex current = Widget()->currentIndex();
+    const int currentRow = placed(current.isValid() ? view_->RowOf(current) : -1);
+    rememberedRow_ = placed(rememberedRow_);
+    view_->ClearSort();
+    if (!result.changed)
+        return;
+    doc_.SetModifiedFlag(true);
+    Fill(group_);
+    Reselect(selected, currentRow);
+    emit Sorted();
+}
+
 void ServiceListPane::MoveSelection(int to)
 {
     const int group = GroupInUse();
     const std::vector<int> rows = SelectedRows();
-    if (group < 0 || rows.empty())
+    if (group < 0 || rows.empty() || !MovesAllowed())
         return;
     ShowMoved(doc_.MoveManyInGroup(group, rows, to));
 }
@@ -388,7 +564,7 @@ void ServiceListPane::MoveEachSelected(bool down)
 {
     const int group = GroupInUse();
     const std::vector<int> rows = SelectedRows();
-    if (group < 0 || rows.empty())
+    if (group < 0 || rows.empty() || !MovesAllowed())
         return;
     // Each selected row passes the next row shown; the rows the filter hides are passed over.
     std::vector<int> hidden;
@@ -405,12 +581,17 @@ void ServiceListPane::DropSelection(int row)
     const std::vector<int> rows = SelectedRows();
     if (rows.empty() || GroupInUse() < 0)
         return;
-    // The selected rows go, as one block in their order, in front of the row dropped on; below
-    // the last row shown they go behind it, not past the rows a filter hides after it.
-    const auto lastShown = std::find(shown_.rbegin(), shown_.rend(), 1);
-    const int d = row >= 0 ? row : static_cast<int>(shown_.rend() - lastShown);
+    // The selected rows go, as one block in their order, in front of the row dropped on.
+    const int d = DropPosition(row);
     const auto before = std::count_if(rows.begin(), rows.end(), [d](int r) { return r < d; });
     MoveSelection(d - static_cast<int>(before));
+}
+
+int ServiceListPane::DropPosition(int row) const
+{
+    // Below the last row shown, behind it: not past the rows a filter hides after it.
+    const auto lastShown = std::find(shown_.rbegin(), shown_.rend(), 1);
+    return row >= 0 ? row : static_cast<int>(shown_.rend() - lastShown);
 }
 
 void ServiceListPane::ShowMoved(const ReorderResult& result)
@@ -434,7 +615,7 @@ void ServiceListPane::ShowMoved(const ReorderResult& result)
             moved.select(view_->IndexOf(row), view_->IndexOf(row));
         const QModelIndex first = view_->IndexOf(result.placed.front());
         selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-        selection->select(moved, QItemSelectionModel::ClearAndSelect);
+        selection->select(moved, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         widget->scrollTo(view_->IndexOf(result.placed.back()));
         widget->scrollTo(first);
     }
@@ -445,7 +626,7 @@ void ServiceListPane::ShowMoved(const ReorderResult& result)
 void ServiceListPane::MoveToPosition()
 {
     const std::vector<int> rows = SelectedRows();
-    if (GroupInUse() < 0 || rows.empty())
+    if (GroupInUse() < 0 || rows.empty() || !MovesAllowed())
         return;
     QInputDialog dialog(Widget()->window());
     dialog.setObjectName(QStringLiteral("moveToPosition"));

@@ -7,8 +7,11 @@
 // the page by signals what the page follows: a new selection, rows moved or sorted, a refill, a
 // delete or rename asked for.
 //
-// The rows are shown by a ServiceView; the pane holds the rows' meaning, so another view over
-// the same rows (a table) takes the same filter, selection, keys and commands.
+// The rows are shown by a ServiceView: the list view, or the details view (a table) in its place.
+// The pane holds the rows' meaning, so both views take the same filter, selection, keys and
+// commands; only the one showing holds the rows. While the view shows the rows sorted by a column,
+// the moves are off (each says why by MoveRefused): the rows' places on screen are not their
+// places in the group. "Sort" > "As Shown" makes the order shown the group's.
 #include "pages/ServiceFilter.h"
 
 #include <QObject>
@@ -56,19 +59,36 @@ class ServiceListPane : public QObject
         kSortBySatellite,
         kSortByServiceId,
         kSortScrambledLast,
+        kSortAsShown,
+        kMoveToTransponder,
         kListCommands
     };
 
     static const QString kMoveToPositionTitle;
 
-    // The list of control `listId` (1016, 1017), shown by `view`, with its find field and count.
-    // `group` is the group it stands for before it is first filled.
-    ServiceListPane(CVelmor2Doc& doc, int listId, std::unique_ptr<ServiceView> view, QLineEdit* filter,
-                    QLabel* count, int group);
+    // The views a pane can show its rows in.
+    enum Shown
+    {
+        kListView,
+        kDetailsView
+    };
+
+    // The list of control `listId` (1016, 1017), shown by `list` or by `details` (which may be
+    // none), with its find field and count. `group` is the group it stands for before it is first
+    // filled. The list view shows first.
+    ServiceListPane(CVelmor2Doc& doc, int listId, std::unique_ptr<ServiceView> list,
+                    std::unique_ptr<ServiceView> details, QLineEdit* filter, QLabel* count, int group);
     ~ServiceListPane() override;
 
+    // The view showing the rows.
     [[nodiscard]] ServiceView& View() const { return *view_; }
     [[nodiscard]] QAbstractItemView* Widget() const;
+    // The list view or the details view, showing or not (nullptr for a pane without one).
+    [[nodiscard]] ServiceView* ViewOf(Shown which) const { return views_[which].get(); }
+    [[nodiscard]] Shown ShownView() const { return shownView_; }
+    // Shows the rows in the other view, with the same rows selected, the same current row and the
+    // filter as it was; the focus goes along.
+    void ShowView(Shown which);
 
     // --- Rows ---------------------------------------------------------------------------------
     // Shows the members of group `group` (-1: none), filtered, with the remembered row current
@@ -86,8 +106,10 @@ class ServiceListPane : public QObject
     void RememberRow(int row) { rememberedRow_ = row; }
     // Forgets the rows and the remembered row (the page's first showing).
     void Reset();
-    // The first row of `service` shows its name as stored now.
+    // The first row of `service` shows its name as stored now (in the details view, all it shows).
     void ShowRenamed(int service);
+    // Every row shows what the database holds now (the details view's favourites and transponders).
+    void RefreshRows();
 
     // --- Filter -------------------------------------------------------------------------------
     // The quick filters' choices, asked for at every filtering; without them only the find field
@@ -118,6 +140,14 @@ class ServiceListPane : public QObject
     }
     // A drag of the selected rows ended on row `row` (-1: below the rows): they go there as one block.
     void DropSelection(int row);
+    // The position a drop onto row `row` (-1: below the rows shown) puts rows in front of.
+    [[nodiscard]] int DropPosition(int row) const;
+    // Whether the rows can be moved now; if not, MoveRefused says why.
+    bool MovesAllowed();
+    // Why no move is made while the view is sorted.
+    [[nodiscard]] QString SortedMessage() const;
+    // "Sort" > "As Shown": the order the view shows becomes the group's, as one step.
+    void ApplyShownOrder();
 
   signals:
     // The user changed the selection; `deselected` is what it held before.
@@ -130,6 +160,10 @@ class ServiceListPane : public QObject
     // Delete on the selected rows, and F2 (rename the service shown), are the page's to do.
     void DeleteRequested();
     void RenameRequested();
+    // "Move to Transponder..." on the selected rows, the page's to do.
+    void MoveToTransponderRequested();
+    // A move asked for while it cannot be made, and why.
+    void MoveRefused(const QString& why);
 
   protected:
     // In the find field Escape clears it, and Down or Enter go on to the list.
@@ -137,6 +171,8 @@ class ServiceListPane : public QObject
 
   private:
     void CreateActions();
+    // What a view's widget tells the pane: its selection and its context menu; the list's keys.
+    void ConnectView(ServiceView& view);
     void RunCommand(ListCommand command);
     void ShowContextMenu(const QPoint& pos);
     void UpdateCount();
@@ -147,18 +183,25 @@ class ServiceListPane : public QObject
     void MoveEachSelected(bool down);
     // After a move: the list again, the moved rows selected where they are now and in view.
     void ShowMoved(const ReorderResult& result);
+    // Selects `rows` alone, `current` the current row, quietly: the same services as before a
+    // change of view or of order.
+    void Reselect(const std::vector<int>& rows, int current);
     void MoveToPosition();
     void Sort(SortKey key);
     [[nodiscard]] QString RowText(int service) const;
 
     CVelmor2Doc& doc_;
     int listId_;
-    std::unique_ptr<ServiceView> view_;
+    ServiceView* view_ = nullptr;
+    std::array<std::unique_ptr<ServiceView>, 2> views_;
+    Shown shownView_ = kListView;
     QLineEdit* filter_;
     QLabel* count_;
     std::function<QuickFilter()> quick_;
     std::array<QAction*, kListCommands> actions_{};
     QAction* rename_ = nullptr;
+    // The list's keys beside the commands' own: F2, Return and Enter.
+    std::vector<QAction*> keys_;
 
     int group_;
     int rows_ = 0;

@@ -42,8 +42,12 @@ int ServiceListView::RowOf(const QModelIndex& index) const
     return index.row();
 }
 
-void ServiceListView::SetRows(const QStringList& texts)
+void ServiceListView::SetRows(std::span<const int> services, const std::function<QString(int)>& text)
 {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(services.size()));
+    for (const int service : services)
+        texts.append(text(service));
     list_->clear();
     ChannelNumberDelegate::AddRows(list_, texts);
 }

@@ -16,13 +16,10 @@ class ServiceListView final : public ServiceView
     // The list is made on `parent` at `rect`, with control identifier `id` as its object name.
     ServiceListView(QWidget* parent, int id, const QRect& rect);
 
-    // Marks the row a dragged entry would be dropped on, beside its colours.
-    static constexpr int kDropHighlightRole = Qt::UserRole + 1;
-
     [[nodiscard]] QAbstractItemView* Widget() const override;
     [[nodiscard]] QModelIndex IndexOf(int row) const override;
     [[nodiscard]] int RowOf(const QModelIndex& index) const override;
-    void SetRows(const QStringList& texts) override;
+    void SetRows(std::span<const int> services, const std::function<QString(int)>& text) override;
     void SetRowText(int row, const QString& text) override;
     void SetRowHidden(int row, bool hidden) override;
     [[nodiscard]] bool RowHidden(int row) const override;

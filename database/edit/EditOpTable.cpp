@@ -2,6 +2,7 @@
 
 #include "database/edit/GroupEdits.h"
 #include "database/edit/MergeServices.h"
+#include "database/edit/RecordEdits.h"
 #include "database/edit/RenameMany.h"
 #include "database/edit/UnusedRecords.h"
 
@@ -99,6 +100,11 @@ const std::string& Text(const ArgValues& v, std::string_view key)
     return v.find(key)->second.bytes;
 }
 
+OpResult Moved(const MoveResult& result)
+{
+    return {OpResult::Kind::Int, result.moved, result.refusal};
+}
+
 OpResult None()
 {
     return {};
@@ -174,6 +180,13 @@ const std::vector<EditOp>& EditOpTable()
              d.DeleteTransponder(Int(v, "index"));
              return None();
          }},
+        {"DeleteSatellites",
+         {Rows("satellites", ArgTable::Satellite)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             d.DeleteSatellites(IntList(v, "satellites"));
+             return None();
+         }},
         {"DeleteService",
          {Index("index", ArgTable::Service)},
          [](CVelmor2Doc& d, const ArgValues& v)
@@ -227,6 +240,22 @@ const std::vector<EditOp>& EditOpTable()
              return OpResult{OpResult::Kind::Int,
                              static_cast<int>(d.AddToGroup(Int(v, "group"), Int(v, "service")))};
          }},
+        {"AddManyToGroup",
+         {Index("group", ArgTable::Group), Rows("services", ArgTable::Service),
+          Index("at", ArgTable::Member)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             const std::vector<int> services = IntList(v, "services");
+             return OpResult{OpResult::Kind::Int,
+                             AddManyToGroup(d, Int(v, "group"), services, Int(v, "at")).added};
+         }},
+        {"RemoveManyFromGroup",
+         {Index("group", ArgTable::Group), Rows("from")},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             const std::vector<int> from = IntList(v, "from");
+             return OpResult{OpResult::Kind::Int, RemoveManyFromGroup(d, Int(v, "group"), from)};
+         }},
         {"AddGroup",
          {Name("name", NameField::Group)},
          [](CVelmor2Doc& d, const ArgValues& v) { return Bool(d.AddGroup(Text(v, "name"))); }},
@@ -269,6 +298,31 @@ const std::vector<EditOp>& EditOpTable()
              return Reordered(
                  d.SortGroup(Int(v, "group"), kSortKeys[static_cast<std::size_t>(Int(v, "key"))]));
          }},
+        {"ReorderGroup",
+         {Index("group", ArgTable::Group), Rows("order")},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             const std::vector<int> order = IntList(v, "order");
+             return Reordered(d.ReorderGroup(Int(v, "group"), order));
+         }},
+        {"MoveServicesToTransponder",
+         {Rows("services", ArgTable::Service), Index("transponder", ArgTable::Transponder)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             const std::vector<int> services = IntList(v, "services");
+             return Moved(MoveServicesToTransponder(d, services, Int(v, "transponder")));
+         }},
+        {"MoveTranspondersToSatellite",
+         {Rows("transponders", ArgTable::Transponder), Index("satellite", ArgTable::Satellite)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         {
+             const std::vector<int> transponders = IntList(v, "transponders");
+             return Moved(MoveTranspondersToSatellite(d, transponders, Int(v, "satellite")));
+         }},
+        {"ChangeServiceType",
+         {Index("index", ArgTable::Service), Number("type", 0, 3)},
+         [](CVelmor2Doc& d, const ArgValues& v)
+         { return Bool(ChangeServiceType(d, Int(v, "index"), Int(v, "type"))); }},
         {"MergeServices",
          {Index("keep", ArgTable::Service), Rows("remove", ArgTable::Service)},
          [](CVelmor2Doc& d, const ArgValues& v)

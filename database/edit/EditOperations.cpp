@@ -465,6 +465,26 @@ void CVelmor2Doc::DeleteSatellite(int s)
     ClampCurrent(db.settings.currentSatellite, inUse - 1);
 }
 
+void CVelmor2Doc::DeleteSatellites(std::vector<int> satellites)
+{
+    const int inUse = db.SatellitesInUse();
+    std::erase_if(satellites, [inUse](int s) { return s < 0 || s >= inUse; });
+    std::sort(satellites.begin(), satellites.end(), std::greater<int>());
+    satellites.erase(std::unique(satellites.begin(), satellites.end()), satellites.end());
+    if (satellites.empty())
+        return;
+    // Highest first, each index still names the satellite it named when chosen. The deletions
+    // inside write only what this record covers, so they make its one step.
+    EditRecord record(*this, "Delete Satellite");
+    record.TouchEntries(db.satellites, satellites.back(), inUse)
+        .TouchEntries(db.transponders, 0, db.TranspondersInUse())
+        .TouchEntries(db.services, 0, db.ServicesInUse())
+        .TouchAllMembers()
+        .TouchCounts();
+    for (const int s : satellites)
+        DeleteSatellite(s);
+}
+
 void CVelmor2Doc::DeleteTransponder(int t)
 {
     if (t < 0 || t >= db.TranspondersInUse())
@@ -625,8 +645,7 @@ bool CVelmor2Doc::AddService(const NewService& values)
 
     // TV, or unknown with a video PID, goes to the TV list; everything else to the radio list.
     // Every new service also goes to the list of added services.
-    const bool tv = values.type == static_cast<int>(kServiceTypeTv) ||
-                    (values.type == static_cast<int>(kServiceTypeUnknown) && svc.videoPid != 0);
+    const bool tv = ListedAsTv(static_cast<std::uint32_t>(values.type), svc.videoPid);
     auto& list = db.groups[tv ? kTvGroup : kRadioGroup];
     auto& added = db.groups[kAllServicesGroup];
     const int memberLimit = std::min(limits.serviceCapacity, kMemberSlots);

@@ -17,8 +17,9 @@ struct AddManyResult
 };
 
 // AddToGroup for each service in turn, in one pass over the group: a full group is reported
-// before a service it already lists.
-AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> services);
+// before a service it already lists. The services added go, in their order, in front of the member
+// at position `at` (-1, or past the last member: behind the last), as a drop onto a row puts them.
+AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> services, int at = -1);
 
 // Removes the members at `positions` (in any order; one outside the group or repeated counts once
 // or not at all) from group g; the services stay. The number removed.

@@ -218,7 +218,7 @@ ReorderResult CVelmor2Doc::MoveEachInGroup(int group, std::span<const int> posit
     return result;
 }
 
-AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> services)
+AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> services, int at)
 {
     auto& db = doc.db;
     AddManyResult result;
@@ -237,8 +237,10 @@ AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> servi
         if (group.members[static_cast<std::size_t>(p)] < inUse)
             listed[group.members[static_cast<std::size_t>(p)]] = 1;
     }
+    const int before = members;
+    const int place = at < 0 || at > members ? members : at;
     EditRecord record(doc, TranslateLater("EditStep", "Add to Favourites"));
-    record.Touch(group.count).TouchEntries(group.members, members, limit);
+    record.Touch(group.count).TouchEntries(group.members, place, limit);
     for (const int v : services)
     {
         if (v < 0 || v >= inUse)
@@ -255,6 +257,9 @@ AddManyResult AddManyToGroup(CVelmor2Doc& doc, int g, std::span<const int> servi
         }
     }
     group.count = static_cast<std::uint16_t>(members);
+    // Appended behind the last member, the new ones then move as one block to their place.
+    std::rotate(group.members.begin() + place, group.members.begin() + before,
+                group.members.begin() + members);
     return result;
 }
 
@@ -310,6 +315,34 @@ ReorderResult CVelmor2Doc::SortGroup(int group, SortKey key)
         std::uint16_t& slot = g.members[static_cast<std::size_t>(p)];
         changed = changed || slot != rows[static_cast<std::size_t>(p)].second;
         slot = rows[static_cast<std::size_t>(p)].second;
+    }
+    return {changed, {}};
+}
+
+ReorderResult CVelmor2Doc::ReorderGroup(int group, std::span<const int> positions)
+{
+    const int groups = db.GroupsInUse();
+    if (group < 0 || group >= groups)
+        return {false, NoSuchGroup(group, groups)};
+    auto& g = db.groups[static_cast<std::size_t>(group)];
+    std::vector<char> listed;
+    if (std::string refusal = MarkPositions(positions, group, g.MembersInUse(), listed); !refusal.empty())
+        return {false, std::move(refusal)};
+
+    std::vector<int> places(positions.begin(), positions.end());
+    std::sort(places.begin(), places.end());
+    std::vector<std::uint16_t> order;
+    order.reserve(positions.size());
+    for (const int p : positions)
+        order.push_back(g.members[static_cast<std::size_t>(p)]);
+    bool changed = false;
+    EditRecord record(*this, "Sort");
+    record.TouchMembers(group);
+    for (std::size_t i = 0; i < places.size(); ++i)
+    {
+        std::uint16_t& slot = g.members[static_cast<std::size_t>(places[i])];
+        changed = changed || slot != order[i];
+        slot = order[i];
     }
     return {changed, {}};
 }

@@ -153,6 +153,9 @@ class CVelmor2Doc
     // DeleteTransponder would one by one, lowest index first, with one pass over the services and
     // the groups.
     void DeleteTransponders(std::vector<int> transponders);
+    // Deletes several satellites (indices in use, in any order) with their transponders and
+    // services, as DeleteSatellite would one by one, highest index first: one step.
+    void DeleteSatellites(std::vector<int> satellites);
     void DeleteService(int v);
     // Deletes several services (indices in use, in any order) as DeleteService would one by one,
     // highest index first, with one pass over the groups.
@@ -184,6 +187,10 @@ class CVelmor2Doc
                                   std::span<const int> hidden = {});
     // Reorders the group's members once by `key`.
     ReorderResult SortGroup(int group, SortKey key);
+    // Puts the members at `positions` (each once) into the places those positions hold, in the
+    // order listed: the member at positions[0] into the lowest of them, and so on. Every position
+    // of the group, listed in the order a view shows the rows, makes that the group's order.
+    ReorderResult ReorderGroup(int group, std::span<const int> positions);
     // Set the given fields of one record (RecordFields.h) and nothing else. False, with nothing
     // changed, for an index outside the table or a value that names no field or does not fit it.
     bool UpdateSatellite(int s, const RecordFields& fields);

@@ -83,6 +83,13 @@ inline constexpr std::uint32_t kServiceTypeTv = 1;
 inline constexpr std::uint32_t kServiceTypeRadio = 2;
 inline constexpr std::uint32_t kScrambled = 2;
 
+// Whether a service of this type belongs in the TV list (else the radio list): TV, or unknown
+// with a video PID.
+[[nodiscard]] constexpr bool ListedAsTv(std::uint32_t type, std::uint32_t videoPid)
+{
+    return type == kServiceTypeTv || (type == kServiceTypeUnknown && videoPid != 0);
+}
+
 struct SatelliteEntry
 {
     std::uint32_t flags = 0;

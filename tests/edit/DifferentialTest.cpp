@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -29,6 +30,16 @@ Reference ReferenceOf(std::string_view op)
     auto i = [](const ArgValues& v, const char* key) { return static_cast<int>(v.at(key).number); };
     if (op == "DeleteSatellite")
         return [i](CVelmor2Doc& d, const ArgValues& v) { reference::DeleteSatellite(d, i(v, "index")); };
+    if (op == "DeleteSatellites")
+        return [](CVelmor2Doc& d, const ArgValues& v)
+        {
+            // One at a time, the highest first, each once.
+            std::vector<long long> chosen = v.at("satellites").numbers;
+            std::sort(chosen.begin(), chosen.end(), std::greater<>());
+            chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+            for (const long long s : chosen)
+                reference::DeleteSatellite(d, static_cast<int>(s));
+        };
     if (op == "DeleteTransponder")
         return [i](CVelmor2Doc& d, const ArgValues& v) { reference::DeleteTransponder(d, i(v, "index")); };
     if (op == "DeleteService")

@@ -372,6 +372,41 @@ TEST(EditManyMembers, AddManyAddsInOrderAndCountsWhatItSkipped)
     EXPECT_EQ(AddManyToGroup(*doc, 4, one).notAdded, 1); // no such group
 }
 
+// A drop onto a row puts the services added in front of it, as one block in their order; the
+// ones skipped take no place.
+TEST(EditManyMembers, AddManyAtAPositionPutsTheAddedInFrontOfIt)
+{
+    struct Case
+    {
+        const char* what;
+        int at;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"in front of the first", 0, "FGCAB"},     {"in front of the third", 2, "CAFGB"},
+        {"behind the last (-1)", -1, "CABFG"},     {"at the count is the end", 3, "CABFG"},
+        {"past the count is the end", 9, "CABFG"}, {"a negative place is the end", -5, "CABFG"},
+    };
+    for (const Case& c : cases)
+    {
+        auto doc = Letters();
+        PutGroup(*doc, 3, "Fav", {2, 0, 1});
+        // A and C are listed already: only F and G are added.
+        const int services[] = {5, 0, 6, 2};
+        const AddManyResult result = AddManyToGroup(*doc, 3, services, c.at);
+        EXPECT_EQ(result.added, 2) << c.what;
+        EXPECT_EQ(result.alreadyMembers, 2) << c.what;
+        std::string order;
+        for (const auto& name : MemberNames(*doc, 3))
+            order += name;
+        EXPECT_EQ(order, c.expected) << c.what;
+        // One step, which gives the group back whole.
+        EXPECT_EQ(doc->History().Size(), 1u) << c.what;
+        ASSERT_TRUE(doc->Undo().has_value());
+        EXPECT_EQ(MemberNames(*doc, 3), (Names{"C", "A", "B"})) << c.what;
+    }
+}
+
 TEST(EditManyMembers, RemoveManyTakesThePositionsOutAndKeepsTheServices)
 {
     auto doc = Letters();
@@ -382,6 +417,75 @@ TEST(EditManyMembers, RemoveManyTakesThePositionsOutAndKeepsTheServices)
     EXPECT_EQ(MemberNames(*doc, 3), (Names{"B", "C", "E"}));
     EXPECT_EQ(doc->db.settings.serviceCount, 8);
     EXPECT_EQ(RemoveManyFromGroup(*doc, 7, positions), 0);
+}
+
+// --- The order a view shows, made the group's -------------------------------------------------
+
+TEST(EditReorderGroup, PutsTheListedMembersIntoTheirPlacesInTheOrderGiven)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> positions;
+        const char* expected;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"every position, backwards", {7, 6, 5, 4, 3, 2, 1, 0}, "HGFEDCBA", true},
+        {"every position, as a sorted view shows them", {2, 0, 7, 1, 3, 4, 5, 6}, "CAHBDEFG", true},
+        {"two swap, the others stay", {5, 1}, "AFCDEBGH", true},
+        {"three of them rotate", {6, 2, 4}, "ABGDCFEH", true},
+        {"the order they have", {0, 1, 2, 3, 4, 5, 6, 7}, "ABCDEFGH", false},
+        {"nothing listed", {}, "ABCDEFGH", false},
+    };
+    for (const Case& c : cases)
+    {
+        auto doc = Letters();
+        const ReorderResult result = doc->ReorderGroup(3, c.positions);
+        EXPECT_FALSE(result.Refused()) << c.what << ": " << result.refusal;
+        EXPECT_EQ(result.changed, c.changed) << c.what;
+        std::string order;
+        for (const auto& name : MemberNames(*doc, 3))
+            order += name;
+        EXPECT_EQ(order, c.expected) << c.what;
+        EXPECT_EQ(doc->db.groups[3].count, 8) << c.what;
+        // A change is one step titled as the sorts are; none is no step.
+        EXPECT_EQ(doc->History().Size(), c.changed ? 1u : 0u) << c.what;
+        if (c.changed)
+        {
+            EXPECT_STREQ(doc->History().UndoTitle(), "Sort") << c.what;
+            ASSERT_TRUE(doc->Undo().has_value());
+            EXPECT_EQ(MemberNames(*doc, 3), (Names{"A", "B", "C", "D", "E", "F", "G", "H"})) << c.what;
+        }
+    }
+}
+
+TEST(EditReorderGroup, RefusesPositionsThatNameNoMemberOrRepeat)
+{
+    struct Case
+    {
+        const char* what;
+        int group;
+        std::vector<int> positions;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"group past the count", 4, {0, 1}, "group 4 is not one of the 4 groups"},
+        {"position at the count", 3, {0, 8}, "position 8 is outside group 3 (8 members)"},
+        {"negative position", 3, {-1, 0}, "position -1 is outside"},
+        {"repeated position", 3, {1, 2, 1}, "position 1 is listed twice"},
+    };
+    for (const Case& c : cases)
+    {
+        auto doc = Letters();
+        auto before = std::make_unique<CVelmor2Doc>();
+        CopyDoc(*doc, *before);
+        const ReorderResult result = doc->ReorderGroup(c.group, c.positions);
+        EXPECT_FALSE(result.changed) << c.what;
+        EXPECT_NE(result.refusal.find(c.reason), std::string::npos) << c.what << ": " << result.refusal;
+        EXPECT_EQ(Difference(*doc, *before), "") << c.what;
+        EXPECT_EQ(doc->History().Size(), 0u) << c.what;
+    }
 }
 
 TEST(NameCodec, FoldedNameReadsAsTheUserDoes)

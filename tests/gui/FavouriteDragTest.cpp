@@ -130,14 +130,15 @@ TEST_F(FavouriteDrag, TheEntryGoesInFrontOfTheRowDroppedOn)
 
 TEST_F(FavouriteDrag, AReleaseOutsideTheListChangesNothing)
 {
+    // Over list 1016 the entry leaves the group (FavouriteDrag.OntoTheOtherList).
     enum class Where
     {
-        ChannelList,
+        GroupCombo,
         UpdateButton,
         OutsideWindow
     };
     const std::pair<const char*, Where> cases[] = {
-        {"over list 1016", Where::ChannelList},
+        {"over combo 1018", Where::GroupCombo},
         {"over UPDATE", Where::UpdateButton},
         {"outside the window", Where::OutsideWindow},
     };
@@ -151,8 +152,8 @@ TEST_F(FavouriteDrag, AReleaseOutsideTheListChangesNothing)
         QWidget* top = favourites_->window();
         switch (where)
         {
-        case Where::ChannelList:
-            DropAt(List(1016)->viewport(), {10, 10});
+        case Where::GroupCombo:
+            DropAt(Combo(1018), {5, 5});
             break;
         case Where::UpdateButton:
             DropAt(Button(1015), {5, 5});
@@ -191,11 +192,16 @@ TEST_F(FavouriteDrag, PointerHighlightAndImageFollowTheDrag)
     EXPECT_TRUE(favourites_->item(2)->data(kDropHighlightRole).toBool());
     EXPECT_EQ(HighlightedRows(), 1);
 
+    // Over the TV list, which takes the entry out of the group wherever it is dropped: every row
+    // there is marked, none here.
     QTest::mouseMove(List(1016)->viewport(), {10, 10});
-    EXPECT_EQ(Pointer(), Qt::ForbiddenCursor);
+    EXPECT_EQ(Pointer(), Qt::ArrowCursor);
     EXPECT_EQ(HighlightedRows(), 0);
+    for (int r = 0; r < List(1016)->count(); ++r)
+        EXPECT_TRUE(List(1016)->item(r)->data(kDropHighlightRole).toBool()) << r;
     QTest::mouseMove(Button(1019), {5, 5});
     EXPECT_EQ(Pointer(), Qt::ForbiddenCursor);
+    EXPECT_FALSE(List(1016)->item(0)->data(kDropHighlightRole).toBool());
 
     // The list's scroll bars and frame belong to the list.
     QTest::mouseMove(favourites_, {1, 1});

@@ -97,6 +97,25 @@ TEST(FormMirror, IsFoundByItsClassNotAsTheFormsFirstChild)
 }
 
 // A form built while the application reads right to left stands mirrored from the first show.
+// A form that holds controls before its mirror is asked for (a dialog fixing its form after
+// making them): the mirror is its own object, never one of the controls, and asked again it is
+// the same one.
+TEST(FormMirrorOf, IsTheFormsOwnMirrorWhateverChildrenItHas)
+{
+    QWidget form;
+    auto* edit = new QLineEdit(&form);
+    auto* other = new QObject(&form);
+    FormMirror* mirror = FormMirror::Of(&form);
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_NE(static_cast<QObject*>(mirror), static_cast<QObject*>(edit));
+    EXPECT_NE(static_cast<QObject*>(mirror), other);
+    EXPECT_EQ(FormMirror::Of(&form), mirror);
+    // A child that is no control goes without the mirror taking it for one.
+    delete other;
+    edit->setGeometry(5, 5, 40, 12);
+    EXPECT_EQ(FormMirror::ReadingGeometryOf(edit), QRect(5, 5, 40, 12));
+}
+
 TEST_F(FormMirrorTest, AFormBuiltRightToLeftStandsMirroredWhenShown)
 {
     form_->setLayoutDirection(Qt::RightToLeft);

@@ -109,6 +109,8 @@ TEST_F(EditorTest, MenuHoldsTheCommandsInOrder)
          {{"cmd59392", "&Toolbar", ""},
           {"cmd59393", "&Status Bar", ""},
           {"-", "", ""},
+          {"cmd32854", "Deta&ils", ""},
+          {"-", "", ""},
           {"cmd32840", "&Messages...", ""}}},
         {"Send/Receive", {{"cmd32783", "Send To STB", ""}, {"cmd32784", "Receive From STB", ""}}},
         {"&Tools",

@@ -616,7 +616,11 @@ TEST_F(ListWork, TheEditMenuActsOnTheFocusedList)
                       satellites->visualRect(satellites->model()->index(2, 0)).center());
     satellites->setFocus();
     EXPECT_FALSE(choose(Cmd::MoveDown));
-    EXPECT_FALSE(choose(Cmd::EditSelectAll));
+    // Select All takes every satellite, as the list takes many rows; a click takes one again.
+    ASSERT_TRUE(choose(Cmd::EditSelectAll));
+    EXPECT_EQ(satellites->selectionModel()->selectedRows().size(), satellites->rowCount());
+    QTest::mouseClick(satellites->viewport(), Qt::LeftButton, {},
+                      satellites->visualRect(satellites->model()->index(2, 0)).center());
     MessageBox::SetNextAnswer(QMessageBox::Yes);
     const int satellitesBefore = Doc().db.settings.satelliteCount;
     ASSERT_TRUE(choose(Cmd::EditClear));

@@ -90,8 +90,9 @@ TEST_F(Page1InEditor, ContextMenuCommandsTravelThroughTheMainWindow)
 
     QMenu* tpMenu = RightClick(List(1004), 0, "TpMenu");
     ASSERT_NE(tpMenu, nullptr);
-    EXPECT_EQ(Texts(tpMenu), (QStringList{"Add Transponder", "Delete Transponder", "Edit Transponder"}));
-    EXPECT_EQ(Keys(tpMenu), (QStringList{"", "Del", "Enter"}));
+    EXPECT_EQ(Texts(tpMenu), (QStringList{"Add Transponder", "Delete Transponder", "Edit Transponder",
+                                          "Move to Satellite..."}));
+    EXPECT_EQ(Keys(tpMenu), (QStringList{"", "Del", "Enter", ""}));
     EXPECT_EQ(tpMenu->actions().first(), Command(32772));
     tpMenu->hide();
 
@@ -133,8 +134,10 @@ TEST_F(Page1InEditor, ARightClickOnTheEmptyPartOffersOnlyAdd)
         int list;
         const char* menu;
         int row; // selected first
+        QList<bool> enabled;
     };
-    for (const Case& c : {Case{1004, "TpMenu", 1}, Case{1003, "SatMenu", 2}})
+    for (const Case& c : {Case{1004, "TpMenu", 1, {true, false, false, false}},
+                          Case{1003, "SatMenu", 2, {true, false, false}}})
     {
         SCOPED_TRACE(c.menu);
         QTableWidget* list = List(c.list);
@@ -149,7 +152,7 @@ TEST_F(Page1InEditor, ARightClickOnTheEmptyPartOffersOnlyAdd)
         QList<bool> enabled;
         for (const QAction* action : menu->actions())
             enabled.append(action->isEnabled());
-        EXPECT_EQ(enabled, (QList<bool>{true, false, false}));
+        EXPECT_EQ(enabled, c.enabled);
         menu->hide();
 
         // On a row the menu offers them all.

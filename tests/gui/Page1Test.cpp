@@ -179,7 +179,8 @@ TEST_F(Page1, ControlsListsAndColumns)
     {
         EXPECT_TRUE(list->showGrid());
         EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
-        EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+        // Many rows at once, for the deletes and the move to another satellite.
+        EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
         EXPECT_FALSE(list->horizontalHeader()->sectionsClickable());
         EXPECT_TRUE(list->horizontalHeader()->defaultAlignment() & Qt::AlignLeft);
         EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -327,7 +328,7 @@ TEST_F(Page1, TwoHundredFiftyTranspondersAllListedAndTheLastEditable)
 
     // The last row, reached with the keyboard, opens with a double click and stores.
     ClickRow(Tps(), 0);
-    QTest::keyClick(Tps(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(Tps(), Qt::Key_End);
     ASSERT_EQ(Selected(Tps()), QList<int>{249});
     DialogRunner::SetNextDriver(
         [](QDialog& d)
@@ -978,6 +979,164 @@ TEST_F(Page1, DeletesAskNamingWhatTheyTake)
         EXPECT_EQ(doc_.db.settings.serviceCount, 2) << c.what;
         EXPECT_FALSE(doc_.IsModified()) << c.what;
     }
+}
+
+// Several rows selected (Ctrl+click, Shift+click, Ctrl+A) are deleted together as one step, the
+// question counting what goes along: transponders, services and their favourite-group entries.
+TEST_F(Page1, SeveralSelectedRowsAreDeletedAsOneStepCountingWhatGoesAlong)
+{
+    struct Case
+    {
+        const char* what;
+        bool transponders; // rows of the transponder list (of Thor), or of the satellites
+        std::function<void(QTableWidget*)> select;
+        QString question;
+        int satellites, transponderCount, services; // left after Yes
+    };
+    const auto ctrlClick = [](QTableWidget* list, int row)
+    {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+    };
+    const Case cases[] = {
+        {"two satellites by Ctrl+click", false,
+         [&ctrlClick](QTableWidget* list)
+         {
+             ClickRow(list, 0);
+             ctrlClick(list, 2);
+         },
+         QStringLiteral(
+             "Delete 2 satellites with their 4 transponders, 3 services and 3 favourite-group members?"),
+         1, 1, 1},
+        {"every satellite by Ctrl+A", false,
+         [](QTableWidget* list) { QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier); },
+         QStringLiteral(
+             "Delete 3 satellites with their 5 transponders, 4 services and 3 favourite-group members?"),
+         0, 0, 0},
+        {"two transponders by Shift+click", true,
+         [](QTableWidget* list)
+         {
+             ClickRow(list, 0);
+             const QRect rect = list->visualRect(list->model()->index(1, 0));
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, rect.center());
+         },
+         QStringLiteral(
+             "Delete 2 transponders of satellite Thor with their 2 services and 2 favourite-group members?"),
+         3, 3, 2},
+        {"two transponders, one of them empty", true,
+         [&ctrlClick](QTableWidget* list)
+         {
+             ClickRow(list, 1);
+             ctrlClick(list, 2);
+         },
+         QStringLiteral("Delete 2 transponders of satellite Thor with their 1 service?"), 3, 3, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        doc_.db.settings.satelliteCount = 0;
+        doc_.db.settings.transponderCount = 0;
+        AddSat("Thor");
+        AddSat("Astra");
+        AddSat("Hotbird");
+        AddTp(0, 10700); // One (in Fav twice over two groups)
+        AddTp(0, 11200); // Two
+        AddTp(0, 11500); // none
+        AddTp(1, 12000); // Three
+        AddTp(2, 12500); // Four
+        SetCounts(doc_, 3, 5, 4, 6);
+        PutService(doc_, 0, 0, "One");
+        PutService(doc_, 1, 1, "Two");
+        PutService(doc_, 2, 3, "Three");
+        PutService(doc_, 3, 4, "Four");
+        PutGroup(doc_, 0, "TV", {0, 1, 2, 3});
+        PutGroup(doc_, 1, "Radio", {});
+        PutGroup(doc_, 2, "All", {0, 1, 2, 3});
+        PutGroup(doc_, 3, "Fav1", {0, 3});
+        PutGroup(doc_, 4, "Fav2", {0});
+        PutGroup(doc_, 5, "Fav3", {});
+        doc_.ClearHistory();
+        doc_.SetModifiedFlag(false);
+        const std::vector<std::uint8_t> before = doc_.EncodeImage();
+        Open();
+        if (c.transponders)
+            ClickRow(Sats(), 0);
+        QTableWidget* list = c.transponders ? Tps() : Sats();
+        list->setFocus();
+        c.select(list);
+
+        // No keeps everything.
+        MessageBox::ClearShown();
+        MessageBox::SetNextAnswer(QMessageBox::No);
+        c.transponders ? Page().OnDeleteTransponder() : Page().OnDeleteSatellite();
+        EXPECT_EQ(MessageBox::Shown(), QStringList{c.question});
+        EXPECT_EQ(doc_.EncodeImage(), before);
+        EXPECT_FALSE(doc_.IsModified());
+
+        MessageBox::SetNextAnswer(QMessageBox::Yes);
+        c.transponders ? Page().OnDeleteTransponder() : Page().OnDeleteSatellite();
+        EXPECT_EQ(doc_.db.settings.satelliteCount, c.satellites);
+        EXPECT_EQ(doc_.db.settings.transponderCount, c.transponderCount);
+        EXPECT_EQ(doc_.db.settings.serviceCount, c.services);
+        EXPECT_TRUE(doc_.IsModified());
+        // One step gives back the file as it was.
+        EXPECT_EQ(doc_.History().Size(), 1u);
+        ASSERT_TRUE(doc_.Undo().has_value());
+        EXPECT_EQ(doc_.EncodeImage(), before);
+        sheet_.reset();
+    }
+}
+
+// The selected transponders go to the satellite chosen with their services, as one step; the
+// dialog offers every satellite but theirs.
+TEST_F(Page1, MoveToSatelliteTakesTheSelectedTranspondersWithTheirServices)
+{
+    AddSat("Thor");
+    AddSat("Astra");
+    AddSat("Hotbird");
+    AddTp(0, 10700);
+    AddTp(0, 11200);
+    AddTp(0, 11500);
+    AddTp(1, 12000);
+    SetCounts(doc_, 3, 4, 2, 0);
+    PutService(doc_, 0, 0, "One");
+    PutService(doc_, 1, 2, "Two");
+    const std::vector<std::uint8_t> before = doc_.EncodeImage();
+    Open();
+    ClickRow(Tps(), 0);
+    const QRect third = Tps()->visualRect(Tps()->model()->index(2, 0));
+    QTest::mouseClick(Tps()->viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
+    QStringList offered;
+    QString label;
+    DialogRunner::SetNextDriver(
+        [&offered, &label](QDialog& d)
+        {
+            auto* combo = d.findChild<QComboBox*>();
+            ASSERT_NE(combo, nullptr);
+            for (int i = 0; i < combo->count(); ++i)
+                offered.append(combo->itemText(i));
+            label = d.findChild<QLabel*>()->text();
+            combo->setCurrentIndex(1);
+            d.accept();
+        });
+    Page().findChild<QAction*>(QStringLiteral("moveToSatellite"))->trigger();
+    EXPECT_EQ(offered, (QStringList{"Astra", "Hotbird"}));
+    EXPECT_EQ(label, QStringLiteral("Satellite for the 2 transponders chosen, with their services:"));
+    for (const int t : {0, 2})
+        EXPECT_EQ(GetBits(Tp(t).flags, TpFlags::satelliteIndex), 2u) << t;
+    EXPECT_EQ(GetBits(Tp(1).flags, TpFlags::satelliteIndex), 0u);
+    // Thor lists only the one left.
+    EXPECT_EQ(Column(Tps(), 0).size(), 1);
+    EXPECT_EQ(doc_.History().Size(), 1u);
+    EXPECT_TRUE(doc_.IsModified());
+    ASSERT_TRUE(doc_.Undo().has_value());
+    EXPECT_EQ(doc_.EncodeImage(), before);
+
+    // Cancel moves nothing.
+    ClickRow(Tps(), 0);
+    DialogRunner::SetNextDriver([](QDialog& d) { d.reject(); });
+    Page().findChild<QAction*>(QStringLiteral("moveToSatellite"))->trigger();
+    EXPECT_EQ(doc_.EncodeImage(), before);
 }
 
 // Tab leaves each list for the next control, the selection staying where it is, so the keyboard

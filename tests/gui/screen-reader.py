@@ -23,6 +23,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_session import click, fail, key, showing, start_editor, wait_for
+
 editor, document, work = sys.argv[1:4]
 
 INTERACTIVE = {
@@ -35,21 +37,6 @@ INTERACTIVE = {
     pyatspi.ROLE_TREE_ITEM,
 }
 ITEMS = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TREE_ITEM}
-
-
-def fail(message):
-    print("FAIL: " + message)
-    sys.exit(1)
-
-
-def wait_for(what, probe, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.2)
-    fail(what)
 
 
 def speakable(name):
@@ -118,30 +105,9 @@ def check_named(what, root):
     return nodes
 
 
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "120"] + list(keys), check=True)
-    time.sleep(0.5)
-
-
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
     time.sleep(0.5)
-
-
-def click(node, modifier=None):
-    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
-    command = ["xdotool", "mousemove", "--sync", str(x), str(y)]
-    if modifier:
-        command += ["keydown", modifier, "click", "1", "keyup", modifier]
-    else:
-        command += ["click", "1"]
-    subprocess.run(command, check=True)
-    time.sleep(0.4)
 
 
 def run_loop(start, seconds):
@@ -151,26 +117,8 @@ def run_loop(start, seconds):
     pyatspi.Registry.start()
 
 
-env = dict(os.environ, XDG_CONFIG_HOME=work, XDG_DATA_HOME=work, XDG_CACHE_HOME=work,
-           XDG_STATE_HOME=work, HOME=work, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-process = subprocess.Popen([editor, document], cwd=work, env=env,
-                           stdout=open(os.path.join(work, "editor.log"), "w"), stderr=subprocess.STDOUT)
+process, app, frame = start_editor(editor, document, work)
 try:
-    def find_app():
-        for app in pyatspi.Registry.getDesktop(0):
-            try:
-                if app is not None and app.get_process_id() == process.pid:
-                    return app
-            except GLib.Error:
-                pass
-        return None
-
-    app = wait_for("the editor never showed up on the accessibility bus", find_app)
-    frame = wait_for("the editor's window never showed",
-                     lambda: next((w for w in app if w.getRole() == pyatspi.ROLE_FRAME and showing(w)), None))
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid), "windowactivate"],
-                   check=False, timeout=20, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1)
 
     nodes = check_named("main window with both pages", frame)
 

@@ -10,8 +10,7 @@ set -uo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build}"
 source tests/support/start-desktop.sh
-desktop_test Xvfb openbox xdotool dbus-run-session /usr/bin/python3
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
+atspi_test Xvfb openbox xdotool
 start_desktop 1280x1024
 
 editor="$(cd "$build/bin" && pwd)/velmor2"

@@ -61,6 +61,8 @@ expect "the rates of --baud" "$(printf '%s\n' 9600 19200 38400 57600 115200 | so
 ports=$(offered "velmor2-cli send --port /dev/")
 [ -n "$ports" ] || { echo "check-completion: --port offers no line under /dev" >&2; status=1; }
 for port in $ports; do
+    # A pty of another program may close between the offer and this look.
+    [[ $port == /dev/pts/[0-9]* ]] && [ ! -e "$port" ] && continue
     if [[ $port == /dev/pts/ptmx ]] || [ ! -c "$port" ]; then
         echo "check-completion: --port offers $port, which is no serial line or pty" >&2
         status=1

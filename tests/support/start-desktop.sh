@@ -18,6 +18,12 @@ desktop_test() {
     editor_pid=""
     trap desktop_cleanup EXIT
 }
+# atspi_test TOOL... is desktop_test for a test that reads the editor over AT-SPI from Python with
+# a session bus of its own: it also needs dbus-run-session and python3-pyatspi.
+atspi_test() {
+    desktop_test "$@" dbus-run-session /usr/bin/python3
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
+}
 desktop_cleanup() {
     [ -n "${editor_pid:-}" ] && kill "$editor_pid" 2>/dev/null
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
