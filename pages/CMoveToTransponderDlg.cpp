@@ -2,6 +2,7 @@
 
 #include "database/model/CVelmor2Doc.h"
 #include "framework/DialogButtons.h"
+#include "framework/Language.h"
 #include "framework/NameText.h"
 #include "pages/InfoFields.h"
 #include "pages/TransponderText.h"
@@ -24,7 +25,8 @@ CMoveToTransponderDlg::CMoveToTransponderDlg(const velmor2::CVelmor2Doc& doc, in
     satellites_->setObjectName(QStringLiteral("moveSatellite"));
     transponders_->setObjectName(QStringLiteral("moveTransponder"));
     auto* intro = new QLabel(tr("Move %1 onto the transponder chosen:")
-                                 .arg(velmor2::gui::Counted(programs, tr("program"), tr("programs"))),
+                                 .arg(velmor2::gui::TranslateCount("CMoveToTransponderDlg", "%n program",
+                                                                   "%n programs", programs)),
                              this);
     auto* satelliteLabel = new QLabel(tr("&Satellite"), this);
     satelliteLabel->setBuddy(satellites_);

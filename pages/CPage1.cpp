@@ -11,6 +11,8 @@
 #include "framework/DialogUnits.h"
 #include "framework/DynamicLayout.h"
 #include "framework/FormControls.h"
+#include "framework/KeptText.h"
+#include "framework/Language.h"
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
 #include "pages/CNameDlg.h"
@@ -43,10 +45,10 @@ using velmor2::gui::DialogUnits;
 using velmor2::gui::FormControls;
 namespace Cmd = velmor2::gui::Cmd;
 
-const QString CPage1::kNoSatelliteMessage = QStringLiteral("There is no satellite to update.");
-
 namespace
 {
+// The context of the page's texts in the translations.
+constexpr const char* kContext = "CPage1";
 // The sheet lays its pages out in its own dialog font, the form's 8-point face, so the page's
 // 420 x 375 units fit the sheet inside frame 1001.
 constexpr int kPointSize = 8;
@@ -79,14 +81,14 @@ struct Label
 };
 
 constexpr Label kLabels[] = {
-    {"Name", 25, 272, 52},
-    {"LNB Type", 115 + kNameWiden, 270, 170 + kNameWiden},
-    {"Diseqc Port", 240 + kNameWiden, 270, 285 + kNameWiden},
-    {"22 kHz", 240 + kNameWiden, 292, 285 + kNameWiden},
-    {"0/12 V", 240 + kNameWiden, 314, 285 + kNameWiden},
-    {"LNB Freq. High", 115 + kNameWiden, 295, 170 + kNameWiden},
-    {"LNB Freq. Low", 115 + kNameWiden, 320, 170 + kNameWiden},
-    {"Motor", 240 + kNameWiden, 336, 285 + kNameWiden},
+    {QT_TRANSLATE_NOOP("CPage1", "Name"), 25, 272, 52},
+    {QT_TRANSLATE_NOOP("CPage1", "LNB Type"), 115 + kNameWiden, 270, 170 + kNameWiden},
+    {QT_TRANSLATE_NOOP("CPage1", "Diseqc Port"), 240 + kNameWiden, 270, 285 + kNameWiden},
+    {QT_TRANSLATE_NOOP("CPage1", "22 kHz"), 240 + kNameWiden, 292, 285 + kNameWiden},
+    {QT_TRANSLATE_NOOP("CPage1", "0/12 V"), 240 + kNameWiden, 314, 285 + kNameWiden},
+    {QT_TRANSLATE_NOOP("CPage1", "LNB Freq. High"), 115 + kNameWiden, 295, 170 + kNameWiden},
+    {QT_TRANSLATE_NOOP("CPage1", "LNB Freq. Low"), 115 + kNameWiden, 320, 170 + kNameWiden},
+    {QT_TRANSLATE_NOOP("CPage1", "Motor"), 240 + kNameWiden, 336, 285 + kNameWiden},
 };
 
 QString Bracketed(const QString& text)
@@ -132,8 +134,8 @@ QTableWidget* MakeList(QWidget* parent, int id, const QRect& rect)
 // Column "Polar": 0 is vertical; anything else, 2 (auto) too, shows as horizontal.
 QString PolarText(const velmor2::TransponderEntry& tp)
 {
-    return velmor2::GetBits(tp.flags, velmor2::TpFlags::polarisation) == 0 ? QStringLiteral("Ver")
-                                                                           : QStringLiteral("Hor");
+    return velmor2::GetBits(tp.flags, velmor2::TpFlags::polarisation) == 0 ? CPage1::tr("Ver")
+                                                                           : CPage1::tr("Hor");
 }
 
 QTableWidgetItem* TextItem(const QString& text)
@@ -182,7 +184,7 @@ int ComboIndex(std::uint32_t value, const QComboBox* combo)
 CPage1::CPage1(velmor2::CVelmor2Doc& doc, QWidget* parent) : QWidget(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("page130"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    velmor2::gui::KeepText(this, kContext, kCaption);
     CreateControls();
 }
 
@@ -201,6 +203,7 @@ void CPage1::CreateControls()
     BuildSatelliteBox(form);
     BuildTransponderBox(form);
     QPushButton* update = BuildInfoBox(form);
+    Retranslate();
     velmor2::gui::NameFormControls(this);
     // Tab goes down the lists, then "Sat. Info" column by column, Update last.
     velmor2::gui::SetTabOrder({satellites_, transponders_, name_, selected_, lnbType_, lnbFreqHigh_,
@@ -210,9 +213,9 @@ void CPage1::CreateControls()
 
 void CPage1::BuildSatelliteBox(const FormControls& form)
 {
-    QGroupBox* box = form.GroupBox(QStringLiteral("Satellite"), 19, 10, 109, 220);
+    using velmor2::gui::Kept;
+    QGroupBox* box = Kept(form.GroupBox(QString(), 19, 10, 109, 220), kContext, QT_TR_NOOP("Satellite"));
     satellites_ = MakeList(this, kIdSatellites, form.Units().Rect(30, 25, 85, 197));
-    satellites_->setAccessibleName(QStringLiteral("Satellites"));
     for (QWidget* w : std::initializer_list<QWidget*>{box, satellites_})
         layout_->Add(w, {0, 0, kSatelliteShare, 100});
     new velmor2::gui::ColumnShares(satellites_);
@@ -233,11 +236,10 @@ void CPage1::BuildSatelliteBox(const FormControls& form)
                                 name_->setFocus(Qt::ShortcutFocusReason);
                                 name_->selectAll();
                             });
-    satRename_->setText(QStringLiteral("Rename Satellite"));
     for (QAction* action : {satDelete_, satRename_})
         action->setShortcutVisibleInContextMenu(true);
 
-    satMenu_ = MakeMenu(QStringLiteral("SatMenu"), QStringLiteral("Satellite"));
+    satMenu_ = MakeMenu(QStringLiteral("SatMenu"));
     // A right click on the empty part of the list offers only Add: the others would act on a row
     // the pointer is not on.
     connect(satellites_, &QWidget::customContextMenuRequested, this,
@@ -252,9 +254,9 @@ void CPage1::BuildSatelliteBox(const FormControls& form)
 
 void CPage1::BuildTransponderBox(const FormControls& form)
 {
-    QGroupBox* box = form.GroupBox(QStringLiteral("Transponder"), 140, 10, 210, 220);
+    using velmor2::gui::Kept;
+    QGroupBox* box = Kept(form.GroupBox(QString(), 140, 10, 210, 220), kContext, QT_TR_NOOP("Transponder"));
     transponders_ = MakeList(this, kIdTransponders, form.Units().Rect(150, 25, 191, 196));
-    transponders_->setAccessibleName(QStringLiteral("Transponders"));
     for (QWidget* w : std::initializer_list<QWidget*>{box, transponders_})
         layout_->Add(w, {kSatelliteShare, 0, 100, 100});
     new velmor2::gui::ColumnShares(transponders_);
@@ -272,11 +274,11 @@ void CPage1::BuildTransponderBox(const FormControls& form)
         {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_F2)});
     for (QAction* action : {tpDelete_, tpEdit_})
         action->setShortcutVisibleInContextMenu(true);
-    tpMove_ = new QAction(tr("Move to Satellite..."), this);
+    tpMove_ = new QAction(this);
     tpMove_->setObjectName(QStringLiteral("moveToSatellite"));
     connect(tpMove_, &QAction::triggered, this, &CPage1::OnMoveTransponders);
 
-    tpMenu_ = MakeMenu(QStringLiteral("TpMenu"), QStringLiteral("Transponder"));
+    tpMenu_ = MakeMenu(QStringLiteral("TpMenu"));
     connect(transponders_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos)
             {
@@ -293,38 +295,39 @@ void CPage1::BuildTransponderBox(const FormControls& form)
 QPushButton* CPage1::BuildInfoBox(const FormControls& form)
 {
     const DialogUnits& units = form.Units();
-    form.GroupBox(QStringLiteral("Sat. Info"), 19, 250, 332 + kNameWiden, 106);
+    using velmor2::gui::Kept;
+    Kept(form.GroupBox(QString(), 19, 250, 332 + kNameWiden, 106), kContext, QT_TR_NOOP("Sat. Info"));
     // The box takes no more of a name than the model keeps, so no name is cut on saving.
     name_ = form.Edit(kIdName, 52, 270, kNameWidth, 14);
     name_->setValidator(new velmor2::gui::NameValidator(SatelliteNameBytes(), name_));
-    auto combo = [&](int id, int x, int y, const QStringList& items)
+    auto combo = [&](int id, int x, int y, std::initializer_list<const char*> items)
     {
         auto* box = new QComboBox(this);
         box->setObjectName(ControlName(id));
-        box->addItems(items);
+        velmor2::gui::KeepItems(box, kContext, items);
         box->setGeometry(units.Rect(x, y, 48, kComboHeight));
         return box;
     };
-    lnbType_ =
-        combo(kIdLnbType, 170 + kNameWiden, 270, {QStringLiteral("Standard"), QStringLiteral("Universal")});
-    diseqcPort_ =
-        combo(kIdDiseqcPort, 285 + kNameWiden, 270,
-              {QStringLiteral("Off"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Port 1"),
-               QStringLiteral("Port 2"), QStringLiteral("Port 3"), QStringLiteral("Port 4")});
-    tone22k_ = form.CheckBox(kIdTone22k, QStringLiteral("On"), 285 + kNameWiden, 290, 25, 10);
-    // A sorted list: "0 V" before "12 V", so the index is the value.
-    QStringList volts{QStringLiteral("12 V"), QStringLiteral("0 V")};
-    volts.sort();
-    lnb12V_ = combo(kIdLnb12V, 285 + kNameWiden, 310, volts);
+    lnbType_ = combo(kIdLnbType, 170 + kNameWiden, 270, {QT_TR_NOOP("Standard"), QT_TR_NOOP("Universal")});
+    diseqcPort_ = combo(kIdDiseqcPort, 285 + kNameWiden, 270,
+                        {QT_TR_NOOP("Off"), QT_TR_NOOP("A"), QT_TR_NOOP("B"), QT_TR_NOOP("Port 1"),
+                         QT_TR_NOOP("Port 2"), QT_TR_NOOP("Port 3"), QT_TR_NOOP("Port 4")});
+    tone22k_ =
+        Kept(form.CheckBox(kIdTone22k, QString(), 285 + kNameWiden, 290, 25, 10), kContext, QT_TR_NOOP("On"));
+    // In list order, "0 V" before "12 V", so the index is the value; a voltage reads left to right.
+    lnb12V_ = combo(kIdLnb12V, 285 + kNameWiden, 310, {QT_TR_NOOP("0 V"), QT_TR_NOOP("12 V")});
+    lnb12V_->setLayoutDirection(Qt::LeftToRight);
     lnbFreqHigh_ = form.NumberEdit(kIdLnbFreqHigh, 170 + kNameWiden, 295, 40, 14);
     lnbFreqLow_ = form.NumberEdit(kIdLnbFreqLow, 170 + kNameWiden, 320, 40, 14);
-    motor_ = form.CheckBox(kIdMotor, QStringLiteral("On"), 285 + kNameWiden, 335, 25, 10);
-    selected_ = form.CheckBox(kIdSelected, QStringLiteral("Selected"), 26, 300, 44, 10);
-    auto* update = new QPushButton(QStringLiteral("Update"), this);
+    motor_ =
+        Kept(form.CheckBox(kIdMotor, QString(), 285 + kNameWiden, 335, 25, 10), kContext, QT_TR_NOOP("On"));
+    selected_ =
+        Kept(form.CheckBox(kIdSelected, QString(), 26, 300, 44, 10), kContext, QT_TR_NOOP("Selected"));
+    auto* update = Kept(new QPushButton(this), kContext, QT_TR_NOOP("Update"));
     update->setObjectName(ControlName(kIdUpdate));
     update->setGeometry(units.Rect(25, 320, 50, 14));
     for (const Label& l : kLabels)
-        form.Label(QString::fromLatin1(l.text), l.x, l.y, l.controlX - l.x - 2, 10);
+        Kept(form.Label(QString(), l.x, l.y, l.controlX - l.x - 2, 10), kContext, l.text);
     layout_->AddBelow(this, units.Y(240), velmor2::gui::DynamicLayout::kMoveDown);
 
     // The initial control values: boxes off, no choice in the lists, empty name, frequencies 0.
@@ -345,11 +348,10 @@ QPushButton* CPage1::BuildInfoBox(const FormControls& form)
     return update;
 }
 
-QMenu* CPage1::MakeMenu(const QString& name, const QString& accessibleName)
+QMenu* CPage1::MakeMenu(const QString& name)
 {
     auto* menu = new QMenu(name, this);
     menu->setObjectName(name);
-    menu->setAccessibleName(accessibleName);
     // Closed, the menus give the keys back to their lists.
     connect(menu, &QMenu::aboutToHide, this,
             [this]
@@ -358,6 +360,37 @@ QMenu* CPage1::MakeMenu(const QString& name, const QString& accessibleName)
                     key->setEnabled(true);
             });
     return menu;
+}
+
+void CPage1::Retranslate()
+{
+    velmor2::gui::RetranslateKept(this);
+    satellites_->setAccessibleName(tr("Satellites"));
+    transponders_->setAccessibleName(tr("Transponders"));
+    satMenu_->setAccessibleName(tr("Satellite"));
+    tpMenu_->setAccessibleName(tr("Transponder"));
+    satRename_->setText(tr("Rename Satellite"));
+    tpMove_->setText(tr("Move to Satellite..."));
+    SetHeaders();
+    // The polarisation column is in words.
+    for (int row = 0; row < transponderRows_ && row < transponders_->rowCount(); ++row)
+    {
+        if (QTableWidgetItem* item = transponders_->item(row, 2))
+        {
+            const QString text =
+                PolarText(doc_.db.transponders[static_cast<std::size_t>(TransponderAt(row))]);
+            item->setText(text);
+            item->setToolTip(text);
+        }
+    }
+}
+
+void CPage1::SetHeaders()
+{
+    if (satellites_->columnCount() == 1)
+        satellites_->setHorizontalHeaderLabels({tr("Sat Name")});
+    if (transponders_->columnCount() == 3)
+        transponders_->setHorizontalHeaderLabels({tr("Freq "), tr("Symbol"), tr("Polar")});
 }
 
 void CPage1::resizeEvent(QResizeEvent* event)
@@ -401,13 +434,11 @@ void CPage1::OnInitDialog()
     // (w / 10) x 9 would leave an empty header beside the names). Given only its least width, the
     // header stretches it as far as the list reaches and narrows it again for a scroll bar.
     satellites_->setColumnCount(1);
-    satellites_->setHorizontalHeaderLabels({QStringLiteral("Sat Name")});
     satellites_->setColumnWidth(0, satellites_->horizontalHeader()->minimumSectionSize());
 
     const int wt = transponders_->width() - 2 * transponders_->frameWidth();
     transponders_->setColumnCount(3);
-    transponders_->setHorizontalHeaderLabels(
-        {QStringLiteral("Freq "), QStringLiteral("Symbol"), QStringLiteral("Polar")});
+    SetHeaders();
     transponders_->setColumnWidth(0, (wt / 5) * 2);
     transponders_->setColumnWidth(1, (wt / 5) * 2);
     transponders_->setColumnWidth(2, transponders_->horizontalHeader()->minimumSectionSize());
@@ -589,8 +620,7 @@ bool CPage1::LeaveRecord()
 QString CPage1::SatelliteName(int s) const
 {
     return velmor2::gui::RecordName(
-        QStringLiteral("satellite"),
-        velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(s)].name));
+        tr("satellite"), velmor2::gui::NameFieldToText(doc_.db.satellites[static_cast<std::size_t>(s)].name));
 }
 
 void CPage1::OnUpdate()
@@ -598,7 +628,7 @@ void CPage1::OnUpdate()
     // With no satellite shown there is nothing to store into.
     if (satelliteRows_ == 0 || !info_->ShowsRecord())
     {
-        velmor2::gui::MessageBox::Warning(window(), kNoSatelliteMessage);
+        velmor2::gui::MessageBox::Warning(window(), tr(kNoSatelliteMessage));
         return;
     }
     StoreSatellite();
@@ -614,8 +644,8 @@ bool CPage1::StoreSatellite()
     if (static_cast<int>(nameBytes.size()) > SatelliteNameBytes())
     {
         // Only a degree sign can make the text longer in bytes than it shows.
-        gui::FailField(name_, gui::MaxCharsMessage(SatelliteNameBytes()) +
-                                  QStringLiteral(" The degree sign \u00B0 counts as two."));
+        gui::FailField(
+            name_, tr("%1 The degree sign ° counts as two.").arg(gui::MaxCharsMessage(SatelliteNameBytes())));
         return false;
     }
     std::uint32_t high = 0;
@@ -783,25 +813,25 @@ Along GoingWith(const velmor2::ChannelDatabase& db, const std::vector<bool>& del
     return along;
 }
 
-// " with its 2 transponders, 3 services and 4 favourite-group members" (`whose` "its" or
-// "their"), or nothing when nothing goes along.
-QString AlongWith(const QString& whose, const Along& along, bool transponders)
+// " with its 2 transponders, 3 services and 4 favourite-group members" (" with their ..." for
+// several), or nothing when nothing goes along.
+QString AlongWith(bool theirs, const Along& along, bool transponders)
 {
-    using velmor2::gui::Counted;
+    using velmor2::gui::TranslateCount;
     QStringList parts;
     if (transponders && along.transponders > 0)
-        parts.append(
-            Counted(along.transponders, QStringLiteral("transponder"), QStringLiteral("transponders")));
+        parts.append(TranslateCount(kContext, "%n transponder", "%n transponders", along.transponders));
     if (along.services > 0)
-        parts.append(Counted(along.services, QStringLiteral("service"), QStringLiteral("services")));
+        parts.append(TranslateCount(kContext, "%n service", "%n services", along.services));
     if (along.favouriteMembers > 0)
-        parts.append(Counted(along.favouriteMembers, QStringLiteral("favourite-group member"),
-                             QStringLiteral("favourite-group members")));
+        parts.append(TranslateCount(kContext, "%n favourite-group member", "%n favourite-group members",
+                                    along.favouriteMembers));
     if (parts.isEmpty())
         return {};
-    const QString last = parts.takeLast();
-    return QStringLiteral(" with ") + whose + QLatin1Char(' ') +
-           (parts.isEmpty() ? last : parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+    const QString list = parts.size() == 3   ? CPage1::tr("%1, %2 and %3").arg(parts[0], parts[1], parts[2])
+                         : parts.size() == 2 ? CPage1::tr("%1 and %2").arg(parts[0], parts[1])
+                                             : parts[0];
+    return (theirs ? CPage1::tr(" with their %1") : CPage1::tr(" with its %1")).arg(list);
 }
 
 // The transponders of the satellites `satellites`, marked by index.
@@ -822,16 +852,16 @@ std::vector<bool> TranspondersOfSatellites(const velmor2::ChannelDatabase& db,
 QString CPage1::DeleteSatelliteQuestion(int s) const
 {
     const Along along = GoingWith(doc_.db, TranspondersOfSatellites(doc_.db, {s}));
-    return QStringLiteral("Delete %1%2?")
-        .arg(SatelliteName(s), AlongWith(QStringLiteral("its"), along, true));
+    return tr("Delete %1%2?").arg(SatelliteName(s), AlongWith(false, along, true));
 }
 
 QString CPage1::DeleteSatellitesQuestion(const std::vector<int>& satellites) const
 {
     const Along along = GoingWith(doc_.db, TranspondersOfSatellites(doc_.db, satellites));
     return tr("Delete %1%2?")
-        .arg(velmor2::gui::Counted(static_cast<int>(satellites.size()), tr("satellite"), tr("satellites")),
-             AlongWith(tr("their"), along, true));
+        .arg(velmor2::gui::TranslateCount(kContext, "%n satellite", "%n satellites",
+                                          static_cast<int>(satellites.size())),
+             AlongWith(true, along, true));
 }
 
 QString CPage1::DeleteTransponderQuestion(int t) const
@@ -840,10 +870,9 @@ QString CPage1::DeleteTransponderQuestion(int t) const
     const auto& tp = db.transponders[static_cast<std::size_t>(t)];
     std::vector<bool> deleted(static_cast<std::size_t>(t) + 1, false);
     deleted[static_cast<std::size_t>(t)] = true;
-    return QStringLiteral("Delete transponder %1 %2 %3 of %4%5?")
+    return tr("Delete transponder %1 %2 %3 of %4%5?")
         .arg(QString::number(tp.frequency), QString::number(tp.symbolRate), PolarText(tp),
-             SatelliteName(currentSatellite_),
-             AlongWith(QStringLiteral("its"), GoingWith(db, deleted), false));
+             SatelliteName(currentSatellite_), AlongWith(false, GoingWith(db, deleted), false));
 }
 
 QString CPage1::DeleteTranspondersQuestion(const std::vector<int>& transponders) const
@@ -852,9 +881,9 @@ QString CPage1::DeleteTranspondersQuestion(const std::vector<int>& transponders)
     for (const int t : transponders)
         deleted[static_cast<std::size_t>(t)] = true;
     return tr("Delete %1 of %2%3?")
-        .arg(velmor2::gui::Counted(static_cast<int>(transponders.size()), tr("transponder"),
-                                   tr("transponders")),
-             SatelliteName(currentSatellite_), AlongWith(tr("their"), GoingWith(doc_.db, deleted), false));
+        .arg(velmor2::gui::TranslateCount(kContext, "%n transponder", "%n transponders",
+                                          static_cast<int>(transponders.size())),
+             SatelliteName(currentSatellite_), AlongWith(true, GoingWith(doc_.db, deleted), false));
 }
 
 std::vector<int> CPage1::SelectedTransponders() const
@@ -889,8 +918,8 @@ void CPage1::OnMoveTransponders()
     dialog.setObjectName(QStringLiteral("moveToSatellite"));
     dialog.setWindowTitle(tr("Move to Satellite"));
     dialog.setLabelText(tr("Satellite for the %1 chosen, with their services:")
-                            .arg(velmor2::gui::Counted(static_cast<int>(transponders.size()),
-                                                       tr("transponder"), tr("transponders"))));
+                            .arg(velmor2::gui::TranslateCount(kContext, "%n transponder", "%n transponders",
+                                                              static_cast<int>(transponders.size()))));
     dialog.setComboBoxItems(names);
     dialog.setComboBoxEditable(false);
     if (velmor2::gui::DialogRunner::Run(dialog) != QDialog::Accepted)

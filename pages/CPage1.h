@@ -3,6 +3,7 @@
 // It keeps no copy of the database: the lists map rows to table indices, and every operation
 // reads and changes the document itself.
 #include "database/model/ChannelDatabase.h"
+#include "framework/Retranslatable.h"
 
 #include <QWidget>
 
@@ -32,7 +33,7 @@ class InfoFields;
 } // namespace gui
 } // namespace velmor2
 
-class CPage1 : public QWidget
+class CPage1 : public QWidget, public velmor2::gui::Retranslatable
 {
     Q_OBJECT
 
@@ -40,9 +41,12 @@ class CPage1 : public QWidget
     explicit CPage1(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
     ~CPage1() override;
 
-    static constexpr const char* kCaption = "Satellite/Transponder";
+    static constexpr const char* kCaption = QT_TR_NOOP("Satellite/Transponder");
     // Update while "Sat. Info" shows no satellite.
-    static const QString kNoSatelliteMessage;
+    static constexpr const char* kNoSatelliteMessage = QT_TR_NOOP("There is no satellite to update.");
+
+    // Every text of the page again, in the language now chosen.
+    void Retranslate() override;
 
     // Runs once, when the sheet first shows the page: columns from the lists' widths, positions
     // and row counts back to 0.
@@ -103,8 +107,10 @@ class CPage1 : public QWidget
     // Gives back the Update button, the last in the tab order.
     QPushButton* BuildInfoBox(const velmor2::gui::FormControls& form);
     // A list's context menu; closed, it gives the lists' keys back.
-    QMenu* MakeMenu(const QString& name, const QString& accessibleName);
+    QMenu* MakeMenu(const QString& name);
     void OnSatelliteSelectionChanged(const QItemSelection& deselected);
+    // The lists' column headers, once the lists have their columns.
+    void SetHeaders();
     // "Sat. Info" shows no satellite: the initial values, no input taken.
     void ClearSatellite();
     // Update's work: false when a value is refused (its message has been shown).

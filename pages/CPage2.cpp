@@ -11,6 +11,8 @@
 #include "framework/DialogRunner.h"
 #include "framework/DynamicLayout.h"
 #include "framework/FormControls.h"
+#include "framework/KeptText.h"
+#include "framework/Language.h"
 #include "framework/MessageBox.h"
 #include "framework/NameText.h"
 #include "pages/CMoveToTransponderDlg.h"
@@ -53,16 +55,10 @@ using velmor2::gui::ServiceListPane;
 using velmor2::gui::ServiceTableModel;
 using velmor2::gui::ServiceTableView;
 
-const QString CPage2::kNoFavouriteGroupMessage =
-    QStringLiteral("There is no favourite group. Add one with \"Add\" first.");
-const QString CPage2::kNoTransponderMessage =
-    QStringLiteral("There is no transponder to add a program to. Add a transponder first.");
-const QString CPage2::kNoServiceMessage = QStringLiteral("There is no program to update.");
-const QString CPage2::kServiceTableFullMessage =
-    QStringLiteral("The program cannot be added: the receiver's program lists are full.");
-
 namespace
 {
+// The context of the page's texts in the translations.
+constexpr const char* kContext = "CPage2";
 // The sheet lays its pages out in its own dialog font, the form's 8-point face, so the page's
 // 419 x 375 units fit the sheet inside frame 1001.
 constexpr int kFontPointSize = 8;
@@ -77,7 +73,7 @@ constexpr int kSortHeight = 13;
 CPage2::CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent) : QWidget(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("page%1").arg(kId));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    velmor2::gui::KeepText(this, kContext, kCaption);
     BuildControls();
     ClearService();
     ShowDetails(velmor2::gui::OpenSettings()
@@ -124,22 +120,25 @@ void CPage2::BuildControls()
         ConnectPane(list);
     }
     velmor2::gui::TabLeavesDropDownLists(this);
+    Retranslate();
     velmor2::gui::NameFormControls(this);
 }
 
 QList<QWidget*> CPage2::BuildChannelBox(const FormControls& form)
 {
     using velmor2::gui::DynamicLayout;
-    QGroupBox* box = form.GroupBox(QStringLiteral("TV/Radio"), 20, 5, 100, 260);
+    using velmor2::gui::Kept;
+    QGroupBox* box = Kept(form.GroupBox(QString(), 20, 5, 100, 260), kContext, QT_TR_NOOP("TV/Radio"));
     listCombo_ = form.DropDownList(1053, 30, 20, 65, 55);
     // The filter field and the quick filters take the top of the list's room, the count the
     // bottom.
     QLineEdit* filter = form.Edit(0, 30, 36, 80, 12);
     satelliteFilter_ = form.DropDownList(0, 30, 50, 80, 100);
-    scrambleFilter_ = form.DropDownList(
-        0, 30, 64, 80, 50,
-        {QStringLiteral("All programs"), QStringLiteral("Free-to-air"), QStringLiteral("Scrambled")});
-    noFavouriteFilter_ = form.CheckBox(0, QStringLiteral("In no favourite group"), 30, 78, 85, 10);
+    scrambleFilter_ = form.DropDownList(0, 30, 64, 80, 50);
+    velmor2::gui::KeepItems(scrambleFilter_, kContext,
+                            {QT_TR_NOOP("All programs"), QT_TR_NOOP("Free-to-air"), QT_TR_NOOP("Scrambled")});
+    noFavouriteFilter_ =
+        Kept(form.CheckBox(0, QString(), 30, 78, 85, 10), kContext, QT_TR_NOOP("In no favourite group"));
     const QRect listRect = form.Units().Rect(30, 90, 80, 155);
     auto view = std::make_unique<velmor2::gui::ServiceListView>(this, 1016, listRect);
     QAbstractItemView* list = view->Widget();
@@ -154,23 +153,17 @@ QList<QWidget*> CPage2::BuildChannelBox(const FormControls& form)
     detailsToggle_->setGeometry(form.Units().Rect(97, 20, 14, 13));
     detailsToggle_->setCheckable(true);
     detailsToggle_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    detailsToggle_->setAccessibleName(tr("Details View"));
-    detailsToggle_->setToolTip(tr("Show both lists as tables with columns (View > Details)"));
     // A button of the mouse, as a toolbar's are: the keyboard has View > Details.
     detailsToggle_->setFocusPolicy(Qt::NoFocus);
     connect(detailsToggle_, &QToolButton::clicked, this, &CPage2::ChooseDetails);
-    QPushButton* sort = form.Button(0, tr("Sort"), 30 + 80 - kSortWidth, kSortY, kSortWidth, kSortHeight);
+    QPushButton* sort = Kept(form.Button(0, QString(), 30 + 80 - kSortWidth, kSortY, kSortWidth, kSortHeight),
+                             kContext, QT_TR_NOOP("Sort"));
     satelliteFilter_->setObjectName(QStringLiteral("satelliteFilter"));
     scrambleFilter_->setObjectName(QStringLiteral("scrambleFilter"));
     noFavouriteFilter_->setObjectName(QStringLiteral("noFavouriteFilter"));
-    // No label stands beside these: a screen reader takes their names from here.
-    listCombo_->setAccessibleName(QStringLiteral("TV/Radio List"));
-    list->setAccessibleName(QStringLiteral("TV/Radio List"));
-    table->setAccessibleName(QStringLiteral("TV/Radio List"));
-    filter->setAccessibleName(QStringLiteral("Find in the TV/Radio List"));
-    satelliteFilter_->setAccessibleName(QStringLiteral("Satellite Filter"));
-    scrambleFilter_->setAccessibleName(QStringLiteral("Scrambled Filter"));
-    satelliteFilter_->addItem(QStringLiteral("All satellites"), -1);
+    // No label stands beside these: a screen reader takes their names from Retranslate.
+    namedViews_[0] = {list, table, filter};
+    satelliteFilter_->addItem(tr("All satellites"), -1);
     scrambleFilter_->setCurrentIndex(0);
 
     for (QWidget* w : std::initializer_list<QWidget*>{box, list, table})
@@ -206,11 +199,14 @@ QList<QWidget*> CPage2::BuildChannelBox(const FormControls& form)
 
 QList<QWidget*> CPage2::BuildFavouriteBox(const FormControls& form)
 {
-    QGroupBox* box = form.GroupBox(QStringLiteral("Favorite Group"), 175, 5, 215, 260);
+    using velmor2::gui::Kept;
+    QGroupBox* box = Kept(form.GroupBox(QString(), 175, 5, 215, 260), kContext, QT_TR_NOOP("Favorite Group"));
     groupCombo_ = form.DropDownList(1018, 185, 20, 68, 97);
-    QPushButton* addGroup = form.Button(1069, QStringLiteral("Add"), 260, 20, 34, 14);
-    QPushButton* renameGroup = form.Button(1070, QStringLiteral("Rename"), 300, 20, 34, 14);
-    QPushButton* deleteGroup = form.Button(1072, QStringLiteral("Delete"), 340, 20, 34, 14);
+    QPushButton* addGroup = Kept(form.Button(1069, QString(), 260, 20, 34, 14), kContext, QT_TR_NOOP("Add"));
+    QPushButton* renameGroup =
+        Kept(form.Button(1070, QString(), 300, 20, 34, 14), kContext, QT_TR_NOOP("Rename"));
+    QPushButton* deleteGroup =
+        Kept(form.Button(1072, QString(), 340, 20, 34, 14), kContext, QT_TR_NOOP("Delete"));
     QLineEdit* filter = form.Edit(0, 185, 36, 195, 12);
     const QRect listRect = form.Units().Rect(185, 50, 195, 195);
     auto view = std::make_unique<velmor2::gui::ServiceListView>(this, 1017, listRect);
@@ -220,11 +216,10 @@ QList<QWidget*> CPage2::BuildFavouriteBox(const FormControls& form)
     QAbstractItemView* table = details->Widget();
     details_[1] = details.get();
     QLabel* count = form.Label(QString(), 185, 248, 195, 10);
-    QPushButton* sort = form.Button(0, tr("Sort"), 185 + 195 - kSortWidth, kSortY, kSortWidth, kSortHeight);
-    groupCombo_->setAccessibleName(QStringLiteral("Favorite Group"));
-    list->setAccessibleName(QStringLiteral("Favorite Group"));
-    table->setAccessibleName(QStringLiteral("Favorite Group"));
-    filter->setAccessibleName(QStringLiteral("Find in the Favorite Group"));
+    QPushButton* sort =
+        Kept(form.Button(0, QString(), 185 + 195 - kSortWidth, kSortY, kSortWidth, kSortHeight), kContext,
+             QT_TR_NOOP("Sort"));
+    namedViews_[1] = {list, table, filter};
 
     for (QWidget* w : std::initializer_list<QWidget*>{box, list, table})
         layout_->Add(w, {50, 0, 100, 100});
@@ -237,8 +232,6 @@ QList<QWidget*> CPage2::BuildFavouriteBox(const FormControls& form)
     favouritePane_ =
         std::make_unique<ServiceListPane>(doc_, 1017, std::move(view), std::move(details), filter, count, -1);
     ConnectDetails(1, details_[1], sort);
-    // In the favourite list Delete takes the entries out of the group only.
-    favouritePane_->Action(kDelete)->setText(QStringLiteral("Remove from Group"));
     // Choosing another group first settles what was typed for the service shown from it; staying
     // puts the choice back.
     connect(groupCombo_, &QComboBox::activated, this,
@@ -265,8 +258,7 @@ QList<QWidget*> CPage2::BuildMoveButtons(const FormControls& form)
 {
     QPushButton* toFavourites = form.Button(1019, QStringLiteral("- >"), 135, 130, 25, 14);
     QPushButton* fromFavourites = form.Button(1020, QStringLiteral("< -"), 135, 165, 25, 14);
-    toFavourites->setAccessibleName(QStringLiteral("Add to Favorite Group"));
-    fromFavourites->setAccessibleName(QStringLiteral("Remove from Favorite Group"));
+    moveButtons_ = {toFavourites, fromFavourites};
     fromFavourites->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{toFavourites, fromFavourites})
         layout_->Add(w, {50, 50, 50, 50});
@@ -278,24 +270,26 @@ QList<QWidget*> CPage2::BuildInfoBox(const FormControls& form)
 {
     // The box reaches up over the satellite's row, so that row is inside it under its title rather
     // than on its border.
-    infoBox_ = form.GroupBox(QStringLiteral("Info."), 20, kInfoTop, 385, 365 - kInfoTop);
-    form.Label(QStringLiteral("Satellite"), 50, 283, 34, 10);
+    using velmor2::gui::Kept;
+    infoBox_ =
+        Kept(form.GroupBox(QString(), 20, kInfoTop, 385, 365 - kInfoTop), kContext, QT_TR_NOOP("Info."));
+    Kept(form.Label(QString(), 50, 283, 34, 10), kContext, QT_TR_NOOP("Satellite"));
     // The satellite's name runs up to the CAS box rather than the form's 60 units, so a long
     // name shows whole.
     satelliteText_ = form.Label(QString(), 85, 280, 73, 15);
     satelliteText_->setObjectName(velmor2::gui::ControlName(1068));
-    casBox_ = form.CheckBox(1023, QStringLiteral("CAS"), 160, 283, 29, 10);
-    lockBox_ = form.CheckBox(1024, QStringLiteral("LOCK"), 205, 283, 34, 10);
-    form.Label(QStringLiteral("Name"), 30, 305, 28, 10);
+    casBox_ = Kept(form.CheckBox(1023, QString(), 160, 283, 29, 10), kContext, QT_TR_NOOP("CAS"));
+    lockBox_ = Kept(form.CheckBox(1024, QString(), 205, 283, 34, 10), kContext, QT_TR_NOOP("LOCK"));
+    Kept(form.Label(QString(), 30, 305, 28, 10), kContext, QT_TR_NOOP("Name"));
     nameEdit_ = form.Edit(1005, 60, 300, 50, 14);
     // A service name holds 16 bytes: typing past them is refused rather than cut on storing.
     nameEdit_->setValidator(new velmor2::gui::NameValidator(velmor2::kServiceNameSize, nameEdit_));
-    form.Label(QStringLiteral("Type"), 130, 305, 24, 10);
+    Kept(form.Label(QString(), 130, 305, 24, 10), kContext, QT_TR_NOOP("Type"));
     typeBox_ = form.DropDownList(1022, 155, 300, 48, 50, velmor2::gui::ServiceTypeItems());
     typeBox_->setEnabled(false);
-    form.Label(QStringLiteral("Age Limit"), 105, 325, 48, 10);
+    Kept(form.Label(QString(), 105, 325, 48, 10), kContext, QT_TR_NOOP("Age Limit"));
     ageBox_ = form.DropDownList(1026, 155, 325, 48, 50, velmor2::gui::AgeLimitItems());
-    QLabel* languageLabel = form.Label(QStringLiteral("Audio Lang"), 105, 345, 48, 10);
+    QLabel* languageLabel = Kept(form.Label(QString(), 105, 345, 48, 10), kContext, QT_TR_NOOP("Audio Lang"));
     languageBox_ = form.DropDownList(1027, 155, 345, 48, 45);
     languageLabel->hide();
     languageBox_->hide();
@@ -308,19 +302,19 @@ QList<QWidget*> CPage2::BuildInfoBox(const FormControls& form)
         QLineEdit** edit;
     };
     const NumberField numbers[] = {
-        {1028, "Video PID", 215, 305, 255, 300, &videoEdit_},
-        {1029, "PCR PID", 215, 325, 255, 320, &pcrEdit_},
-        {1030, "TText PID", 215, 345, 255, 342, &teletextEdit_},
-        {1031, "Audio PID", 305, 305, 350, 300, &audioEdit_},
-        {1032, "Service ID", 305, 325, 350, 320, &serviceIdEdit_},
-        {1033, "PMT", 305, 345, 350, 340, &pmtEdit_},
+        {1028, QT_TR_NOOP("Video PID"), 215, 305, 255, 300, &videoEdit_},
+        {1029, QT_TR_NOOP("PCR PID"), 215, 325, 255, 320, &pcrEdit_},
+        {1030, QT_TR_NOOP("TText PID"), 215, 345, 255, 342, &teletextEdit_},
+        {1031, QT_TR_NOOP("Audio PID"), 305, 305, 350, 300, &audioEdit_},
+        {1032, QT_TR_NOOP("Service ID"), 305, 325, 350, 320, &serviceIdEdit_},
+        {1033, QT_TR_NOOP("PMT"), 305, 345, 350, 340, &pmtEdit_},
     };
     for (const NumberField& n : numbers)
     {
-        form.Label(QString::fromLatin1(n.label), n.labelX, n.labelY, 40, 10);
+        Kept(form.Label(QString(), n.labelX, n.labelY, 40, 10), kContext, n.label);
         *n.edit = form.NumberEdit(n.id, n.x, n.y, 40, 14);
     }
-    QPushButton* update = form.Button(1015, QStringLiteral("UPDATE"), 30, 340, 31, 14);
+    QPushButton* update = Kept(form.Button(1015, QString(), 30, 340, 31, 14), kContext, QT_TR_NOOP("UPDATE"));
     // Everything from "Info." down keeps its size and moves down with the page.
     layout_->AddBelow(this, form.Units().Y(kInfoTop), velmor2::gui::DynamicLayout::kMoveDown);
 
@@ -369,8 +363,6 @@ void CPage2::ConnectDetails(int list, ServiceTableView* details, QPushButton* so
 {
     sortButtons_[static_cast<std::size_t>(list)] = sort;
     sort->setObjectName(QStringLiteral("sortAsShown%1").arg(list == 0 ? 1016 : 1017));
-    sort->setAccessibleName(tr("Sort as Shown"));
-    sort->setToolTip(tr("Put the list in the order the table shows (one step of Undo)"));
     connect(sort, &QPushButton::clicked, this, [this, list] { Pane(list).ApplyShownOrder(); });
     connect(details, &ServiceTableView::SortChanged, this, &CPage2::UpdateSortButtons);
     // Applied once the editor has closed: the page may ask about the "Info." fields first.
@@ -443,7 +435,7 @@ ServiceDrag::Drop CPage2::DropOnto(velmor2::gui::ServiceView* source, velmor2::g
         return {ServiceDrag::Drop::kOnRow};
     }
     if (!FavouriteGroupExists())
-        return {ServiceDrag::Drop::kRefused, kNoFavouriteGroupMessage};
+        return {ServiceDrag::Drop::kRefused, tr(kNoFavouriteGroupMessage)};
     // Onto the favourite list they are added where they are dropped (at the end of one sorted by
     // a column, where a place means nothing); back onto the TV or radio list they leave the group.
     if (to == 1 && !target->Sorted())
@@ -476,7 +468,7 @@ void CPage2::RemoveDroppedFromGroup()
     FillFavouriteList(groupCombo_->currentIndex());
     FollowSelection(false);
     ShowStatus(tr("Removed %1 from %2.")
-                   .arg(velmor2::gui::Counted(removed, tr("program"), tr("programs")),
+                   .arg(velmor2::gui::TranslateCount(kContext, "%n program", "%n programs", removed),
                         GroupName(currentFavourite_)));
 }
 
@@ -593,7 +585,7 @@ void CPage2::OnMoveToTransponder(int list)
     const auto& tp = doc_.db.transponders[static_cast<std::size_t>(dialog.Transponder())];
     const auto satellite = static_cast<int>(velmor2::GetBits(tp.flags, velmor2::TpFlags::satelliteIndex));
     ShowStatus(tr("Moved %1 to %2 of %3.")
-                   .arg(velmor2::gui::Counted(result.moved, tr("program"), tr("programs")),
+                   .arg(velmor2::gui::TranslateCount(kContext, "%n program", "%n programs", result.moved),
                         velmor2::gui::FrequencyText(tp),
                         satellite < doc_.db.SatellitesInUse()
                             ? velmor2::gui::NameFieldToText(
@@ -805,10 +797,9 @@ bool CPage2::LeaveRecord()
 QString CPage2::ServiceName(int service) const
 {
     return velmor2::gui::RecordName(
-        QStringLiteral("program"),
-        ServiceInUse(service)
-            ? velmor2::gui::NameFieldToText(doc_.db.services[static_cast<std::size_t>(service)].name)
-            : QString());
+        tr("program"), ServiceInUse(service) ? velmor2::gui::NameFieldToText(
+                                                   doc_.db.services[static_cast<std::size_t>(service)].name)
+                                             : QString());
 }
 
 QString CPage2::FavouriteEntriesOf(int service) const
@@ -824,14 +815,14 @@ QString CPage2::FavouriteEntriesOf(int service) const
     }
     if (groups == 0)
         return {};
-    return groups == 1 ? QStringLiteral(" with its entry in 1 favourite group")
-                       : QStringLiteral(" with its entries in %1 favourite groups").arg(groups);
+    return groups == 1 ? tr(" with its entry in 1 favourite group")
+                       : tr(" with its entries in %1 favourite groups").arg(groups);
 }
 
 QString CPage2::GroupName(int group) const
 {
     return velmor2::gui::RecordName(
-        QStringLiteral("favourite group"),
+        tr("favourite group"),
         velmor2::gui::NameFieldToText(doc_.db.groups[static_cast<std::size_t>(group)].name));
 }
 
@@ -903,7 +894,7 @@ void CPage2::OnUpdate()
     // The fields go into the service they show; with none shown there is nothing to store into.
     if (!ServiceInUse(shownService_))
     {
-        MessageBox::Warning(this, kNoServiceMessage);
+        MessageBox::Warning(this, tr(kNoServiceMessage));
         return;
     }
     StoreService();
@@ -956,7 +947,7 @@ void CPage2::OnAddToFavourites()
 {
     if (SelectedRows(0).empty())
     {
-        MessageBox::Warning(this, QStringLiteral("Select Left"));
+        MessageBox::Warning(this, tr("Select Left"));
         return;
     }
     AddToFavouritesAt(-1, false);
@@ -969,7 +960,7 @@ void CPage2::AddToFavouritesAt(int position, bool told)
         return;
     if (!FavouriteGroupExists())
     {
-        MessageBox::Warning(this, kNoFavouriteGroupMessage);
+        MessageBox::Warning(this, tr(kNoFavouriteGroupMessage));
         return;
     }
     // The favourite list is filled again; with "In no favourite group" on, the rows added leave
@@ -991,14 +982,14 @@ void CPage2::AddToFavouritesAt(int position, bool told)
     }
     if (told || rows.size() > 1 || result.added == 0)
     {
-        using velmor2::gui::Counted;
-        QString text = QStringLiteral("Added %1 to %2")
-                           .arg(Counted(result.added, QStringLiteral("program"), QStringLiteral("programs")),
-                                GroupName(currentFavourite_));
+        QString text =
+            tr("Added %1 to %2")
+                .arg(velmor2::gui::TranslateCount(kContext, "%n program", "%n programs", result.added),
+                     GroupName(currentFavourite_));
         if (result.alreadyMembers > 0)
-            text += QStringLiteral("; skipped %1 already in it").arg(result.alreadyMembers);
+            text += tr("; skipped %1 already in it").arg(result.alreadyMembers);
         if (result.notAdded > 0)
-            text += QStringLiteral("; %1 not added, the group is full").arg(result.notAdded);
+            text += tr("; %1 not added, the group is full").arg(result.notAdded);
         ShowStatus(text + QLatin1Char('.'));
     }
 }
@@ -1028,7 +1019,7 @@ void CPage2::OnRenameGroup()
 {
     if (!FavouriteGroupExists())
     {
-        MessageBox::Warning(this, kNoFavouriteGroupMessage);
+        MessageBox::Warning(this, tr(kNoFavouriteGroupMessage));
         return;
     }
     CNameDlg dialog(velmor2::kGroupNameSize, this);
@@ -1038,7 +1029,7 @@ void CPage2::OnRenameGroup()
         return;
     if (!doc_.RenameGroup(currentFavourite_, dialog.nameBytes))
     {
-        MessageBox::Warning(this, QStringLiteral("Name exists"));
+        MessageBox::Warning(this, tr("Name exists"));
         return;
     }
     FillGroupCombo();
@@ -1054,12 +1045,10 @@ void CPage2::OnDeleteGroup()
         return;
     const auto& group = doc_.db.groups[static_cast<std::size_t>(currentFavourite_)];
     const int entries = std::min<int>(group.count, velmor2::kMemberSlots);
-    const QString along =
-        entries > 0 ? QStringLiteral(" with its ") +
-                          velmor2::gui::Counted(entries, QStringLiteral("entry"), QStringLiteral("entries"))
-                    : QString();
-    if (!velmor2::gui::ConfirmDelete(window(),
-                                     QStringLiteral("Delete %1%2?").arg(GroupName(currentFavourite_), along)))
+    const QString along = entries > 0 ? velmor2::gui::TranslateCount(kContext, " with its %n entry",
+                                                                     " with its %n entries", entries)
+                                      : QString();
+    if (!velmor2::gui::ConfirmDelete(window(), tr("Delete %1%2?").arg(GroupName(currentFavourite_), along)))
         return;
     if (!LeaveBeforeRefill(1))
         return;
@@ -1081,7 +1070,7 @@ void CPage2::OnAddProgram()
         return;
     if (doc_.db.TranspondersInUse() == 0)
     {
-        MessageBox::Warning(this, kNoTransponderMessage);
+        MessageBox::Warning(this, tr(kNoTransponderMessage));
         return;
     }
     // The new program is shown once added.
@@ -1093,7 +1082,7 @@ void CPage2::OnAddProgram()
         return;
     const bool added = doc_.AddService(dialog.Values());
     if (!added)
-        MessageBox::Warning(this, kServiceTableFullMessage);
+        MessageBox::Warning(this, tr(kServiceTableFullMessage));
     else
         MarkModifiedIf(true);
     RefreshGroups();
@@ -1137,17 +1126,15 @@ void CPage2::OnDeleteProgram()
     {
         const int service = pane.ServiceAt(rows.front());
         question = list == 0
-                       ? QStringLiteral("Delete %1%2?").arg(ServiceName(service), FavouriteEntriesOf(service))
-                       : QStringLiteral("Remove %1 from %2?")
-                             .arg(ServiceName(service), GroupName(currentFavourite_));
+                       ? tr("Delete %1%2?").arg(ServiceName(service), FavouriteEntriesOf(service))
+                       : tr("Remove %1 from %2?").arg(ServiceName(service), GroupName(currentFavourite_));
     }
     else
     {
-        const QString programs = velmor2::gui::Counted(static_cast<int>(rows.size()),
-                                                       QStringLiteral("program"), QStringLiteral("programs"));
-        question = list == 0
-                       ? QStringLiteral("Delete %1 with their entries in the favourite groups?").arg(programs)
-                       : QStringLiteral("Remove %1 from %2?").arg(programs, GroupName(currentFavourite_));
+        const QString programs = velmor2::gui::TranslateCount(kContext, "%n program", "%n programs",
+                                                              static_cast<int>(rows.size()));
+        question = list == 0 ? tr("Delete %1 with their entries in the favourite groups?").arg(programs)
+                             : tr("Remove %1 from %2?").arg(programs, GroupName(currentFavourite_));
     }
     if (!velmor2::gui::ConfirmDelete(window(), question))
         return;
@@ -1207,7 +1194,7 @@ void CPage2::FillSatelliteFilter()
         satelliteFilter_->currentData().isValid() ? satelliteFilter_->currentData().toInt() : -1;
     const QString chosenName = satelliteFilter_->currentText();
     satelliteFilter_->clear();
-    satelliteFilter_->addItem(QStringLiteral("All satellites"), -1);
+    satelliteFilter_->addItem(tr("All satellites"), -1);
     const int satellites = velmor2::InUse(doc_.db.settings.satelliteCount, velmor2::kSatelliteSlots);
     for (int s = 0; s < satellites; ++s)
     {
@@ -1216,6 +1203,43 @@ void CPage2::FillSatelliteFilter()
         if (s == chosen && satelliteFilter_->itemText(s + 1) == chosenName)
             satelliteFilter_->setCurrentIndex(s + 1);
     }
+}
+
+void CPage2::Retranslate()
+{
+    velmor2::gui::RetranslateKept(this);
+    // No label stands beside these: a screen reader takes their names from here.
+    listCombo_->setAccessibleName(tr("TV/Radio List"));
+    groupCombo_->setAccessibleName(tr("Favorite Group"));
+    const QString listNames[2] = {tr("TV/Radio List"), tr("Favorite Group")};
+    const QString findNames[2] = {tr("Find in the TV/Radio List"), tr("Find in the Favorite Group")};
+    for (std::size_t list = 0; list < 2; ++list)
+    {
+        namedViews_[list].list->setAccessibleName(listNames[list]);
+        namedViews_[list].table->setAccessibleName(listNames[list]);
+        namedViews_[list].filter->setAccessibleName(findNames[list]);
+        sortButtons_[list]->setAccessibleName(tr("Sort as Shown"));
+        sortButtons_[list]->setToolTip(tr("Put the list in the order the table shows (one step of Undo)"));
+    }
+    satelliteFilter_->setAccessibleName(tr("Satellite Filter"));
+    scrambleFilter_->setAccessibleName(tr("Scrambled Filter"));
+    satelliteFilter_->setItemText(0, tr("All satellites"));
+    detailsToggle_->setAccessibleName(tr("Details View"));
+    detailsToggle_->setToolTip(tr("Show both lists as tables with columns (View > Details)"));
+    moveButtons_[0]->setAccessibleName(tr("Add to Favorite Group"));
+    moveButtons_[1]->setAccessibleName(tr("Remove from Favorite Group"));
+    channelPane_->Retranslate();
+    favouritePane_->Retranslate();
+    // In the favourite list Delete takes the entries out of the group only.
+    favouritePane_->Action(kDelete)->setText(tr("Remove from Group"));
+    // The details views' headers and their words (Yes, No) in the new language.
+    for (ServiceTableView* details : details_)
+    {
+        ServiceTableModel& model = details->Model();
+        emit model.headerDataChanged(Qt::Horizontal, 0, model.columnCount(QModelIndex()) - 1);
+    }
+    channelPane_->RefreshRows();
+    favouritePane_->RefreshRows();
 }
 
 void CPage2::ShowRefusal(const QString& text)

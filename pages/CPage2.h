@@ -16,6 +16,7 @@
 // Details or the toggle above the lists, kept in the settings). In the details view a click on a
 // header sorts the view, "Sort" beside it makes that the list's order, and a cell edited in place
 // goes through the same checks as UPDATE.
+#include "framework/Retranslatable.h"
 #include "pages/ServiceDrag.h"
 #include "pages/ServiceListPane.h"
 
@@ -49,7 +50,7 @@ class ServiceView;
 } // namespace gui
 } // namespace velmor2
 
-class CPage2 : public QWidget
+class CPage2 : public QWidget, public velmor2::gui::Retranslatable
 {
     Q_OBJECT
 
@@ -57,7 +58,10 @@ class CPage2 : public QWidget
     explicit CPage2(velmor2::CVelmor2Doc& doc, QWidget* parent = nullptr);
     ~CPage2() override;
 
-    static constexpr const char* kCaption = "Group/Channel";
+    static constexpr const char* kCaption = QT_TR_NOOP("Group/Channel");
+
+    // Every text of the page again, in the language now chosen.
+    void Retranslate() override;
     static constexpr int kId = 131;
 
     // Runs once, when the sheet first shows the page.
@@ -117,10 +121,13 @@ class CPage2 : public QWidget
     }
 
     // Messages of the page's own decisions.
-    static const QString kNoFavouriteGroupMessage;
-    static const QString kNoTransponderMessage;
-    static const QString kNoServiceMessage;
-    static const QString kServiceTableFullMessage;
+    static constexpr const char* kNoFavouriteGroupMessage =
+        QT_TR_NOOP("There is no favourite group. Add one with \"Add\" first.");
+    static constexpr const char* kNoTransponderMessage =
+        QT_TR_NOOP("There is no transponder to add a program to. Add a transponder first.");
+    static constexpr const char* kNoServiceMessage = QT_TR_NOOP("There is no program to update.");
+    static constexpr const char* kServiceTableFullMessage =
+        QT_TR_NOOP("The program cannot be added: the receiver's program lists are full.");
     // A type whose list (TV or radio) is full.
     [[nodiscard]] static QString ListFullMessage();
 
@@ -237,6 +244,16 @@ class CPage2 : public QWidget
     std::array<velmor2::gui::ServiceTableView*, 2> details_{};
     std::array<QPushButton*, 2> sortButtons_{};
     QToolButton* detailsToggle_ = nullptr;
+    // What a screen reader names by the page's words: each list's view, table and find field, and
+    // the buttons between the lists.
+    struct NamedViews
+    {
+        QWidget* list = nullptr;
+        QWidget* table = nullptr;
+        QWidget* filter = nullptr;
+    };
+    std::array<NamedViews, 2> namedViews_{};
+    std::array<QPushButton*, 2> moveButtons_{};
 
     // Controls.
     QComboBox* listCombo_ = nullptr;  // 1053

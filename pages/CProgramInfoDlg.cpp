@@ -40,7 +40,7 @@ CProgramInfoDlg::CProgramInfoDlg(const velmor2::CVelmor2Doc& doc, QWidget* paren
     : QDialog(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("dlg%1").arg(kId));
-    setWindowTitle(QStringLiteral("Program Info"));
+    setWindowTitle(tr("Program Info"));
     BuildControls();
 }
 
@@ -49,26 +49,26 @@ void CProgramInfoDlg::BuildControls()
     const FormControls form(this, DialogUnits::FixForm(*this, kFontPointSize, 234, 229));
 
     // Labels stand left of their controls, on the same line.
-    form.Label(QStringLiteral("Satellite"), 15, 12, 48, 10);
+    form.Label(tr("Satellite"), 15, 12, 48, 10);
     satellites_ = form.DropDownList(1066, 65, 10, 70, 130);
-    form.Label(QStringLiteral("Transponder"), 15, 32, 48, 10);
+    form.Label(tr("Transponder"), 15, 32, 48, 10);
     transponders_ = form.DropDownList(1067, 65, 30, 155, 140);
 
-    form.Label(QStringLiteral("Name"), 15, 66, 48, 10);
+    form.Label(tr("Name"), 15, 66, 48, 10);
     nameEdit_ = form.Edit(1054, 65, 65, 45, 12);
     // A service name holds 16 bytes: typing past them is refused rather than cut on storing.
     nameEdit_->setValidator(new velmor2::gui::NameValidator(velmor2::kServiceNameSize, nameEdit_));
-    form.Label(QStringLiteral("Type"), 15, 92, 48, 10);
+    form.Label(tr("Type"), 15, 92, 48, 10);
     typeBox_ = form.DropDownList(1055, 65, 90, 48, 50, velmor2::gui::ServiceTypeItems());
-    form.Label(QStringLiteral("Age Limit"), 15, 118, 48, 10);
+    form.Label(tr("Age Limit"), 15, 118, 48, 10);
     ageBox_ = form.DropDownList(1056, 65, 116, 48, 50, velmor2::gui::AgeLimitItems());
-    QLabel* languageLabel = form.Label(QStringLiteral("Audio Lang"), 15, 142, 48, 10);
+    QLabel* languageLabel = form.Label(tr("Audio Lang"), 15, 142, 48, 10);
     languageBox_ = form.DropDownList(1057, 65, 140, 48, 45);
     languageLabel->hide();
     languageBox_->hide();
 
-    casBox_ = form.CheckBox(1058, QStringLiteral("CAS"), 15, 170, 29, 8);
-    lockBox_ = form.CheckBox(1059, QStringLiteral("LOCK"), 65, 170, 34, 8);
+    casBox_ = form.CheckBox(1058, tr("CAS"), 15, 170, 29, 8);
+    lockBox_ = form.CheckBox(1059, tr("LOCK"), 65, 170, 34, 8);
 
     struct NumberField
     {
@@ -78,20 +78,23 @@ void CProgramInfoDlg::BuildControls()
         QLineEdit** edit;
     };
     const NumberField numbers[] = {
-        {1060, "Video PID", 65, &videoEdit_},     {1061, "Audio PID", 86, &audioEdit_},
-        {1062, "PCR PID", 105, &pcrEdit_},        {1063, "Service ID", 126, &serviceIdEdit_},
-        {1064, "TText PID", 148, &teletextEdit_}, {1065, "PMT", 170, &pmtEdit_},
+        {1060, QT_TR_NOOP("Video PID"), 65, &videoEdit_},
+        {1061, QT_TR_NOOP("Audio PID"), 86, &audioEdit_},
+        {1062, QT_TR_NOOP("PCR PID"), 105, &pcrEdit_},
+        {1063, QT_TR_NOOP("Service ID"), 126, &serviceIdEdit_},
+        {1064, QT_TR_NOOP("TText PID"), 148, &teletextEdit_},
+        {1065, QT_TR_NOOP("PMT"), 170, &pmtEdit_},
     };
     for (const NumberField& n : numbers)
     {
-        form.Label(QString::fromLatin1(n.label), 135, n.y + 1, 43, 10);
+        form.Label(tr(n.label), 135, n.y + 1, 43, 10);
         *n.edit = form.NumberEdit(n.id, 180, n.y, 40, 12);
     }
 
-    QPushButton* ok = form.Button(velmor2::gui::Ctl::IdOk, QStringLiteral("OK"), 45, 201, 50, 14);
+    QPushButton* ok = form.Button(velmor2::gui::Ctl::IdOk, tr("OK"), 45, 201, 50, 14);
     ok->setDefault(true);
     ok->setAutoDefault(true);
-    QPushButton* cancel = form.Button(2, QStringLiteral("Cancel"), 125, 201, 50, 14);
+    QPushButton* cancel = form.Button(2, tr("Cancel"), 125, 201, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CProgramInfoDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CProgramInfoDlg::reject);
     connect(satellites_, &QComboBox::activated, this, &CProgramInfoDlg::OnSatelliteChange);
@@ -225,7 +228,7 @@ void CProgramInfoDlg::accept()
     // A service on a transponder of another satellite, or on none, is never added.
     if (transponderListCount == 0)
     {
-        velmor2::gui::MessageBox::Show(this, kNoTransponderMessage, QMessageBox::Ok, QMessageBox::Ok,
+        velmor2::gui::MessageBox::Show(this, tr(kNoTransponderMessage), QMessageBox::Ok, QMessageBox::Ok,
                                        QMessageBox::Warning);
         satellites_->setFocus(Qt::OtherFocusReason);
         return;

@@ -59,9 +59,9 @@ class CProgramInfoDlg : public QDialog
     std::uint32_t videoPid = 0;
 
     // OK while the chosen satellite lists no transponder.
-    static inline const QString kNoTransponderMessage = QStringLiteral(
-        "The chosen satellite has no transponder. Choose a satellite with a transponder for the "
-        "program.");
+    static constexpr const char* kNoTransponderMessage = QT_TRANSLATE_NOOP(
+        "CProgramInfoDlg", "The chosen satellite has no transponder. Choose a satellite with a "
+                           "transponder for the program.");
 
   public slots:
     // OK: the transponder, then every field in exchange order; the first failure keeps the

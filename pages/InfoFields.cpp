@@ -97,11 +97,6 @@ QString RecordName(const QString& kind, const QString& name)
                           : QStringLiteral("%1 %2").arg(kind, name);
 }
 
-QString Counted(int count, const QString& singular, const QString& plural)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? singular : plural);
-}
-
 bool ConfirmDelete(QWidget* parent, const QString& question)
 {
     return MessageBox::Show(parent, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,

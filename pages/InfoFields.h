@@ -65,9 +65,6 @@ class InfoFields : public QObject
 // "program News 24" or "satellite Thor 0.8°W"; a record without a name is "the unnamed program".
 [[nodiscard]] QString RecordName(const QString& kind, const QString& name);
 
-// "1 transponder", "2 transponders".
-[[nodiscard]] QString Counted(int count, const QString& singular, const QString& plural);
-
 // Yes or No, No the default: a delete asks before it takes something away.
 [[nodiscard]] bool ConfirmDelete(QWidget* parent, const QString& question);
 

@@ -24,8 +24,6 @@
 namespace velmor2::gui
 {
 
-const QString ServiceListPane::kMoveToPositionTitle = QStringLiteral("Move to Position");
-
 namespace
 {
 
@@ -100,7 +98,6 @@ ServiceListPane::ServiceListPane(CVelmor2Doc& doc, int listId, std::unique_ptr<S
     view_ = views_[kListView].get();
     filter_->setObjectName(QStringLiteral("filter%1").arg(listId_));
     count_->setObjectName(QStringLiteral("count%1").arg(listId_));
-    filter_->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
     filter_->setClearButtonEnabled(true);
     filter_->installEventFilter(this);
     // Filtering as the user types; the database stays as it is.
@@ -113,6 +110,15 @@ ServiceListPane::ServiceListPane(CVelmor2Doc& doc, int listId, std::unique_ptr<S
     }
     if (views_[kDetailsView])
         views_[kDetailsView]->Widget()->hide();
+    Retranslate();
+}
+
+void ServiceListPane::Retranslate()
+{
+    filter_->setPlaceholderText(tr("Find (Ctrl+F)"));
+    for (const ListCommandText& c : kListCommandTexts)
+        actions_[static_cast<std::size_t>(c.command)]->setText(tr(c.text));
+    rename_->setText(tr("Rename Program"));
     UpdateCount();
 }
 
@@ -202,7 +208,7 @@ void ServiceListPane::CreateActions()
     QAbstractItemView* widget = views_[kListView]->Widget();
     for (const ListCommandText& c : kListCommandTexts)
     {
-        auto* action = new QAction(tr(c.text), widget);
+        auto* action = new QAction(widget);
         action->setObjectName(QStringLiteral("list%1.%2").arg(listId_).arg(c.command));
         if (*c.keys != '\0')
         {
@@ -223,7 +229,6 @@ void ServiceListPane::CreateActions()
                              if (!view_->EditCurrent())
                                  emit RenameRequested();
                          });
-    rename_->setText(tr("Rename Program"));
     rename_->setObjectName(QStringLiteral("list%1.rename").arg(listId_));
     rename_->setShortcutVisibleInContextMenu(true);
     keys_.push_back(rename_);
@@ -434,7 +439,7 @@ int ServiceListPane::ShownRows() const
 
 void ServiceListPane::UpdateCount()
 {
-    count_->setText(QStringLiteral("%1 of %2").arg(Count(ShownRows()), Count(rows_)));
+    count_->setText(tr("%1 of %2").arg(Count(ShownRows()), Count(rows_)));
 }
 
 void ServiceListPane::FocusFilter()
@@ -630,8 +635,8 @@ void ServiceListPane::MoveToPosition()
         return;
     QInputDialog dialog(Widget()->window());
     dialog.setObjectName(QStringLiteral("moveToPosition"));
-    dialog.setWindowTitle(kMoveToPositionTitle);
-    dialog.setLabelText(QStringLiteral("Channel number of the first selected program:"));
+    dialog.setWindowTitle(tr(kMoveToPositionTitle));
+    dialog.setLabelText(tr("Channel number of the first selected program:"));
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setIntRange(1, rows_);
     dialog.setIntValue(rows.front() + 1);

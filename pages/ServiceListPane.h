@@ -64,7 +64,11 @@ class ServiceListPane : public QObject
         kListCommands
     };
 
-    static const QString kMoveToPositionTitle;
+    static constexpr const char* kMoveToPositionTitle = QT_TR_NOOP("Move to Position");
+
+    // The pane's texts again, in the language now chosen: its commands, the find field's hint
+    // and the count.
+    void Retranslate();
 
     // The views a pane can show its rows in.
     enum Shown

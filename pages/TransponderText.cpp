@@ -1,5 +1,7 @@
 #include "pages/TransponderText.h"
 
+#include <QCoreApplication>
+
 namespace velmor2::gui
 {
 
@@ -18,12 +20,14 @@ std::vector<int> TranspondersOf(const ChannelDatabase& db, int satellite)
 
 QString TransponderText(const TransponderEntry& tp)
 {
-    static const char* const kPolarisations[] = {"Ver", "Hor", "Auto", "Auto"};
+    static const char* const kPolarisations[] = {
+        QT_TRANSLATE_NOOP("TransponderText", "Ver"), QT_TRANSLATE_NOOP("TransponderText", "Hor"),
+        QT_TRANSLATE_NOOP("TransponderText", "Auto"), QT_TRANSLATE_NOOP("TransponderText", "Auto")};
     const auto polarisation = GetBits(tp.flags, TpFlags::polarisation);
-    return QStringLiteral("Freq : %1 Mhz, Sym : %2, Polor : %3")
+    return QCoreApplication::translate("TransponderText", "Freq : %1 Mhz, Sym : %2, Polor : %3")
         .arg(tp.frequency)
         .arg(tp.symbolRate)
-        .arg(QString::fromLatin1(kPolarisations[polarisation & 3u]));
+        .arg(QCoreApplication::translate("TransponderText", kPolarisations[polarisation & 3u]));
 }
 
 QString FrequencyText(const TransponderEntry& tp)

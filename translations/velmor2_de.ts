@@ -770,6 +770,16 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
 
 Zuerst die Liste des Receivers empfangen, damit eine Kopie davon bleibt?</translation>
     </message>
+    <message>
+        <source>Deta&amp;ils</source>
+        <translation>Deta&amp;ils</translation>
+    </message>
+    <message>
+        <source>Show the lists of Group/Channel as tables with columns
+Details</source>
+        <translation>Die Listen von Gruppe/Kanal als Tabellen mit Spalten zeigen
+Details</translation>
+    </message>
 </context>
 <context>
     <name>CMessagesDlg</name>
@@ -783,6 +793,45 @@ Zuerst die Liste des Receivers empfangen, damit eine Kopie davon bleibt?</transl
     </message>
 </context>
 <context>
+    <name>CMoveToTransponderDlg</name>
+    <message>
+        <source>Move to Transponder</source>
+        <translation>Auf Transponder verschieben</translation>
+    </message>
+    <message>
+        <source>Move %1 onto the transponder chosen:</source>
+        <translation>%1 auf den gewählten Transponder verschieben:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation>&amp;Satellit</translation>
+    </message>
+    <message>
+        <source>&amp;Transponder</source>
+        <translation>&amp;Transponder</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Verschieben</translation>
+    </message>
+</context>
+<context>
     <name>CNameDlg</name>
     <message>
         <source>Name</source>
@@ -791,6 +840,436 @@ Zuerst die Liste des Receivers empfangen, damit eine Kopie davon bleibt?</transl
     <message>
         <source>%1 The degree sign ° counts as two.</source>
         <translation>%1 Das Gradzeichen ° zählt doppelt.</translation>
+    </message>
+</context>
+<context>
+    <name>CPage1</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>LNB-Typ</translation>
+    </message>
+    <message>
+        <source>Diseqc Port</source>
+        <translation>DiSEqC-Port</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>0/12 V</source>
+        <translation>0/12 V</translation>
+    </message>
+    <message>
+        <source>LNB Freq. High</source>
+        <translation>LNB-Freq. hoch</translation>
+    </message>
+    <message>
+        <source>LNB Freq. Low</source>
+        <translation>LNB-Freq. tief</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>Hor</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Sat. Info</source>
+        <translation>Sat.-Info</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Universal</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>Port 1</translation>
+    </message>
+    <message>
+        <source>Port 2</source>
+        <translation>Port 2</translation>
+    </message>
+    <message>
+        <source>Port 3</source>
+        <translation>Port 3</translation>
+    </message>
+    <message>
+        <source>Port 4</source>
+        <translation>Port 4</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>0 V</source>
+        <translation>0 V</translation>
+    </message>
+    <message>
+        <source>12 V</source>
+        <translation>12 V</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Gewählt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation>Satellit umbenennen</translation>
+    </message>
+    <message>
+        <source>Move to Satellite...</source>
+        <translation>Auf Satellit verschieben...</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>Sat-Name</translation>
+    </message>
+    <message>
+        <source>Freq </source>
+        <translation>Freq </translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polar</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>%1 The degree sign ° counts as two.</source>
+        <translation>%1 Das Gradzeichen ° zählt doppelt.</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source> with their %1</source>
+        <translation> mit ihren %1</translation>
+    </message>
+    <message>
+        <source> with its %1</source>
+        <translation> mit seinen %1</translation>
+    </message>
+    <message>
+        <source>Delete %1%2?</source>
+        <translation>%1%2 löschen?</translation>
+    </message>
+    <message>
+        <source>Delete transponder %1 %2 %3 of %4%5?</source>
+        <translation>Transponder %1 %2 %3 von %4%5 löschen?</translation>
+    </message>
+    <message>
+        <source>Delete %1 of %2%3?</source>
+        <translation>%1 von %2%3 löschen?</translation>
+    </message>
+    <message>
+        <source>Move to Satellite</source>
+        <translation>Auf Satellit verschieben</translation>
+    </message>
+    <message>
+        <source>Satellite for the %1 chosen, with their services:</source>
+        <translation>Satellit für die %1 gewählten, mit ihren Programmen:</translation>
+    </message>
+    <message>
+        <source>Satellite/Transponder</source>
+        <translation>Satellit/Transponder</translation>
+    </message>
+    <message>
+        <source>There is no satellite to update.</source>
+        <translation>Es gibt keinen Satelliten zu aktualisieren.</translation>
+    </message>
+</context>
+<context>
+    <name>CPage2</name>
+    <message>
+        <source>The program keeps its type: the list it would go to is full.</source>
+        <translation>Das Programm behält seinen Typ: die Liste, in die es käme, ist voll.</translation>
+    </message>
+    <message>
+        <source>TV/Radio</source>
+        <translation>TV/Radio</translation>
+    </message>
+    <message>
+        <source>All programs</source>
+        <translation>Alle Programme</translation>
+    </message>
+    <message>
+        <source>Free-to-air</source>
+        <translation>Frei empfangbar</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>In no favourite group</source>
+        <translation>Ohne Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Alle Satelliten</translation>
+    </message>
+    <message>
+        <source>Favorite Group</source>
+        <translation>Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Info.</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>SPERRE</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>Altersgrenze</translation>
+    </message>
+    <message>
+        <source>Audio Lang</source>
+        <translation>Audiosprache</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Video-PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR-PID</translation>
+    </message>
+    <message>
+        <source>TText PID</source>
+        <translation>VT-PID</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>Audio-PID</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>ÜBERNEHMEN</translation>
+    </message>
+    <message>
+        <source>Removed %1 from %2.</source>
+        <translation>%1 aus %2 entfernt.</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2 of %3.</source>
+        <translation>%1 auf %2 von %3 verschoben.</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source> with its entry in 1 favourite group</source>
+        <translation> mit seinem Eintrag in 1 Favoritengruppe</translation>
+    </message>
+    <message>
+        <source> with its entries in %1 favourite groups</source>
+        <translation> mit seinen Einträgen in %1 Favoritengruppen</translation>
+    </message>
+    <message>
+        <source>favourite group</source>
+        <translation>Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>Select Left</source>
+        <translation>Links auswählen</translation>
+    </message>
+    <message>
+        <source>Added %1 to %2</source>
+        <translation>%1 zu %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>; skipped %1 already in it</source>
+        <translation>; %1 schon darin übersprungen</translation>
+    </message>
+    <message>
+        <source>; %1 not added, the group is full</source>
+        <translation>; %1 nicht hinzugefügt, die Gruppe ist voll</translation>
+    </message>
+    <message>
+        <source>Name exists</source>
+        <translation>Name existiert bereits</translation>
+    </message>
+    <message>
+        <source>Delete %1%2?</source>
+        <translation>%1%2 löschen?</translation>
+    </message>
+    <message>
+        <source>Remove %1 from %2?</source>
+        <translation>%1 aus %2 entfernen?</translation>
+    </message>
+    <message>
+        <source>Delete %1 with their entries in the favourite groups?</source>
+        <translation>%1 mit ihren Einträgen in den Favoritengruppen löschen?</translation>
+    </message>
+    <message>
+        <source>TV/Radio List</source>
+        <translation>TV/Radio-Liste</translation>
+    </message>
+    <message>
+        <source>Find in the TV/Radio List</source>
+        <translation>In der TV/Radio-Liste suchen</translation>
+    </message>
+    <message>
+        <source>Find in the Favorite Group</source>
+        <translation>In der Favoritengruppe suchen</translation>
+    </message>
+    <message>
+        <source>Sort as Shown</source>
+        <translation>Wie angezeigt sortieren</translation>
+    </message>
+    <message>
+        <source>Put the list in the order the table shows (one step of Undo)</source>
+        <translation>Die Liste in die Reihenfolge bringen, die die Tabelle zeigt (ein Schritt zum Rückgängigmachen)</translation>
+    </message>
+    <message>
+        <source>Satellite Filter</source>
+        <translation>Satellitenfilter</translation>
+    </message>
+    <message>
+        <source>Scrambled Filter</source>
+        <translation>Verschlüsselungsfilter</translation>
+    </message>
+    <message>
+        <source>Details View</source>
+        <translation>Detailansicht</translation>
+    </message>
+    <message>
+        <source>Show both lists as tables with columns (View &gt; Details)</source>
+        <translation>Beide Listen als Tabellen mit Spalten zeigen (Ansicht &gt; Details)</translation>
+    </message>
+    <message>
+        <source>Add to Favorite Group</source>
+        <translation>Zur Favoritengruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from Favorite Group</source>
+        <translation>Aus der Favoritengruppe entfernen</translation>
+    </message>
+    <message>
+        <source>Remove from Group</source>
+        <translation>Aus der Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>Group/Channel</source>
+        <translation>Gruppe/Kanal</translation>
+    </message>
+    <message>
+        <source>There is no favourite group. Add one with &quot;Add&quot; first.</source>
+        <translation>Es gibt keine Favoritengruppe. Legen Sie zuerst eine mit „Neu“ an.</translation>
+    </message>
+    <message>
+        <source>There is no transponder to add a program to. Add a transponder first.</source>
+        <translation>Es gibt keinen Transponder, dem ein Programm hinzugefügt werden kann. Legen Sie zuerst einen Transponder an.</translation>
+    </message>
+    <message>
+        <source>There is no program to update.</source>
+        <translation>Es gibt kein Programm zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
+        <translation>Das Programm kann nicht hinzugefügt werden: die Programmlisten des Receivers sind voll.</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1324,81 @@ Zuerst die Liste des Receivers empfangen, damit eine Kopie davon bleibt?</transl
     <message>
         <source>&amp;Paper:</source>
         <translation>&amp;Papier:</translation>
+    </message>
+</context>
+<context>
+    <name>CProgramInfoDlg</name>
+    <message>
+        <source>Program Info</source>
+        <translation>Programm-Info</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>Altersgrenze</translation>
+    </message>
+    <message>
+        <source>Audio Lang</source>
+        <translation>Audiosprache</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>SPERRE</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Video-PID</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>Audio-PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR-PID</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>TText PID</source>
+        <translation>VT-PID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The chosen satellite has no transponder. Choose a satellite with a transponder for the program.</source>
+        <translation>Der gewählte Satellit hat keinen Transponder. Wählen Sie für das Programm einen Satelliten mit Transponder.</translation>
     </message>
 </context>
 <context>
@@ -2718,6 +3272,25 @@ Als Modell %1 speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TransponderText</name>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>Hor</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Freq : %1 Mhz, Sym : %2, Polor : %3</source>
+        <translation>Freq : %1 MHz, Sym : %2, Polar : %3</translation>
+    </message>
+</context>
+<context>
     <name>TransponderUpdate</name>
     <message>
         <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
@@ -2918,6 +3491,169 @@ Changes not saved are lost if Velmor2 does not end cleanly.</source>
         <translation>In %1 kann keine Wiederherstellungskopie angelegt werden: %2
 
 Nicht gespeicherte Änderungen gehen verloren, wenn Velmor2 nicht ordnungsgemäß endet.</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ServiceDrag</name>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ServiceListPane</name>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Ganz nach oben</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Ganz nach unten</translation>
+    </message>
+    <message>
+        <source>Move to Position...</source>
+        <translation>An Position verschieben...</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Programm löschen</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>By Satellite, then Frequency</source>
+        <translation>Nach Satellit, dann Frequenz</translation>
+    </message>
+    <message>
+        <source>By Service ID</source>
+        <translation>Nach Service-ID</translation>
+    </message>
+    <message>
+        <source>Scrambled Last</source>
+        <translation>Verschlüsselte zuletzt</translation>
+    </message>
+    <message>
+        <source>As Shown</source>
+        <translation>Wie angezeigt</translation>
+    </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Auf Transponder verschieben...</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Rename Program</source>
+        <translation>Programm umbenennen</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>The list shows its rows sorted by %1, not in their order: moves are off. &quot;Sort&quot; &gt; &quot;As Shown&quot; makes this the order; a click on the header until its arrow goes shows the order again.</source>
+        <translation>Die Liste zeigt ihre Zeilen nach %1 sortiert, nicht in ihrer Reihenfolge: Verschieben ist aus. „Sortieren“ &gt; „Wie angezeigt“ macht dies zur Reihenfolge; ein Klick auf die Kopfzeile, bis ihr Pfeil verschwindet, zeigt die Reihenfolge wieder.</translation>
+    </message>
+    <message>
+        <source>Channel number of the first selected program:</source>
+        <translation>Kanalnummer des ersten gewählten Programms:</translation>
+    </message>
+    <message>
+        <source>Move to Position</source>
+        <translation>An Position verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ServiceTableModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Symbolrate</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Video-PID</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>Audio-PID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>Altersgrenze</translation>
+    </message>
+    <message>
+        <source>Favourite Groups</source>
+        <translation>Favoritengruppen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ServiceTableView</name>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,15 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
 
 Eerst de lijst van de receiver ontvangen, zodat er een kopie van bewaard blijft?</translation>
     </message>
+    <message>
+        <source>Deta&amp;ils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the lists of Group/Channel as tables with columns
+Details</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMessagesDlg</name>
@@ -783,6 +792,45 @@ Eerst de lijst van de receiver ontvangen, zodat er een kopie van bewaard blijft?
     </message>
 </context>
 <context>
+    <name>CMoveToTransponderDlg</name>
+    <message>
+        <source>Move to Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 onto the transponder chosen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation type="unfinished">Satelliet</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation type="unfinished">Transponder</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CNameDlg</name>
     <message>
         <source>Name</source>
@@ -791,6 +839,436 @@ Eerst de lijst van de receiver ontvangen, zodat er een kopie van bewaard blijft?
     <message>
         <source>%1 The degree sign ° counts as two.</source>
         <translation>%1 Het gradenteken ° telt als twee.</translation>
+    </message>
+</context>
+<context>
+    <name>CPage1</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Naam</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diseqc Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0/12 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LNB Freq. High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LNB Freq. Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation type="unfinished">Satelliet</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation type="unfinished">Transponder</translation>
+    </message>
+    <message>
+        <source>Sat. Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished">Standaard</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation type="unfinished">Satellieten</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation type="unfinished">Transponders</translation>
+    </message>
+    <message>
+        <source>Rename Satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Satellite...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The degree sign ° counts as two.</source>
+        <translation type="unfinished">%1 Het gradenteken ° telt als twee.</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished">%1 en %2</translation>
+    </message>
+    <message>
+        <source> with their %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> with its %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1%2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete transponder %1 %2 %3 of %4%5?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1 of %2%3?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite for the %1 chosen, with their services:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite/Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no satellite to update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPage2</name>
+    <message>
+        <source>The program keeps its type: the list it would go to is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV/Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free-to-air</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In no favourite group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished">Sorteren</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorite Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation type="unfinished">Satelliet</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation type="unfinished">CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation type="unfinished">SLOT</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Naam</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TText PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation type="unfinished">Service-ID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1 from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> with its entry in 1 favourite group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> with its entries in %1 favourite groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>favourite group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; skipped %1 already in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 not added, the group is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1%2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 from %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1 with their entries in the favourite groups?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV/Radio List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find in the TV/Radio List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find in the Favorite Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort as Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the list in the order the table shows (one step of Undo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambled Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show both lists as tables with columns (View &gt; Details)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Favorite Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Favorite Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group/Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no favourite group. Add one with &quot;Add&quot; first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no transponder to add a program to. Add a transponder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no program to update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -845,6 +1323,81 @@ Eerst de lijst van de receiver ontvangen, zodat er een kopie van bewaard blijft?
     <message>
         <source>&amp;Paper:</source>
         <translation>&amp;Papier:</translation>
+    </message>
+</context>
+<context>
+    <name>CProgramInfoDlg</name>
+    <message>
+        <source>Program Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation type="unfinished">Satelliet</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation type="unfinished">Transponder</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Naam</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Lang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation type="unfinished">CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation type="unfinished">SLOT</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation type="unfinished">Service-ID</translation>
+    </message>
+    <message>
+        <source>TText PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuleren</translation>
+    </message>
+    <message>
+        <source>The chosen satellite has no transponder. Choose a satellite with a transponder for the program.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2718,6 +3271,25 @@ Als model %1 opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>TransponderText</name>
+    <message>
+        <source>Ver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished">Auto</translation>
+    </message>
+    <message>
+        <source>Freq : %1 Mhz, Sym : %2, Polor : %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TransponderUpdate</name>
     <message>
         <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
@@ -2915,6 +3487,169 @@ Bij opslaan wordt die versie vervangen door dit document.</translation>
         <source>No recovery copy can be kept in %1: %2
 
 Changes not saved are lost if Velmor2 does not end cleanly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ServiceDrag</name>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ServiceListPane</name>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Position...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation type="unfinished">Zender verwijderen</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Satellite, then Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Service ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambled Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished">Sorteren</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list shows its rows sorted by %1, not in their order: moves are off. &quot;Sort&quot; &gt; &quot;As Shown&quot; makes this the order; a click on the header until its arrow goes shows the order again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel number of the first selected program:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ServiceTableModel</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished">Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Naam</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation type="unfinished">Satelliet</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished">Frequentie</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation type="unfinished">Symboolsnelheid</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation type="unfinished">Service-ID</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourite Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmor2::gui::ServiceTableView</name>
+    <message>
+        <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,6 +31,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -44,6 +45,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyleOptionButton>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -366,6 +369,54 @@ TEST_F(LanguageSwitch, ChoosingALanguageChangesTheWindowAtOnceAndIsKept)
     EXPECT_EQ(Command(EditUndo)->text(), QStringLiteral("&Undo Delete Satellite"));
     EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("Ready"));
     EXPECT_EQ(gui::ChosenLanguage(), QStringLiteral("en"));
+}
+
+// The pages give every text again at once, the document open: their tabs, boxes, labels, check
+// boxes and fixed lists (the entry chosen kept), their lists' headers, find fields and counts, and
+// the details view's headers; back in English, each is as it was.
+TEST_F(LanguageSwitch, ThePagesGiveTheirTextsAgainAtOnce)
+{
+    ASSERT_TRUE(Start({MakeIrd(QStringLiteral("list.ird"),
+                               {.satellites = 2, .transponders = 2, .services = 3, .groups = 4})}));
+    CSheet* sheet = Frame().View()->Sheet();
+    auto* page1 = sheet->findChild<CPage1*>();
+    auto* page2 = sheet->findChild<CPage2*>();
+    ASSERT_NE(page1, nullptr);
+    ASSERT_NE(page2, nullptr);
+    auto* diseqc = page1->findChild<QComboBox*>(gui::ControlName(1008));
+    auto* satellites = page1->findChild<QTableWidget*>(gui::ControlName(1003));
+    auto* tone = page1->findChild<QCheckBox*>(gui::ControlName(1009));
+    auto* filter = page2->findChild<QLineEdit*>(QStringLiteral("filter1016"));
+    auto* count = page2->findChild<QLabel*>(QStringLiteral("count1016"));
+    auto* scrambled = page2->findChild<QComboBox*>(QStringLiteral("scrambleFilter"));
+    auto* details = page2->findChild<QTableView*>(QStringLiteral("table1016"));
+    for (QObject* found :
+         std::initializer_list<QObject*>{diseqc, satellites, tone, filter, count, scrambled, details})
+        ASSERT_NE(found, nullptr);
+    diseqc->setCurrentIndex(2);
+    const auto texts = [&]
+    {
+        QStringList out{sheet->tabText(0), sheet->tabText(1)};
+        for (const QGroupBox* box : page1->findChildren<QGroupBox*>())
+            out << box->title();
+        out << diseqc->itemText(0) << diseqc->currentText() << tone->text()
+            << satellites->horizontalHeaderItem(0)->text() << filter->placeholderText() << count->text()
+            << scrambled->itemText(0) << details->model()->headerData(3, Qt::Horizontal).toString();
+        return out;
+    };
+    const QStringList english = texts();
+    EXPECT_EQ(english, (QStringList{"Satellite/Transponder", "Group/Channel", "Satellite", "Transponder",
+                                    "Sat. Info", "Off", "B", "On", "Sat Name", "Find (Ctrl+F)", "0 of 0",
+                                    "All programs", "Frequency"}));
+
+    Choose("de");
+    EXPECT_EQ(texts(), (QStringList{"Satellit/Transponder", "Gruppe/Kanal", "Satellit", "Transponder",
+                                    "Sat.-Info", "Aus", "B", "Ein", "Sat-Name", "Suchen (Strg+F)", "0 von 0",
+                                    "Alle Programme", "Frequenz"}));
+    EXPECT_EQ(diseqc->currentIndex(), 2);
+
+    Choose("en");
+    EXPECT_EQ(texts(), english);
 }
 
 // In Arabic the whole window reads right to left, the pages' fixed forms mirrored; numbers still
