@@ -194,6 +194,13 @@ QString TranslateCount(const char* context, const char* singular, const char* pl
     return !text.isNull() ? text : WithCount(n == 1 ? singular : plural, n);
 }
 
+QString ReadsLeftToRight(const QString& text)
+{
+    if (!QGuiApplication::isRightToLeft())
+        return text;
+    return QChar(0x2066) + text + QChar(0x2069); // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
+}
+
 QString CurrentLanguage()
 {
     return gCurrent;

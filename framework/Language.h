@@ -46,6 +46,10 @@ bool SetLanguage(const QString& code);
 // it as a `translate` with the plural as the disambiguation, as database/'s TranslateCount.
 [[nodiscard]] QString TranslateCount(const char* context, const char* singular, const char* plural, int n);
 
+// `text` (a number with its unit, "0 V", "11494 H") kept reading left to right where the window
+// reads right to left: isolated as a left-to-right run there, as it is elsewhere.
+[[nodiscard]] QString ReadsLeftToRight(const QString& text);
+
 // Where the editor's .qm files are: share/velmor2/translations beside the program's folder.
 [[nodiscard]] QString TranslationsFolder();
 

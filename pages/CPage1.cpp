@@ -314,9 +314,8 @@ QPushButton* CPage1::BuildInfoBox(const FormControls& form)
                          QT_TR_NOOP("Port 2"), QT_TR_NOOP("Port 3"), QT_TR_NOOP("Port 4")});
     tone22k_ =
         Kept(form.CheckBox(kIdTone22k, QString(), 285 + kNameWiden, 290, 25, 10), kContext, QT_TR_NOOP("On"));
-    // In list order, "0 V" before "12 V", so the index is the value; a voltage reads left to right.
+    // In list order, "0 V" before "12 V", so the index is the value.
     lnb12V_ = combo(kIdLnb12V, 285 + kNameWiden, 310, {QT_TR_NOOP("0 V"), QT_TR_NOOP("12 V")});
-    lnb12V_->setLayoutDirection(Qt::LeftToRight);
     lnbFreqHigh_ = form.NumberEdit(kIdLnbFreqHigh, 170 + kNameWiden, 295, 40, 14);
     lnbFreqLow_ = form.NumberEdit(kIdLnbFreqLow, 170 + kNameWiden, 320, 40, 14);
     motor_ =
@@ -372,6 +371,8 @@ void CPage1::Retranslate()
     satRename_->setText(tr("Rename Satellite"));
     tpMove_->setText(tr("Move to Satellite..."));
     SetHeaders();
+    for (int i = 0; i < lnb12V_->count(); ++i)
+        lnb12V_->setItemText(i, velmor2::gui::ReadsLeftToRight(lnb12V_->itemText(i)));
     // The polarisation column is in words.
     for (int row = 0; row < transponderRows_ && row < transponders_->rowCount(); ++row)
     {

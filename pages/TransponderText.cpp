@@ -1,5 +1,7 @@
 #include "pages/TransponderText.h"
 
+#include "framework/Language.h"
+
 #include <QCoreApplication>
 
 namespace velmor2::gui
@@ -33,9 +35,10 @@ QString TransponderText(const TransponderEntry& tp)
 QString FrequencyText(const TransponderEntry& tp)
 {
     static const char* const kLetters[] = {"V", "H", "Auto", "Auto"};
-    return QStringLiteral("%1 %2")
-        .arg(tp.frequency)
-        .arg(QString::fromLatin1(kLetters[GetBits(tp.flags, TpFlags::polarisation) & 3u]));
+    return ReadsLeftToRight(
+        QStringLiteral("%1 %2")
+            .arg(tp.frequency)
+            .arg(QString::fromLatin1(kLetters[GetBits(tp.flags, TpFlags::polarisation) & 3u])));
 }
 
 } // namespace velmor2::gui

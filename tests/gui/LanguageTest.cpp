@@ -445,10 +445,16 @@ TEST_F(LanguageSwitch, ArabicMirrorsTheWindowAndItsPages)
         EXPECT_EQ(field->layoutDirection(), Qt::LeftToRight) << field->objectName().toStdString();
     }
     EXPECT_GT(digitFields, 0);
+    // A voltage reads "0 V", not "V 0": its entries are runs of their own, left to right.
+    auto* voltage = page->findChild<QComboBox*>(gui::ControlName(1010));
+    ASSERT_NE(voltage, nullptr);
+    const QString isolated = QChar(0x2066) + QStringLiteral("0 V") + QChar(0x2069);
+    EXPECT_EQ(voltage->itemText(0), isolated);
 
     Choose("en");
     EXPECT_FALSE(QApplication::isRightToLeft());
     EXPECT_EQ(control->geometry(), leftToRight);
+    EXPECT_EQ(voltage->itemText(0), QStringLiteral("0 V"));
 }
 
 // Run by LanguageSwitch.StartsInTheLanguageOfTheSystem in a process whose environment names a
