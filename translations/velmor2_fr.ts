@@ -1168,7 +1168,7 @@ Details</source>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">groupe de favoris</translation>
     </message>
     <message>
         <source>Select Left</source>
@@ -2016,232 +2016,232 @@ Details</source>
     <name>CsvImport</name>
     <message>
         <source>unknown column %1 (the columns are those export-csv writes)</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne inconnue %1 (les colonnes sont celles qu&apos;écrit export-csv)</translation>
     </message>
     <message>
         <source>column &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la colonne «&#xa0;%1&#xa0;» est indiquée deux fois</translation>
     </message>
     <message>
         <source>a &quot;key&quot; column, or &quot;satellite&quot; and &quot;service_id&quot;, is needed to find the services</source>
-        <translation type="unfinished"></translation>
+        <translation>une colonne «&#xa0;key&#xa0;», ou «&#xa0;satellite&#xa0;» et «&#xa0;service_id&#xa0;», est nécessaire pour trouver les chaînes</translation>
     </message>
     <message>
         <source>the favourite group it joins would list more than %1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe de favoris rejoint par la chaîne compterait plus de %1 chaînes</translation>
     </message>
     <message>
         <source>adds a service, but the service table of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ajoute une chaîne, mais la table des chaînes du modèle est pleine</translation>
     </message>
     <message>
         <source>adds a service, but the TV list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ajoute une chaîne, mais la liste TV du modèle est pleine</translation>
     </message>
     <message>
         <source>adds a service, but the radio list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ajoute une chaîne, mais la liste radio du modèle est pleine</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe de favoris</translation>
     </message>
     <message>
         <source>favourite group %1 names %2 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe de favoris %1 correspond à %2 groupes</translation>
     </message>
     <message>
         <source>favourite group %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe de favoris %1 contient un caractère que le récepteur ne peut pas enregistrer (%2)</translation>
     </message>
     <message>
         <source>favourite group %1 is %2 bytes long, more than the %3 a group name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe de favoris %1 fait %2 octets, plus que les %3 que peut contenir un nom de groupe</translation>
     </message>
     <message>
         <source>favourite group %1 cannot be created: the file asks for %2 new groups, and the database holds %3 of the %4 the model has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>le groupe de favoris %1 ne peut pas être créé&#xa0;: le fichier demande %2 nouveaux groupes, et la base de données en contient %3 sur les %4 que le modèle peut accueillir</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune clé</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clé inconnue %1</translation>
     </message>
     <message>
         <source>, and service_id %1 is not a number from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>, et service_id %1 n&apos;est pas un nombre de 0 à 65535</translation>
     </message>
     <message>
         <source>, and no service has satellite %1 and service ID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, et aucune chaîne n&apos;a le satellite %1 et l&apos;ID de service %2</translation>
     </message>
     <message>
         <source>, and %1 services have satellite %2 and service ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, et %1 chaînes ont le satellite %2 et l&apos;ID de service %3</translation>
     </message>
     <message>
         <source>, nor is there a transponder %1 to add it to</source>
-        <translation type="unfinished"></translation>
+        <translation>, et il n&apos;existe pas non plus de transpondeur %1 auquel l&apos;ajouter</translation>
     </message>
     <message>
         <source>, and %1 transponders are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, et %1 transpondeurs correspondent à %2</translation>
     </message>
     <message>
         <source>the file holds no header row</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient pas de ligne d&apos;en-tête</translation>
     </message>
     <message>
         <source>no row names the list the file holds (its list column is empty): name the list to import it into</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne n&apos;indique la liste que contient le fichier (sa colonne list est vide)&#xa0;: indiquez la liste dans laquelle l&apos;importer</translation>
     </message>
     <message>
         <source>the file holds the list %1 (its list column), not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient la liste %1 (sa colonne list), et non %2</translation>
     </message>
     <message>
         <source>the file holds the list %1, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient la liste %1, mais %2</translation>
     </message>
     <message>
         <source>list %1 is not all, tv, radio or group:N</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste %1 n&apos;est ni all, ni tv, ni radio, ni group:N</translation>
     </message>
     <message>
         <source>list &quot;%1&quot; is not line %2&apos;s &quot;%3&quot;: a file holds one list</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste «&#xa0;%1&#xa0;» n&apos;est pas celle de la ligne %2 («&#xa0;%3&#xa0;»)&#xa0;: un fichier contient une seule liste</translation>
     </message>
     <message>
         <source>holds %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>contient %1 champs, l&apos;en-tête %2</translation>
     </message>
     <message>
         <source>the service is not in the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>la chaîne n&apos;est pas dans la liste %1 que l&apos;importation modifie</translation>
     </message>
     <message>
         <source>symbol_rate %1 is not the transponder&apos;s (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate %1 n&apos;est pas celui du transpondeur (%2)</translation>
     </message>
     <message>
         <source>a new TV service goes to the TV list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>une nouvelle chaîne TV va dans la liste TV, et non dans la liste %1 que l&apos;importation modifie</translation>
     </message>
     <message>
         <source>a new radio service goes to the radio list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>une nouvelle chaîne radio va dans la liste radio, et non dans la liste %1 que l&apos;importation modifie</translation>
     </message>
     <message>
         <source>adds the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ajoute la même chaîne que la ligne %1</translation>
     </message>
     <message>
         <source>names the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>désigne la même chaîne que la ligne %1</translation>
     </message>
     <message>
         <source>names the same service as line %1 with other values</source>
-        <translation type="unfinished"></translation>
+        <translation>désigne la même chaîne que la ligne %1 avec d&apos;autres valeurs</translation>
     </message>
     <message>
         <source>%1 %2 -&gt; %3: %2 %4, as a spreadsheet that reads the cell as a number or a date changes it; was the CSV opened with its quoted fields as text?</source>
         <extracomment>%1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 -&gt; %3&#xa0;: %2 %4, comme le fait un tableur qui lit la cellule comme un nombre ou une date&#xa0;; le CSV a-t-il été ouvert avec ses champs entre guillemets en tant que texte&#xa0;?</translation>
     </message>
     <message>
         <source>%1 %2 is not the service&apos;s (%3): the transponder&apos;s columns cannot be changed by an import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ne correspond pas à la chaîne (%3)&#xa0;: une importation ne peut pas modifier les colonnes du transpondeur</translation>
     </message>
     <message>
         <source>name is empty: a service needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom est vide&#xa0;: une chaîne doit avoir un nom</translation>
     </message>
     <message>
         <source>name %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom %1 contient un caractère que le récepteur ne peut pas enregistrer (%2)</translation>
     </message>
     <message>
         <source>name %1 is %2 bytes long, more than the %3 a service name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom %1 fait %2 octets, plus que les %3 que peut contenir un nom de chaîne</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>type %1 is not TV, RADIO or UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>le type %1 n&apos;est ni TV, ni RADIO, ni UNKNOWN</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est ni 1 ni 0</translation>
     </message>
     <message>
         <source>position %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>la position %1 n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>%1 %2 is not a number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 n&apos;est pas un nombre de 0 à %3</translation>
     </message>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets n&apos;est pas fermé avant la fin du fichier</translation>
     </message>
     <message>
         <source>a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its quotes doubled)</source>
-        <translation type="unfinished"></translation>
+        <translation>un guillemet mal placé (un champ contenant des guillemets ou des sauts de ligne doit être entièrement entre guillemets, ses guillemets doublés)</translation>
     </message>
     <message>
         <source>the UTF-16 text holds half a character (a lone surrogate); save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte UTF-16 contient un demi-caractère (un code de substitution isolé)&#xa0;; enregistrez à nouveau le fichier en UTF-8</translation>
     </message>
     <message>
         <source>the UTF-16 text ends in half a character; save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte UTF-16 se termine par un demi-caractère&#xa0;; enregistrez à nouveau le fichier en UTF-8</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two character sets; save it again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;octet %1 n&apos;est pas de l&apos;UTF-8, mais la ligne %2 est du texte UTF-8&#xa0;: le fichier mélange deux jeux de caractères&#xa0;; enregistrez-le à nouveau en UTF-8</translation>
     </message>
     <message>
         <source>the file is %1 bytes, more than the %2 MB a service list&apos;s CSV can be; it is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier fait %1 octets, plus que les %2 Mo que peut faire le CSV d&apos;une liste de chaînes&#xa0;; il n&apos;est pas lu</translation>
     </message>
     <message>
         <source>the file is UTF-32 text, which is not read; save it as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est du texte UTF-32, qui n&apos;est pas lu&#xa0;; enregistrez-le en UTF-8</translation>
     </message>
     <message>
         <source>the file looks like UTF-16 text without its byte-order mark; save it as UTF-8 (or as UTF-16 with the mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier semble être du texte UTF-16 sans sa marque d&apos;ordre des octets (BOM)&#xa0;; enregistrez-le en UTF-8 (ou en UTF-16 avec la marque)</translation>
     </message>
     <message>
         <source>the file begins with &quot;%1&quot;, the UTF-8 byte-order mark read as Windows-1252 text: the program that saved it read the CSV in the wrong character set (a &quot;%2&quot; has become &quot;%3&quot; too); open the CSV there as UTF-8 (&quot;Unicode (UTF-8)&quot;) and save it again</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier commence par «&#xa0;%1&#xa0;», la marque d&apos;ordre des octets UTF-8 lue comme du texte Windows-1252&#xa0;: le programme qui l&apos;a enregistré a lu le CSV dans le mauvais jeu de caractères (un «&#xa0;%2&#xa0;» est aussi devenu «&#xa0;%3&#xa0;»)&#xa0;; ouvrez-y le CSV en UTF-8 («&#xa0;Unicode (UTF-8)&#xa0;») et enregistrez-le à nouveau</translation>
     </message>
     <message>
         <source>lost its leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>a perdu ses zéros initiaux</translation>
     </message>
     <message>
         <source>became a number</source>
-        <translation type="unfinished"></translation>
+        <translation>est devenu un nombre</translation>
     </message>
     <message>
         <source>became a date</source>
-        <translation type="unfinished"></translation>
+        <translation>est devenu une date</translation>
     </message>
     <message>
         <source>no database is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune base de données n&apos;est chargée</translation>
     </message>
     <message>
         <source>the database has %1 groups, so no group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données a %1 groupes, donc pas de groupe %2</translation>
     </message>
 </context>
 <context>
@@ -2311,44 +2311,44 @@ Details</source>
     <name>DatabaseDiff</name>
     <message>
         <source>%1 -&gt; %2 (%3 up)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 vers le haut)</translation>
     </message>
     <message>
         <source>%1 -&gt; %2 (%3 down)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 vers le bas)</translation>
     </message>
     <message numerus="yes">
         <source>%n place</source>
         <comment>%n places</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n place</numerusform>
+            <numerusform>%n places</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 added, %3 removed, %4 changed</source>
         <extracomment>%1 what was compared (satellites, transponders, services, groups), then three counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ajouts %2, suppressions %3, modifications %4</translation>
     </message>
     <message>
         <source>Summary: %1; %2; %3; moved %4 TV, %5 radio; %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan&#xa0;: %1&#xa0;; %2&#xa0;; %3&#xa0;; déplacements&#xa0;: %4 TV, %5 radio&#xa0;; %6</translation>
     </message>
     <message>
         <source>satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites</translation>
     </message>
     <message>
         <source>transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>transpondeurs</translation>
     </message>
     <message>
         <source>services</source>
-        <translation type="unfinished"></translation>
+        <translation>chaînes</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>groupes</translation>
     </message>
 </context>
 <context>
@@ -2831,35 +2831,35 @@ L&apos;enregistrer comme modèle %1&#xa0;?</translation>
     <name>NamePattern</name>
     <message>
         <source>the text to find is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte à rechercher n&apos;est pas de l&apos;UTF-8</translation>
     </message>
     <message>
         <source>the text to find is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte à rechercher est vide</translation>
     </message>
     <message>
         <source>the replacement is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte de remplacement n&apos;est pas de l&apos;UTF-8</translation>
     </message>
     <message>
         <source>the regular expression does not compile: %1 (at character %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;expression régulière ne peut pas être compilée&#xa0;: %1 (au caractère %2)</translation>
     </message>
     <message>
         <source>the name is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom n&apos;est pas de l&apos;UTF-8</translation>
     </message>
     <message>
         <source>the regular expression takes too long on this name</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;expression régulière prend trop de temps sur ce nom</translation>
     </message>
     <message>
         <source>the replacement cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le remplacement est impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>the replacement cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le remplacement est impossible</translation>
     </message>
 </context>
 <context>
@@ -2990,19 +2990,19 @@ L&apos;enregistrer comme modèle %1&#xa0;?</translation>
     <name>RenameMany</name>
     <message>
         <source>there is no group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;existe pas de groupe %1</translation>
     </message>
     <message>
         <source>the new name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau nom est vide</translation>
     </message>
     <message>
         <source>the new name holds &quot;%1&quot;, which the receiver cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau nom contient «&#xa0;%1&#xa0;», que le récepteur ne peut pas enregistrer</translation>
     </message>
     <message>
         <source>the new name is longer than its %1-byte field</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau nom dépasse son champ de %1 octets</translation>
     </message>
 </context>
 <context>
@@ -3294,27 +3294,27 @@ L&apos;enregistrer comme modèle %1&#xa0;?</translation>
     <message>
         <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
         <extracomment>%5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 identiques (%2 modifiés), %3 ajoutés, %4 disparus (%5), %6 DVB-S2 %7</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished">supprimées</translation>
+        <translation>supprimés</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished">conservées</translation>
+        <translation>conservés</translation>
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>repris</translation>
     </message>
     <message>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>écartés</translation>
     </message>
     <message>
         <source>Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilan&#xa0;: satellites&#xa0;: %1 mis à jour, %2 ajoutés, %3 non mis à jour&#xa0;; transpondeurs&#xa0;: %4, %5 ignorés</translation>
     </message>
 </context>
 <context>
@@ -3487,7 +3487,9 @@ L&apos;enregistrement remplace cette version par ce document.</translation>
         <source>No recovery copy can be kept in %1: %2
 
 Changes not saved are lost if Velmor2 does not end cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie de récupération ne peut être conservée dans %1&#xa0;: %2
+
+Les modifications non enregistrées seront perdues si Velmor2 ne se ferme pas correctement.</translation>
     </message>
 </context>
 <context>
