@@ -1168,7 +1168,7 @@ Details</source>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">grupo de favoritos</translation>
     </message>
     <message>
         <source>Select Left</source>
@@ -2016,232 +2016,232 @@ Details</source>
     <name>CsvImport</name>
     <message>
         <source>unknown column %1 (the columns are those export-csv writes)</source>
-        <translation type="unfinished"></translation>
+        <translation>columna desconocida %1 (las columnas son las que escribe export-csv)</translation>
     </message>
     <message>
         <source>column &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>la columna «%1» aparece dos veces</translation>
     </message>
     <message>
         <source>a &quot;key&quot; column, or &quot;satellite&quot; and &quot;service_id&quot;, is needed to find the services</source>
-        <translation type="unfinished"></translation>
+        <translation>se necesita una columna «key», o bien «satellite» y «service_id», para encontrar los canales</translation>
     </message>
     <message>
         <source>the favourite group it joins would list more than %1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo de favoritos al que se une el canal tendría más de %1 canales</translation>
     </message>
     <message>
         <source>adds a service, but the service table of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>añade un canal, pero la tabla de canales del modelo está llena</translation>
     </message>
     <message>
         <source>adds a service, but the TV list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>añade un canal, pero la lista de TV del modelo está llena</translation>
     </message>
     <message>
         <source>adds a service, but the radio list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>añade un canal, pero la lista de radio del modelo está llena</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo de favoritos</translation>
     </message>
     <message>
         <source>favourite group %1 names %2 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo de favoritos %1 corresponde a %2 grupos</translation>
     </message>
     <message>
         <source>favourite group %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo de favoritos %1 contiene un carácter que el receptor no puede guardar (%2)</translation>
     </message>
     <message>
         <source>favourite group %1 is %2 bytes long, more than the %3 a group name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>el grupo de favoritos %1 ocupa %2 bytes, más que los %3 que admite un nombre de grupo</translation>
     </message>
     <message>
         <source>favourite group %1 cannot be created: the file asks for %2 new groups, and the database holds %3 of the %4 the model has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear el grupo de favoritos %1: el archivo pide %2 grupos nuevos, y la base de datos contiene %3 de los %4 que caben en el modelo</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>sin clave</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>clave desconocida %1</translation>
     </message>
     <message>
         <source>, and service_id %1 is not a number from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>, y service_id %1 no es un número de 0 a 65535</translation>
     </message>
     <message>
         <source>, and no service has satellite %1 and service ID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, y ningún canal tiene el satélite %1 y el ID de servicio %2</translation>
     </message>
     <message>
         <source>, and %1 services have satellite %2 and service ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, y %1 canales tienen el satélite %2 y el ID de servicio %3</translation>
     </message>
     <message>
         <source>, nor is there a transponder %1 to add it to</source>
-        <translation type="unfinished"></translation>
+        <translation>, ni hay un transpondedor %1 al que añadirlo</translation>
     </message>
     <message>
         <source>, and %1 transponders are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, y %1 transpondedores corresponden a %2</translation>
     </message>
     <message>
         <source>the file holds no header row</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene ninguna fila de cabecera</translation>
     </message>
     <message>
         <source>no row names the list the file holds (its list column is empty): name the list to import it into</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna fila indica la lista que contiene el archivo (su columna list está vacía): indique la lista en la que importarlo</translation>
     </message>
     <message>
         <source>the file holds the list %1 (its list column), not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo contiene la lista %1 (su columna list), no %2</translation>
     </message>
     <message>
         <source>the file holds the list %1, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo contiene la lista %1, pero %2</translation>
     </message>
     <message>
         <source>list %1 is not all, tv, radio or group:N</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista %1 no es all, tv, radio ni group:N</translation>
     </message>
     <message>
         <source>list &quot;%1&quot; is not line %2&apos;s &quot;%3&quot;: a file holds one list</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista «%1» no es la de la línea %2 («%3»): un archivo contiene una sola lista</translation>
     </message>
     <message>
         <source>holds %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1 campos, la cabecera %2</translation>
     </message>
     <message>
         <source>the service is not in the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>el canal no está en la lista %1 que modifica la importación</translation>
     </message>
     <message>
         <source>symbol_rate %1 is not the transponder&apos;s (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate %1 no coincide con la del transpondedor (%2)</translation>
     </message>
     <message>
         <source>a new TV service goes to the TV list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>un canal de TV nuevo va a la lista de TV, no a la lista %1 que modifica la importación</translation>
     </message>
     <message>
         <source>a new radio service goes to the radio list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>un canal de radio nuevo va a la lista de radio, no a la lista %1 que modifica la importación</translation>
     </message>
     <message>
         <source>adds the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>añade el mismo canal que la línea %1</translation>
     </message>
     <message>
         <source>names the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>indica el mismo canal que la línea %1</translation>
     </message>
     <message>
         <source>names the same service as line %1 with other values</source>
-        <translation type="unfinished"></translation>
+        <translation>indica el mismo canal que la línea %1 con otros valores</translation>
     </message>
     <message>
         <source>%1 %2 -&gt; %3: %2 %4, as a spreadsheet that reads the cell as a number or a date changes it; was the CSV opened with its quoted fields as text?</source>
         <extracomment>%1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 -&gt; %3: %2 %4, como hace una hoja de cálculo que lee la celda como número o fecha; ¿se abrió el CSV con sus campos entre comillas como texto?</translation>
     </message>
     <message>
         <source>%1 %2 is not the service&apos;s (%3): the transponder&apos;s columns cannot be changed by an import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no coincide con el canal (%3): una importación no puede cambiar las columnas del transpondedor</translation>
     </message>
     <message>
         <source>name is empty: a service needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre está vacío: un canal necesita un nombre</translation>
     </message>
     <message>
         <source>name %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre %1 contiene un carácter que el receptor no puede guardar (%2)</translation>
     </message>
     <message>
         <source>name %1 is %2 bytes long, more than the %3 a service name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre %1 ocupa %2 bytes, más que los %3 que admite un nombre de canal</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre</translation>
     </message>
     <message>
         <source>type %1 is not TV, RADIO or UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>el tipo %1 no es TV, RADIO ni UNKNOWN</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no es ni 1 ni 0</translation>
     </message>
     <message>
         <source>position %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición %1 no es un número</translation>
     </message>
     <message>
         <source>%1 %2 is not a number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 no es un número de 0 a %3</translation>
     </message>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas no se cierra antes del final del archivo</translation>
     </message>
     <message>
         <source>a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its quotes doubled)</source>
-        <translation type="unfinished"></translation>
+        <translation>una comilla fuera de lugar (un campo con comillas o saltos de línea debe ir entero entre comillas, con sus comillas duplicadas)</translation>
     </message>
     <message>
         <source>the UTF-16 text holds half a character (a lone surrogate); save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto UTF-16 contiene medio carácter (un sustituto suelto); guarde de nuevo el archivo como UTF-8</translation>
     </message>
     <message>
         <source>the UTF-16 text ends in half a character; save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto UTF-16 termina con medio carácter; guarde de nuevo el archivo como UTF-8</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two character sets; save it again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el byte %1 no es UTF-8, pero la línea %2 es texto UTF-8: el archivo mezcla dos juegos de caracteres; guárdelo de nuevo como UTF-8</translation>
     </message>
     <message>
         <source>the file is %1 bytes, more than the %2 MB a service list&apos;s CSV can be; it is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa %1 bytes, más que los %2 MB que puede ocupar el CSV de una lista de canales; no se lee</translation>
     </message>
     <message>
         <source>the file is UTF-32 text, which is not read; save it as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es texto UTF-32, que no se lee; guárdelo como UTF-8</translation>
     </message>
     <message>
         <source>the file looks like UTF-16 text without its byte-order mark; save it as UTF-8 (or as UTF-16 with the mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo parece texto UTF-16 sin su marca de orden de bytes (BOM); guárdelo como UTF-8 (o como UTF-16 con la marca)</translation>
     </message>
     <message>
         <source>the file begins with &quot;%1&quot;, the UTF-8 byte-order mark read as Windows-1252 text: the program that saved it read the CSV in the wrong character set (a &quot;%2&quot; has become &quot;%3&quot; too); open the CSV there as UTF-8 (&quot;Unicode (UTF-8)&quot;) and save it again</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo empieza por «%1», la marca de orden de bytes de UTF-8 leída como texto Windows-1252: el programa que lo guardó leyó el CSV con el juego de caracteres equivocado (también un «%2» se ha convertido en «%3»); abra allí el CSV como UTF-8 («Unicode (UTF-8)») y guárdelo de nuevo</translation>
     </message>
     <message>
         <source>lost its leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>ha perdido sus ceros iniciales</translation>
     </message>
     <message>
         <source>became a number</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha convertido en un número</translation>
     </message>
     <message>
         <source>became a date</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha convertido en una fecha</translation>
     </message>
     <message>
         <source>no database is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna base de datos cargada</translation>
     </message>
     <message>
         <source>the database has %1 groups, so no group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de datos tiene %1 grupos, así que no hay grupo %2</translation>
     </message>
 </context>
 <context>
@@ -2311,44 +2311,44 @@ Details</source>
     <name>DatabaseDiff</name>
     <message>
         <source>%1 -&gt; %2 (%3 up)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 hacia arriba)</translation>
     </message>
     <message>
         <source>%1 -&gt; %2 (%3 down)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 hacia abajo)</translation>
     </message>
     <message numerus="yes">
         <source>%n place</source>
         <comment>%n places</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n posición</numerusform>
+            <numerusform>%n posiciones</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 added, %3 removed, %4 changed</source>
         <extracomment>%1 what was compared (satellites, transponders, services, groups), then three counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 añadidos, %3 eliminados, %4 modificados</translation>
     </message>
     <message>
         <source>Summary: %1; %2; %3; moved %4 TV, %5 radio; %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen: %1; %2; %3; movidos %4 de TV y %5 de radio; %6</translation>
     </message>
     <message>
         <source>satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>satélites</translation>
     </message>
     <message>
         <source>transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>transpondedores</translation>
     </message>
     <message>
         <source>services</source>
-        <translation type="unfinished"></translation>
+        <translation>canales</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>grupos</translation>
     </message>
 </context>
 <context>
@@ -2831,35 +2831,35 @@ Save it as model %1?</source>
     <name>NamePattern</name>
     <message>
         <source>the text to find is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto que se busca no es UTF-8</translation>
     </message>
     <message>
         <source>the text to find is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto que se busca está vacío</translation>
     </message>
     <message>
         <source>the replacement is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto de sustitución no es UTF-8</translation>
     </message>
     <message>
         <source>the regular expression does not compile: %1 (at character %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la expresión regular no se puede compilar: %1 (en el carácter %2)</translation>
     </message>
     <message>
         <source>the name is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre no es UTF-8</translation>
     </message>
     <message>
         <source>the regular expression takes too long on this name</source>
-        <translation type="unfinished"></translation>
+        <translation>la expresión regular tarda demasiado con este nombre</translation>
     </message>
     <message>
         <source>the replacement cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede hacer la sustitución: %1</translation>
     </message>
     <message>
         <source>the replacement cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede hacer la sustitución</translation>
     </message>
 </context>
 <context>
@@ -2990,19 +2990,19 @@ Save it as model %1?</source>
     <name>RenameMany</name>
     <message>
         <source>there is no group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe el grupo %1</translation>
     </message>
     <message>
         <source>the new name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre nuevo está vacío</translation>
     </message>
     <message>
         <source>the new name holds &quot;%1&quot;, which the receiver cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre nuevo contiene «%1», que el receptor no puede guardar</translation>
     </message>
     <message>
         <source>the new name is longer than its %1-byte field</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre nuevo es más largo que su campo de %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -3294,27 +3294,27 @@ Save it as model %1?</source>
     <message>
         <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
         <extracomment>%5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 iguales (%2 modificados), %3 añadidos, %4 desaparecidos (%5), %6 DVB-S2 %7</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished">eliminados</translation>
+        <translation>eliminados</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished">conservados</translation>
+        <translation>conservados</translation>
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>incluidos</translation>
     </message>
     <message>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>excluidos</translation>
     </message>
     <message>
         <source>Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen: satélites %1 actualizados, %2 añadidos, %3 sin actualizar; transpondedores %4, %5 omitidos</translation>
     </message>
 </context>
 <context>
@@ -3487,7 +3487,9 @@ Al guardar, esa versión se sustituye por este documento.</translation>
         <source>No recovery copy can be kept in %1: %2
 
 Changes not saved are lost if Velmor2 does not end cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar ninguna copia de recuperación en %1: %2
+
+Los cambios no guardados se perderán si Velmor2 no se cierra correctamente.</translation>
     </message>
 </context>
 <context>
