@@ -1168,7 +1168,7 @@ Details</source>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">favorietengroep</translation>
     </message>
     <message>
         <source>Select Left</source>
@@ -2016,232 +2016,232 @@ Details</source>
     <name>CsvImport</name>
     <message>
         <source>unknown column %1 (the columns are those export-csv writes)</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende kolom %1 (de kolommen zijn die welke export-csv schrijft)</translation>
     </message>
     <message>
         <source>column &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>kolom “%1” komt twee keer voor</translation>
     </message>
     <message>
         <source>a &quot;key&quot; column, or &quot;satellite&quot; and &quot;service_id&quot;, is needed to find the services</source>
-        <translation type="unfinished"></translation>
+        <translation>er is een kolom “key”, of “satellite” en “service_id”, nodig om de zenders te vinden</translation>
     </message>
     <message>
         <source>the favourite group it joins would list more than %1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>de favorietengroep waarin hij komt, zou meer dan %1 zenders bevatten</translation>
     </message>
     <message>
         <source>adds a service, but the service table of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>voegt een zender toe, maar de zendertabel van het model is vol</translation>
     </message>
     <message>
         <source>adds a service, but the TV list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>voegt een zender toe, maar de TV-lijst van het model is vol</translation>
     </message>
     <message>
         <source>adds a service, but the radio list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>voegt een zender toe, maar de radiolijst van het model is vol</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>favorietengroep</translation>
     </message>
     <message>
         <source>favourite group %1 names %2 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>favorietengroep %1 verwijst naar %2 groepen</translation>
     </message>
     <message>
         <source>favourite group %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>favorietengroep %1 bevat een teken dat de receiver niet kan opslaan (%2)</translation>
     </message>
     <message>
         <source>favourite group %1 is %2 bytes long, more than the %3 a group name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>favorietengroep %1 is %2 bytes lang, meer dan de %3 die een groepsnaam kan bevatten</translation>
     </message>
     <message>
         <source>favourite group %1 cannot be created: the file asks for %2 new groups, and the database holds %3 of the %4 the model has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>favorietengroep %1 kan niet worden aangemaakt: het bestand vraagt om %2 nieuwe groepen, en de database bevat al %3 van de %4 waarvoor het model ruimte heeft</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>geen sleutel</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende sleutel %1</translation>
     </message>
     <message>
         <source>, and service_id %1 is not a number from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>, en service_id %1 is geen getal van 0 tot en met 65535</translation>
     </message>
     <message>
         <source>, and no service has satellite %1 and service ID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, en geen enkele zender heeft satelliet %1 en service-ID %2</translation>
     </message>
     <message>
         <source>, and %1 services have satellite %2 and service ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, en %1 zenders hebben satelliet %2 en service-ID %3</translation>
     </message>
     <message>
         <source>, nor is there a transponder %1 to add it to</source>
-        <translation type="unfinished"></translation>
+        <translation>, en er is ook geen transponder %1 om hem aan toe te voegen</translation>
     </message>
     <message>
         <source>, and %1 transponders are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, en %2 past bij %1 transponders</translation>
     </message>
     <message>
         <source>the file holds no header row</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand heeft geen kopregel</translation>
     </message>
     <message>
         <source>no row names the list the file holds (its list column is empty): name the list to import it into</source>
-        <translation type="unfinished"></translation>
+        <translation>geen enkele rij noemt de lijst in het bestand (de kolom list is leeg): geef de lijst op waarin moet worden geïmporteerd</translation>
     </message>
     <message>
         <source>the file holds the list %1 (its list column), not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand bevat de lijst %1 (volgens de kolom list), niet %2</translation>
     </message>
     <message>
         <source>the file holds the list %1, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand bevat de lijst %1, maar %2</translation>
     </message>
     <message>
         <source>list %1 is not all, tv, radio or group:N</source>
-        <translation type="unfinished"></translation>
+        <translation>lijst %1 is niet all, tv, radio of group:N</translation>
     </message>
     <message>
         <source>list &quot;%1&quot; is not line %2&apos;s &quot;%3&quot;: a file holds one list</source>
-        <translation type="unfinished"></translation>
+        <translation>lijst “%1” is niet de “%3” van regel %2: een bestand bevat één lijst</translation>
     </message>
     <message>
         <source>holds %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bevat %1 velden, de kopregel %2</translation>
     </message>
     <message>
         <source>the service is not in the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>de zender staat niet in de lijst %1 die de import wijzigt</translation>
     </message>
     <message>
         <source>symbol_rate %1 is not the transponder&apos;s (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate %1 is niet die van de transponder (%2)</translation>
     </message>
     <message>
         <source>a new TV service goes to the TV list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>een nieuwe TV-zender komt in de TV-lijst, niet in de lijst %1 die de import wijzigt</translation>
     </message>
     <message>
         <source>a new radio service goes to the radio list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>een nieuwe radiozender komt in de radiolijst, niet in de lijst %1 die de import wijzigt</translation>
     </message>
     <message>
         <source>adds the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>voegt dezelfde zender toe als regel %1</translation>
     </message>
     <message>
         <source>names the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>noemt dezelfde zender als regel %1</translation>
     </message>
     <message>
         <source>names the same service as line %1 with other values</source>
-        <translation type="unfinished"></translation>
+        <translation>noemt dezelfde zender als regel %1, met andere waarden</translation>
     </message>
     <message>
         <source>%1 %2 -&gt; %3: %2 %4, as a spreadsheet that reads the cell as a number or a date changes it; was the CSV opened with its quoted fields as text?</source>
         <extracomment>%1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 -&gt; %3: %2 %4, zoals een spreadsheetprogramma dat doet wanneer het de cel als getal of datum leest; is de CSV geopend met de velden tussen aanhalingstekens als tekst?</translation>
     </message>
     <message>
         <source>%1 %2 is not the service&apos;s (%3): the transponder&apos;s columns cannot be changed by an import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is niet die van de zender (%3): de kolommen van de transponder kunnen niet door een import worden gewijzigd</translation>
     </message>
     <message>
         <source>name is empty: a service needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>de naam is leeg: een zender moet een naam hebben</translation>
     </message>
     <message>
         <source>name %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>naam %1 bevat een teken dat de receiver niet kan opslaan (%2)</translation>
     </message>
     <message>
         <source>name %1 is %2 bytes long, more than the %3 a service name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>naam %1 is %2 bytes lang, meer dan de %3 die een zendernaam kan bevatten</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>naam</translation>
     </message>
     <message>
         <source>type %1 is not TV, RADIO or UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>type %1 is niet TV, RADIO of UNKNOWN</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is niet 1 of 0</translation>
     </message>
     <message>
         <source>position %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>positie %1 is geen getal</translation>
     </message>
     <message>
         <source>%1 %2 is not a number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is geen getal van 0 tot en met %3</translation>
     </message>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>een veld tussen aanhalingstekens wordt niet afgesloten vóór het einde van het bestand</translation>
     </message>
     <message>
         <source>a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its quotes doubled)</source>
-        <translation type="unfinished"></translation>
+        <translation>een aanhalingsteken op de verkeerde plaats (een veld met aanhalingstekens of regeleinden moet in zijn geheel tussen aanhalingstekens staan, met verdubbelde aanhalingstekens)</translation>
     </message>
     <message>
         <source>the UTF-16 text holds half a character (a lone surrogate); save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>de UTF-16-tekst bevat een half teken (een los surrogaat); sla het bestand opnieuw op als UTF-8</translation>
     </message>
     <message>
         <source>the UTF-16 text ends in half a character; save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>de UTF-16-tekst eindigt op een half teken; sla het bestand opnieuw op als UTF-8</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two character sets; save it again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>byte %1 is geen UTF-8, maar regel %2 is UTF-8-tekst: het bestand mengt twee tekensets; sla het opnieuw op als UTF-8</translation>
     </message>
     <message>
         <source>the file is %1 bytes, more than the %2 MB a service list&apos;s CSV can be; it is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is %1 bytes, meer dan de %2 MB die de CSV van een zenderlijst mag zijn; het wordt niet gelezen</translation>
     </message>
     <message>
         <source>the file is UTF-32 text, which is not read; save it as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is UTF-32-tekst, die niet wordt gelezen; sla het op als UTF-8</translation>
     </message>
     <message>
         <source>the file looks like UTF-16 text without its byte-order mark; save it as UTF-8 (or as UTF-16 with the mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand lijkt UTF-16-tekst zonder bytevolgordemarkering; sla het op als UTF-8 (of als UTF-16 met de markering)</translation>
     </message>
     <message>
         <source>the file begins with &quot;%1&quot;, the UTF-8 byte-order mark read as Windows-1252 text: the program that saved it read the CSV in the wrong character set (a &quot;%2&quot; has become &quot;%3&quot; too); open the CSV there as UTF-8 (&quot;Unicode (UTF-8)&quot;) and save it again</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand begint met “%1”, de UTF-8-bytevolgordemarkering gelezen als Windows-1252-tekst: het programma dat het heeft opgeslagen, heeft de CSV in de verkeerde tekenset gelezen (ook is een “%2” een “%3” geworden); open de CSV in dat programma als UTF-8 (“Unicode (UTF-8)”) en sla hem opnieuw op</translation>
     </message>
     <message>
         <source>lost its leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>is de voorloopnullen kwijtgeraakt</translation>
     </message>
     <message>
         <source>became a number</source>
-        <translation type="unfinished"></translation>
+        <translation>is een getal geworden</translation>
     </message>
     <message>
         <source>became a date</source>
-        <translation type="unfinished"></translation>
+        <translation>is een datum geworden</translation>
     </message>
     <message>
         <source>no database is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen database geladen</translation>
     </message>
     <message>
         <source>the database has %1 groups, so no group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de database heeft %1 groepen, dus er is geen groep %2</translation>
     </message>
 </context>
 <context>
@@ -2311,44 +2311,44 @@ Details</source>
     <name>DatabaseDiff</name>
     <message>
         <source>%1 -&gt; %2 (%3 up)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 omhoog)</translation>
     </message>
     <message>
         <source>%1 -&gt; %2 (%3 down)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 omlaag)</translation>
     </message>
     <message numerus="yes">
         <source>%n place</source>
         <comment>%n places</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plaats</numerusform>
+            <numerusform>%n plaatsen</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 added, %3 removed, %4 changed</source>
         <extracomment>%1 what was compared (satellites, transponders, services, groups), then three counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 toegevoegd, %3 verwijderd, %4 gewijzigd</translation>
     </message>
     <message>
         <source>Summary: %1; %2; %3; moved %4 TV, %5 radio; %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting: %1; %2; %3; verplaatst %4 TV, %5 radio; %6</translation>
     </message>
     <message>
         <source>satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>satellieten</translation>
     </message>
     <message>
         <source>transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>transponders</translation>
     </message>
     <message>
         <source>services</source>
-        <translation type="unfinished"></translation>
+        <translation>zenders</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>groepen</translation>
     </message>
 </context>
 <context>
@@ -2831,35 +2831,35 @@ Als model %1 opslaan?</translation>
     <name>NamePattern</name>
     <message>
         <source>the text to find is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>de zoektekst is geen UTF-8</translation>
     </message>
     <message>
         <source>the text to find is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>de zoektekst is leeg</translation>
     </message>
     <message>
         <source>the replacement is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>de vervangende tekst is geen UTF-8</translation>
     </message>
     <message>
         <source>the regular expression does not compile: %1 (at character %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>de reguliere expressie kan niet worden gecompileerd: %1 (bij teken %2)</translation>
     </message>
     <message>
         <source>the name is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>de naam is geen UTF-8</translation>
     </message>
     <message>
         <source>the regular expression takes too long on this name</source>
-        <translation type="unfinished"></translation>
+        <translation>de reguliere expressie duurt te lang bij deze naam</translation>
     </message>
     <message>
         <source>the replacement cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de vervanging kan niet worden uitgevoerd: %1</translation>
     </message>
     <message>
         <source>the replacement cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>de vervanging kan niet worden uitgevoerd</translation>
     </message>
 </context>
 <context>
@@ -2990,19 +2990,19 @@ Als model %1 opslaan?</translation>
     <name>RenameMany</name>
     <message>
         <source>there is no group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen groep %1</translation>
     </message>
     <message>
         <source>the new name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>de nieuwe naam is leeg</translation>
     </message>
     <message>
         <source>the new name holds &quot;%1&quot;, which the receiver cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>de nieuwe naam bevat “%1”, dat de receiver niet kan opslaan</translation>
     </message>
     <message>
         <source>the new name is longer than its %1-byte field</source>
-        <translation type="unfinished"></translation>
+        <translation>de nieuwe naam is langer dan het veld van %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -3294,27 +3294,27 @@ Als model %1 opslaan?</translation>
     <message>
         <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
         <extracomment>%5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gelijk (%2 gewijzigd), %3 toegevoegd, %4 vervallen (%5), %6 DVB-S2 %7</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished">verwijderd</translation>
+        <translation>verwijderd</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished">behouden</translation>
+        <translation>behouden</translation>
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>overgenomen</translation>
     </message>
     <message>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>weggelaten</translation>
     </message>
     <message>
         <source>Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Samenvatting: satellieten %1 bijgewerkt, %2 toegevoegd, %3 niet bijgewerkt; transponders %4, %5 overgeslagen</translation>
     </message>
 </context>
 <context>
@@ -3487,7 +3487,9 @@ Bij opslaan wordt die versie vervangen door dit document.</translation>
         <source>No recovery copy can be kept in %1: %2
 
 Changes not saved are lost if Velmor2 does not end cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan geen herstelkopie worden bewaard in %1: %2
+
+Niet-opgeslagen wijzigingen gaan verloren als Velmor2 niet correct wordt afgesloten.</translation>
     </message>
 </context>
 <context>
