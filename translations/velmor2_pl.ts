@@ -1169,7 +1169,7 @@ Details</source>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">grupa ulubionych</translation>
     </message>
     <message>
         <source>Select Left</source>
@@ -2024,232 +2024,232 @@ Details</source>
     <name>CsvImport</name>
     <message>
         <source>unknown column %1 (the columns are those export-csv writes)</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana kolumna %1 (dozwolone są kolumny zapisywane przez export-csv)</translation>
     </message>
     <message>
         <source>column &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumna „%1” występuje dwukrotnie</translation>
     </message>
     <message>
         <source>a &quot;key&quot; column, or &quot;satellite&quot; and &quot;service_id&quot;, is needed to find the services</source>
-        <translation type="unfinished"></translation>
+        <translation>do odnalezienia kanałów potrzebna jest kolumna „key” albo kolumny „satellite” i „service_id”</translation>
     </message>
     <message>
         <source>the favourite group it joins would list more than %1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>grupa ulubionych, do której dołącza, miałaby więcej niż %1 kanałów</translation>
     </message>
     <message>
         <source>adds a service, but the service table of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>dodaje kanał, ale tabela kanałów modelu jest pełna</translation>
     </message>
     <message>
         <source>adds a service, but the TV list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>dodaje kanał, ale lista TV modelu jest pełna</translation>
     </message>
     <message>
         <source>adds a service, but the radio list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>dodaje kanał, ale lista radiowa modelu jest pełna</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>grupa ulubionych</translation>
     </message>
     <message>
         <source>favourite group %1 names %2 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>grupa ulubionych %1 wskazuje wiele grup (%2)</translation>
     </message>
     <message>
         <source>favourite group %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>grupa ulubionych %1 zawiera znak, którego odbiornik nie może zapisać (%2)</translation>
     </message>
     <message>
         <source>favourite group %1 is %2 bytes long, more than the %3 a group name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>grupa ulubionych %1 ma długość %2 B, a nazwa grupy mieści najwyżej %3 B</translation>
     </message>
     <message>
         <source>favourite group %1 cannot be created: the file asks for %2 new groups, and the database holds %3 of the %4 the model has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć grupy ulubionych %1: plik żąda utworzenia nowych grup (%2), a baza danych zawiera już %3 z %4 grup, na które model ma miejsce</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>brak klucza</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany klucz %1</translation>
     </message>
     <message>
         <source>, and service_id %1 is not a number from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>, a service_id %1 nie jest liczbą od 0 do 65535</translation>
     </message>
     <message>
         <source>, and no service has satellite %1 and service ID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, a żaden kanał nie ma satelity %1 i ID usługi %2</translation>
     </message>
     <message>
         <source>, and %1 services have satellite %2 and service ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, a satelitę %2 i ID usługi %3 ma wiele kanałów (%1)</translation>
     </message>
     <message>
         <source>, nor is there a transponder %1 to add it to</source>
-        <translation type="unfinished"></translation>
+        <translation>, nie ma też transpondera %1, do którego można by go dodać</translation>
     </message>
     <message>
         <source>, and %1 transponders are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, a %2 pasuje do wielu transponderów (%1)</translation>
     </message>
     <message>
         <source>the file holds no header row</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie zawiera wiersza nagłówka</translation>
     </message>
     <message>
         <source>no row names the list the file holds (its list column is empty): name the list to import it into</source>
-        <translation type="unfinished"></translation>
+        <translation>żaden wiersz nie podaje listy zawartej w pliku (kolumna list jest pusta): wskaż listę, do której ma nastąpić import</translation>
     </message>
     <message>
         <source>the file holds the list %1 (its list column), not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zawiera listę %1 (według kolumny list), a nie %2</translation>
     </message>
     <message>
         <source>the file holds the list %1, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zawiera listę %1, ale %2</translation>
     </message>
     <message>
         <source>list %1 is not all, tv, radio or group:N</source>
-        <translation type="unfinished"></translation>
+        <translation>lista %1 nie jest żadną z: all, tv, radio, group:N</translation>
     </message>
     <message>
         <source>list &quot;%1&quot; is not line %2&apos;s &quot;%3&quot;: a file holds one list</source>
-        <translation type="unfinished"></translation>
+        <translation>lista „%1” to nie „%3” z wiersza %2: plik zawiera jedną listę</translation>
     </message>
     <message>
         <source>holds %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zawiera pól: %1, a nagłówek: %2</translation>
     </message>
     <message>
         <source>the service is not in the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>kanału nie ma na liście %1, którą zmienia import</translation>
     </message>
     <message>
         <source>symbol_rate %1 is not the transponder&apos;s (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate %1 nie jest zgodne z wartością transpondera (%2)</translation>
     </message>
     <message>
         <source>a new TV service goes to the TV list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>nowy kanał TV trafia na listę TV, a nie na listę %1, którą zmienia import</translation>
     </message>
     <message>
         <source>a new radio service goes to the radio list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>nowy kanał radiowy trafia na listę radiową, a nie na listę %1, którą zmienia import</translation>
     </message>
     <message>
         <source>adds the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dodaje ten sam kanał co wiersz %1</translation>
     </message>
     <message>
         <source>names the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wskazuje ten sam kanał co wiersz %1</translation>
     </message>
     <message>
         <source>names the same service as line %1 with other values</source>
-        <translation type="unfinished"></translation>
+        <translation>wskazuje ten sam kanał co wiersz %1, ale z innymi wartościami</translation>
     </message>
     <message>
         <source>%1 %2 -&gt; %3: %2 %4, as a spreadsheet that reads the cell as a number or a date changes it; was the CSV opened with its quoted fields as text?</source>
         <extracomment>%1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 -&gt; %3: wartość %2 %4, tak jak zmienia ją arkusz kalkulacyjny odczytujący komórkę jako liczbę lub datę; czy plik CSV otwarto z polami w cudzysłowach jako tekstem?</translation>
     </message>
     <message>
         <source>%1 %2 is not the service&apos;s (%3): the transponder&apos;s columns cannot be changed by an import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nie jest zgodne z kanałem (%3): import nie może zmieniać kolumn transpondera</translation>
     </message>
     <message>
         <source>name is empty: a service needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa jest pusta: kanał musi mieć nazwę</translation>
     </message>
     <message>
         <source>name %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa %1 zawiera znak, którego odbiornik nie może zapisać (%2)</translation>
     </message>
     <message>
         <source>name %1 is %2 bytes long, more than the %3 a service name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa %1 ma długość %2 B, a nazwa kanału mieści najwyżej %3 B</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa</translation>
     </message>
     <message>
         <source>type %1 is not TV, RADIO or UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>typ %1 nie jest żadnym z: TV, RADIO, UNKNOWN</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nie jest ani 1, ani 0</translation>
     </message>
     <message>
         <source>position %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>pozycja %1 nie jest liczbą</translation>
     </message>
     <message>
         <source>%1 %2 is not a number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nie jest liczbą od 0 do %3</translation>
     </message>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>pole w cudzysłowie nie zostało zamknięte przed końcem pliku</translation>
     </message>
     <message>
         <source>a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its quotes doubled)</source>
-        <translation type="unfinished"></translation>
+        <translation>cudzysłów w niewłaściwym miejscu (pole zawierające cudzysłowy lub podziały wierszy musi być w całości ujęte w cudzysłów, a jego cudzysłowy podwojone)</translation>
     </message>
     <message>
         <source>the UTF-16 text holds half a character (a lone surrogate); save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst UTF-16 zawiera połowę znaku (pojedynczy surogat); zapisz plik ponownie jako UTF-8</translation>
     </message>
     <message>
         <source>the UTF-16 text ends in half a character; save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst UTF-16 kończy się połową znaku; zapisz plik ponownie jako UTF-8</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two character sets; save it again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>bajt %1 nie jest zgodny z UTF-8, ale wiersz %2 to tekst UTF-8: plik łączy dwa zestawy znaków; zapisz go ponownie jako UTF-8</translation>
     </message>
     <message>
         <source>the file is %1 bytes, more than the %2 MB a service list&apos;s CSV can be; it is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>plik ma %1 B, więcej niż %2 MB, które może mieć plik CSV listy kanałów; nie zostanie odczytany</translation>
     </message>
     <message>
         <source>the file is UTF-32 text, which is not read; save it as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zawiera tekst UTF-32, który nie jest odczytywany; zapisz go jako UTF-8</translation>
     </message>
     <message>
         <source>the file looks like UTF-16 text without its byte-order mark; save it as UTF-8 (or as UTF-16 with the mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>plik wygląda na tekst UTF-16 bez znacznika kolejności bajtów; zapisz go jako UTF-8 (lub jako UTF-16 ze znacznikiem)</translation>
     </message>
     <message>
         <source>the file begins with &quot;%1&quot;, the UTF-8 byte-order mark read as Windows-1252 text: the program that saved it read the CSV in the wrong character set (a &quot;%2&quot; has become &quot;%3&quot; too); open the CSV there as UTF-8 (&quot;Unicode (UTF-8)&quot;) and save it again</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zaczyna się od „%1”, czyli znacznika kolejności bajtów UTF-8 odczytanego jako tekst Windows-1252: program, który go zapisał, odczytał plik CSV w niewłaściwym zestawie znaków (także „%2” zmieniło się w „%3”); otwórz w nim plik CSV jako UTF-8 („Unicode (UTF-8)”) i zapisz go ponownie</translation>
     </message>
     <message>
         <source>lost its leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>straciła zera wiodące</translation>
     </message>
     <message>
         <source>became a number</source>
-        <translation type="unfinished"></translation>
+        <translation>stała się liczbą</translation>
     </message>
     <message>
         <source>became a date</source>
-        <translation type="unfinished"></translation>
+        <translation>stała się datą</translation>
     </message>
     <message>
         <source>no database is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>nie wczytano bazy danych</translation>
     </message>
     <message>
         <source>the database has %1 groups, so no group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>baza danych ma grup: %1, więc nie ma grupy %2</translation>
     </message>
 </context>
 <context>
@@ -2323,45 +2323,45 @@ Details</source>
     <name>DatabaseDiff</name>
     <message>
         <source>%1 -&gt; %2 (%3 up)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (o %3 w górę)</translation>
     </message>
     <message>
         <source>%1 -&gt; %2 (%3 down)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (o %3 w dół)</translation>
     </message>
     <message numerus="yes">
         <source>%n place</source>
         <comment>%n places</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n miejsce</numerusform>
+            <numerusform>%n miejsca</numerusform>
+            <numerusform>%n miejsc</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 added, %3 removed, %4 changed</source>
         <extracomment>%1 what was compared (satellites, transponders, services, groups), then three counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – dodane: %2, usunięte: %3, zmienione: %4</translation>
     </message>
     <message>
         <source>Summary: %1; %2; %3; moved %4 TV, %5 radio; %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie: %1; %2; %3; przesunięte – TV: %4, radio: %5; %6</translation>
     </message>
     <message>
         <source>satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>satelity</translation>
     </message>
     <message>
         <source>transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>transpondery</translation>
     </message>
     <message>
         <source>services</source>
-        <translation type="unfinished"></translation>
+        <translation>kanały</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>grupy</translation>
     </message>
 </context>
 <context>
@@ -2850,35 +2850,35 @@ Zapisać jako model %1?</translation>
     <name>NamePattern</name>
     <message>
         <source>the text to find is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>szukany tekst nie jest tekstem UTF-8</translation>
     </message>
     <message>
         <source>the text to find is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>szukany tekst jest pusty</translation>
     </message>
     <message>
         <source>the replacement is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst zastępczy nie jest tekstem UTF-8</translation>
     </message>
     <message>
         <source>the regular expression does not compile: %1 (at character %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można skompilować wyrażenia regularnego: %1 (przy znaku %2)</translation>
     </message>
     <message>
         <source>the name is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa nie jest tekstem UTF-8</translation>
     </message>
     <message>
         <source>the regular expression takes too long on this name</source>
-        <translation type="unfinished"></translation>
+        <translation>wyrażenie regularne działa zbyt długo dla tej nazwy</translation>
     </message>
     <message>
         <source>the replacement cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można wykonać zamiany: %1</translation>
     </message>
     <message>
         <source>the replacement cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można wykonać zamiany</translation>
     </message>
 </context>
 <context>
@@ -3014,19 +3014,19 @@ Zapisać jako model %1?</translation>
     <name>RenameMany</name>
     <message>
         <source>there is no group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma grupy %1</translation>
     </message>
     <message>
         <source>the new name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>nowa nazwa jest pusta</translation>
     </message>
     <message>
         <source>the new name holds &quot;%1&quot;, which the receiver cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>nowa nazwa zawiera „%1”, czego odbiornik nie może zapisać</translation>
     </message>
     <message>
         <source>the new name is longer than its %1-byte field</source>
-        <translation type="unfinished"></translation>
+        <translation>nowa nazwa jest dłuższa niż jej pole o rozmiarze %1 B</translation>
     </message>
 </context>
 <context>
@@ -3318,27 +3318,27 @@ Zapisać jako model %1?</translation>
     <message>
         <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
         <extracomment>%5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zgodne: %1 (zmienione: %2), dodane: %3, nieobecne na liście: %4 (%5), DVB-S2: %6 %7</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished">usunięto</translation>
+        <translation>usunięte</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished">zachowano</translation>
+        <translation>zachowane</translation>
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>uwzględnione</translation>
     </message>
     <message>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>nieuwzględnione</translation>
     </message>
     <message>
         <source>Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie: satelity – zaktualizowane: %1, dodane: %2, niezaktualizowane: %3; transpondery – %4, pominięte: %5</translation>
     </message>
 </context>
 <context>
@@ -3511,7 +3511,9 @@ Plik %1 został od tego czasu zmieniony na dysku (%2): %3.</translation>
         <source>No recovery copy can be kept in %1: %2
 
 Changes not saved are lost if Velmor2 does not end cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przechowywać kopii odzyskiwania w %1: %2
+
+Niezapisane zmiany zostaną utracone, jeśli Velmor2 nie zakończy działania prawidłowo.</translation>
     </message>
 </context>
 <context>
