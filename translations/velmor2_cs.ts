@@ -1169,7 +1169,7 @@ Details</source>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">skupina oblíbených</translation>
     </message>
     <message>
         <source>Select Left</source>
@@ -2024,232 +2024,232 @@ Details</source>
     <name>CsvImport</name>
     <message>
         <source>unknown column %1 (the columns are those export-csv writes)</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý sloupec %1 (platné jsou sloupce, které zapisuje export-csv)</translation>
     </message>
     <message>
         <source>column &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>sloupec „%1“ je uveden dvakrát</translation>
     </message>
     <message>
         <source>a &quot;key&quot; column, or &quot;satellite&quot; and &quot;service_id&quot;, is needed to find the services</source>
-        <translation type="unfinished"></translation>
+        <translation>k nalezení kanálů je potřeba sloupec „key“, nebo sloupce „satellite“ a „service_id“</translation>
     </message>
     <message>
         <source>the favourite group it joins would list more than %1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>skupina oblíbených, do které se kanál přidává, by obsahovala víc než %1 kanálů</translation>
     </message>
     <message>
         <source>adds a service, but the service table of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>přidává kanál, ale tabulka kanálů modelu je plná</translation>
     </message>
     <message>
         <source>adds a service, but the TV list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>přidává kanál, ale seznam TV modelu je plný</translation>
     </message>
     <message>
         <source>adds a service, but the radio list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>přidává kanál, ale seznam rádií modelu je plný</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>skupina oblíbených</translation>
     </message>
     <message>
         <source>favourite group %1 names %2 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>skupině oblíbených %1 odpovídá více skupin (%2)</translation>
     </message>
     <message>
         <source>favourite group %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>skupina oblíbených %1 obsahuje znak, který přijímač nemůže uložit (%2)</translation>
     </message>
     <message>
         <source>favourite group %1 is %2 bytes long, more than the %3 a group name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>název skupiny oblíbených %1 má v bajtech délku %2, víc než %3, kolik pojme název skupiny</translation>
     </message>
     <message>
         <source>favourite group %1 cannot be created: the file asks for %2 new groups, and the database holds %3 of the %4 the model has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>skupinu oblíbených %1 nelze vytvořit: soubor žádá nové skupiny (%2) a databáze jich už obsahuje %3 z %4, na které má model místo</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí klíč</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý klíč %1</translation>
     </message>
     <message>
         <source>, and service_id %1 is not a number from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>, a service_id %1 není číslo od 0 do 65535</translation>
     </message>
     <message>
         <source>, and no service has satellite %1 and service ID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, a žádný kanál nemá satelit %1 a ID služby %2</translation>
     </message>
     <message>
         <source>, and %1 services have satellite %2 and service ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, a satelit %2 a ID služby %3 má více kanálů (%1)</translation>
     </message>
     <message>
         <source>, nor is there a transponder %1 to add it to</source>
-        <translation type="unfinished"></translation>
+        <translation>, a není ani transpondér %1, do kterého by se kanál přidal</translation>
     </message>
     <message>
         <source>, and %1 transponders are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, a transpondérů %2 je více (%1)</translation>
     </message>
     <message>
         <source>the file holds no header row</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor neobsahuje řádek záhlaví</translation>
     </message>
     <message>
         <source>no row names the list the file holds (its list column is empty): name the list to import it into</source>
-        <translation type="unfinished"></translation>
+        <translation>žádný řádek neuvádí seznam, který soubor obsahuje (jeho sloupec list je prázdný): zvolte seznam, do kterého se má importovat</translation>
     </message>
     <message>
         <source>the file holds the list %1 (its list column), not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor obsahuje seznam %1 (podle sloupce list), ne %2</translation>
     </message>
     <message>
         <source>the file holds the list %1, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor obsahuje seznam %1, ale %2</translation>
     </message>
     <message>
         <source>list %1 is not all, tv, radio or group:N</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam %1 není all, tv, radio ani group:N</translation>
     </message>
     <message>
         <source>list &quot;%1&quot; is not line %2&apos;s &quot;%3&quot;: a file holds one list</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam „%1“ není seznam „%3“ z řádku %2: soubor obsahuje jen jeden seznam</translation>
     </message>
     <message>
         <source>holds %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahuje polí: %1, záhlaví: %2</translation>
     </message>
     <message>
         <source>the service is not in the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>kanál není v seznamu %1, který import mění</translation>
     </message>
     <message>
         <source>symbol_rate %1 is not the transponder&apos;s (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate %1 neodpovídá symbolové rychlosti transpondéru (%2)</translation>
     </message>
     <message>
         <source>a new TV service goes to the TV list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>nový TV kanál patří do seznamu TV, ne do seznamu %1, který import mění</translation>
     </message>
     <message>
         <source>a new radio service goes to the radio list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>nový rádiový kanál patří do seznamu rádií, ne do seznamu %1, který import mění</translation>
     </message>
     <message>
         <source>adds the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>přidává stejný kanál jako řádek %1</translation>
     </message>
     <message>
         <source>names the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>uvádí stejný kanál jako řádek %1</translation>
     </message>
     <message>
         <source>names the same service as line %1 with other values</source>
-        <translation type="unfinished"></translation>
+        <translation>uvádí stejný kanál jako řádek %1, ale s jinými hodnotami</translation>
     </message>
     <message>
         <source>%1 %2 -&gt; %3: %2 %4, as a spreadsheet that reads the cell as a number or a date changes it; was the CSV opened with its quoted fields as text?</source>
         <extracomment>%1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 -&gt; %3: hodnota %2 %4, jak to udělá tabulkový procesor, který buňku čte jako číslo nebo datum; byl soubor CSV otevřen tak, aby se pole v uvozovkách četla jako text?</translation>
     </message>
     <message>
         <source>%1 %2 is not the service&apos;s (%3): the transponder&apos;s columns cannot be changed by an import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 neodpovídá hodnotě kanálu (%3): sloupce transpondéru nelze importem změnit</translation>
     </message>
     <message>
         <source>name is empty: a service needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>název je prázdný: kanál musí mít název</translation>
     </message>
     <message>
         <source>name %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>název %1 obsahuje znak, který přijímač nemůže uložit (%2)</translation>
     </message>
     <message>
         <source>name %1 is %2 bytes long, more than the %3 a service name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>název %1 má v bajtech délku %2, víc než %3, kolik pojme název kanálu</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>název</translation>
     </message>
     <message>
         <source>type %1 is not TV, RADIO or UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>typ %1 není TV, RADIO ani UNKNOWN</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 není 1 ani 0</translation>
     </message>
     <message>
         <source>position %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>pozice %1 není číslo</translation>
     </message>
     <message>
         <source>%1 %2 is not a number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 není číslo od 0 do %3</translation>
     </message>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>pole v uvozovkách není uzavřeno před koncem souboru</translation>
     </message>
     <message>
         <source>a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its quotes doubled)</source>
-        <translation type="unfinished"></translation>
+        <translation>uvozovka na nesprávném místě (pole s uvozovkami nebo zalomením řádků musí být celé v uvozovkách a jeho uvozovky zdvojené)</translation>
     </message>
     <message>
         <source>the UTF-16 text holds half a character (a lone surrogate); save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>text UTF-16 obsahuje polovinu znaku (osamocený surogát); uložte soubor znovu jako UTF-8</translation>
     </message>
     <message>
         <source>the UTF-16 text ends in half a character; save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>text UTF-16 končí polovinou znaku; uložte soubor znovu jako UTF-8</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two character sets; save it again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>bajt %1 není UTF-8, ale řádek %2 je text v UTF-8: soubor míchá dvě znakové sady; uložte jej znovu jako UTF-8</translation>
     </message>
     <message>
         <source>the file is %1 bytes, more than the %2 MB a service list&apos;s CSV can be; it is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor má %1 bajtů, víc než %2 MB, které smí mít CSV seznamu kanálů; nenačte se</translation>
     </message>
     <message>
         <source>the file is UTF-32 text, which is not read; save it as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je text v UTF-32, který se nenačítá; uložte jej jako UTF-8</translation>
     </message>
     <message>
         <source>the file looks like UTF-16 text without its byte-order mark; save it as UTF-8 (or as UTF-16 with the mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor vypadá jako text v UTF-16 bez značky pořadí bajtů (BOM); uložte jej jako UTF-8 (nebo jako UTF-16 se značkou)</translation>
     </message>
     <message>
         <source>the file begins with &quot;%1&quot;, the UTF-8 byte-order mark read as Windows-1252 text: the program that saved it read the CSV in the wrong character set (a &quot;%2&quot; has become &quot;%3&quot; too); open the CSV there as UTF-8 (&quot;Unicode (UTF-8)&quot;) and save it again</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor začíná „%1“, tedy značkou pořadí bajtů UTF-8 přečtenou jako text ve Windows-1252: program, který jej uložil, četl CSV v nesprávné znakové sadě (i „%2“ se změnilo na „%3“); otevřete v něm CSV jako UTF-8 („Unicode (UTF-8)“) a uložte jej znovu</translation>
     </message>
     <message>
         <source>lost its leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>ztratila úvodní nuly</translation>
     </message>
     <message>
         <source>became a number</source>
-        <translation type="unfinished"></translation>
+        <translation>se změnila na číslo</translation>
     </message>
     <message>
         <source>became a date</source>
-        <translation type="unfinished"></translation>
+        <translation>se změnila na datum</translation>
     </message>
     <message>
         <source>no database is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>není načtena žádná databáze</translation>
     </message>
     <message>
         <source>the database has %1 groups, so no group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>databáze má skupin: %1, takže skupina %2 neexistuje</translation>
     </message>
 </context>
 <context>
@@ -2323,45 +2323,45 @@ Details</source>
     <name>DatabaseDiff</name>
     <message>
         <source>%1 -&gt; %2 (%3 up)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (o %3 výš)</translation>
     </message>
     <message>
         <source>%1 -&gt; %2 (%3 down)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (o %3 níž)</translation>
     </message>
     <message numerus="yes">
         <source>%n place</source>
         <comment>%n places</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n místo</numerusform>
+            <numerusform>%n místa</numerusform>
+            <numerusform>%n míst</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 added, %3 removed, %4 changed</source>
         <extracomment>%1 what was compared (satellites, transponders, services, groups), then three counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: přidáno %2, odebráno %3, změněno %4</translation>
     </message>
     <message>
         <source>Summary: %1; %2; %3; moved %4 TV, %5 radio; %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn: %1; %2; %3; přesunuto: TV %4, rádio %5; %6</translation>
     </message>
     <message>
         <source>satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>satelity</translation>
     </message>
     <message>
         <source>transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>transpondéry</translation>
     </message>
     <message>
         <source>services</source>
-        <translation type="unfinished"></translation>
+        <translation>kanály</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>skupiny</translation>
     </message>
 </context>
 <context>
@@ -2850,35 +2850,35 @@ Uložit jako model %1?</translation>
     <name>NamePattern</name>
     <message>
         <source>the text to find is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>hledaný text není v UTF-8</translation>
     </message>
     <message>
         <source>the text to find is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>hledaný text je prázdný</translation>
     </message>
     <message>
         <source>the replacement is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>text náhrady není v UTF-8</translation>
     </message>
     <message>
         <source>the regular expression does not compile: %1 (at character %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>regulární výraz nelze zkompilovat: %1 (u znaku %2)</translation>
     </message>
     <message>
         <source>the name is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>název není v UTF-8</translation>
     </message>
     <message>
         <source>the regular expression takes too long on this name</source>
-        <translation type="unfinished"></translation>
+        <translation>regulární výraz trvá u tohoto názvu příliš dlouho</translation>
     </message>
     <message>
         <source>the replacement cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>náhradu nelze provést: %1</translation>
     </message>
     <message>
         <source>the replacement cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>náhradu nelze provést</translation>
     </message>
 </context>
 <context>
@@ -3014,19 +3014,19 @@ Uložit jako model %1?</translation>
     <name>RenameMany</name>
     <message>
         <source>there is no group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>skupina %1 neexistuje</translation>
     </message>
     <message>
         <source>the new name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>nový název je prázdný</translation>
     </message>
     <message>
         <source>the new name holds &quot;%1&quot;, which the receiver cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>nový název obsahuje znak „%1“, který přijímač nemůže uložit</translation>
     </message>
     <message>
         <source>the new name is longer than its %1-byte field</source>
-        <translation type="unfinished"></translation>
+        <translation>nový název je delší než jeho pole (%1 bajtů)</translation>
     </message>
 </context>
 <context>
@@ -3318,27 +3318,27 @@ Uložit jako model %1?</translation>
     <message>
         <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
         <extracomment>%5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stejné: %1 (změněné: %2), přidané: %3, zaniklé: %4 (%5), DVB-S2: %6 (%7)</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished">smazány</translation>
+        <translation>smazány</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished">ponechány</translation>
+        <translation>ponechány</translation>
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>převzaty</translation>
     </message>
     <message>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>vynechány</translation>
     </message>
     <message>
         <source>Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn: satelity – aktualizováno %1, přidáno %2, neaktualizováno %3; transpondéry – %4, přeskočeno %5</translation>
     </message>
 </context>
 <context>
@@ -3511,7 +3511,9 @@ Soubor %1 byl mezitím změněn na disku (v %2): %3.</translation>
         <source>No recovery copy can be kept in %1: %2
 
 Changes not saved are lost if Velmor2 does not end cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopii pro obnovení nelze uchovávat v %1: %2
+
+Pokud Velmor2 neskončí řádně, neuložené změny se ztratí.</translation>
     </message>
 </context>
 <context>
