@@ -1167,7 +1167,7 @@ Details</source>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">favori grubu</translation>
     </message>
     <message>
         <source>Select Left</source>
@@ -2008,232 +2008,232 @@ Details</source>
     <name>CsvImport</name>
     <message>
         <source>unknown column %1 (the columns are those export-csv writes)</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen sütun %1 (sütunlar, export-csv komutunun yazdığı sütunlardır)</translation>
     </message>
     <message>
         <source>column &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; sütunu iki kez verilmiş</translation>
     </message>
     <message>
         <source>a &quot;key&quot; column, or &quot;satellite&quot; and &quot;service_id&quot;, is needed to find the services</source>
-        <translation type="unfinished"></translation>
+        <translation>kanalları bulmak için bir &quot;key&quot; sütunu ya da &quot;satellite&quot; ve &quot;service_id&quot; sütunları gerekir</translation>
     </message>
     <message>
         <source>the favourite group it joins would list more than %1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>katıldığı favori grubu %1 kanal sınırını aşacak</translation>
     </message>
     <message>
         <source>adds a service, but the service table of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>bir kanal ekliyor, ancak modelin kanal tablosu dolu</translation>
     </message>
     <message>
         <source>adds a service, but the TV list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>bir kanal ekliyor, ancak modelin TV listesi dolu</translation>
     </message>
     <message>
         <source>adds a service, but the radio list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>bir kanal ekliyor, ancak modelin radyo listesi dolu</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>favori grubu</translation>
     </message>
     <message>
         <source>favourite group %1 names %2 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>favori grubu %1, %2 gruba karşılık geliyor</translation>
     </message>
     <message>
         <source>favourite group %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>favori grubu %1, alıcının saklayamadığı bir karakter içeriyor (%2)</translation>
     </message>
     <message>
         <source>favourite group %1 is %2 bytes long, more than the %3 a group name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>favori grubu %1, %2 bayt uzunluğunda; bu, bir grup adının alabildiği %3 bayttan fazla</translation>
     </message>
     <message>
         <source>favourite group %1 cannot be created: the file asks for %2 new groups, and the database holds %3 of the %4 the model has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>favori grubu %1 oluşturulamıyor: dosya %2 yeni grup istiyor ve veritabanı, modelin yer ayırdığı %4 gruptan %3 tanesini zaten içeriyor</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>anahtar yok</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen anahtar %1</translation>
     </message>
     <message>
         <source>, and service_id %1 is not a number from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>, ayrıca service_id değeri %1, 0 ile 65535 arasında bir sayı değil</translation>
     </message>
     <message>
         <source>, and no service has satellite %1 and service ID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, ayrıca uydusu %1 ve Servis ID&apos;si %2 olan bir kanal yok</translation>
     </message>
     <message>
         <source>, and %1 services have satellite %2 and service ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, ayrıca uydusu %2 ve Servis ID&apos;si %3 olan %1 kanal var</translation>
     </message>
     <message>
         <source>, nor is there a transponder %1 to add it to</source>
-        <translation type="unfinished"></translation>
+        <translation>, kanalın eklenebileceği bir %1 transponderi de yok</translation>
     </message>
     <message>
         <source>, and %1 transponders are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, ayrıca %1 transponder %2 ile eşleşiyor</translation>
     </message>
     <message>
         <source>the file holds no header row</source>
-        <translation type="unfinished"></translation>
+        <translation>dosyada başlık satırı yok</translation>
     </message>
     <message>
         <source>no row names the list the file holds (its list column is empty): name the list to import it into</source>
-        <translation type="unfinished"></translation>
+        <translation>hiçbir satır dosyanın içerdiği listeyi belirtmiyor (list sütunu boş): içe aktarılacak listeyi belirtin</translation>
     </message>
     <message>
         <source>the file holds the list %1 (its list column), not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya %1 listesini içeriyor (list sütununa göre), %2 listesini değil</translation>
     </message>
     <message>
         <source>the file holds the list %1, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya %1 listesini içeriyor, ancak %2</translation>
     </message>
     <message>
         <source>list %1 is not all, tv, radio or group:N</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 listesi all, tv, radio veya group:N değil</translation>
     </message>
     <message>
         <source>list &quot;%1&quot; is not line %2&apos;s &quot;%3&quot;: a file holds one list</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; listesi, satır %2 içindeki &quot;%3&quot; listesi değil: bir dosya tek bir liste içerir</translation>
     </message>
     <message>
         <source>holds %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alan içeriyor, başlık satırı ise %2 alan</translation>
     </message>
     <message>
         <source>the service is not in the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>kanal, içe aktarmanın değiştirdiği %1 listesinde değil</translation>
     </message>
     <message>
         <source>symbol_rate %1 is not the transponder&apos;s (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate değeri %1, transponderinkiyle (%2) aynı değil</translation>
     </message>
     <message>
         <source>a new TV service goes to the TV list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>yeni bir TV kanalı, içe aktarmanın değiştirdiği %1 listesine değil, TV listesine girer</translation>
     </message>
     <message>
         <source>a new radio service goes to the radio list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>yeni bir radyo kanalı, içe aktarmanın değiştirdiği %1 listesine değil, radyo listesine girer</translation>
     </message>
     <message>
         <source>adds the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>satır %1 ile aynı kanalı ekliyor</translation>
     </message>
     <message>
         <source>names the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>satır %1 ile aynı kanalı belirtiyor</translation>
     </message>
     <message>
         <source>names the same service as line %1 with other values</source>
-        <translation type="unfinished"></translation>
+        <translation>satır %1 ile aynı kanalı başka değerlerle belirtiyor</translation>
     </message>
     <message>
         <source>%1 %2 -&gt; %3: %2 %4, as a spreadsheet that reads the cell as a number or a date changes it; was the CSV opened with its quoted fields as text?</source>
         <extracomment>%1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 -&gt; %3: %2 %4; hücreyi sayı ya da tarih olarak okuyan bir hesap tablosu onu böyle değiştirir; CSV, tırnak içindeki alanları metin olarak alınarak mı açıldı?</translation>
     </message>
     <message>
         <source>%1 %2 is not the service&apos;s (%3): the transponder&apos;s columns cannot be changed by an import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değeri %2, kanalınkiyle (%3) aynı değil: transponder sütunları içe aktarmayla değiştirilemez</translation>
     </message>
     <message>
         <source>name is empty: a service needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>ad boş: bir kanalın adı olmalı</translation>
     </message>
     <message>
         <source>name %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ad %1, alıcının saklayamadığı bir karakter içeriyor (%2)</translation>
     </message>
     <message>
         <source>name %1 is %2 bytes long, more than the %3 a service name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>ad %1, %2 bayt uzunluğunda; bu, bir kanal adının alabildiği %3 bayttan fazla</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>ad</translation>
     </message>
     <message>
         <source>type %1 is not TV, RADIO or UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>tür %1; TV, RADIO veya UNKNOWN değil</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değeri %2, 1 veya 0 değil</translation>
     </message>
     <message>
         <source>position %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>konum %1 bir sayı değil</translation>
     </message>
     <message>
         <source>%1 %2 is not a number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değeri %2, 0 ile %3 arasında bir sayı değil</translation>
     </message>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>tırnakla açılan bir alan dosyanın sonundan önce kapatılmamış</translation>
     </message>
     <message>
         <source>a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its quotes doubled)</source>
-        <translation type="unfinished"></translation>
+        <translation>yanlış yerde bir tırnak işareti (tırnak işareti veya satır sonu içeren bir alan bütünüyle tırnak içine alınmalı, içindeki tırnaklar çiftlenmeli)</translation>
     </message>
     <message>
         <source>the UTF-16 text holds half a character (a lone surrogate); save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 metni yarım bir karakter içeriyor (eşi olmayan bir surrogate); dosyayı UTF-8 olarak yeniden kaydedin</translation>
     </message>
     <message>
         <source>the UTF-16 text ends in half a character; save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 metni yarım bir karakterle bitiyor; dosyayı UTF-8 olarak yeniden kaydedin</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two character sets; save it again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>bayt %1 UTF-8 değil, ancak satır %2 UTF-8 metni: dosya iki karakter kümesini karıştırıyor; dosyayı UTF-8 olarak yeniden kaydedin</translation>
     </message>
     <message>
         <source>the file is %1 bytes, more than the %2 MB a service list&apos;s CSV can be; it is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya %1 bayt; bu, bir kanal listesi CSV dosyasının olabileceği en fazla %2 MB boyutundan büyük; dosya okunmaz</translation>
     </message>
     <message>
         <source>the file is UTF-32 text, which is not read; save it as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya UTF-32 metni ve bu kodlama okunmaz; dosyayı UTF-8 olarak kaydedin</translation>
     </message>
     <message>
         <source>the file looks like UTF-16 text without its byte-order mark; save it as UTF-8 (or as UTF-16 with the mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya, bayt sırası işareti olmayan UTF-16 metni gibi görünüyor; dosyayı UTF-8 olarak (veya işaretiyle birlikte UTF-16 olarak) kaydedin</translation>
     </message>
     <message>
         <source>the file begins with &quot;%1&quot;, the UTF-8 byte-order mark read as Windows-1252 text: the program that saved it read the CSV in the wrong character set (a &quot;%2&quot; has become &quot;%3&quot; too); open the CSV there as UTF-8 (&quot;Unicode (UTF-8)&quot;) and save it again</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya &quot;%1&quot; ile başlıyor; bu, Windows-1252 metni olarak okunmuş UTF-8 bayt sırası işaretidir: dosyayı kaydeden program CSV&apos;yi yanlış karakter kümesiyle okumuş (bir &quot;%2&quot; da &quot;%3&quot; olmuş); CSV&apos;yi o programda UTF-8 (&quot;Unicode (UTF-8)&quot;) olarak açıp yeniden kaydedin</translation>
     </message>
     <message>
         <source>lost its leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>baştaki sıfırlarını kaybetti</translation>
     </message>
     <message>
         <source>became a number</source>
-        <translation type="unfinished"></translation>
+        <translation>sayıya dönüştü</translation>
     </message>
     <message>
         <source>became a date</source>
-        <translation type="unfinished"></translation>
+        <translation>tarihe dönüştü</translation>
     </message>
     <message>
         <source>no database is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>veritabanı yüklenmedi</translation>
     </message>
     <message>
         <source>the database has %1 groups, so no group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>veritabanında %1 grup var, bu yüzden grup %2 yok</translation>
     </message>
 </context>
 <context>
@@ -2299,43 +2299,43 @@ Details</source>
     <name>DatabaseDiff</name>
     <message>
         <source>%1 -&gt; %2 (%3 up)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 yukarı)</translation>
     </message>
     <message>
         <source>%1 -&gt; %2 (%3 down)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 aşağı)</translation>
     </message>
     <message numerus="yes">
         <source>%n place</source>
         <comment>%n places</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sıra</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 added, %3 removed, %4 changed</source>
         <extracomment>%1 what was compared (satellites, transponders, services, groups), then three counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 eklendi, %3 kaldırıldı, %4 değişti</translation>
     </message>
     <message>
         <source>Summary: %1; %2; %3; moved %4 TV, %5 radio; %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet: %1; %2; %3; taşınan: %4 TV, %5 radyo; %6</translation>
     </message>
     <message>
         <source>satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>uydular</translation>
     </message>
     <message>
         <source>transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>transponderler</translation>
     </message>
     <message>
         <source>services</source>
-        <translation type="unfinished"></translation>
+        <translation>kanallar</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>gruplar</translation>
     </message>
 </context>
 <context>
@@ -2812,35 +2812,35 @@ Save it as model %1?</source>
     <name>NamePattern</name>
     <message>
         <source>the text to find is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>aranacak metin UTF-8 değil</translation>
     </message>
     <message>
         <source>the text to find is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>aranacak metin boş</translation>
     </message>
     <message>
         <source>the replacement is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>yerine konacak metin UTF-8 değil</translation>
     </message>
     <message>
         <source>the regular expression does not compile: %1 (at character %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>düzenli ifade derlenemiyor: %1 (karakter %2)</translation>
     </message>
     <message>
         <source>the name is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>ad UTF-8 değil</translation>
     </message>
     <message>
         <source>the regular expression takes too long on this name</source>
-        <translation type="unfinished"></translation>
+        <translation>düzenli ifade bu adda çok uzun sürüyor</translation>
     </message>
     <message>
         <source>the replacement cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>değiştirme yapılamıyor: %1</translation>
     </message>
     <message>
         <source>the replacement cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>değiştirme yapılamıyor</translation>
     </message>
 </context>
 <context>
@@ -2966,19 +2966,19 @@ Save it as model %1?</source>
     <name>RenameMany</name>
     <message>
         <source>there is no group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>grup %1 yok</translation>
     </message>
     <message>
         <source>the new name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>yeni ad boş</translation>
     </message>
     <message>
         <source>the new name holds &quot;%1&quot;, which the receiver cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>yeni ad, alıcının saklayamadığı &quot;%1&quot; karakterini içeriyor</translation>
     </message>
     <message>
         <source>the new name is longer than its %1-byte field</source>
-        <translation type="unfinished"></translation>
+        <translation>yeni ad, %1 baytlık alanından uzun</translation>
     </message>
 </context>
 <context>
@@ -3270,27 +3270,27 @@ Save it as model %1?</source>
     <message>
         <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
         <extracomment>%5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 eşleşti (%2 değişti), %3 eklendi, %4 listeden çıktı (%5), %6 DVB-S2 %7</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished">silindi</translation>
+        <translation>silindi</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished">korundu</translation>
+        <translation>korundu</translation>
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>alındı</translation>
     </message>
     <message>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>dışarıda bırakıldı</translation>
     </message>
     <message>
         <source>Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Özet: uydular: %1 güncellendi, %2 eklendi, %3 güncellenmedi; transponderler: %4, %5 atlandı</translation>
     </message>
 </context>
 <context>
@@ -3463,7 +3463,9 @@ Kaydetme, o sürümün yerine bu belgeyi yazar.</translation>
         <source>No recovery copy can be kept in %1: %2
 
 Changes not saved are lost if Velmor2 does not end cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde kurtarma kopyası saklanamıyor: %2
+
+Velmor2 düzgün kapanmazsa kaydedilmemiş değişiklikler kaybolur.</translation>
     </message>
 </context>
 <context>
