@@ -1168,7 +1168,7 @@ Details</source>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ομάδα αγαπημένων</translation>
     </message>
     <message>
         <source>Select Left</source>
@@ -2016,232 +2016,232 @@ Details</source>
     <name>CsvImport</name>
     <message>
         <source>unknown column %1 (the columns are those export-csv writes)</source>
-        <translation type="unfinished"></translation>
+        <translation>άγνωστη στήλη %1 (οι στήλες είναι αυτές που γράφει το export-csv)</translation>
     </message>
     <message>
         <source>column &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>η στήλη «%1» δίνεται δύο φορές</translation>
     </message>
     <message>
         <source>a &quot;key&quot; column, or &quot;satellite&quot; and &quot;service_id&quot;, is needed to find the services</source>
-        <translation type="unfinished"></translation>
+        <translation>για την εύρεση των καναλιών χρειάζεται μια στήλη «key» ή οι στήλες «satellite» και «service_id»</translation>
     </message>
     <message>
         <source>the favourite group it joins would list more than %1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>η ομάδα αγαπημένων στην οποία προστίθεται θα περιείχε περισσότερα από %1 κανάλια</translation>
     </message>
     <message>
         <source>adds a service, but the service table of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>προσθέτει κανάλι, αλλά ο πίνακας καναλιών του μοντέλου είναι γεμάτος</translation>
     </message>
     <message>
         <source>adds a service, but the TV list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>προσθέτει κανάλι, αλλά η λίστα TV του μοντέλου είναι γεμάτη</translation>
     </message>
     <message>
         <source>adds a service, but the radio list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>προσθέτει κανάλι, αλλά η λίστα ραδιοφώνου του μοντέλου είναι γεμάτη</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>ομάδα αγαπημένων</translation>
     </message>
     <message>
         <source>favourite group %1 names %2 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>η ομάδα αγαπημένων %1 αντιστοιχεί σε %2 ομάδες</translation>
     </message>
     <message>
         <source>favourite group %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>η ομάδα αγαπημένων %1 περιέχει χαρακτήρα που ο δέκτης δεν μπορεί να αποθηκεύσει (%2)</translation>
     </message>
     <message>
         <source>favourite group %1 is %2 bytes long, more than the %3 a group name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>η ομάδα αγαπημένων %1 έχει μήκος %2 byte, περισσότερα από τα %3 που χωράει ένα όνομα ομάδας</translation>
     </message>
     <message>
         <source>favourite group %1 cannot be created: the file asks for %2 new groups, and the database holds %3 of the %4 the model has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν είναι δυνατή η δημιουργία της ομάδας αγαπημένων %1: το αρχείο ζητά %2 νέες ομάδες και η βάση δεδομένων έχει ήδη %3 από τις %4 για τις οποίες έχει χώρο το μοντέλο</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν υπάρχει κλειδί</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>άγνωστο κλειδί %1</translation>
     </message>
     <message>
         <source>, and service_id %1 is not a number from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>, και το service_id %1 δεν είναι αριθμός από 0 έως 65535</translation>
     </message>
     <message>
         <source>, and no service has satellite %1 and service ID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, και κανένα κανάλι δεν έχει δορυφόρο %1 και ID καναλιού %2</translation>
     </message>
     <message>
         <source>, and %1 services have satellite %2 and service ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>, και %1 κανάλια έχουν δορυφόρο %2 και ID καναλιού %3</translation>
     </message>
     <message>
         <source>, nor is there a transponder %1 to add it to</source>
-        <translation type="unfinished"></translation>
+        <translation>, ούτε υπάρχει αναμεταδότης %1 στον οποίο να προστεθεί</translation>
     </message>
     <message>
         <source>, and %1 transponders are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, και %1 αναμεταδότες είναι %2</translation>
     </message>
     <message>
         <source>the file holds no header row</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο δεν περιέχει γραμμή κεφαλίδας</translation>
     </message>
     <message>
         <source>no row names the list the file holds (its list column is empty): name the list to import it into</source>
-        <translation type="unfinished"></translation>
+        <translation>καμία γραμμή δεν ορίζει τη λίστα που περιέχει το αρχείο (η στήλη list είναι κενή): ορίστε τη λίστα στην οποία θα γίνει η εισαγωγή</translation>
     </message>
     <message>
         <source>the file holds the list %1 (its list column), not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο περιέχει τη λίστα %1 (στη στήλη list), όχι %2</translation>
     </message>
     <message>
         <source>the file holds the list %1, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο περιέχει τη λίστα %1, αλλά %2</translation>
     </message>
     <message>
         <source>list %1 is not all, tv, radio or group:N</source>
-        <translation type="unfinished"></translation>
+        <translation>η λίστα %1 δεν είναι all, tv, radio ή group:N</translation>
     </message>
     <message>
         <source>list &quot;%1&quot; is not line %2&apos;s &quot;%3&quot;: a file holds one list</source>
-        <translation type="unfinished"></translation>
+        <translation>η λίστα «%1» δεν είναι η «%3» της γραμμής %2: ένα αρχείο περιέχει μόνο μία λίστα</translation>
     </message>
     <message>
         <source>holds %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>περιέχει %1 πεδία, ενώ η κεφαλίδα %2</translation>
     </message>
     <message>
         <source>the service is not in the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>το κανάλι δεν βρίσκεται στη λίστα %1 που αλλάζει η εισαγωγή</translation>
     </message>
     <message>
         <source>symbol_rate %1 is not the transponder&apos;s (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>το symbol_rate %1 δεν είναι ο ρυθμός συμβόλων του αναμεταδότη (%2)</translation>
     </message>
     <message>
         <source>a new TV service goes to the TV list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα νέο κανάλι TV μπαίνει στη λίστα TV, όχι στη λίστα %1 που αλλάζει η εισαγωγή</translation>
     </message>
     <message>
         <source>a new radio service goes to the radio list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα νέο ραδιοφωνικό κανάλι μπαίνει στη λίστα ραδιοφώνου, όχι στη λίστα %1 που αλλάζει η εισαγωγή</translation>
     </message>
     <message>
         <source>adds the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>προσθέτει το ίδιο κανάλι με τη γραμμή %1</translation>
     </message>
     <message>
         <source>names the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>αναφέρει το ίδιο κανάλι με τη γραμμή %1</translation>
     </message>
     <message>
         <source>names the same service as line %1 with other values</source>
-        <translation type="unfinished"></translation>
+        <translation>αναφέρει το ίδιο κανάλι με τη γραμμή %1, με άλλες τιμές</translation>
     </message>
     <message>
         <source>%1 %2 -&gt; %3: %2 %4, as a spreadsheet that reads the cell as a number or a date changes it; was the CSV opened with its quoted fields as text?</source>
         <extracomment>%1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 -&gt; %3: η τιμή %2 %4, όπως την αλλάζει ένα υπολογιστικό φύλλο που διαβάζει το κελί ως αριθμό ή ημερομηνία· ανοίχτηκε το CSV με τα πεδία σε εισαγωγικά ως κείμενο;</translation>
     </message>
     <message>
         <source>%1 %2 is not the service&apos;s (%3): the transponder&apos;s columns cannot be changed by an import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 διαφέρει από την τιμή του καναλιού (%3): οι στήλες του αναμεταδότη δεν αλλάζουν με εισαγωγή</translation>
     </message>
     <message>
         <source>name is empty: a service needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>το όνομα είναι κενό: ένα κανάλι χρειάζεται όνομα</translation>
     </message>
     <message>
         <source>name %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>το όνομα %1 περιέχει χαρακτήρα που ο δέκτης δεν μπορεί να αποθηκεύσει (%2)</translation>
     </message>
     <message>
         <source>name %1 is %2 bytes long, more than the %3 a service name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>το όνομα %1 έχει μήκος %2 byte, περισσότερα από τα %3 που χωράει ένα όνομα καναλιού</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>όνομα</translation>
     </message>
     <message>
         <source>type %1 is not TV, RADIO or UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>ο τύπος %1 δεν είναι TV, RADIO ή UNKNOWN</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 δεν είναι 1 ή 0</translation>
     </message>
     <message>
         <source>position %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>η θέση %1 δεν είναι αριθμός</translation>
     </message>
     <message>
         <source>%1 %2 is not a number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 δεν είναι αριθμός από 0 έως %3</translation>
     </message>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ένα πεδίο σε εισαγωγικά δεν κλείνει πριν από το τέλος του αρχείου</translation>
     </message>
     <message>
         <source>a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its quotes doubled)</source>
-        <translation type="unfinished"></translation>
+        <translation>εισαγωγικό σε λάθος θέση (ένα πεδίο με εισαγωγικά ή αλλαγές γραμμής πρέπει να είναι ολόκληρο σε εισαγωγικά, με διπλασιασμένα τα εισαγωγικά του)</translation>
     </message>
     <message>
         <source>the UTF-16 text holds half a character (a lone surrogate); save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>το κείμενο UTF-16 περιέχει μισό χαρακτήρα (μεμονωμένο surrogate)· αποθηκεύστε ξανά το αρχείο ως UTF-8</translation>
     </message>
     <message>
         <source>the UTF-16 text ends in half a character; save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>το κείμενο UTF-16 τελειώνει σε μισό χαρακτήρα· αποθηκεύστε ξανά το αρχείο ως UTF-8</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two character sets; save it again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>το byte %1 δεν είναι UTF-8, αλλά η γραμμή %2 είναι κείμενο UTF-8: το αρχείο αναμειγνύει δύο σύνολα χαρακτήρων· αποθηκεύστε το ξανά ως UTF-8</translation>
     </message>
     <message>
         <source>the file is %1 bytes, more than the %2 MB a service list&apos;s CSV can be; it is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο έχει %1 byte, περισσότερα από τα %2 MB που μπορεί να έχει το CSV μιας λίστας καναλιών· δεν διαβάζεται</translation>
     </message>
     <message>
         <source>the file is UTF-32 text, which is not read; save it as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο είναι κείμενο UTF-32, το οποίο δεν διαβάζεται· αποθηκεύστε το ως UTF-8</translation>
     </message>
     <message>
         <source>the file looks like UTF-16 text without its byte-order mark; save it as UTF-8 (or as UTF-16 with the mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο μοιάζει με κείμενο UTF-16 χωρίς σήμανση σειράς byte (BOM)· αποθηκεύστε το ως UTF-8 (ή ως UTF-16 με τη σήμανση)</translation>
     </message>
     <message>
         <source>the file begins with &quot;%1&quot;, the UTF-8 byte-order mark read as Windows-1252 text: the program that saved it read the CSV in the wrong character set (a &quot;%2&quot; has become &quot;%3&quot; too); open the CSV there as UTF-8 (&quot;Unicode (UTF-8)&quot;) and save it again</source>
-        <translation type="unfinished"></translation>
+        <translation>το αρχείο αρχίζει με «%1», δηλαδή τη σήμανση σειράς byte του UTF-8 διαβασμένη ως κείμενο Windows-1252: το πρόγραμμα που το αποθήκευσε διάβασε το CSV σε λάθος σύνολο χαρακτήρων (και ένα «%2» έγινε «%3»)· ανοίξτε εκεί το CSV ως UTF-8 («Unicode (UTF-8)») και αποθηκεύστε το ξανά</translation>
     </message>
     <message>
         <source>lost its leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>έχασε τα αρχικά μηδενικά</translation>
     </message>
     <message>
         <source>became a number</source>
-        <translation type="unfinished"></translation>
+        <translation>έγινε αριθμός</translation>
     </message>
     <message>
         <source>became a date</source>
-        <translation type="unfinished"></translation>
+        <translation>έγινε ημερομηνία</translation>
     </message>
     <message>
         <source>no database is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν έχει φορτωθεί βάση δεδομένων</translation>
     </message>
     <message>
         <source>the database has %1 groups, so no group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>η βάση δεδομένων έχει %1 ομάδες, άρα δεν υπάρχει ομάδα %2</translation>
     </message>
 </context>
 <context>
@@ -2311,44 +2311,44 @@ Details</source>
     <name>DatabaseDiff</name>
     <message>
         <source>%1 -&gt; %2 (%3 up)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 προς τα πάνω)</translation>
     </message>
     <message>
         <source>%1 -&gt; %2 (%3 down)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 προς τα κάτω)</translation>
     </message>
     <message numerus="yes">
         <source>%n place</source>
         <comment>%n places</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n θέση</numerusform>
+            <numerusform>%n θέσεις</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 added, %3 removed, %4 changed</source>
         <extracomment>%1 what was compared (satellites, transponders, services, groups), then three counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: προσθήκες %2, αφαιρέσεις %3, αλλαγές %4</translation>
     </message>
     <message>
         <source>Summary: %1; %2; %3; moved %4 TV, %5 radio; %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνοψη: %1· %2· %3· μετακινήσεις: TV %4, ραδιόφωνο %5· %6</translation>
     </message>
     <message>
         <source>satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>δορυφόροι</translation>
     </message>
     <message>
         <source>transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>αναμεταδότες</translation>
     </message>
     <message>
         <source>services</source>
-        <translation type="unfinished"></translation>
+        <translation>κανάλια</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>ομάδες</translation>
     </message>
 </context>
 <context>
@@ -2831,35 +2831,35 @@ Save it as model %1?</source>
     <name>NamePattern</name>
     <message>
         <source>the text to find is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>το κείμενο αναζήτησης δεν είναι UTF-8</translation>
     </message>
     <message>
         <source>the text to find is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>το κείμενο αναζήτησης είναι κενό</translation>
     </message>
     <message>
         <source>the replacement is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>το κείμενο αντικατάστασης δεν είναι UTF-8</translation>
     </message>
     <message>
         <source>the regular expression does not compile: %1 (at character %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>η κανονική έκφραση δεν μεταγλωττίζεται: %1 (στον χαρακτήρα %2)</translation>
     </message>
     <message>
         <source>the name is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>το όνομα δεν είναι UTF-8</translation>
     </message>
     <message>
         <source>the regular expression takes too long on this name</source>
-        <translation type="unfinished"></translation>
+        <translation>η κανονική έκφραση αργεί υπερβολικά σε αυτό το όνομα</translation>
     </message>
     <message>
         <source>the replacement cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>η αντικατάσταση δεν μπορεί να γίνει: %1</translation>
     </message>
     <message>
         <source>the replacement cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>η αντικατάσταση δεν μπορεί να γίνει</translation>
     </message>
 </context>
 <context>
@@ -2990,19 +2990,19 @@ Save it as model %1?</source>
     <name>RenameMany</name>
     <message>
         <source>there is no group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν υπάρχει ομάδα %1</translation>
     </message>
     <message>
         <source>the new name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>το νέο όνομα είναι κενό</translation>
     </message>
     <message>
         <source>the new name holds &quot;%1&quot;, which the receiver cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>το νέο όνομα περιέχει τον χαρακτήρα «%1», που ο δέκτης δεν μπορεί να αποθηκεύσει</translation>
     </message>
     <message>
         <source>the new name is longer than its %1-byte field</source>
-        <translation type="unfinished"></translation>
+        <translation>το νέο όνομα είναι μεγαλύτερο από το πεδίο του, των %1 byte</translation>
     </message>
 </context>
 <context>
@@ -3294,27 +3294,27 @@ Save it as model %1?</source>
     <message>
         <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
         <extracomment>%5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ίδιοι: %1 (με αλλαγές: %2), νέοι: %3, καταργημένοι: %4 (%5), DVB-S2: %6 (%7)</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished">διαγράφηκαν</translation>
+        <translation>διαγράφηκαν</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished">διατηρήθηκαν</translation>
+        <translation>διατηρήθηκαν</translation>
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>συμπεριλήφθηκαν</translation>
     </message>
     <message>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>παραλείφθηκαν</translation>
     </message>
     <message>
         <source>Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνοψη: δορυφόροι — ενημερώθηκαν %1, προστέθηκαν %2, δεν ενημερώθηκαν %3· αναμεταδότες — %4, παραλείφθηκαν %5</translation>
     </message>
 </context>
 <context>
@@ -3487,7 +3487,9 @@ Saving replaces that version with this document.</source>
         <source>No recovery copy can be kept in %1: %2
 
 Changes not saved are lost if Velmor2 does not end cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατό να διατηρηθεί αντίγραφο ανάκτησης στο %1: %2
+
+Οι αλλαγές που δεν έχουν αποθηκευτεί χάνονται αν το Velmor2 δεν τερματιστεί κανονικά.</translation>
     </message>
 </context>
 <context>
