@@ -1172,7 +1172,7 @@ Details</source>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المجموعة المفضلة</translation>
     </message>
     <message>
         <source>Select Left</source>
@@ -2048,232 +2048,232 @@ Details</source>
     <name>CsvImport</name>
     <message>
         <source>unknown column %1 (the columns are those export-csv writes)</source>
-        <translation type="unfinished"></translation>
+        <translation>عمود غير معروف %1 (الأعمدة هي التي يكتبها export-csv)</translation>
     </message>
     <message>
         <source>column &quot;%1&quot; is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود «%1» مذكور مرتين</translation>
     </message>
     <message>
         <source>a &quot;key&quot; column, or &quot;satellite&quot; and &quot;service_id&quot;, is needed to find the services</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم عمود «key»، أو العمودان «satellite» و«service_id»، للعثور على القنوات</translation>
     </message>
     <message>
         <source>the favourite group it joins would list more than %1 services</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة المفضلة التي تنضم إليها القناة ستضم أكثر من %1 قناة</translation>
     </message>
     <message>
         <source>adds a service, but the service table of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>يضيف قناة، لكن جدول القنوات في الطراز ممتلئ</translation>
     </message>
     <message>
         <source>adds a service, but the TV list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>يضيف قناة، لكن قائمة التلفاز في الطراز ممتلئة</translation>
     </message>
     <message>
         <source>adds a service, but the radio list of the model is full</source>
-        <translation type="unfinished"></translation>
+        <translation>يضيف قناة، لكن قائمة الراديو في الطراز ممتلئة</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة المفضلة</translation>
     </message>
     <message>
         <source>favourite group %1 names %2 groups</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة المفضلة %1 تشير إلى %2 من المجموعات</translation>
     </message>
     <message>
         <source>favourite group %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة المفضلة %1 تحتوي على حرف لا يستطيع جهاز الاستقبال حفظه (%2)</translation>
     </message>
     <message>
         <source>favourite group %1 is %2 bytes long, more than the %3 a group name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>طول اسم المجموعة المفضلة %1 هو %2 بايت، وهذا أكثر مما يتسع له اسم المجموعة (%3)</translation>
     </message>
     <message>
         <source>favourite group %1 cannot be created: the file asks for %2 new groups, and the database holds %3 of the %4 the model has room for</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المجموعة المفضلة %1: يطلب الملف %2 من المجموعات الجديدة، وتحتوي قاعدة البيانات على %3 من أصل %4 يتسع لها الطراز</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مفتاح</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح غير معروف %1</translation>
     </message>
     <message>
         <source>, and service_id %1 is not a number from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>، والقيمة %1 في service_id ليست رقمًا من 0 إلى 65535</translation>
     </message>
     <message>
         <source>, and no service has satellite %1 and service ID %2</source>
-        <translation type="unfinished"></translation>
+        <translation>، ولا توجد قناة على القمر %1 بمعرّف الخدمة %2</translation>
     </message>
     <message>
         <source>, and %1 services have satellite %2 and service ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>، وعدد القنوات على القمر %2 بمعرّف الخدمة %3 هو %1</translation>
     </message>
     <message>
         <source>, nor is there a transponder %1 to add it to</source>
-        <translation type="unfinished"></translation>
+        <translation>، ولا يوجد ترانسبوندر %1 لإضافتها إليه</translation>
     </message>
     <message>
         <source>, and %1 transponders are %2</source>
-        <translation type="unfinished"></translation>
+        <translation>، وعدد الترانسبوندرات المطابقة لـ%2 هو %1</translation>
     </message>
     <message>
         <source>the file holds no header row</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على صف عناوين</translation>
     </message>
     <message>
         <source>no row names the list the file holds (its list column is empty): name the list to import it into</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يذكر أي صف القائمة التي يحتويها الملف (عمود list فارغ): حدِّد القائمة التي يُستورد إليها</translation>
     </message>
     <message>
         <source>the file holds the list %1 (its list column), not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الملف على القائمة %1 (حسب عمود list)، لا على %2</translation>
     </message>
     <message>
         <source>the file holds the list %1, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الملف على القائمة %1، لكن %2</translation>
     </message>
     <message>
         <source>list %1 is not all, tv, radio or group:N</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة %1 ليست all أو tv أو radio أو group:N</translation>
     </message>
     <message>
         <source>list &quot;%1&quot; is not line %2&apos;s &quot;%3&quot;: a file holds one list</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة «%1» ليست «%3» التي في السطر %2: يحتوي الملف على قائمة واحدة</translation>
     </message>
     <message>
         <source>holds %1 fields, the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد حقوله %1، وعدد حقول صف العناوين %2</translation>
     </message>
     <message>
         <source>the service is not in the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>القناة ليست في القائمة %1 التي يغيّرها الاستيراد</translation>
     </message>
     <message>
         <source>symbol_rate %1 is not the transponder&apos;s (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة symbol_rate %1 لا تطابق قيمة الترانسبوندر (%2)</translation>
     </message>
     <message>
         <source>a new TV service goes to the TV list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تُضاف قناة التلفاز الجديدة إلى قائمة التلفاز، لا إلى القائمة %1 التي يغيّرها الاستيراد</translation>
     </message>
     <message>
         <source>a new radio service goes to the radio list, not to the list %1 that the import changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تُضاف قناة الراديو الجديدة إلى قائمة الراديو، لا إلى القائمة %1 التي يغيّرها الاستيراد</translation>
     </message>
     <message>
         <source>adds the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يضيف القناة نفسها التي يضيفها السطر %1</translation>
     </message>
     <message>
         <source>names the same service as line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يشير إلى القناة نفسها التي يشير إليها السطر %1</translation>
     </message>
     <message>
         <source>names the same service as line %1 with other values</source>
-        <translation type="unfinished"></translation>
+        <translation>يشير إلى القناة نفسها التي يشير إليها السطر %1، ولكن بقيم أخرى</translation>
     </message>
     <message>
         <source>%1 %2 -&gt; %3: %2 %4, as a spreadsheet that reads the cell as a number or a date changes it; was the CSV opened with its quoted fields as text?</source>
         <extracomment>%1 the field (name, favourite group), %2 its text before, %3 after, %4 what became of it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 -&gt; %3: %2 %4، كما يفعل برنامج جداول بيانات يقرأ الخلية كرقم أو تاريخ؛ هل فُتح ملف CSV مع قراءة حقوله التي بين علامات الاقتباس كنص؟</translation>
     </message>
     <message>
         <source>%1 %2 is not the service&apos;s (%3): the transponder&apos;s columns cannot be changed by an import</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة %2 في %1 ليست قيمة القناة (%3): لا يمكن للاستيراد تغيير أعمدة الترانسبوندر</translation>
     </message>
     <message>
         <source>name is empty: a service needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم فارغ: تحتاج القناة إلى اسم</translation>
     </message>
     <message>
         <source>name %1 holds a character the receiver cannot store (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم %1 يحتوي على حرف لا يستطيع جهاز الاستقبال حفظه (%2)</translation>
     </message>
     <message>
         <source>name %1 is %2 bytes long, more than the %3 a service name holds</source>
-        <translation type="unfinished"></translation>
+        <translation>طول الاسم %1 هو %2 بايت، وهذا أكثر مما يتسع له اسم القناة (%3)</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>type %1 is not TV, RADIO or UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع %1 ليس TV أو RADIO أو UNKNOWN</translation>
     </message>
     <message>
         <source>%1 %2 is not 1 or 0</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة %2 في %1 ليست 1 أو 0</translation>
     </message>
     <message>
         <source>position %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع %1 ليس رقمًا</translation>
     </message>
     <message>
         <source>%1 %2 is not a number from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة %2 في %1 ليست رقمًا من 0 إلى %3</translation>
     </message>
     <message>
         <source>a quoted field is not closed before the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>حقل مفتوح بعلامة اقتباس لم يُغلق قبل نهاية الملف</translation>
     </message>
     <message>
         <source>a quote in the wrong place (a field with quotes or line breaks must be quoted whole, its quotes doubled)</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة اقتباس في غير مكانها (الحقل الذي يحتوي على علامات اقتباس أو فواصل أسطر يجب أن يوضع كله بين علامتي اقتباس، مع مضاعفة علامات الاقتباس التي فيه)</translation>
     </message>
     <message>
         <source>the UTF-16 text holds half a character (a lone surrogate); save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي نص UTF-16 على نصف حرف (وحدة surrogate منفردة)؛ احفظ الملف من جديد بترميز UTF-8</translation>
     </message>
     <message>
         <source>the UTF-16 text ends in half a character; save the file again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي نص UTF-16 بنصف حرف؛ احفظ الملف من جديد بترميز UTF-8</translation>
     </message>
     <message>
         <source>byte %1 is not UTF-8, but line %2 is UTF-8 text: the file mixes two character sets; save it again as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>البايت %1 ليس من UTF-8، لكن السطر %2 نص بترميز UTF-8: يخلط الملف بين مجموعتَي محارف؛ احفظه من جديد بترميز UTF-8</translation>
     </message>
     <message>
         <source>the file is %1 bytes, more than the %2 MB a service list&apos;s CSV can be; it is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملف %1 بايت، وهذا أكثر من %2 MB، وهو أقصى حجم لملف CSV لقائمة قنوات؛ لن يُقرأ</translation>
     </message>
     <message>
         <source>the file is UTF-32 text, which is not read; save it as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف نص بترميز UTF-32، وهذا الترميز لا يُقرأ؛ احفظه بترميز UTF-8</translation>
     </message>
     <message>
         <source>the file looks like UTF-16 text without its byte-order mark; save it as UTF-8 (or as UTF-16 with the mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو الملف نصًا بترميز UTF-16 بلا علامة ترتيب البايتات؛ احفظه بترميز UTF-8 (أو بترميز UTF-16 مع العلامة)</translation>
     </message>
     <message>
         <source>the file begins with &quot;%1&quot;, the UTF-8 byte-order mark read as Windows-1252 text: the program that saved it read the CSV in the wrong character set (a &quot;%2&quot; has become &quot;%3&quot; too); open the CSV there as UTF-8 (&quot;Unicode (UTF-8)&quot;) and save it again</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ الملف بـ«%1»، وهي علامة ترتيب البايتات في UTF-8 مقروءةً كنص Windows-1252: قرأ البرنامج الذي حفظه ملف CSV بمجموعة محارف خاطئة (وصار «%2» أيضًا «%3»)؛ افتح ملف CSV في ذلك البرنامج بترميز UTF-8 («Unicode (UTF-8)») ثم احفظه من جديد</translation>
     </message>
     <message>
         <source>lost its leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>فقد أصفاره البادئة</translation>
     </message>
     <message>
         <source>became a number</source>
-        <translation type="unfinished"></translation>
+        <translation>صار رقمًا</translation>
     </message>
     <message>
         <source>became a date</source>
-        <translation type="unfinished"></translation>
+        <translation>صار تاريخًا</translation>
     </message>
     <message>
         <source>no database is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحمَّل أي قاعدة بيانات</translation>
     </message>
     <message>
         <source>the database has %1 groups, so no group %2</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد المجموعات في قاعدة البيانات %1، فلا توجد مجموعة %2</translation>
     </message>
 </context>
 <context>
@@ -2359,48 +2359,48 @@ Details</source>
     <name>DatabaseDiff</name>
     <message>
         <source>%1 -&gt; %2 (%3 up)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 إلى الأعلى)</translation>
     </message>
     <message>
         <source>%1 -&gt; %2 (%3 down)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2 (%3 إلى الأسفل)</translation>
     </message>
     <message numerus="yes">
         <source>%n place</source>
         <comment>%n places</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مكان</numerusform>
+            <numerusform>%n مكان</numerusform>
+            <numerusform>%n مكانان</numerusform>
+            <numerusform>%n أماكن</numerusform>
+            <numerusform>%n مكانًا</numerusform>
+            <numerusform>%n مكان</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2 added, %3 removed, %4 changed</source>
         <extracomment>%1 what was compared (satellites, transponders, services, groups), then three counts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: المضافة %2، والمحذوفة %3، والمعدّلة %4</translation>
     </message>
     <message>
         <source>Summary: %1; %2; %3; moved %4 TV, %5 radio; %6</source>
-        <translation type="unfinished"></translation>
+        <translation>الملخص: %1؛ %2؛ %3؛ المنقولة: %4 تلفاز و%5 راديو؛ %6</translation>
     </message>
     <message>
         <source>satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقمار</translation>
     </message>
     <message>
         <source>transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>الترانسبوندرات</translation>
     </message>
     <message>
         <source>services</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات</translation>
     </message>
     <message>
         <source>groups</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات</translation>
     </message>
 </context>
 <context>
@@ -2907,35 +2907,35 @@ Save it as model %1?</source>
     <name>NamePattern</name>
     <message>
         <source>the text to find is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>نص البحث ليس بترميز UTF-8</translation>
     </message>
     <message>
         <source>the text to find is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>نص البحث فارغ</translation>
     </message>
     <message>
         <source>the replacement is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الاستبدال ليس بترميز UTF-8</translation>
     </message>
     <message>
         <source>the regular expression does not compile: %1 (at character %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>التعبير النمطي غير صالح: %1 (عند الحرف %2)</translation>
     </message>
     <message>
         <source>the name is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم ليس بترميز UTF-8</translation>
     </message>
     <message>
         <source>the regular expression takes too long on this name</source>
-        <translation type="unfinished"></translation>
+        <translation>يستغرق التعبير النمطي وقتًا طويلًا جدًا مع هذا الاسم</translation>
     </message>
     <message>
         <source>the replacement cannot be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إجراء الاستبدال: %1</translation>
     </message>
     <message>
         <source>the replacement cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إجراء الاستبدال</translation>
     </message>
 </context>
 <context>
@@ -3086,19 +3086,19 @@ Save it as model %1?</source>
     <name>RenameMany</name>
     <message>
         <source>there is no group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مجموعة %1</translation>
     </message>
     <message>
         <source>the new name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد فارغ</translation>
     </message>
     <message>
         <source>the new name holds &quot;%1&quot;, which the receiver cannot store</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الاسم الجديد على «%1»، ولا يستطيع جهاز الاستقبال حفظه</translation>
     </message>
     <message>
         <source>the new name is longer than its %1-byte field</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد أطول من حقله البالغ %1 بايت</translation>
     </message>
 </context>
 <context>
@@ -3390,27 +3390,27 @@ Save it as model %1?</source>
     <message>
         <source>%1 same (%2 changed), %3 added, %4 gone (%5), %6 DVB-S2 %7</source>
         <extracomment>%5 what became of the transponders gone (deleted, kept), %7 of the DVB-S2 ones (taken, left out)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المطابقة: %1 (المعدّلة منها: %2)، والمضافة: %3، والتي لم تعد في القائمة: %4 (%5)، وDVB-S2: %6 (%7)</translation>
     </message>
     <message>
         <source>deleted</source>
-        <translation type="unfinished">حُذفت</translation>
+        <translation>حُذفت</translation>
     </message>
     <message>
         <source>kept</source>
-        <translation type="unfinished">أُبقيت</translation>
+        <translation>أُبقيت</translation>
     </message>
     <message>
         <source>taken</source>
-        <translation type="unfinished"></translation>
+        <translation>ضُمّت</translation>
     </message>
     <message>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>استُبعدت</translation>
     </message>
     <message>
         <source>Summary: satellites %1 updated, %2 added, %3 not updated; transponders %4, %5 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>الملخص: الأقمار المحدَّثة: %1، والمضافة: %2، وغير المحدَّثة: %3؛ الترانسبوندرات: %4، والمتخطّاة: %5</translation>
     </message>
 </context>
 <context>
@@ -3583,7 +3583,9 @@ Saving replaces that version with this document.</source>
         <source>No recovery copy can be kept in %1: %2
 
 Changes not saved are lost if Velmor2 does not end cleanly.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاحتفاظ بنسخة استعادة في %1: %2
+
+ستضيع التغييرات غير المحفوظة إذا لم يُغلَق Velmor2 بشكل سليم.</translation>
     </message>
 </context>
 <context>
