@@ -772,12 +772,13 @@ Ricevere prima la lista del decoder, così da conservarne una copia?</translatio
     </message>
     <message>
         <source>Deta&amp;ils</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dettagli</translation>
     </message>
     <message>
         <source>Show the lists of Group/Channel as tables with columns
 Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le liste di Gruppo/Canale come tabelle a colonne
+Dettagli</translation>
     </message>
 </context>
 <context>
@@ -795,39 +796,39 @@ Details</source>
     <name>CMoveToTransponderDlg</name>
     <message>
         <source>Move to Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in un transponder</translation>
     </message>
     <message>
         <source>Move %1 onto the transponder chosen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta %1 sul transponder scelto:</translation>
     </message>
     <message numerus="yes">
         <source>%n program</source>
         <comment>%n programs</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canale</numerusform>
+            <numerusform>%n canali</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Satellite</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transponder</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satellite</translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Transponder</translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;posta</translation>
     </message>
 </context>
 <context>
@@ -845,430 +846,430 @@ Details</source>
     <name>CPage1</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo LNB</translation>
     </message>
     <message>
         <source>Diseqc Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta DiSEqC</translation>
     </message>
     <message>
         <source>22 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22 kHz</translation>
     </message>
     <message>
         <source>0/12 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0/12 V</translation>
     </message>
     <message>
         <source>LNB Freq. High</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq. LNB alta</translation>
     </message>
     <message>
         <source>LNB Freq. Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq. LNB bassa</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore</translation>
     </message>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Hor</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriz</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satellite</translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Transponder</translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Sat. Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info sat.</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universale</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Port 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta 1</translation>
     </message>
     <message>
         <source>Port 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta 2</translation>
     </message>
     <message>
         <source>Port 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta 3</translation>
     </message>
     <message>
         <source>Port 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta 4</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>0 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 V</translation>
     </message>
     <message>
         <source>12 V</source>
-        <translation type="unfinished"></translation>
+        <translation>12 V</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelto</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Satelliti</translation>
+        <translation>Satelliti</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">Transponder</translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Rename Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina satellite</translation>
     </message>
     <message>
         <source>Move to Satellite...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in un satellite...</translation>
     </message>
     <message>
         <source>Sat Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome sat.</translation>
     </message>
     <message>
         <source>Freq </source>
-        <translation type="unfinished"></translation>
+        <translation>Freq </translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar.</translation>
     </message>
     <message>
         <source>satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>satellite</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished">%1 Il simbolo di grado ° conta doppio.</translation>
+        <translation>%1 Il simbolo di grado ° conta doppio.</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 e %3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 e %2</translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source> with their %1</source>
-        <translation type="unfinished"></translation>
+        <translation> con %1</translation>
     </message>
     <message>
         <source> with its %1</source>
-        <translation type="unfinished"></translation>
+        <translation> con %1</translation>
     </message>
     <message>
         <source>Delete %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare %1%2?</translation>
     </message>
     <message>
         <source>Delete transponder %1 %2 %3 of %4%5?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il transponder %1 %2 %3 del %4%5?</translation>
     </message>
     <message>
         <source>Delete %1 of %2%3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare %1 del %2%3?</translation>
     </message>
     <message>
         <source>Move to Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in un satellite</translation>
     </message>
     <message>
         <source>Satellite for the %1 chosen, with their services:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite su cui spostare %1, canali compresi:</translation>
     </message>
     <message>
         <source>Satellite/Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite/Transponder</translation>
     </message>
     <message>
         <source>There is no satellite to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nessun satellite da aggiornare.</translation>
     </message>
 </context>
 <context>
     <name>CPage2</name>
     <message>
         <source>The program keeps its type: the list it would go to is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale mantiene il suo tipo: la lista in cui andrebbe è piena.</translation>
     </message>
     <message>
         <source>TV/Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>TV/Radio</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i canali</translation>
     </message>
     <message>
         <source>Free-to-air</source>
-        <translation type="unfinished"></translation>
+        <translation>In chiaro</translation>
     </message>
     <message>
         <source>Scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptati</translation>
     </message>
     <message>
         <source>In no favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza preferiti</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished">Ordina</translation>
+        <translation>Ordina</translation>
     </message>
     <message>
         <source>All satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i satelliti</translation>
     </message>
     <message>
         <source>Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo di preferiti</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satellite</translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished">CAS</translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished">BLOCCO</translation>
+        <translation>BLOCCO</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Età minima</translation>
     </message>
     <message>
         <source>Audio Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua audio</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID video</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID PCR</translation>
     </message>
     <message>
         <source>TText PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID TXT</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID audio</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">ID servizio</translation>
+        <translation>ID servizio</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>APPLICA</translation>
     </message>
     <message>
         <source>Removed %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimossi dal %2: %1.</translation>
     </message>
     <message>
         <source>Moved %1 to %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostati sul transponder %2 di %3: %1.</translation>
     </message>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>canale</translation>
     </message>
     <message>
         <source> with its entry in 1 favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation> con la sua voce in 1 gruppo di preferiti</translation>
     </message>
     <message>
         <source> with its entries in %1 favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation> con le sue voci in %1 gruppi di preferiti</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished">gruppo di preferiti</translation>
+        <translation>gruppo di preferiti</translation>
     </message>
     <message>
         <source>Select Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona dei canali nella lista di sinistra.</translation>
     </message>
     <message>
         <source>Added %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunti al %2: %1</translation>
     </message>
     <message>
         <source>; skipped %1 already in it</source>
-        <translation type="unfinished"></translation>
+        <translation>; già presenti, saltati: %1</translation>
     </message>
     <message>
         <source>; %1 not added, the group is full</source>
-        <translation type="unfinished"></translation>
+        <translation>; non aggiunti, il gruppo è pieno: %1</translation>
     </message>
     <message>
         <source>Name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome esiste già</translation>
     </message>
     <message>
         <source>Delete %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare %1%2?</translation>
     </message>
     <message>
         <source>Remove %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere %1 dal %2?</translation>
     </message>
     <message>
         <source>Delete %1 with their entries in the favourite groups?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare %1 con le loro voci nei gruppi di preferiti?</translation>
     </message>
     <message>
         <source>TV/Radio List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista TV/Radio</translation>
     </message>
     <message>
         <source>Find in the TV/Radio List</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nella lista TV/Radio</translation>
     </message>
     <message>
         <source>Find in the Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nel gruppo di preferiti</translation>
     </message>
     <message>
         <source>Sort as Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina come mostrato</translation>
     </message>
     <message>
         <source>Put the list in the order the table shows (one step of Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti la lista nell&apos;ordine mostrato dalla tabella (un solo passo di Annulla)</translation>
     </message>
     <message>
         <source>Satellite Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro satellite</translation>
     </message>
     <message>
         <source>Scrambled Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro criptati</translation>
     </message>
     <message>
         <source>Details View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista dettagli</translation>
     </message>
     <message>
         <source>Show both lists as tables with columns (View &gt; Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra entrambe le liste come tabelle a colonne (Visualizza &gt; Dettagli)</translation>
     </message>
     <message>
         <source>Add to Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al gruppo di preferiti</translation>
     </message>
     <message>
         <source>Remove from Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dal gruppo di preferiti</translation>
     </message>
     <message>
         <source>Remove from Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dal gruppo</translation>
     </message>
     <message>
         <source>Group/Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo/Canale</translation>
     </message>
     <message>
         <source>There is no favourite group. Add one with &quot;Add&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nessun gruppo di preferiti. Creane prima uno con «Nuovo».</translation>
     </message>
     <message>
         <source>There is no transponder to add a program to. Add a transponder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nessun transponder a cui aggiungere un canale. Aggiungi prima un transponder.</translation>
     </message>
     <message>
         <source>There is no program to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è nessun canale da aggiornare.</translation>
     </message>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere il canale: le liste dei canali del decoder sono piene.</translation>
     </message>
 </context>
 <context>
@@ -1329,75 +1330,75 @@ Details</source>
     <name>CProgramInfoDlg</name>
     <message>
         <source>Program Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info canale</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satellite</translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Transponder</translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Età minima</translation>
     </message>
     <message>
         <source>Audio Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua audio</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished">CAS</translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished">BLOCCO</translation>
+        <translation>BLOCCO</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID video</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID audio</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID PCR</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">ID servizio</translation>
+        <translation>ID servizio</translation>
     </message>
     <message>
         <source>TText PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID TXT</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>The chosen satellite has no transponder. Choose a satellite with a transponder for the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il satellite scelto non ha transponder. Scegli per il canale un satellite con un transponder.</translation>
     </message>
 </context>
 <context>
@@ -3274,19 +3275,19 @@ Salvarlo come modello %1?</translation>
     <name>TransponderText</name>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Hor</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriz</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Freq : %1 Mhz, Sym : %2, Polor : %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq: %1 MHz, SR: %2, Polar.: %3</translation>
     </message>
 </context>
 <context>
@@ -3496,9 +3497,9 @@ Le modifiche non salvate andranno perse se Velmor2 non termina correttamente.</t
     <name>velmor2::gui::ServiceDrag</name>
     <message numerus="yes">
         <source>%n programs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n canale</numerusform>
+            <numerusform>%n canali</numerusform>
         </translation>
     </message>
 </context>
@@ -3506,153 +3507,153 @@ Le modifiche non salvate andranno perse se Velmor2 non termina correttamente.</t
     <name>velmor2::gui::ServiceListPane</name>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in cima</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in fondo</translation>
     </message>
     <message>
         <source>Move to Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta alla posizione...</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished">Elimina canale</translation>
+        <translation>Elimina canale</translation>
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Per nome</translation>
     </message>
     <message>
         <source>By Satellite, then Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Per satellite, poi frequenza</translation>
     </message>
     <message>
         <source>By Service ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ID servizio</translation>
     </message>
     <message>
         <source>Scrambled Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptati in fondo</translation>
     </message>
     <message>
         <source>As Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Come mostrato</translation>
     </message>
     <message>
         <source>Move to Transponder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in un transponder...</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca (Ctrl+F)</translation>
     </message>
     <message>
         <source>Rename Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina canale</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished">Ordina</translation>
+        <translation>Ordina</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>The list shows its rows sorted by %1, not in their order: moves are off. &quot;Sort&quot; &gt; &quot;As Shown&quot; makes this the order; a click on the header until its arrow goes shows the order again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista mostra le righe ordinate per %1, non nel loro ordine: gli spostamenti sono disattivati. «Ordina» &gt; «Come mostrato» rende questo l&apos;ordine della lista; un clic sull&apos;intestazione finché la sua freccia scompare mostra di nuovo l&apos;ordine.</translation>
     </message>
     <message>
         <source>Channel number of the first selected program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di canale del primo canale selezionato:</translation>
     </message>
     <message>
         <source>Move to Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta alla posizione</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ServiceTableModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">N.</translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satellite</translation>
+        <translation>Satellite</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished">Frequenza</translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished">Symbol rate</translation>
+        <translation>Symbol rate</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">ID servizio</translation>
+        <translation>ID servizio</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID video</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID audio</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptato</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccato</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Età minima</translation>
     </message>
     <message>
         <source>Favourite Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di preferiti</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ServiceTableView</name>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
 </context>
 <context>
