@@ -772,12 +772,13 @@ Najpierw pobrać listę z odbiornika, aby zachować jej kopię?</translation>
     </message>
     <message>
         <source>Deta&amp;ils</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;zczegóły</translation>
     </message>
     <message>
         <source>Show the lists of Group/Channel as tables with columns
 Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla listy strony Grupa/Kanał jako tabele z kolumnami
+Szczegóły</translation>
     </message>
 </context>
 <context>
@@ -795,40 +796,40 @@ Details</source>
     <name>CMoveToTransponderDlg</name>
     <message>
         <source>Move to Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś na transponder</translation>
     </message>
     <message>
         <source>Move %1 onto the transponder chosen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś %1 na wybrany transponder:</translation>
     </message>
     <message numerus="yes">
         <source>%n program</source>
         <comment>%n programs</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanał</numerusform>
+            <numerusform>%n kanały</numerusform>
+            <numerusform>%n kanałów</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Satelita</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transponder</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satelita</translation>
+        <translation>Satelita</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Transponder</translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przenieś</translation>
     </message>
 </context>
 <context>
@@ -846,430 +847,430 @@ Details</source>
     <name>CPage1</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ LNB</translation>
     </message>
     <message>
         <source>Diseqc Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <source>22 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22 kHz</translation>
     </message>
     <message>
         <source>0/12 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0/12 V</translation>
     </message>
     <message>
         <source>LNB Freq. High</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB f. górna</translation>
     </message>
     <message>
         <source>LNB Freq. Low</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB f. dolna</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik</translation>
     </message>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Pion</translation>
     </message>
     <message>
         <source>Hor</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satelita</translation>
+        <translation>Satelita</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Transponder</translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Sat. Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info o satelicie</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished">Standardowy</translation>
+        <translation>Standardowy</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniwersalny</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączony</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Port 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 1</translation>
     </message>
     <message>
         <source>Port 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 2</translation>
     </message>
     <message>
         <source>Port 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 3</translation>
     </message>
     <message>
         <source>Port 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 4</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>0 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 V</translation>
     </message>
     <message>
         <source>12 V</source>
-        <translation type="unfinished"></translation>
+        <translation>12 V</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Satelity</translation>
+        <translation>Satelity</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">Transpondery</translation>
+        <translation>Transpondery</translation>
     </message>
     <message>
         <source>Rename Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę satelity</translation>
     </message>
     <message>
         <source>Move to Satellite...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś na satelitę...</translation>
     </message>
     <message>
         <source>Sat Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa sat.</translation>
     </message>
     <message>
         <source>Freq </source>
-        <translation type="unfinished"></translation>
+        <translation>Częst. </translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symb.</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar.</translation>
     </message>
     <message>
         <source>satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>satelita</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished">%1 Znak stopnia ° liczy się podwójnie.</translation>
+        <translation>%1 Znak stopnia ° liczy się podwójnie.</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 i %3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 i %2</translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source> with their %1</source>
-        <translation type="unfinished"></translation>
+        <translation> oraz ich %1</translation>
     </message>
     <message>
         <source> with its %1</source>
-        <translation type="unfinished"></translation>
+        <translation> oraz jego %1</translation>
     </message>
     <message>
         <source>Delete %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć: %1%2?</translation>
     </message>
     <message>
         <source>Delete transponder %1 %2 %3 of %4%5?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć transponder %1 %2 %3 (%4)%5?</translation>
     </message>
     <message>
         <source>Delete %1 of %2%3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć: %1 (%2)%3?</translation>
     </message>
     <message>
         <source>Move to Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś na satelitę</translation>
     </message>
     <message>
         <source>Satellite for the %1 chosen, with their services:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelita docelowy dla wybranych (%1) wraz z ich kanałami:</translation>
     </message>
     <message>
         <source>Satellite/Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelita/Transponder</translation>
     </message>
     <message>
         <source>There is no satellite to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak satelity do zapisania.</translation>
     </message>
 </context>
 <context>
     <name>CPage2</name>
     <message>
         <source>The program keeps its type: the list it would go to is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał zachowuje swój typ: lista, do której by trafił, jest pełna.</translation>
     </message>
     <message>
         <source>TV/Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>TV/Radio</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie kanały</translation>
     </message>
     <message>
         <source>Free-to-air</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekodowane</translation>
     </message>
     <message>
         <source>Scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowane</translation>
     </message>
     <message>
         <source>In no favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza ulubionymi</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished">Sortowanie</translation>
+        <translation>Sortuj</translation>
     </message>
     <message>
         <source>All satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie satelity</translation>
     </message>
     <message>
         <source>Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa ulubionych</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satelita</translation>
+        <translation>Satelita</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished">CAS</translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished">BLOKADA</translation>
+        <translation>BLOK.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit wieku</translation>
     </message>
     <message>
         <source>Audio Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Język audio</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID wideo</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID PCR</translation>
     </message>
     <message>
         <source>TText PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID TXT</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID audio</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">ID usługi</translation>
+        <translation>ID usługi</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAPISZ</translation>
     </message>
     <message>
         <source>Removed %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto %1 (%2).</translation>
     </message>
     <message>
         <source>Moved %1 to %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeniesiono %1 na %2 (%3).</translation>
     </message>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>kanał</translation>
     </message>
     <message>
         <source> with its entry in 1 favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation> oraz jego wpis w 1 grupie ulubionych</translation>
     </message>
     <message>
         <source> with its entries in %1 favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation> oraz jego wpisy w %1 grupach ulubionych</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished">grupa ulubionych</translation>
+        <translation>grupa ulubionych</translation>
     </message>
     <message>
         <source>Select Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw zaznacz kanały na liście po lewej.</translation>
     </message>
     <message>
         <source>Added %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano %1 (%2)</translation>
     </message>
     <message>
         <source>; skipped %1 already in it</source>
-        <translation type="unfinished"></translation>
+        <translation>; pominięto już obecne: %1</translation>
     </message>
     <message>
         <source>; %1 not added, the group is full</source>
-        <translation type="unfinished"></translation>
+        <translation>; nie dodano: %1, grupa jest pełna</translation>
     </message>
     <message>
         <source>Name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa już istnieje</translation>
     </message>
     <message>
         <source>Delete %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć: %1%2?</translation>
     </message>
     <message>
         <source>Remove %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć %1 z tej grupy (%2)?</translation>
     </message>
     <message>
         <source>Delete %1 with their entries in the favourite groups?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć %1 oraz ich wpisy w grupach ulubionych?</translation>
     </message>
     <message>
         <source>TV/Radio List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista TV/Radio</translation>
     </message>
     <message>
         <source>Find in the TV/Radio List</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj na liście TV/Radio</translation>
     </message>
     <message>
         <source>Find in the Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w grupie ulubionych</translation>
     </message>
     <message>
         <source>Sort as Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj jak wyświetlono</translation>
     </message>
     <message>
         <source>Put the list in the order the table shows (one step of Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia listę w kolejności wyświetlanej w tabeli (jeden krok cofania)</translation>
     </message>
     <message>
         <source>Satellite Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr satelitów</translation>
     </message>
     <message>
         <source>Scrambled Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr kodowania</translation>
     </message>
     <message>
         <source>Details View</source>
-        <translation type="unfinished"></translation>
+        <translation>Widok szczegółowy</translation>
     </message>
     <message>
         <source>Show both lists as tables with columns (View &gt; Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla obie listy jako tabele z kolumnami (Widok &gt; Szczegóły)</translation>
     </message>
     <message>
         <source>Add to Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do grupy ulubionych</translation>
     </message>
     <message>
         <source>Remove from Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z grupy ulubionych</translation>
     </message>
     <message>
         <source>Remove from Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z grupy</translation>
     </message>
     <message>
         <source>Group/Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupa/Kanał</translation>
     </message>
     <message>
         <source>There is no favourite group. Add one with &quot;Add&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak grupy ulubionych. Najpierw dodaj grupę przyciskiem „Nowa”.</translation>
     </message>
     <message>
         <source>There is no transponder to add a program to. Add a transponder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak transpondera, do którego można dodać kanał. Najpierw dodaj transponder.</translation>
     </message>
     <message>
         <source>There is no program to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kanału do zapisania.</translation>
     </message>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać kanału: listy kanałów odbiornika są pełne.</translation>
     </message>
 </context>
 <context>
@@ -1330,75 +1331,75 @@ Details</source>
     <name>CProgramInfoDlg</name>
     <message>
         <source>Program Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o kanale</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satelita</translation>
+        <translation>Satelita</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Transponder</translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit wieku</translation>
     </message>
     <message>
         <source>Audio Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Język audio</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished">CAS</translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished">BLOKADA</translation>
+        <translation>BLOK.</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID wideo</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID audio</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID PCR</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">ID usługi</translation>
+        <translation>ID usługi</translation>
     </message>
     <message>
         <source>TText PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID TXT</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>The chosen satellite has no transponder. Choose a satellite with a transponder for the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany satelita nie ma transponderów. Wybierz dla kanału satelitę z transponderem.</translation>
     </message>
 </context>
 <context>
@@ -3298,19 +3299,19 @@ Zapisać jako model %1?</translation>
     <name>TransponderText</name>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Pion</translation>
     </message>
     <message>
         <source>Hor</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Freq : %1 Mhz, Sym : %2, Polor : %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Częst.: %1 MHz, SR: %2, Polar.: %3</translation>
     </message>
 </context>
 <context>
@@ -3520,10 +3521,10 @@ Niezapisane zmiany zostaną utracone, jeśli Velmor2 nie zakończy działania pr
     <name>velmor2::gui::ServiceDrag</name>
     <message numerus="yes">
         <source>%n programs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanał</numerusform>
+            <numerusform>%n kanały</numerusform>
+            <numerusform>%n kanałów</numerusform>
         </translation>
     </message>
 </context>
@@ -3531,153 +3532,153 @@ Niezapisane zmiany zostaną utracone, jeśli Velmor2 nie zakończy działania pr
     <name>velmor2::gui::ServiceListPane</name>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w górę</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w dół</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na sam początek</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na sam koniec</translation>
     </message>
     <message>
         <source>Move to Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na pozycję...</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń kanał</translation>
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Według nazwy</translation>
     </message>
     <message>
         <source>By Satellite, then Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Według satelity, potem częstotliwości</translation>
     </message>
     <message>
         <source>By Service ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Według ID usługi</translation>
     </message>
     <message>
         <source>Scrambled Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowane na końcu</translation>
     </message>
     <message>
         <source>As Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak wyświetlono</translation>
     </message>
     <message>
         <source>Move to Transponder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś na transponder...</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj (Ctrl+F)</translation>
     </message>
     <message>
         <source>Rename Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę kanału</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished">Sortowanie</translation>
+        <translation>Sortuj</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>The list shows its rows sorted by %1, not in their order: moves are off. &quot;Sort&quot; &gt; &quot;As Shown&quot; makes this the order; a click on the header until its arrow goes shows the order again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista pokazuje wiersze posortowane według kolumny %1, a nie w ich kolejności: przesuwanie jest wyłączone. „Sortuj” &gt; „Jak wyświetlono” ustala tę kolejność; klikanie nagłówka, aż zniknie jego strzałka, ponownie pokazuje kolejność.</translation>
     </message>
     <message>
         <source>Channel number of the first selected program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer kanału pierwszego zaznaczonego kanału:</translation>
     </message>
     <message>
         <source>Move to Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń na pozycję</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ServiceTableModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">Nr</translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Satelita</translation>
+        <translation>Satelita</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished">Częstotliwość</translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished">Prędkość symbolowa</translation>
+        <translation>Prędkość symbolowa</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">ID usługi</translation>
+        <translation>ID usługi</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID wideo</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID audio</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowany</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokowany</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit wieku</translation>
     </message>
     <message>
         <source>Favourite Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy ulubionych</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ServiceTableView</name>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny</translation>
     </message>
 </context>
 <context>
