@@ -772,12 +772,13 @@ Bir kopyası saklansın diye önce alıcının listesi alınsın mı?</translati
     </message>
     <message>
         <source>Deta&amp;ils</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrın&amp;tılar</translation>
     </message>
     <message>
         <source>Show the lists of Group/Channel as tables with columns
 Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup/Kanal listelerini sütunlu tablolar olarak göster
+Ayrıntılar</translation>
     </message>
 </context>
 <context>
@@ -795,38 +796,38 @@ Details</source>
     <name>CMoveToTransponderDlg</name>
     <message>
         <source>Move to Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondere Taşı</translation>
     </message>
     <message>
         <source>Move %1 onto the transponder chosen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınacak %1 için transponder seçin:</translation>
     </message>
     <message numerus="yes">
         <source>%n program</source>
         <comment>%n programs</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanal</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uydu</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transponder</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Uydu</translation>
+        <translation>Uydu</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Transponder</translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;aşı</translation>
     </message>
 </context>
 <context>
@@ -844,430 +845,430 @@ Details</source>
     <name>CPage1</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Ad</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB Tipi</translation>
     </message>
     <message>
         <source>Diseqc Port</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC Portu</translation>
     </message>
     <message>
         <source>22 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22 kHz</translation>
     </message>
     <message>
         <source>0/12 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0/12 V</translation>
     </message>
     <message>
         <source>LNB Freq. High</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB Yüksek</translation>
     </message>
     <message>
         <source>LNB Freq. Low</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB Düşük</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey</translation>
     </message>
     <message>
         <source>Hor</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Uydu</translation>
+        <translation>Uydu</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Transponder</translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Sat. Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu Bilgisi</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished">Standart</translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Üniversal</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Port 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 1</translation>
     </message>
     <message>
         <source>Port 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 2</translation>
     </message>
     <message>
         <source>Port 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 3</translation>
     </message>
     <message>
         <source>Port 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 4</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>0 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 V</translation>
     </message>
     <message>
         <source>12 V</source>
-        <translation type="unfinished"></translation>
+        <translation>12 V</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelle</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Uydular</translation>
+        <translation>Uydular</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">Transponderler</translation>
+        <translation>Transponderler</translation>
     </message>
     <message>
         <source>Rename Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyduyu Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Move to Satellite...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyduya Taşı...</translation>
     </message>
     <message>
         <source>Sat Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu Adı</translation>
     </message>
     <message>
         <source>Freq </source>
-        <translation type="unfinished"></translation>
+        <translation>Frekans </translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembol</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar</translation>
     </message>
     <message>
         <source>satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>uydu</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished">%1 Derece işareti ° iki karakter sayılır.</translation>
+        <translation>%1 Derece işareti ° iki karakter sayılır.</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 ve %3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 ve %2</translation>
+        <translation>%1 ve %2</translation>
     </message>
     <message>
         <source> with their %1</source>
-        <translation type="unfinished"></translation>
+        <translation> (bağlı %1 ile birlikte)</translation>
     </message>
     <message>
         <source> with its %1</source>
-        <translation type="unfinished"></translation>
+        <translation> (bağlı %1 ile birlikte)</translation>
     </message>
     <message>
         <source>Delete %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 silinsin mi?</translation>
     </message>
     <message>
         <source>Delete transponder %1 %2 %3 of %4%5?</source>
-        <translation type="unfinished"></translation>
+        <translation>%4 üzerindeki %1 %2 %3 transponderi%5 silinsin mi?</translation>
     </message>
     <message>
         <source>Delete %1 of %2%3?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 üzerindeki %1%3 silinsin mi?</translation>
     </message>
     <message>
         <source>Move to Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyduya Taşı</translation>
     </message>
     <message>
         <source>Satellite for the %1 chosen, with their services:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen %1 için uydu (kanallarıyla birlikte):</translation>
     </message>
     <message>
         <source>Satellite/Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu/Transponder</translation>
     </message>
     <message>
         <source>There is no satellite to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellenecek uydu yok.</translation>
     </message>
 </context>
 <context>
     <name>CPage2</name>
     <message>
         <source>The program keeps its type: the list it would go to is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal türünü koruyor: gideceği liste dolu.</translation>
     </message>
     <message>
         <source>TV/Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>TV/Radyo</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm kanallar</translation>
     </message>
     <message>
         <source>Free-to-air</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifresiz</translation>
     </message>
     <message>
         <source>Scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreli</translation>
     </message>
     <message>
         <source>In no favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorilerde olmayan</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished">Sıralama</translation>
+        <translation>Sırala</translation>
     </message>
     <message>
         <source>All satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm uydular</translation>
     </message>
     <message>
         <source>Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Grubu</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Adlandır</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Uydu</translation>
+        <translation>Uydu</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished">CAS</translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished">KİLİT</translation>
+        <translation>KİLİT</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Ad</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaş Sınırı</translation>
     </message>
     <message>
         <source>Audio Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Dili</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Video PID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>TText PID</source>
-        <translation type="unfinished"></translation>
+        <translation>TTX PID</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses PID</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">Servis ID</translation>
+        <translation>Servis ID</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>GÜNCELLE</translation>
     </message>
     <message>
         <source>Removed %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 şuradan çıkarıldı: %2.</translation>
     </message>
     <message>
         <source>Moved %1 to %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %3 uydusundaki %2 transponderine taşındı.</translation>
     </message>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>kanal</translation>
     </message>
     <message>
         <source> with its entry in 1 favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation> (1 favori grubundaki kaydıyla birlikte)</translation>
     </message>
     <message>
         <source> with its entries in %1 favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 favori grubundaki kayıtlarıyla birlikte)</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished">favori grubu</translation>
+        <translation>favori grubu</translation>
     </message>
     <message>
         <source>Select Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce soldaki listeden kanal seçin.</translation>
     </message>
     <message>
         <source>Added %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 şuraya eklendi: %2</translation>
     </message>
     <message>
         <source>; skipped %1 already in it</source>
-        <translation type="unfinished"></translation>
+        <translation>; zaten içinde olan %1 kanal atlandı</translation>
     </message>
     <message>
         <source>; %1 not added, the group is full</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 kanal eklenmedi, grup dolu</translation>
     </message>
     <message>
         <source>Name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ad zaten var</translation>
     </message>
     <message>
         <source>Delete %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 silinsin mi?</translation>
     </message>
     <message>
         <source>Remove %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 içinden çıkarılsın mı?</translation>
     </message>
     <message>
         <source>Delete %1 with their entries in the favourite groups?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, favori gruplarındaki kayıtlarıyla birlikte silinsin mi?</translation>
     </message>
     <message>
         <source>TV/Radio List</source>
-        <translation type="unfinished"></translation>
+        <translation>TV/Radyo Listesi</translation>
     </message>
     <message>
         <source>Find in the TV/Radio List</source>
-        <translation type="unfinished"></translation>
+        <translation>TV/Radyo Listesinde Bul</translation>
     </message>
     <message>
         <source>Find in the Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Grubunda Bul</translation>
     </message>
     <message>
         <source>Sort as Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterildiği Gibi Sırala</translation>
     </message>
     <message>
         <source>Put the list in the order the table shows (one step of Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeyi tablonun gösterdiği sıraya koy (tek geri alma adımı)</translation>
     </message>
     <message>
         <source>Satellite Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Uydu Filtresi</translation>
     </message>
     <message>
         <source>Scrambled Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleme Filtresi</translation>
     </message>
     <message>
         <source>Details View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılı Görünüm</translation>
     </message>
     <message>
         <source>Show both lists as tables with columns (View &gt; Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>Her iki listeyi sütunlu tablolar olarak göster (Görünüm &gt; Ayrıntılar)</translation>
     </message>
     <message>
         <source>Add to Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Grubuna Ekle</translation>
     </message>
     <message>
         <source>Remove from Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Grubundan Çıkar</translation>
     </message>
     <message>
         <source>Remove from Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruptan Çıkar</translation>
     </message>
     <message>
         <source>Group/Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup/Kanal</translation>
     </message>
     <message>
         <source>There is no favourite group. Add one with &quot;Add&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori grubu yok. Önce &quot;Ekle&quot; ile bir grup ekleyin.</translation>
     </message>
     <message>
         <source>There is no transponder to add a program to. Add a transponder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal eklenebilecek bir transponder yok. Önce bir transponder ekleyin.</translation>
     </message>
     <message>
         <source>There is no program to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellenecek kanal yok.</translation>
     </message>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal eklenemiyor: alıcının kanal listeleri dolu.</translation>
     </message>
 </context>
 <context>
@@ -1328,75 +1329,75 @@ Details</source>
     <name>CProgramInfoDlg</name>
     <message>
         <source>Program Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Bilgisi</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Uydu</translation>
+        <translation>Uydu</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Transponder</translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Ad</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaş Sınırı</translation>
     </message>
     <message>
         <source>Audio Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Dili</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished">CAS</translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished">KİLİT</translation>
+        <translation>KİLİT</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Video PID</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses PID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">Servis ID</translation>
+        <translation>Servis ID</translation>
     </message>
     <message>
         <source>TText PID</source>
-        <translation type="unfinished"></translation>
+        <translation>TTX PID</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>The chosen satellite has no transponder. Choose a satellite with a transponder for the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen uyduda transponder yok. Kanal için transponderi olan bir uydu seçin.</translation>
     </message>
 </context>
 <context>
@@ -3250,19 +3251,19 @@ Save it as model %1?</source>
     <name>TransponderText</name>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey</translation>
     </message>
     <message>
         <source>Hor</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Otomatik</translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Freq : %1 Mhz, Sym : %2, Polor : %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Frekans: %1 MHz, Sembol oranı: %2, Polarizasyon: %3</translation>
     </message>
 </context>
 <context>
@@ -3472,8 +3473,8 @@ Velmor2 düzgün kapanmazsa kaydedilmemiş değişiklikler kaybolur.</translatio
     <name>velmor2::gui::ServiceDrag</name>
     <message numerus="yes">
         <source>%n programs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kanal</numerusform>
         </translation>
     </message>
 </context>
@@ -3481,153 +3482,153 @@ Velmor2 düzgün kapanmazsa kaydedilmemiş değişiklikler kaybolur.</translatio
     <name>velmor2::gui::ServiceListPane</name>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Yukarı Taşı</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağı Taşı</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>En Üste Taşı</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>En Alta Taşı</translation>
     </message>
     <message>
         <source>Move to Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuma Taşı...</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal Sil</translation>
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ada Göre</translation>
     </message>
     <message>
         <source>By Satellite, then Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyduya, Sonra Frekansa Göre</translation>
     </message>
     <message>
         <source>By Service ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Servis ID&apos;ye Göre</translation>
     </message>
     <message>
         <source>Scrambled Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreliler Sona</translation>
     </message>
     <message>
         <source>As Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterildiği Gibi</translation>
     </message>
     <message>
         <source>Move to Transponder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondere Taşı...</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bul (Ctrl+F)</translation>
     </message>
     <message>
         <source>Rename Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalı Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished">Sıralama</translation>
+        <translation>Sırala</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>The list shows its rows sorted by %1, not in their order: moves are off. &quot;Sort&quot; &gt; &quot;As Shown&quot; makes this the order; a click on the header until its arrow goes shows the order again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste satırlarını kendi sırasında değil, %1 sütununa göre sıralı gösteriyor: taşıma kapalı. &quot;Sırala&quot; &gt; &quot;Gösterildiği Gibi&quot; bu sırayı kalıcı yapar; başlığa oku kaybolana kadar tıklamak sırayı yeniden gösterir.</translation>
     </message>
     <message>
         <source>Channel number of the first selected program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili ilk kanalın kanal numarası:</translation>
     </message>
     <message>
         <source>Move to Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuma Taşı</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ServiceTableModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">No.</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Ad</translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Uydu</translation>
+        <translation>Uydu</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished">Frekans</translation>
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished">Sembol oranı</translation>
+        <translation>Sembol Oranı</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">Servis ID</translation>
+        <translation>Servis ID</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Video PID</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses PID</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreli</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitli</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaş Sınırı</translation>
     </message>
     <message>
         <source>Favourite Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Favori Grupları</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ServiceTableView</name>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Sütunlar</translation>
     </message>
 </context>
 <context>
