@@ -772,12 +772,13 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     </message>
     <message>
         <source>Deta&amp;ils</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Таблица</translation>
     </message>
     <message>
         <source>Show the lists of Group/Channel as tables with columns
 Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать списки страницы «Группа/Канал» в виде таблиц со столбцами
+Таблица</translation>
     </message>
 </context>
 <context>
@@ -795,40 +796,40 @@ Details</source>
     <name>CMoveToTransponderDlg</name>
     <message>
         <source>Move to Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенос на транспондер</translation>
     </message>
     <message>
         <source>Move %1 onto the transponder chosen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить %1 на выбранный транспондер:</translation>
     </message>
     <message numerus="yes">
         <source>%n program</source>
         <comment>%n programs</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Спутник</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Транспондер</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Спутник</translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Транспондер</translation>
+        <translation>Транспондер</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Переместить</translation>
     </message>
 </context>
 <context>
@@ -846,430 +847,430 @@ Details</source>
     <name>CPage1</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Название</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип LNB</translation>
     </message>
     <message>
         <source>Diseqc Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт DiSEqC</translation>
     </message>
     <message>
         <source>22 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22 кГц</translation>
     </message>
     <message>
         <source>0/12 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0/12 В</translation>
     </message>
     <message>
         <source>LNB Freq. High</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB верхн.</translation>
     </message>
     <message>
         <source>LNB Freq. Low</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB нижн.</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Мотор</translation>
     </message>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Верт.</translation>
     </message>
     <message>
         <source>Hor</source>
-        <translation type="unfinished"></translation>
+        <translation>Гориз.</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Спутник</translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Транспондер</translation>
+        <translation>Транспондер</translation>
     </message>
     <message>
         <source>Sat. Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные спутника</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished">Стандартная</translation>
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Универсал</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Port 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт 1</translation>
     </message>
     <message>
         <source>Port 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт 2</translation>
     </message>
     <message>
         <source>Port 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт 3</translation>
     </message>
     <message>
         <source>Port 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт 4</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл</translation>
     </message>
     <message>
         <source>0 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 В</translation>
     </message>
     <message>
         <source>12 V</source>
-        <translation type="unfinished"></translation>
+        <translation>12 В</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбран</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">Спутники</translation>
+        <translation>Спутники</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">Транспондеры</translation>
+        <translation>Транспондеры</translation>
     </message>
     <message>
         <source>Rename Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать спутник</translation>
     </message>
     <message>
         <source>Move to Satellite...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенести на спутник...</translation>
     </message>
     <message>
         <source>Sat Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя спутника</translation>
     </message>
     <message>
         <source>Freq </source>
-        <translation type="unfinished"></translation>
+        <translation>Частота </translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Поляр.</translation>
     </message>
     <message>
         <source>satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>спутник</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished">%1 Знак градуса ° считается за два символа.</translation>
+        <translation>%1 Знак градуса ° считается за два символа.</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 и %3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 и %2</translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source> with their %1</source>
-        <translation type="unfinished"></translation>
+        <translation> и их %1</translation>
     </message>
     <message>
         <source> with its %1</source>
-        <translation type="unfinished"></translation>
+        <translation> и его %1</translation>
     </message>
     <message>
         <source>Delete %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить %1%2?</translation>
     </message>
     <message>
         <source>Delete transponder %1 %2 %3 of %4%5?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить транспондер %1 %2 %3 (%4)%5?</translation>
     </message>
     <message>
         <source>Delete %1 of %2%3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить %1 (%2)%3?</translation>
     </message>
     <message>
         <source>Move to Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенос на спутник</translation>
     </message>
     <message>
         <source>Satellite for the %1 chosen, with their services:</source>
-        <translation type="unfinished"></translation>
+        <translation>Спутник для выбранных (%1) вместе с их каналами:</translation>
     </message>
     <message>
         <source>Satellite/Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>Спутник/Транспондер</translation>
     </message>
     <message>
         <source>There is no satellite to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет спутника для обновления.</translation>
     </message>
 </context>
 <context>
     <name>CPage2</name>
     <message>
         <source>The program keeps its type: the list it would go to is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип канала не изменён: список, в который он перешёл бы, заполнен.</translation>
     </message>
     <message>
         <source>TV/Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>ТВ/Радио</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Все каналы</translation>
     </message>
     <message>
         <source>Free-to-air</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытые</translation>
     </message>
     <message>
         <source>Scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодированные</translation>
     </message>
     <message>
         <source>In no favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в избранном</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished">Сортировка</translation>
+        <translation>Сортировка</translation>
     </message>
     <message>
         <source>All satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Все спутники</translation>
     </message>
     <message>
         <source>Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа избранного</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Спутник</translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished">CAS</translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished">БЛОК</translation>
+        <translation>БЛОК</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Название</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст</translation>
     </message>
     <message>
         <source>Audio Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык аудио</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео PID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>TText PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Телетекст</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио PID</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">ID сервиса</translation>
+        <translation>ID сервиса</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРИМЕНИТЬ</translation>
     </message>
     <message>
         <source>Removed %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрано из группы: %1 (%2).</translation>
     </message>
     <message>
         <source>Moved %1 to %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещено: %1 на %2 (%3).</translation>
     </message>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>канал</translation>
     </message>
     <message>
         <source> with its entry in 1 favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation> и его запись в 1 группе избранного</translation>
     </message>
     <message>
         <source> with its entries in %1 favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation> и его записи в группах избранного (%1)</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished">группа избранного</translation>
+        <translation>группа избранного</translation>
     </message>
     <message>
         <source>Select Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите каналы в левом списке</translation>
     </message>
     <message>
         <source>Added %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено в группу: %1 (%2)</translation>
     </message>
     <message>
         <source>; skipped %1 already in it</source>
-        <translation type="unfinished"></translation>
+        <translation>; пропущено уже имеющихся: %1</translation>
     </message>
     <message>
         <source>; %1 not added, the group is full</source>
-        <translation type="unfinished"></translation>
+        <translation>; не добавлено: %1, группа заполнена</translation>
     </message>
     <message>
         <source>Name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое название уже есть</translation>
     </message>
     <message>
         <source>Delete %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить: %1%2?</translation>
     </message>
     <message>
         <source>Remove %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать %1 из группы (%2)?</translation>
     </message>
     <message>
         <source>Delete %1 with their entries in the favourite groups?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить %1 вместе с их записями в группах избранного?</translation>
     </message>
     <message>
         <source>TV/Radio List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список ТВ/радио</translation>
     </message>
     <message>
         <source>Find in the TV/Radio List</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в списке ТВ/радио</translation>
     </message>
     <message>
         <source>Find in the Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в группе избранного</translation>
     </message>
     <message>
         <source>Sort as Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать как показано</translation>
     </message>
     <message>
         <source>Put the list in the order the table shows (one step of Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположить список в порядке, показанном в таблице (один шаг отмены)</translation>
     </message>
     <message>
         <source>Satellite Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр по спутнику</translation>
     </message>
     <message>
         <source>Scrambled Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр по кодированию</translation>
     </message>
     <message>
         <source>Details View</source>
-        <translation type="unfinished"></translation>
+        <translation>Табличный вид</translation>
     </message>
     <message>
         <source>Show both lists as tables with columns (View &gt; Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать оба списка в виде таблиц со столбцами (Вид &gt; Таблица)</translation>
     </message>
     <message>
         <source>Add to Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в группу избранного</translation>
     </message>
     <message>
         <source>Remove from Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из группы избранного</translation>
     </message>
     <message>
         <source>Remove from Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать из группы</translation>
     </message>
     <message>
         <source>Group/Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа/Канал</translation>
     </message>
     <message>
         <source>There is no favourite group. Add one with &quot;Add&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ни одной группы избранного. Сначала создайте группу кнопкой «Новая».</translation>
     </message>
     <message>
         <source>There is no transponder to add a program to. Add a transponder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет транспондера, в который можно добавить канал. Сначала добавьте транспондер.</translation>
     </message>
     <message>
         <source>There is no program to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет канала для обновления.</translation>
     </message>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся добавить канал: списки каналов ресивера заполнены.</translation>
     </message>
 </context>
 <context>
@@ -1330,75 +1331,75 @@ Details</source>
     <name>CProgramInfoDlg</name>
     <message>
         <source>Program Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные канала</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Спутник</translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">Транспондер</translation>
+        <translation>Транспондер</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Название</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст</translation>
     </message>
     <message>
         <source>Audio Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык аудио</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished">CAS</translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished">БЛОК</translation>
+        <translation>БЛОК</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео PID</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио PID</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">ID сервиса</translation>
+        <translation>ID сервиса</translation>
     </message>
     <message>
         <source>TText PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Телетекст</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>The chosen satellite has no transponder. Choose a satellite with a transponder for the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>На выбранном спутнике нет транспондеров. Выберите для канала спутник с транспондером.</translation>
     </message>
 </context>
 <context>
@@ -3298,19 +3299,19 @@ Save it as model %1?</source>
     <name>TransponderText</name>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Верт.</translation>
     </message>
     <message>
         <source>Hor</source>
-        <translation type="unfinished"></translation>
+        <translation>Гориз.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Авто</translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Freq : %1 Mhz, Sym : %2, Polor : %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота: %1 МГц, скорость: %2, поляризация: %3</translation>
     </message>
 </context>
 <context>
@@ -3520,10 +3521,10 @@ Changes not saved are lost if Velmor2 does not end cleanly.</source>
     <name>velmor2::gui::ServiceDrag</name>
     <message numerus="yes">
         <source>%n programs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
         </translation>
     </message>
 </context>
@@ -3531,153 +3532,153 @@ Changes not saved are lost if Velmor2 does not end cleanly.</source>
     <name>velmor2::gui::ServiceListPane</name>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>В начало</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>В конец</translation>
     </message>
     <message>
         <source>Move to Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>На позицию...</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить канал</translation>
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>По названию</translation>
     </message>
     <message>
         <source>By Satellite, then Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>По спутнику, затем по частоте</translation>
     </message>
     <message>
         <source>By Service ID</source>
-        <translation type="unfinished"></translation>
+        <translation>По ID сервиса</translation>
     </message>
     <message>
         <source>Scrambled Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодированные в конце</translation>
     </message>
     <message>
         <source>As Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Как показано</translation>
     </message>
     <message>
         <source>Move to Transponder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить на транспондер...</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск (Ctrl+F)</translation>
     </message>
     <message>
         <source>Rename Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать канал</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished">Сортировка</translation>
+        <translation>Сортировка</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>The list shows its rows sorted by %1, not in their order: moves are off. &quot;Sort&quot; &gt; &quot;As Shown&quot; makes this the order; a click on the header until its arrow goes shows the order again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки списка показаны отсортированными по столбцу «%1», а не в их порядке: перемещение отключено. «Сортировка» &gt; «Как показано» закрепляет этот порядок; щелчки по заголовку, пока не исчезнет стрелка, снова показывают исходный порядок.</translation>
     </message>
     <message>
         <source>Channel number of the first selected program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер позиции первого выбранного канала:</translation>
     </message>
     <message>
         <source>Move to Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение на позицию</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ServiceTableModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">№</translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Название</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">Спутник</translation>
+        <translation>Спутник</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished">Частота</translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished">Скорость потока</translation>
+        <translation>Скорость потока</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">ID сервиса</translation>
+        <translation>ID сервиса</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео PID</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио PID</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодирован</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокирован</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Возраст</translation>
     </message>
     <message>
         <source>Favourite Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы избранного</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ServiceTableView</name>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбцы</translation>
     </message>
 </context>
 <context>
