@@ -772,12 +772,13 @@ Receive the box&apos;s list first, so that a copy of it is kept?</source>
     </message>
     <message>
         <source>Deta&amp;ils</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;تفاصيل</translation>
     </message>
     <message>
         <source>Show the lists of Group/Channel as tables with columns
 Details</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض قوائم صفحة المجموعة/القناة كجداول بأعمدة
+التفاصيل</translation>
     </message>
 </context>
 <context>
@@ -795,43 +796,43 @@ Details</source>
     <name>CMoveToTransponderDlg</name>
     <message>
         <source>Move to Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى ترانسبوندر</translation>
     </message>
     <message>
         <source>Move %1 onto the transponder chosen:</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل %1 إلى الترانسبوندر المختار:</translation>
     </message>
     <message numerus="yes">
         <source>%n program</source>
         <comment>%n programs</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناتان</numerusform>
+            <numerusform>%n قنوات</numerusform>
+            <numerusform>%n قناةً</numerusform>
+            <numerusform>%n قناة</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;قمر</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;ترانسبوندر</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">القمر</translation>
+        <translation>القمر</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">الترانسبوندر</translation>
+        <translation>الترانسبوندر</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نقل</translation>
     </message>
 </context>
 <context>
@@ -849,430 +850,430 @@ Details</source>
     <name>CPage1</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع LNB</translation>
     </message>
     <message>
         <source>Diseqc Port</source>
-        <translation type="unfinished"></translation>
+        <translation>منفذ DiSEqC</translation>
     </message>
     <message>
         <source>22 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22 kHz</translation>
     </message>
     <message>
         <source>0/12 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0/12 V</translation>
     </message>
     <message>
         <source>LNB Freq. High</source>
-        <translation type="unfinished"></translation>
+        <translation>تردد LNB عالٍ</translation>
     </message>
     <message>
         <source>LNB Freq. Low</source>
-        <translation type="unfinished"></translation>
+        <translation>تردد LNB منخفض</translation>
     </message>
     <message>
         <source>Motor</source>
-        <translation type="unfinished"></translation>
+        <translation>المحرك</translation>
     </message>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>Hor</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">القمر</translation>
+        <translation>القمر</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">الترانسبوندر</translation>
+        <translation>الترانسبوندر</translation>
     </message>
     <message>
         <source>Sat. Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات القمر</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished">قياسي</translation>
+        <translation>قياسي</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>عالمي</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Port 1</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ 1</translation>
     </message>
     <message>
         <source>Port 2</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ 2</translation>
     </message>
     <message>
         <source>Port 3</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ 3</translation>
     </message>
     <message>
         <source>Port 4</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ 4</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>0 V</source>
-        <translation type="unfinished"></translation>
+        <translation>0 V</translation>
     </message>
     <message>
         <source>12 V</source>
-        <translation type="unfinished"></translation>
+        <translation>12 V</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>محدَّد</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Satellites</source>
-        <translation type="unfinished">الأقمار</translation>
+        <translation>الأقمار</translation>
     </message>
     <message>
         <source>Transponders</source>
-        <translation type="unfinished">الترانسبوندرات</translation>
+        <translation>الترانسبوندرات</translation>
     </message>
     <message>
         <source>Rename Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية القمر</translation>
     </message>
     <message>
         <source>Move to Satellite...</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى قمر...</translation>
     </message>
     <message>
         <source>Sat Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القمر</translation>
     </message>
     <message>
         <source>Freq </source>
-        <translation type="unfinished"></translation>
+        <translation>التردد </translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>الترميز</translation>
     </message>
     <message>
         <source>Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستقطاب</translation>
     </message>
     <message>
         <source>satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>القمر</translation>
     </message>
     <message>
         <source>%1 The degree sign ° counts as two.</source>
-        <translation type="unfinished">%1 علامة الدرجة ° تُحسب حرفين.</translation>
+        <translation>%1 علامة الدرجة ° تُحسب حرفين.</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2 و%3</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished">%1 و%2</translation>
+        <translation>%1 و%2</translation>
     </message>
     <message>
         <source> with their %1</source>
-        <translation type="unfinished"></translation>
+        <translation> ومعها %1</translation>
     </message>
     <message>
         <source> with its %1</source>
-        <translation type="unfinished"></translation>
+        <translation> ومعه %1</translation>
     </message>
     <message>
         <source>Delete %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف %1%2؟</translation>
     </message>
     <message>
         <source>Delete transponder %1 %2 %3 of %4%5?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف الترانسبوندر %1 %2 %3 من %4%5؟</translation>
     </message>
     <message>
         <source>Delete %1 of %2%3?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف %1 من %2%3؟</translation>
     </message>
     <message>
         <source>Move to Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى قمر</translation>
     </message>
     <message>
         <source>Satellite for the %1 chosen, with their services:</source>
-        <translation type="unfinished"></translation>
+        <translation>القمر الذي تُنقل إليه %1 المختارة مع قنواتها:</translation>
     </message>
     <message>
         <source>Satellite/Transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>القمر/الترانسبوندر</translation>
     </message>
     <message>
         <source>There is no satellite to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد قمر لتحديثه.</translation>
     </message>
 </context>
 <context>
     <name>CPage2</name>
     <message>
         <source>The program keeps its type: the list it would go to is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتفظ القناة بنوعها: القائمة التي كانت ستنتقل إليها ممتلئة.</translation>
     </message>
     <message>
         <source>TV/Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>تلفاز/راديو</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>كل القنوات</translation>
     </message>
     <message>
         <source>Free-to-air</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتوحة</translation>
     </message>
     <message>
         <source>Scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>مشفّرة</translation>
     </message>
     <message>
         <source>In no favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation>خارج المفضلة</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished">فرز</translation>
+        <translation>فرز</translation>
     </message>
     <message>
         <source>All satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الأقمار</translation>
     </message>
     <message>
         <source>Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة المفضلة</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">القمر</translation>
+        <translation>القمر</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished">CAS</translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished">قفل</translation>
+        <translation>قفل</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد العمر</translation>
     </message>
     <message>
         <source>Audio Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة الصوت</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID الفيديو</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>TText PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID تلتكست</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID الصوت</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">معرّف الخدمة</translation>
+        <translation>معرّف الخدمة</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Removed %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُزيلت %1 من %2.</translation>
     </message>
     <message>
         <source>Moved %1 to %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>نُقلت %1 إلى %2 على %3.</translation>
     </message>
     <message>
         <source>program</source>
-        <translation type="unfinished"></translation>
+        <translation>القناة</translation>
     </message>
     <message>
         <source> with its entry in 1 favourite group</source>
-        <translation type="unfinished"></translation>
+        <translation> مع إدخالها في مجموعة مفضلة واحدة</translation>
     </message>
     <message>
         <source> with its entries in %1 favourite groups</source>
-        <translation type="unfinished"></translation>
+        <translation> مع إدخالاتها في %1 من المجموعات المفضلة</translation>
     </message>
     <message>
         <source>favourite group</source>
-        <translation type="unfinished">المجموعة المفضلة</translation>
+        <translation>المجموعة المفضلة</translation>
     </message>
     <message>
         <source>Select Left</source>
-        <translation type="unfinished"></translation>
+        <translation>حدِّد أولًا قنوات في قائمة التلفاز/الراديو.</translation>
     </message>
     <message>
         <source>Added %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيفت %1 إلى %2</translation>
     </message>
     <message>
         <source>; skipped %1 already in it</source>
-        <translation type="unfinished"></translation>
+        <translation>؛ وتُخطّي ما كان فيها أصلًا: %1</translation>
     </message>
     <message>
         <source>; %1 not added, the group is full</source>
-        <translation type="unfinished"></translation>
+        <translation>؛ وتعذّرت إضافة %1 لامتلاء المجموعة</translation>
     </message>
     <message>
         <source>Name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم موجود مسبقًا</translation>
     </message>
     <message>
         <source>Delete %1%2?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف %1%2؟</translation>
     </message>
     <message>
         <source>Remove %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة %1 من %2؟</translation>
     </message>
     <message>
         <source>Delete %1 with their entries in the favourite groups?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف %1 مع إدخالاتها في المجموعات المفضلة؟</translation>
     </message>
     <message>
         <source>TV/Radio List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التلفاز/الراديو</translation>
     </message>
     <message>
         <source>Find in the TV/Radio List</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في قائمة التلفاز/الراديو</translation>
     </message>
     <message>
         <source>Find in the Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في المجموعة المفضلة</translation>
     </message>
     <message>
         <source>Sort as Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز كما هو معروض</translation>
     </message>
     <message>
         <source>Put the list in the order the table shows (one step of Undo)</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب القائمة بالترتيب الذي يعرضه الجدول (خطوة تراجع واحدة)</translation>
     </message>
     <message>
         <source>Satellite Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية حسب القمر</translation>
     </message>
     <message>
         <source>Scrambled Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية حسب التشفير</translation>
     </message>
     <message>
         <source>Details View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض التفاصيل</translation>
     </message>
     <message>
         <source>Show both lists as tables with columns (View &gt; Details)</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض القائمتين كجدولين بأعمدة (عرض &gt; التفاصيل)</translation>
     </message>
     <message>
         <source>Add to Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى المجموعة المفضلة</translation>
     </message>
     <message>
         <source>Remove from Favorite Group</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من المجموعة المفضلة</translation>
     </message>
     <message>
         <source>Remove from Group</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من المجموعة</translation>
     </message>
     <message>
         <source>Group/Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعة/القناة</translation>
     </message>
     <message>
         <source>There is no favourite group. Add one with &quot;Add&quot; first.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مجموعة مفضلة. أضف واحدة أولًا بزر «إضافة».</translation>
     </message>
     <message>
         <source>There is no transponder to add a program to. Add a transponder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ترانسبوندر تُضاف إليه القناة. أضف ترانسبوندر أولًا.</translation>
     </message>
     <message>
         <source>There is no program to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد قناة لتحديثها.</translation>
     </message>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة القناة: قوائم القنوات في جهاز الاستقبال ممتلئة.</translation>
     </message>
 </context>
 <context>
@@ -1333,75 +1334,75 @@ Details</source>
     <name>CProgramInfoDlg</name>
     <message>
         <source>Program Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات القناة</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">القمر</translation>
+        <translation>القمر</translation>
     </message>
     <message>
         <source>Transponder</source>
-        <translation type="unfinished">الترانسبوندر</translation>
+        <translation>الترانسبوندر</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد العمر</translation>
     </message>
     <message>
         <source>Audio Lang</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة الصوت</translation>
     </message>
     <message>
         <source>CAS</source>
-        <translation type="unfinished">CAS</translation>
+        <translation>CAS</translation>
     </message>
     <message>
         <source>LOCK</source>
-        <translation type="unfinished">قفل</translation>
+        <translation>قفل</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID الفيديو</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID الصوت</translation>
     </message>
     <message>
         <source>PCR PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PCR PID</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">معرّف الخدمة</translation>
+        <translation>معرّف الخدمة</translation>
     </message>
     <message>
         <source>TText PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID تلتكست</translation>
     </message>
     <message>
         <source>PMT</source>
-        <translation type="unfinished"></translation>
+        <translation>PMT</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">موافق</translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>The chosen satellite has no transponder. Choose a satellite with a transponder for the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ترانسبوندر على القمر المختار. اختر للقناة قمرًا عليه ترانسبوندر.</translation>
     </message>
 </context>
 <context>
@@ -3370,19 +3371,19 @@ Save it as model %1?</source>
     <name>TransponderText</name>
     <message>
         <source>Ver</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>Hor</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">تلقائي</translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Freq : %1 Mhz, Sym : %2, Polor : %3</source>
-        <translation type="unfinished"></translation>
+        <translation>التردد: %1 MHz، معدل الترميز: %2، الاستقطاب: %3</translation>
     </message>
 </context>
 <context>
@@ -3592,13 +3593,13 @@ Changes not saved are lost if Velmor2 does not end cleanly.</source>
     <name>velmor2::gui::ServiceDrag</name>
     <message numerus="yes">
         <source>%n programs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناتان</numerusform>
+            <numerusform>%n قنوات</numerusform>
+            <numerusform>%n قناةً</numerusform>
+            <numerusform>%n قناة</numerusform>
         </translation>
     </message>
 </context>
@@ -3606,153 +3607,153 @@ Changes not saved are lost if Velmor2 does not end cleanly.</source>
     <name>velmor2::gui::ServiceListPane</name>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى الأعلى</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى الأسفل</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى رأس القائمة</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى نهاية القائمة</translation>
     </message>
     <message>
         <source>Move to Position...</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى موضع...</translation>
     </message>
     <message>
         <source>Delete Program</source>
-        <translation type="unfinished">حذف قناة</translation>
+        <translation>حذف قناة</translation>
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب الاسم</translation>
     </message>
     <message>
         <source>By Satellite, then Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب القمر ثم التردد</translation>
     </message>
     <message>
         <source>By Service ID</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب معرّف الخدمة</translation>
     </message>
     <message>
         <source>Scrambled Last</source>
-        <translation type="unfinished"></translation>
+        <translation>المشفّرة في النهاية</translation>
     </message>
     <message>
         <source>As Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>كما هو معروض</translation>
     </message>
     <message>
         <source>Move to Transponder...</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى ترانسبوندر...</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث (Ctrl+F)</translation>
     </message>
     <message>
         <source>Rename Program</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية القناة</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>القناة</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished">فرز</translation>
+        <translation>فرز</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>The list shows its rows sorted by %1, not in their order: moves are off. &quot;Sort&quot; &gt; &quot;As Shown&quot; makes this the order; a click on the header until its arrow goes shows the order again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرض القائمة صفوفها مرتبة حسب %1، لا بترتيبها: النقل معطّل. الأمر «فرز» &gt; «كما هو معروض» يجعل هذا هو الترتيب؛ والنقر على رأس العمود حتى يختفي سهمه يعيد عرض الترتيب.</translation>
     </message>
     <message>
         <source>Channel number of the first selected program:</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم القناة لأول قناة محدَّدة:</translation>
     </message>
     <message>
         <source>Move to Position</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى موضع</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ServiceTableModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished">الرقم</translation>
+        <translation>الرقم</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">الاسم</translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished">القمر</translation>
+        <translation>القمر</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished">التردد</translation>
+        <translation>التردد</translation>
     </message>
     <message>
         <source>Symbol Rate</source>
-        <translation type="unfinished">معدل الترميز</translation>
+        <translation>معدل الترميز</translation>
     </message>
     <message>
         <source>Service ID</source>
-        <translation type="unfinished">معرّف الخدمة</translation>
+        <translation>معرّف الخدمة</translation>
     </message>
     <message>
         <source>Video PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID الفيديو</translation>
     </message>
     <message>
         <source>Audio PID</source>
-        <translation type="unfinished"></translation>
+        <translation>PID الصوت</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Scrambled</source>
-        <translation type="unfinished"></translation>
+        <translation>مشفّرة</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>مقفلة</translation>
     </message>
     <message>
         <source>Age Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد العمر</translation>
     </message>
     <message>
         <source>Favourite Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموعات المفضلة</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>velmor2::gui::ServiceTableView</name>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة</translation>
     </message>
 </context>
 <context>
