@@ -1228,6 +1228,11 @@ void CPage2::Retranslate()
     detailsToggle_->setToolTip(tr("Show both lists as tables with columns (View > Details)"));
     moveButtons_[0]->setAccessibleName(tr("Add to Favorite Group"));
     moveButtons_[1]->setAccessibleName(tr("Remove from Favorite Group"));
+    // The arrows point from the TV or radio list to the favourite group, on whichever side the
+    // window's direction puts it.
+    const bool mirrored = QApplication::isRightToLeft();
+    moveButtons_[0]->setText(mirrored ? QStringLiteral("< -") : QStringLiteral("- >"));
+    moveButtons_[1]->setText(mirrored ? QStringLiteral("- >") : QStringLiteral("< -"));
     channelPane_->Retranslate();
     favouritePane_->Retranslate();
     // In the favourite list Delete takes the entries out of the group only.

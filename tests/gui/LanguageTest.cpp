@@ -450,11 +450,16 @@ TEST_F(LanguageSwitch, ArabicMirrorsTheWindowAndItsPages)
     ASSERT_NE(voltage, nullptr);
     const QString isolated = QChar(0x2066) + QStringLiteral("0 V") + QChar(0x2069);
     EXPECT_EQ(voltage->itemText(0), isolated);
+    // The favourite group stands left of the TV or radio list: the arrow to it points left.
+    auto* toFavourites = Frame().View()->Sheet()->widget(1)->findChild<QPushButton*>(gui::ControlName(1019));
+    ASSERT_NE(toFavourites, nullptr);
+    EXPECT_EQ(toFavourites->text(), QStringLiteral("< -"));
 
     Choose("en");
     EXPECT_FALSE(QApplication::isRightToLeft());
     EXPECT_EQ(control->geometry(), leftToRight);
     EXPECT_EQ(voltage->itemText(0), QStringLiteral("0 V"));
+    EXPECT_EQ(toFavourites->text(), QStringLiteral("- >"));
 }
 
 // Run by LanguageSwitch.StartsInTheLanguageOfTheSystem in a process whose environment names a
