@@ -20,6 +20,9 @@ namespace velmor2::gui
 namespace
 {
 
+// Set on a check box that takes its name from its label, so that it can take it again.
+constexpr const char* kNamedByLabel = "velmor2NamedByLabel";
+
 // The fields a label can name; push buttons name themselves.
 bool IsField(const QWidget* w)
 {
@@ -68,7 +71,10 @@ void Pair(QLabel* label, QWidget* field, std::set<QWidget*>& named)
     named.insert(field);
     // A check box says its own text ("On"); the label says what it switches.
     if (qobject_cast<QCheckBox*>(field) != nullptr && field->accessibleName().isEmpty())
+    {
         field->setAccessibleName(WithoutMnemonic(label->text()));
+        field->setProperty(kNamedByLabel, true);
+    }
 }
 
 QString LabelOf(const QWidget* field)
@@ -147,6 +153,15 @@ void NameFormControls(QWidget* form)
             continue;
         for (QToolButton* button : edit->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
             button->setAccessibleName(QCoreApplication::translate("AccessibleNames", "Clear"));
+    }
+}
+
+void NameCheckBoxesAgain(QWidget* form)
+{
+    for (const QLabel* label : form->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    {
+        if (QWidget* box = label->buddy(); box != nullptr && box->property(kNamedByLabel).toBool())
+            box->setAccessibleName(WithoutMnemonic(label->text()));
     }
 }
 

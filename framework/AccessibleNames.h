@@ -24,6 +24,9 @@ namespace velmor2::gui
 // name. Every clear button of an edit box is named "Clear". Call it once the form's controls and
 // their names are in place.
 void NameFormControls(QWidget* form);
+// The check boxes that NameFormControls named by their labels take their labels' texts again
+// (the labels' language changed).
+void NameCheckBoxesAgain(QWidget* form);
 
 // Names the drop-down lists of Qt's own file dialog ("Look in:", "Files of type:"), whose labels
 // stand beside them without being their buddies, and their opened lists. A native dialog, which

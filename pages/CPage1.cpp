@@ -364,6 +364,7 @@ QMenu* CPage1::MakeMenu(const QString& name)
 void CPage1::Retranslate()
 {
     velmor2::gui::RetranslateKept(this);
+    velmor2::gui::NameCheckBoxesAgain(this);
     satellites_->setAccessibleName(tr("Satellites"));
     transponders_->setAccessibleName(tr("Transponders"));
     satMenu_->setAccessibleName(tr("Satellite"));

@@ -1208,6 +1208,7 @@ void CPage2::FillSatelliteFilter()
 void CPage2::Retranslate()
 {
     velmor2::gui::RetranslateKept(this);
+    velmor2::gui::NameCheckBoxesAgain(this);
     // No label stands beside these: a screen reader takes their names from here.
     listCombo_->setAccessibleName(tr("TV/Radio List"));
     groupCombo_->setAccessibleName(tr("Favorite Group"));

@@ -415,8 +415,16 @@ TEST_F(LanguageSwitch, ThePagesGiveTheirTextsAgainAtOnce)
                                     "Alle Programme", "Frequenz"}));
     EXPECT_EQ(diseqc->currentIndex(), 2);
 
+    // A check box named by the label before it takes the label's new words.
+    auto* motor = page1->findChild<QCheckBox*>(gui::ControlName(1013));
+    ASSERT_NE(motor, nullptr);
+    EXPECT_EQ(motor->accessibleName(), QStringLiteral("Motor"));
+    Choose("fr");
+    EXPECT_EQ(motor->accessibleName(), QStringLiteral("Moteur"));
+
     Choose("en");
     EXPECT_EQ(texts(), english);
+    EXPECT_EQ(motor->accessibleName(), QStringLiteral("Motor"));
 }
 
 // In Arabic the whole window reads right to left, the pages' fixed forms mirrored; numbers still
