@@ -655,6 +655,9 @@ TEST_F(DetailsView, EveryOtherEditInPlaceIsOneStepAndTheInfoBoxFollows)
          [](QTableView* table, QWidget*)
          {
              const QRect cell = table->visualRect(table->model()->index(1, Column::kLocked));
+             // A real double click: a click, then the second press that Qt delivers as a double
+             // click (QTest's double click alone sends the press first in some builds only).
+             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
              QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
          },
          [field](const CVelmor2Doc& doc) { EXPECT_EQ(field(doc, SvcFlags::locked), 1u); }},

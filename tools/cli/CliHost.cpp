@@ -73,6 +73,14 @@ std::optional<ServiceList> ListOption(const std::string& given, std::string_view
     return list;
 }
 
+bool HoldsList(const CVelmor2Doc& doc, const ServiceList& list, const std::string& in)
+{
+    const std::string why = CheckServiceList(doc, list);
+    if (!why.empty())
+        PrintError(in, "--list " + list.Name() + ": " + why);
+    return why.empty();
+}
+
 bool WriteText(const std::string& path, std::string_view text)
 {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());

@@ -35,6 +35,9 @@ bool SaveDocument(CVelmor2Doc& doc, const std::string& path);
 // `fallback` when it is not given; nullopt, with the reason printed, for a text that names none.
 [[nodiscard]] std::optional<ServiceList> ListOption(const std::string& given, std::string_view fallback);
 
+// Whether the database read from `in` holds `list` (a group it has); prints the reason when not.
+[[nodiscard]] bool HoldsList(const CVelmor2Doc& doc, const ServiceList& list, const std::string& in);
+
 // Writes a file a command makes (not a database) as every save is written: atomically, read back
 // and compared, with --backup's NAME.bak. On failure prints the reason and returns false.
 bool WriteText(const std::string& path, std::string_view text);

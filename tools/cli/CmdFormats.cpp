@@ -79,11 +79,8 @@ int CmdExportCsv(const Args& args)
     CliDocument d;
     if (!OpenDocument(*d.doc, in))
         return 2;
-    if (std::string why = CheckServiceList(*d.doc, *list); !why.empty())
-    {
-        PrintError(in, "--list " + list->Name() + ": " + why);
+    if (!HoldsList(*d.doc, *list, in))
         return 2;
-    }
     return WriteText(args.files[1], ExportServicesCsv(*d.doc, *list)) ? 0 : 2;
 }
 
@@ -104,14 +101,8 @@ int CmdImportCsv(const Args& args)
     CliDocument d;
     if (!OpenDocument(*d.doc, in))
         return 2;
-    if (options.list)
-    {
-        if (std::string why = CheckServiceList(*d.doc, *options.list); !why.empty())
-        {
-            PrintError(in, "--list " + options.list->Name() + ": " + why);
-            return 2;
-        }
-    }
+    if (options.list && !HoldsList(*d.doc, *options.list, in))
+        return 2;
     const CsvImportPlan plan = PlanServicesCsv(*d.doc, View(csv), options);
     for (const CsvProblem& p : plan.problems)
         PrintError(csvPath, AtLine(p));

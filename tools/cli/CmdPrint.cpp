@@ -33,14 +33,8 @@ std::optional<ListDocument> Lists(const Args& args)
     CliDocument d;
     if (!OpenDocument(*d.doc, in))
         return std::nullopt;
-    if (list)
-    {
-        if (std::string why = CheckServiceList(*d.doc, *list); !why.empty())
-        {
-            PrintError(in, "--list " + list->Name() + ": " + why);
-            return std::nullopt;
-        }
-    }
+    if (list && !HoldsList(*d.doc, *list, in))
+        return std::nullopt;
     const std::vector<ServiceList> lists = list ? std::vector{*list} : AllServiceLists(*d.doc);
     return MakeListDocument(*d.doc, lists, std::filesystem::path(in).filename().string(), PrintDate());
 }

@@ -164,14 +164,8 @@ int CmdRename(const Args& args)
     if (!OpenDocument(*d.doc, in))
         return 2;
     CVelmor2Doc& doc = *d.doc;
-    if (!args.satellites)
-    {
-        if (std::string why = CheckServiceList(doc, *list); !why.empty())
-        {
-            PrintError(in, "--list " + list->Name() + ": " + why);
-            return 2;
-        }
-    }
+    if (!args.satellites && !HoldsList(doc, *list, in))
+        return 2;
     const RenameOptions options{args.find,       args.replace, list->group,
                                 args.satellites, args.regex,   args.ignoreCase};
     const RenamePlan plan = PlanRename(doc, options);
