@@ -7,6 +7,10 @@
 // (database/, link/) through the hook of database/model/Translate.h.
 #include <QString>
 
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+
 #include <span>
 
 namespace velmor2::gui
@@ -45,6 +49,13 @@ bool SetLanguage(const QString& code);
 // language's plural forms); without a translation, the English singular or plural. lupdate takes
 // it as a `translate` with the plural as the disambiguation, as database/'s TranslateCount.
 [[nodiscard]] QString TranslateCount(const char* context, const char* singular, const char* plural, int n);
+// The same for a container's size. (Call it with the size as it is: lupdate misreads a cast in
+// the count and leaves the text out of the translations.)
+[[nodiscard]] inline QString TranslateCount(const char* context, const char* singular, const char* plural,
+                                            std::size_t n)
+{
+    return TranslateCount(context, singular, plural, static_cast<int>(std::min<std::size_t>(n, INT_MAX)));
+}
 
 // `text` (a number with its unit, "0 V", "11494 H") kept reading left to right where the window
 // reads right to left: isolated as a left-to-right run there, as it is elsewhere.

@@ -213,13 +213,12 @@ void CDuplicatesDlg::UpdateSummary()
     if (report_.Empty())
         summary_->setText(tr("No service is listed more than once."));
     else
-        summary_->setText(tr("%1 of %2 ticked: %3 will be removed, their places in the lists and "
-                             "favourite groups taken by the kept ones.")
-                              .arg(groups)
-                              .arg(velmor2::gui::TranslateCount(
-                                       "CDuplicatesDlg", "%n group", "%n groups",
-                                       static_cast<int>(report_.same.size() + report_.likely.size())),
-                                   velmor2::gui::TranslateCount("CDuplicatesDlg", "%n service", "%n services",
-                                                                static_cast<int>(removed))));
+        summary_->setText(
+            tr("%1 of %2 ticked: %3 will be removed, their places in the lists and "
+               "favourite groups taken by the kept ones.")
+                .arg(groups)
+                .arg(velmor2::gui::TranslateCount("CDuplicatesDlg", "%n group", "%n groups",
+                                                  report_.same.size() + report_.likely.size()),
+                     velmor2::gui::TranslateCount("CDuplicatesDlg", "%n service", "%n services", removed)));
     remove_->setEnabled(removed > 0);
 }

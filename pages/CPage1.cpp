@@ -822,11 +822,11 @@ QString AlongWith(bool theirs, const Along& along, bool transponders)
     using velmor2::gui::TranslateCount;
     QStringList parts;
     if (transponders && along.transponders > 0)
-        parts.append(TranslateCount(kContext, "%n transponder", "%n transponders", along.transponders));
+        parts.append(TranslateCount("CPage1", "%n transponder", "%n transponders", along.transponders));
     if (along.services > 0)
-        parts.append(TranslateCount(kContext, "%n service", "%n services", along.services));
+        parts.append(TranslateCount("CPage1", "%n service", "%n services", along.services));
     if (along.favouriteMembers > 0)
-        parts.append(TranslateCount(kContext, "%n favourite-group member", "%n favourite-group members",
+        parts.append(TranslateCount("CPage1", "%n favourite-group member", "%n favourite-group members",
                                     along.favouriteMembers));
     if (parts.isEmpty())
         return {};
@@ -861,8 +861,7 @@ QString CPage1::DeleteSatellitesQuestion(const std::vector<int>& satellites) con
 {
     const Along along = GoingWith(doc_.db, TranspondersOfSatellites(doc_.db, satellites));
     return tr("Delete %1%2?")
-        .arg(velmor2::gui::TranslateCount(kContext, "%n satellite", "%n satellites",
-                                          static_cast<int>(satellites.size())),
+        .arg(velmor2::gui::TranslateCount("CPage1", "%n satellite", "%n satellites", satellites.size()),
              AlongWith(true, along, true));
 }
 
@@ -883,8 +882,7 @@ QString CPage1::DeleteTranspondersQuestion(const std::vector<int>& transponders)
     for (const int t : transponders)
         deleted[static_cast<std::size_t>(t)] = true;
     return tr("Delete %1 of %2%3?")
-        .arg(velmor2::gui::TranslateCount(kContext, "%n transponder", "%n transponders",
-                                          static_cast<int>(transponders.size())),
+        .arg(velmor2::gui::TranslateCount("CPage1", "%n transponder", "%n transponders", transponders.size()),
              SatelliteName(currentSatellite_), AlongWith(true, GoingWith(doc_.db, deleted), false));
 }
 
@@ -920,8 +918,8 @@ void CPage1::OnMoveTransponders()
     dialog.setObjectName(QStringLiteral("moveToSatellite"));
     dialog.setWindowTitle(tr("Move to Satellite"));
     dialog.setLabelText(tr("Satellite for the %1 chosen, with their services:")
-                            .arg(velmor2::gui::TranslateCount(kContext, "%n transponder", "%n transponders",
-                                                              static_cast<int>(transponders.size()))));
+                            .arg(velmor2::gui::TranslateCount("CPage1", "%n transponder", "%n transponders",
+                                                              transponders.size())));
     dialog.setComboBoxItems(names);
     dialog.setComboBoxEditable(false);
     if (velmor2::gui::DialogRunner::Run(dialog) != QDialog::Accepted)

@@ -468,7 +468,7 @@ void CPage2::RemoveDroppedFromGroup()
     FillFavouriteList(groupCombo_->currentIndex());
     FollowSelection(false);
     ShowStatus(tr("Removed %1 from %2.")
-                   .arg(velmor2::gui::TranslateCount(kContext, "%n program", "%n programs", removed),
+                   .arg(velmor2::gui::TranslateCount("CPage2", "%n program", "%n programs", removed),
                         GroupName(currentFavourite_)));
 }
 
@@ -585,7 +585,7 @@ void CPage2::OnMoveToTransponder(int list)
     const auto& tp = doc_.db.transponders[static_cast<std::size_t>(dialog.Transponder())];
     const auto satellite = static_cast<int>(velmor2::GetBits(tp.flags, velmor2::TpFlags::satelliteIndex));
     ShowStatus(tr("Moved %1 to %2 of %3.")
-                   .arg(velmor2::gui::TranslateCount(kContext, "%n program", "%n programs", result.moved),
+                   .arg(velmor2::gui::TranslateCount("CPage2", "%n program", "%n programs", result.moved),
                         velmor2::gui::FrequencyText(tp),
                         satellite < doc_.db.SatellitesInUse()
                             ? velmor2::gui::NameFieldToText(
@@ -984,7 +984,7 @@ void CPage2::AddToFavouritesAt(int position, bool told)
     {
         QString text =
             tr("Added %1 to %2")
-                .arg(velmor2::gui::TranslateCount(kContext, "%n program", "%n programs", result.added),
+                .arg(velmor2::gui::TranslateCount("CPage2", "%n program", "%n programs", result.added),
                      GroupName(currentFavourite_));
         if (result.alreadyMembers > 0)
             text += tr("; skipped %1 already in it").arg(result.alreadyMembers);
@@ -1045,7 +1045,7 @@ void CPage2::OnDeleteGroup()
         return;
     const auto& group = doc_.db.groups[static_cast<std::size_t>(currentFavourite_)];
     const int entries = std::min<int>(group.count, velmor2::kMemberSlots);
-    const QString along = entries > 0 ? velmor2::gui::TranslateCount(kContext, " with its %n entry",
+    const QString along = entries > 0 ? velmor2::gui::TranslateCount("CPage2", " with its %n entry",
                                                                      " with its %n entries", entries)
                                       : QString();
     if (!velmor2::gui::ConfirmDelete(window(), tr("Delete %1%2?").arg(GroupName(currentFavourite_), along)))
@@ -1131,8 +1131,8 @@ void CPage2::OnDeleteProgram()
     }
     else
     {
-        const QString programs = velmor2::gui::TranslateCount(kContext, "%n program", "%n programs",
-                                                              static_cast<int>(rows.size()));
+        const QString programs =
+            velmor2::gui::TranslateCount("CPage2", "%n program", "%n programs", rows.size());
         question = list == 0 ? tr("Delete %1 with their entries in the favourite groups?").arg(programs)
                              : tr("Remove %1 from %2?").arg(programs, GroupName(currentFavourite_));
     }

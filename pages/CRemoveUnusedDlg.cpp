@@ -71,8 +71,8 @@ void CRemoveUnusedDlg::Fill()
         summary_->setText(
             tr("%1 and %2 will be removed.")
                 .arg(velmor2::gui::TranslateCount("CRemoveUnusedDlg", "%n transponder", "%n transponders",
-                                                  static_cast<int>(chosen.transponders.size())),
+                                                  chosen.transponders.size()),
                      velmor2::gui::TranslateCount("CRemoveUnusedDlg", "%n satellite", "%n satellites",
-                                                  static_cast<int>(chosen.satellites.size()))));
+                                                  chosen.satellites.size())));
     remove_->setEnabled(!chosen.Empty());
 }

@@ -261,6 +261,30 @@ B: %2</source>
         <source>Find Duplicates</source>
         <translation>بحث عن القنوات المكررة</translation>
     </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <comment>%n groups</comment>
+        <translation>
+            <numerusform>%n مجموعة</numerusform>
+            <numerusform>%n مجموعة</numerusform>
+            <numerusform>%n مجموعتين</numerusform>
+            <numerusform>%n مجموعات</numerusform>
+            <numerusform>%n مجموعةً</numerusform>
+            <numerusform>%n مجموعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناتان</numerusform>
+            <numerusform>%n قنوات</numerusform>
+            <numerusform>%n قناةً</numerusform>
+            <numerusform>%n قناة</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1040,6 +1064,54 @@ Details</source>
         <source>There is no satellite to update.</source>
         <translation>لا يوجد قمر لتحديثه.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n ترانسبوندر</numerusform>
+            <numerusform>%n ترانسبوندر</numerusform>
+            <numerusform>%n ترانسبوندران</numerusform>
+            <numerusform>%n ترانسبوندرات</numerusform>
+            <numerusform>%n ترانسبوندرًا</numerusform>
+            <numerusform>%n ترانسبوندر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناتان</numerusform>
+            <numerusform>%n قنوات</numerusform>
+            <numerusform>%n قناةً</numerusform>
+            <numerusform>%n قناة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation>
+            <numerusform>%n عنصر في المجموعات المفضلة</numerusform>
+            <numerusform>%n عنصر في المجموعات المفضلة</numerusform>
+            <numerusform>%n عنصران في المجموعات المفضلة</numerusform>
+            <numerusform>%n عناصر في المجموعات المفضلة</numerusform>
+            <numerusform>%n عنصرًا في المجموعات المفضلة</numerusform>
+            <numerusform>%n عنصر في المجموعات المفضلة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n قمر</numerusform>
+            <numerusform>%n قمر</numerusform>
+            <numerusform>%n قمرين</numerusform>
+            <numerusform>%n أقمار</numerusform>
+            <numerusform>%n قمرًا</numerusform>
+            <numerusform>%n قمر</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CPage2</name>
@@ -1274,6 +1346,30 @@ Details</source>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
         <translation>تعذّرت إضافة القناة: قوائم القنوات في جهاز الاستقبال ممتلئة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناة</numerusform>
+            <numerusform>%n قناتان</numerusform>
+            <numerusform>%n قنوات</numerusform>
+            <numerusform>%n قناةً</numerusform>
+            <numerusform>%n قناة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> with its %n entry</source>
+        <comment> with its %n entries</comment>
+        <translation>
+            <numerusform> ومعها %n إدخال</numerusform>
+            <numerusform> ومعها %n إدخال</numerusform>
+            <numerusform> ومعها %n إدخالان</numerusform>
+            <numerusform> ومعها %n إدخالات</numerusform>
+            <numerusform> ومعها %n إدخالًا</numerusform>
+            <numerusform> ومعها %n إدخال</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1516,6 +1612,30 @@ Details</source>
     <message>
         <source>Remove Unused Transponders</source>
         <translation>إزالة الترانسبوندرات غير المستخدمة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n ترانسبوندر</numerusform>
+            <numerusform>%n ترانسبوندر</numerusform>
+            <numerusform>%n ترانسبوندران</numerusform>
+            <numerusform>%n ترانسبوندرات</numerusform>
+            <numerusform>%n ترانسبوندرًا</numerusform>
+            <numerusform>%n ترانسبوندر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n قمر</numerusform>
+            <numerusform>%n قمر</numerusform>
+            <numerusform>%n قمران</numerusform>
+            <numerusform>%n أقمار</numerusform>
+            <numerusform>%n قمرًا</numerusform>
+            <numerusform>%n قمر</numerusform>
+        </translation>
     </message>
 </context>
 <context>

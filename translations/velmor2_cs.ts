@@ -261,6 +261,24 @@ B: %2</translation>
         <source>Find Duplicates</source>
         <translation>Hledání duplicit</translation>
     </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <comment>%n groups</comment>
+        <translation>
+            <numerusform>%n skupina</numerusform>
+            <numerusform>%n skupiny</numerusform>
+            <numerusform>%n skupin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n kanál</numerusform>
+            <numerusform>%n kanály</numerusform>
+            <numerusform>%n kanálů</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1037,6 +1055,42 @@ Podrobnosti</translation>
         <source>There is no satellite to update.</source>
         <translation>Není žádný satelit k aktualizaci.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n transpondér</numerusform>
+            <numerusform>%n transpondéry</numerusform>
+            <numerusform>%n transpondérů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n kanál</numerusform>
+            <numerusform>%n kanály</numerusform>
+            <numerusform>%n kanálů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation>
+            <numerusform>%n položka oblíbených</numerusform>
+            <numerusform>%n položky oblíbených</numerusform>
+            <numerusform>%n položek oblíbených</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n satelit</numerusform>
+            <numerusform>%n satelity</numerusform>
+            <numerusform>%n satelitů</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CPage2</name>
@@ -1271,6 +1325,24 @@ Podrobnosti</translation>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
         <translation>Kanál nelze přidat: seznamy kanálů přijímače jsou plné.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation>
+            <numerusform>%n kanál</numerusform>
+            <numerusform>%n kanály</numerusform>
+            <numerusform>%n kanálů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> with its %n entry</source>
+        <comment> with its %n entries</comment>
+        <translation>
+            <numerusform> (a s ní: %n záznam)</numerusform>
+            <numerusform> (a s ní: %n záznamy)</numerusform>
+            <numerusform> (a s ní: %n záznamů)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1585,24 @@ Podrobnosti</translation>
     <message>
         <source>Remove Unused Transponders</source>
         <translation>Odstranění nepoužívaných transpondérů</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n transpondér</numerusform>
+            <numerusform>%n transpondéry</numerusform>
+            <numerusform>%n transpondérů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n satelit</numerusform>
+            <numerusform>%n satelity</numerusform>
+            <numerusform>%n satelitů</numerusform>
+        </translation>
     </message>
 </context>
 <context>

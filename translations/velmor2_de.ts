@@ -261,6 +261,22 @@ B: %2</translation>
         <source>Find Duplicates</source>
         <translation>Duplikate suchen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <comment>%n groups</comment>
+        <translation>
+            <numerusform>%n Gruppe</numerusform>
+            <numerusform>%n Gruppen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1036,6 +1052,38 @@ Details</translation>
         <source>There is no satellite to update.</source>
         <translation>Es gibt keinen Satelliten zu aktualisieren.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programmen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation>
+            <numerusform>%n Mitglied einer Favoritengruppe</numerusform>
+            <numerusform>%n Mitgliedern von Favoritengruppen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n Satellit</numerusform>
+            <numerusform>%n Satelliten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CPage2</name>
@@ -1270,6 +1318,22 @@ Details</translation>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
         <translation>Das Programm kann nicht hinzugefügt werden: die Programmlisten des Receivers sind voll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> with its %n entry</source>
+        <comment> with its %n entries</comment>
+        <translation>
+            <numerusform> mit ihrem %n Eintrag</numerusform>
+            <numerusform> mit ihren %n Einträgen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1576,22 @@ Details</translation>
     <message>
         <source>Remove Unused Transponders</source>
         <translation>Unbenutzte Transponder entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n Satellit</numerusform>
+            <numerusform>%n Satelliten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

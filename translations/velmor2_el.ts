@@ -261,6 +261,22 @@ B: %2</translation>
         <source>Find Duplicates</source>
         <translation>Εύρεση διπλοτύπων</translation>
     </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <comment>%n groups</comment>
+        <translation>
+            <numerusform>%n ομάδα</numerusform>
+            <numerusform>%n ομάδες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n κανάλι</numerusform>
+            <numerusform>%n κανάλια</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1036,6 +1052,38 @@ Details</source>
         <source>There is no satellite to update.</source>
         <translation>Δεν υπάρχει δορυφόρος για ενημέρωση.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n αναμεταδότης</numerusform>
+            <numerusform>%n αναμεταδότες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n κανάλι</numerusform>
+            <numerusform>%n κανάλια</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation>
+            <numerusform>%n καταχώριση σε ομάδα αγαπημένων</numerusform>
+            <numerusform>%n καταχωρίσεις σε ομάδες αγαπημένων</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n δορυφόρος</numerusform>
+            <numerusform>%n δορυφόροι</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CPage2</name>
@@ -1270,6 +1318,22 @@ Details</source>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
         <translation>Δεν είναι δυνατή η προσθήκη του καναλιού: οι λίστες καναλιών του δέκτη είναι πλήρεις.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation>
+            <numerusform>%n κανάλι</numerusform>
+            <numerusform>%n κανάλια</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> with its %n entry</source>
+        <comment> with its %n entries</comment>
+        <translation>
+            <numerusform> μαζί με την %n καταχώρισή της</numerusform>
+            <numerusform> μαζί με τις %n καταχωρίσεις της</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1576,22 @@ Details</source>
     <message>
         <source>Remove Unused Transponders</source>
         <translation>Αφαίρεση αχρησιμοποίητων αναμεταδοτών</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n αναμεταδότης</numerusform>
+            <numerusform>%n αναμεταδότες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n δορυφόρος</numerusform>
+            <numerusform>%n δορυφόροι</numerusform>
+        </translation>
     </message>
 </context>
 <context>

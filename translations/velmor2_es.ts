@@ -261,6 +261,22 @@ B: %2</translation>
         <source>Find Duplicates</source>
         <translation>Buscar duplicados</translation>
     </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <comment>%n groups</comment>
+        <translation>
+            <numerusform>%n grupo</numerusform>
+            <numerusform>%n grupos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1036,6 +1052,38 @@ Detalles</translation>
         <source>There is no satellite to update.</source>
         <translation>No hay ningún satélite que actualizar.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n transpondedor</numerusform>
+            <numerusform>%n transpondedores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation>
+            <numerusform>%n miembro de grupo de favoritos</numerusform>
+            <numerusform>%n miembros de grupos de favoritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n satélite</numerusform>
+            <numerusform>%n satélites</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CPage2</name>
@@ -1270,6 +1318,22 @@ Detalles</translation>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
         <translation>No se puede añadir el canal: las listas de canales del receptor están llenas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation>
+            <numerusform>%n canal</numerusform>
+            <numerusform>%n canales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> with its %n entry</source>
+        <comment> with its %n entries</comment>
+        <translation>
+            <numerusform> con %n entrada</numerusform>
+            <numerusform> con sus %n entradas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1576,22 @@ Detalles</translation>
     <message>
         <source>Remove Unused Transponders</source>
         <translation>Eliminar transpondedores sin usar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n transpondedor</numerusform>
+            <numerusform>%n transpondedores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n satélite</numerusform>
+            <numerusform>%n satélites</numerusform>
+        </translation>
     </message>
 </context>
 <context>

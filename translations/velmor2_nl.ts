@@ -261,6 +261,22 @@ B: %2</translation>
         <source>Find Duplicates</source>
         <translation>Dubbele zenders zoeken</translation>
     </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <comment>%n groups</comment>
+        <translation>
+            <numerusform>%n groep</numerusform>
+            <numerusform>%n groepen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n zender</numerusform>
+            <numerusform>%n zenders</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1036,6 +1052,38 @@ Details</translation>
         <source>There is no satellite to update.</source>
         <translation>Er is geen satelliet om op te slaan.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transponders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n zender</numerusform>
+            <numerusform>%n zenders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation>
+            <numerusform>%n item in een favorietengroep</numerusform>
+            <numerusform>%n items in favorietengroepen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n satelliet</numerusform>
+            <numerusform>%n satellieten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CPage2</name>
@@ -1270,6 +1318,22 @@ Details</translation>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
         <translation>De zender kan niet worden toegevoegd: de zenderlijsten van de receiver zijn vol.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation>
+            <numerusform>%n zender</numerusform>
+            <numerusform>%n zenders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> with its %n entry</source>
+        <comment> with its %n entries</comment>
+        <translation>
+            <numerusform> met %n item</numerusform>
+            <numerusform> met zijn %n items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1576,22 @@ Details</translation>
     <message>
         <source>Remove Unused Transponders</source>
         <translation>Ongebruikte transponders verwijderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transponders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n satelliet</numerusform>
+            <numerusform>%n satellieten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,24 @@ B: %2</translation>
         <source>Find Duplicates</source>
         <translation>Znajdź duplikaty</translation>
     </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <comment>%n groups</comment>
+        <translation>
+            <numerusform>%n grupy</numerusform>
+            <numerusform>%n grup</numerusform>
+            <numerusform>%n grup</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n kanał</numerusform>
+            <numerusform>%n kanały</numerusform>
+            <numerusform>%n kanałów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1037,6 +1055,42 @@ Szczegóły</translation>
         <source>There is no satellite to update.</source>
         <translation>Brak satelity do zapisania.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transpondery</numerusform>
+            <numerusform>%n transponderów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n kanał</numerusform>
+            <numerusform>%n kanały</numerusform>
+            <numerusform>%n kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation>
+            <numerusform>%n pozycja w grupach ulubionych</numerusform>
+            <numerusform>%n pozycje w grupach ulubionych</numerusform>
+            <numerusform>%n pozycji w grupach ulubionych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n satelita</numerusform>
+            <numerusform>%n satelity</numerusform>
+            <numerusform>%n satelitów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CPage2</name>
@@ -1271,6 +1325,24 @@ Szczegóły</translation>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
         <translation>Nie można dodać kanału: listy kanałów odbiornika są pełne.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation>
+            <numerusform>%n kanał</numerusform>
+            <numerusform>%n kanały</numerusform>
+            <numerusform>%n kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> with its %n entry</source>
+        <comment> with its %n entries</comment>
+        <translation>
+            <numerusform> oraz jej %n wpis</numerusform>
+            <numerusform> oraz jej %n wpisy</numerusform>
+            <numerusform> oraz jej %n wpisów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1585,24 @@ Szczegóły</translation>
     <message>
         <source>Remove Unused Transponders</source>
         <translation>Usuń nieużywane transpondery</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transpondery</numerusform>
+            <numerusform>%n transponderów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n satelita</numerusform>
+            <numerusform>%n satelity</numerusform>
+            <numerusform>%n satelitów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,24 @@ B: %2</translation>
         <source>Find Duplicates</source>
         <translation>Поиск дубликатов</translation>
     </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <comment>%n groups</comment>
+        <translation>
+            <numerusform>%n группа</numerusform>
+            <numerusform>%n группы</numerusform>
+            <numerusform>%n групп</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1037,6 +1055,42 @@ Details</source>
         <source>There is no satellite to update.</source>
         <translation>Нет спутника для обновления.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n транспондер</numerusform>
+            <numerusform>%n транспондера</numerusform>
+            <numerusform>%n транспондеров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation>
+            <numerusform>%n запись избранного</numerusform>
+            <numerusform>%n записи избранного</numerusform>
+            <numerusform>%n записей избранного</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n спутник</numerusform>
+            <numerusform>%n спутника</numerusform>
+            <numerusform>%n спутников</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CPage2</name>
@@ -1271,6 +1325,24 @@ Details</source>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
         <translation>Не удаётся добавить канал: списки каналов ресивера заполнены.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation>
+            <numerusform>%n канал</numerusform>
+            <numerusform>%n канала</numerusform>
+            <numerusform>%n каналов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> with its %n entry</source>
+        <comment> with its %n entries</comment>
+        <translation>
+            <numerusform> и её %n запись</numerusform>
+            <numerusform> и её %n записи</numerusform>
+            <numerusform> и её %n записей</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1585,24 @@ Details</source>
     <message>
         <source>Remove Unused Transponders</source>
         <translation>Удаление неиспользуемых транспондеров</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n транспондер</numerusform>
+            <numerusform>%n транспондера</numerusform>
+            <numerusform>%n транспондеров</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n спутник</numerusform>
+            <numerusform>%n спутника</numerusform>
+            <numerusform>%n спутников</numerusform>
+        </translation>
     </message>
 </context>
 <context>

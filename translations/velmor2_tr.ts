@@ -261,6 +261,20 @@ B: %2</translation>
         <source>Find Duplicates</source>
         <translation>Yinelenenleri Bul</translation>
     </message>
+    <message numerus="yes">
+        <source>%n group</source>
+        <comment>%n groups</comment>
+        <translation>
+            <numerusform>%n grup</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n kanal</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1035,6 +1049,34 @@ Ayrıntılar</translation>
         <source>There is no satellite to update.</source>
         <translation>Güncellenecek uydu yok.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n service</source>
+        <comment>%n services</comment>
+        <translation>
+            <numerusform>%n kanal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite-group member</source>
+        <comment>%n favourite-group members</comment>
+        <translation>
+            <numerusform>%n favori grubu üyesi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n uydu</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CPage2</name>
@@ -1269,6 +1311,20 @@ Ayrıntılar</translation>
     <message>
         <source>The program cannot be added: the receiver&apos;s program lists are full.</source>
         <translation>Kanal eklenemiyor: alıcının kanal listeleri dolu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program</source>
+        <comment>%n programs</comment>
+        <translation>
+            <numerusform>%n kanal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> with its %n entry</source>
+        <comment> with its %n entries</comment>
+        <translation>
+            <numerusform> (%n kaydıyla birlikte)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1511,6 +1567,20 @@ Ayrıntılar</translation>
     <message>
         <source>Remove Unused Transponders</source>
         <translation>Kullanılmayan Transponderleri Kaldır</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponder</source>
+        <comment>%n transponders</comment>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellite</source>
+        <comment>%n satellites</comment>
+        <translation>
+            <numerusform>%n uydu</numerusform>
+        </translation>
     </message>
 </context>
 <context>
