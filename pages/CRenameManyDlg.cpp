@@ -2,6 +2,7 @@
 
 #include "database/model/NameCodec.h"
 #include "framework/DialogButtons.h"
+#include "framework/Language.h"
 #include "pages/RenamePreviewModel.h"
 
 #include <QAbstractItemView>
@@ -130,15 +131,26 @@ void CRenameManyDlg::UpdatePreview()
     else if (plan_.refused > 0)
         summary_->setText(
             (plan_.satellites
-                 ? tr("%n satellite names change; %1 of the new names cannot be stored (in red), so "
-                      "nothing can be renamed.",
-                      nullptr, changes)
-                 : tr("%n service names change; %1 of the new names cannot be stored (in red), so "
-                      "nothing can be renamed.",
-                      nullptr, changes))
+                 ? velmor2::gui::TranslateCount(
+                       "CRenameManyDlg",
+                       "%n satellite name changes; %1 of the new names cannot be stored (in red), so "
+                       "nothing can be renamed.",
+                       "%n satellite names change; %1 of the new names cannot be stored (in red), so "
+                       "nothing can be renamed.",
+                       changes)
+                 : velmor2::gui::TranslateCount(
+                       "CRenameManyDlg",
+                       "%n service name changes; %1 of the new names cannot be stored (in red), so "
+                       "nothing can be renamed.",
+                       "%n service names change; %1 of the new names cannot be stored (in red), so "
+                       "nothing can be renamed.",
+                       changes))
                 .arg(plan_.refused));
     else
-        summary_->setText(plan_.satellites ? tr("%n satellite names change.", nullptr, changes)
-                                           : tr("%n service names change.", nullptr, changes));
+        summary_->setText(plan_.satellites
+                              ? velmor2::gui::TranslateCount("CRenameManyDlg", "%n satellite name changes.",
+                                                             "%n satellite names change.", changes)
+                              : velmor2::gui::TranslateCount("CRenameManyDlg", "%n service name changes.",
+                                                             "%n service names change.", changes));
     rename_->setEnabled(plan_.Applicable() && !plan_.changes.empty());
 }

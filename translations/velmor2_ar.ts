@@ -1709,7 +1709,8 @@ Details</source>
         <translation>اكتب ما تريد البحث عنه.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>لا يتغير اسم أي قمر؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
             <numerusform>يتغير اسم %n قمر؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
@@ -1720,7 +1721,8 @@ Details</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>لا يتغير اسم أي قناة؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
             <numerusform>يتغير اسم %n قناة؛ ولا يمكن حفظ %1 من الأسماء الجديدة (بالأحمر)، لذا لا يمكن إعادة تسمية أي شيء.</numerusform>
@@ -1731,7 +1733,8 @@ Details</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>لا يتغير اسم أي قمر.</numerusform>
             <numerusform>يتغير اسم %n قمر.</numerusform>
@@ -1742,7 +1745,8 @@ Details</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>لا يتغير اسم أي قناة.</numerusform>
             <numerusform>يتغير اسم %n قناة.</numerusform>

@@ -1676,7 +1676,8 @@ Podrobnosti</translation>
         <translation>Zadejte hledaný text.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>Změní se %n název satelitu; %1 z nových názvů nelze uložit (červeně), proto nelze nic přejmenovat.</numerusform>
             <numerusform>Změní se %n názvy satelitů; %1 z nových názvů nelze uložit (červeně), proto nelze nic přejmenovat.</numerusform>
@@ -1684,7 +1685,8 @@ Podrobnosti</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>Změní se %n název kanálu; %1 z nových názvů nelze uložit (červeně), proto nelze nic přejmenovat.</numerusform>
             <numerusform>Změní se %n názvy kanálů; %1 z nových názvů nelze uložit (červeně), proto nelze nic přejmenovat.</numerusform>
@@ -1692,7 +1694,8 @@ Podrobnosti</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>Změní se %n název satelitu.</numerusform>
             <numerusform>Změní se %n názvy satelitů.</numerusform>
@@ -1700,7 +1703,8 @@ Podrobnosti</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>Změní se %n název kanálu.</numerusform>
             <numerusform>Změní se %n názvy kanálů.</numerusform>

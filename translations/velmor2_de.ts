@@ -1665,28 +1665,32 @@ Details</translation>
         <translation>Geben Sie ein, was gesucht werden soll.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>%n Satellitenname ändert sich; %1 der neuen Namen können nicht gespeichert werden (rot), daher kann nichts umbenannt werden.</numerusform>
             <numerusform>%n Satellitennamen ändern sich; %1 der neuen Namen können nicht gespeichert werden (rot), daher kann nichts umbenannt werden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>%n Programmname ändert sich; %1 der neuen Namen können nicht gespeichert werden (rot), daher kann nichts umbenannt werden.</numerusform>
             <numerusform>%n Programmnamen ändern sich; %1 der neuen Namen können nicht gespeichert werden (rot), daher kann nichts umbenannt werden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>%n Satellitenname ändert sich.</numerusform>
             <numerusform>%n Satellitennamen ändern sich.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>%n Programmname ändert sich.</numerusform>
             <numerusform>%n Programmnamen ändern sich.</numerusform>

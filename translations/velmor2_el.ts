@@ -1665,28 +1665,32 @@ Details</source>
         <translation>Πληκτρολογήστε το κείμενο που αναζητάτε.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>Αλλάζει %n όνομα δορυφόρου· νέα ονόματα που δεν μπορούν να αποθηκευτούν (με κόκκινο): %1, οπότε δεν μπορεί να γίνει καμία μετονομασία.</numerusform>
             <numerusform>Αλλάζουν %n ονόματα δορυφόρων· νέα ονόματα που δεν μπορούν να αποθηκευτούν (με κόκκινο): %1, οπότε δεν μπορεί να γίνει καμία μετονομασία.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>Αλλάζει %n όνομα καναλιού· νέα ονόματα που δεν μπορούν να αποθηκευτούν (με κόκκινο): %1, οπότε δεν μπορεί να γίνει καμία μετονομασία.</numerusform>
             <numerusform>Αλλάζουν %n ονόματα καναλιών· νέα ονόματα που δεν μπορούν να αποθηκευτούν (με κόκκινο): %1, οπότε δεν μπορεί να γίνει καμία μετονομασία.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>Αλλάζει %n όνομα δορυφόρου.</numerusform>
             <numerusform>Αλλάζουν %n ονόματα δορυφόρων.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>Αλλάζει %n όνομα καναλιού.</numerusform>
             <numerusform>Αλλάζουν %n ονόματα καναλιών.</numerusform>

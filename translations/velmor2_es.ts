@@ -1665,28 +1665,32 @@ Detalles</translation>
         <translation>Escriba lo que desea buscar.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>Cambia %n nombre de satélite; nombres nuevos que no se pueden guardar (en rojo): %1, así que no se puede renombrar nada.</numerusform>
             <numerusform>Cambian %n nombres de satélites; nombres nuevos que no se pueden guardar (en rojo): %1, así que no se puede renombrar nada.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>Cambia %n nombre de canal; nombres nuevos que no se pueden guardar (en rojo): %1, así que no se puede renombrar nada.</numerusform>
             <numerusform>Cambian %n nombres de canales; nombres nuevos que no se pueden guardar (en rojo): %1, así que no se puede renombrar nada.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>Cambia %n nombre de satélite.</numerusform>
             <numerusform>Cambian %n nombres de satélites.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>Cambia %n nombre de canal.</numerusform>
             <numerusform>Cambian %n nombres de canales.</numerusform>

@@ -1665,28 +1665,32 @@ Détails</translation>
         <translation>Saisissez le texte à rechercher.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>%n nom de satellite change&#xa0;; nouveaux noms impossibles à enregistrer (en rouge)&#xa0;: %1, rien ne peut donc être renommé.</numerusform>
             <numerusform>%n noms de satellites changent&#xa0;; nouveaux noms impossibles à enregistrer (en rouge)&#xa0;: %1, rien ne peut donc être renommé.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>%n nom de chaîne change&#xa0;; nouveaux noms impossibles à enregistrer (en rouge)&#xa0;: %1, rien ne peut donc être renommé.</numerusform>
             <numerusform>%n noms de chaînes changent&#xa0;; nouveaux noms impossibles à enregistrer (en rouge)&#xa0;: %1, rien ne peut donc être renommé.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>%n nom de satellite change.</numerusform>
             <numerusform>%n noms de satellites changent.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>%n nom de chaîne change.</numerusform>
             <numerusform>%n noms de chaînes changent.</numerusform>

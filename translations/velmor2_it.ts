@@ -1665,28 +1665,32 @@ Dettagli</translation>
         <translation>Digitare il testo da cercare.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>%n nome di satellite cambia; nuovi nomi non memorizzabili (in rosso): %1, quindi non è possibile rinominare nulla.</numerusform>
             <numerusform>%n nomi di satelliti cambiano; nuovi nomi non memorizzabili (in rosso): %1, quindi non è possibile rinominare nulla.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>%n nome di canale cambia; nuovi nomi non memorizzabili (in rosso): %1, quindi non è possibile rinominare nulla.</numerusform>
             <numerusform>%n nomi di canali cambiano; nuovi nomi non memorizzabili (in rosso): %1, quindi non è possibile rinominare nulla.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>%n nome di satellite cambia.</numerusform>
             <numerusform>%n nomi di satelliti cambiano.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>%n nome di canale cambia.</numerusform>
             <numerusform>%n nomi di canali cambiano.</numerusform>

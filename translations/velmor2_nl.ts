@@ -1665,28 +1665,32 @@ Details</translation>
         <translation>Typ wat u wilt zoeken.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>%n satellietnaam verandert; voor %1 van de nieuwe namen is opslaan niet mogelijk (in rood), dus er kunnen geen namen worden gewijzigd.</numerusform>
             <numerusform>%n satellietnamen veranderen; voor %1 van de nieuwe namen is opslaan niet mogelijk (in rood), dus er kunnen geen namen worden gewijzigd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>%n zendernaam verandert; voor %1 van de nieuwe namen is opslaan niet mogelijk (in rood), dus er kunnen geen namen worden gewijzigd.</numerusform>
             <numerusform>%n zendernamen veranderen; voor %1 van de nieuwe namen is opslaan niet mogelijk (in rood), dus er kunnen geen namen worden gewijzigd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>%n satellietnaam verandert.</numerusform>
             <numerusform>%n satellietnamen veranderen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>%n zendernaam verandert.</numerusform>
             <numerusform>%n zendernamen veranderen.</numerusform>

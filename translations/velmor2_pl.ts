@@ -1676,7 +1676,8 @@ Szczegóły</translation>
         <translation>Wpisz szukany tekst.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>Zmieni się %n nazwa satelity; nowych nazw, których nie można zapisać (na czerwono): %1; dlatego nie można zmienić żadnej nazwy.</numerusform>
             <numerusform>Zmienią się %n nazwy satelitów; nowych nazw, których nie można zapisać (na czerwono): %1; dlatego nie można zmienić żadnej nazwy.</numerusform>
@@ -1684,7 +1685,8 @@ Szczegóły</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>Zmieni się %n nazwa kanału; nowych nazw, których nie można zapisać (na czerwono): %1; dlatego nie można zmienić żadnej nazwy.</numerusform>
             <numerusform>Zmienią się %n nazwy kanałów; nowych nazw, których nie można zapisać (na czerwono): %1; dlatego nie można zmienić żadnej nazwy.</numerusform>
@@ -1692,7 +1694,8 @@ Szczegóły</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>Zmieni się %n nazwa satelity.</numerusform>
             <numerusform>Zmienią się %n nazwy satelitów.</numerusform>
@@ -1700,7 +1703,8 @@ Szczegóły</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>Zmieni się %n nazwa kanału.</numerusform>
             <numerusform>Zmienią się %n nazwy kanałów.</numerusform>

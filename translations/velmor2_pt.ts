@@ -1665,28 +1665,32 @@ Detalhes</translation>
         <translation>Escreva o que pretende localizar.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>%n nome de satélite muda; não é possível guardar %1 dos novos nomes (a vermelho), pelo que nada pode ser renomeado.</numerusform>
             <numerusform>%n nomes de satélites mudam; não é possível guardar %1 dos novos nomes (a vermelho), pelo que nada pode ser renomeado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>%n nome de canal muda; não é possível guardar %1 dos novos nomes (a vermelho), pelo que nada pode ser renomeado.</numerusform>
             <numerusform>%n nomes de canais mudam; não é possível guardar %1 dos novos nomes (a vermelho), pelo que nada pode ser renomeado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>%n nome de satélite muda.</numerusform>
             <numerusform>%n nomes de satélites mudam.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>%n nome de canal muda.</numerusform>
             <numerusform>%n nomes de canais mudam.</numerusform>

@@ -1676,7 +1676,8 @@ Details</source>
         <translation>Введите текст для поиска.</translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n satellite name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n satellite names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>Изменится %n название спутника; %1 из новых названий нельзя сохранить (выделены красным), поэтому переименование невозможно.</numerusform>
             <numerusform>Изменятся %n названия спутников; %1 из новых названий нельзя сохранить (выделены красным), поэтому переименование невозможно.</numerusform>
@@ -1684,7 +1685,8 @@ Details</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <source>%n service name changes; %1 of the new names cannot be stored (in red), so nothing can be renamed.</source>
+        <comment>%n service names change; %1 of the new names cannot be stored (in red), so nothing can be renamed.</comment>
         <translation>
             <numerusform>Изменится %n название канала; %1 из новых названий нельзя сохранить (выделены красным), поэтому переименование невозможно.</numerusform>
             <numerusform>Изменятся %n названия каналов; %1 из новых названий нельзя сохранить (выделены красным), поэтому переименование невозможно.</numerusform>
@@ -1692,7 +1694,8 @@ Details</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n satellite names change.</source>
+        <source>%n satellite name changes.</source>
+        <comment>%n satellite names change.</comment>
         <translation>
             <numerusform>Изменится %n название спутника.</numerusform>
             <numerusform>Изменятся %n названия спутников.</numerusform>
@@ -1700,7 +1703,8 @@ Details</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n service names change.</source>
+        <source>%n service name changes.</source>
+        <comment>%n service names change.</comment>
         <translation>
             <numerusform>Изменится %n название канала.</numerusform>
             <numerusform>Изменятся %n названия каналов.</numerusform>

@@ -161,6 +161,11 @@ TEST_F(TidyTest, RenameManyPreviewsEveryKeyAndRefusesWhatCannotBeStored)
             auto* ok = Control<QPushButton>(d, 1);
             ASSERT_TRUE(find && replace && names && preview && summary && ok);
             EXPECT_FALSE(ok->isEnabled());
+            // One change is said in the singular.
+            Type(find, QStringLiteral("Weather"));
+            EXPECT_EQ(preview->model()->rowCount(), 1);
+            EXPECT_EQ(summary->text(), "1 service name changes.");
+            find->clear();
             Type(find, QStringLiteral("New"));
             EXPECT_EQ(preview->model()->rowCount(), 3) << "News 24 and both Nordic News";
             Type(find, QStringLiteral("s"));
